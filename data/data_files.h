@@ -1,0 +1,16 @@
+#pragma once
+// The reference data files of data/, compiled into the binary. Each view covers the whole file:
+// UTF-8, tab-separated, LF line ends, one header line (see data/README.md for what each holds).
+#include <string_view>
+
+namespace velmora::data {
+extern const std::string_view kPresetTonesTsv;
+extern const std::string_view kDrumKeyNamesTsv;
+extern const std::string_view kParameterMapTsv;
+extern const std::string_view kBlocksTsv;
+extern const std::string_view kAddressTreeTsv;
+extern const std::string_view kMfxTypesTsv;
+extern const std::string_view kSnAcousticModifyTsv;
+extern const std::string_view kValueTextsTsv;
+extern const std::string_view kChorusReverbTextsTsv;
+}  // namespace velmora::data

@@ -1,0 +1,43 @@
+// Velmora: librarian and editor for the Roland INTEGRA-7.
+#include "app/app.h"
+#include "platform/rtmidi_backend.h"
+#include "sim/sim_backend.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    qRegisterMetaType<velmora::platform::MidiMessage>();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Librarian and editor for the Roland INTEGRA-7"));
+    parser.addHelpOption();
+    const QCommandLineOption simulated(QStringLiteral("simulated-module"),
+                                       QStringLiteral("Run on the built-in simulated INTEGRA-7 instead of MIDI ports."));
+    parser.addOption(simulated);
+    parser.process(application);
+
+    std::unique_ptr<velmora::platform::MidiBackend> backend;
+    if (parser.isSet(simulated)) {
+        backend = std::make_unique<velmora::sim::SimBackend>();
+    } else {
+        auto rt = std::make_unique<velmora::platform::RtMidiBackend>("Velmora");
+        if (!rt->LastError().empty()) std::fprintf(stderr, "velmora: MIDI: %s\n", rt->LastError().c_str());
+        backend = std::move(rt);
+    }
+    velmora::platform::QtDialogs dialogs;
+    velmora::platform::QtFilePicker filePicker;
+    velmora::platform::QtClipboard clipboard;
+    velmora::platform::QtSettings settings;
+    velmora::platform::Services services{backend.get(), &dialogs, &filePicker, &clipboard, &settings};
+
+    velmora::app::App app(services);
+    app.OnLaunched(parser.positionalArguments().join(QLatin1Char(' ')));
+    return QApplication::exec();
+}

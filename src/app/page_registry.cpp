@@ -1,0 +1,21 @@
+#include "app/page_registry.h"
+
+#include "app/placeholder_page.h"
+#include "core/communication_error.h"
+#include "librarian/main_page.h"
+
+namespace velmora::app {
+
+void RegisterPages(Frame& frame) {
+    using core::PageKind;
+    frame.Register(PageKind::MAIN_PAGE, [](core::PageContext c) { return new librarian::MainPage(c); });
+    frame.Register(PageKind::COMMUNICATION_ERROR, [](core::PageContext c) { return new core::CommunicationError(c); });
+    frame.Register(PageKind::EDIT, [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Tone editor")); });
+    frame.Register(PageKind::EDIT_STUDIO_SET,
+                   [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Studio set editor")); });
+    frame.Register(PageKind::MOTIONAL_SURROUND,
+                   [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Motional surround")); });
+    frame.Register(PageKind::FAVORITES, [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Favourites")); });
+}
+
+}  // namespace velmora::app

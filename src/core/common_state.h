@@ -1,0 +1,74 @@
+#pragma once
+// The one state object that all pages share and pass on with every navigation: the link to the
+// module, the catalogues, the phrase player, favourites, studio-set data, the user-tone names found in
+// the module, the current tone and part, and which page answers MIDI input. Everything runs on the
+// user-interface thread (MIDI input is delivered there), so nothing here is locked.
+#include "catalogue/drum_key_assign_lists.h"
+#include "catalogue/tone.h"
+#include "catalogue/tone_list.h"
+#include "core/player.h"
+#include "core/tone_types.h"
+#include "core/wex_trace.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::librarian {
+class FavoritesList;
+}
+namespace velmora::studioset {
+class StudioSet;
+}
+
+namespace velmora::core {
+
+class MIDI;
+
+class CommonState {
+public:
+    using ToneTypes = core::ToneTypes;
+    using SimpleToneTypes = core::SimpleToneTypes;
+    using ReactToMidiIn = core::ReactToMidiIn;
+
+    explicit CommonState(QAbstractButton* btnPlayStop = nullptr);
+    ~CommonState();
+    CommonState(const CommonState&) = delete;
+    CommonState& operator=(const CommonState&) = delete;
+
+    // "Show", "Add" or "Delete": how the favourites page opens.
+    std::string command;
+    std::unique_ptr<MIDI> midi;
+    std::optional<catalogue::Tone> currentTone;
+    catalogue::ToneList toneList;
+    // Five lists in ProgramType order.
+    std::vector<std::vector<std::string>> toneNames;
+    std::vector<std::string> keyNames;
+    catalogue::DrumKeyAssignLists drumKeyAssignLists;
+    int PresetDrumKeyAssignListsCount = 0;
+    std::shared_ptr<librarian::FavoritesList> favoritesList;
+    Player player;
+    // None until a page first needs the names; once it exists, nobody scans again.
+    std::optional<std::vector<std::string>> studioSetNames;
+    std::shared_ptr<studioset::StudioSet> studioSet;
+    ToneTypes ToneType = ToneTypes::UNKNOWN;
+    SimpleToneTypes SimpleToneType = SimpleToneTypes::PCM_SYNTH_TONE;
+    std::optional<std::string> ToneSource;
+    std::uint8_t CurrentStudioSet = 0;
+    std::uint8_t CurrentPart = 0;
+    ReactToMidiIn reactToMidiIn = ReactToMidiIn::MAIN;
+    bool VenderDriverIsInstalled = false;
+
+    // Classifies a bank select pair into ToneType, SimpleToneType and ToneSource. A value above 127
+    // means "not given": then all three are taken from the current tone's catalogue row.
+    void GetToneType(std::uint8_t msb, std::uint8_t lsb, std::uint8_t pc);
+
+    // Sets CurrentPart and the link's channels together; refuses anything but 0-15.
+    bool SetCurrentPart(int part);
+
+private:
+    WexTrace t{"CommonState", 5};
+};
+
+}  // namespace velmora::core

@@ -1,0 +1,52 @@
+#include "core/communication_error.h"
+
+#include "core/common_state.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmora::core {
+
+CommunicationError::CommunicationError(PageContext context, QWidget* parent) : Page(context, parent) {
+    setObjectName(QStringLiteral("CommunicationError"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    auto* title = new QLabel(tr("The INTEGRA-7 does not answer"), this);
+    title->setObjectName(QStringLiteral("tbTitle"));
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    title->setFont(f);
+    title->setAlignment(Qt::AlignCenter);
+    auto* text = new QLabel(
+        tr("Velmora did not get an answer from the module in time, or no MIDI input port from it is open.\n\n"
+           "Check that the INTEGRA-7 is switched on and connected by USB, then go back and try again."),
+        this);
+    text->setObjectName(QStringLiteral("tbText"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    btnTimeout = new QPushButton(tr("Back to the main page"), this);
+    btnTimeout->setObjectName(QStringLiteral("btnTimeout"));
+    btnTimeout->setMinimumHeight(44);
+    connect(btnTimeout, &QPushButton::clicked, this, &CommunicationError::btnTimeout_Click);
+    layout->addWidget(title);
+    layout->addSpacing(12);
+    layout->addWidget(text);
+    layout->addSpacing(24);
+    layout->addWidget(btnTimeout, 0, Qt::AlignHCenter);
+    layout->addStretch(2);
+    layout->setContentsMargins(48, 24, 48, 24);
+}
+
+void CommunicationError::OnNavigatedTo(const NavParam& param) {
+    if (auto state = SharedStateOf(param)) commonState = std::move(state);
+}
+
+void CommunicationError::btnTimeout_Click() {
+    if (commonState)
+        NavigateTo(PageKind::MAIN_PAGE, commonState);
+    else
+        NavigateTo(PageKind::MAIN_PAGE, std::monostate{});
+}
+
+}  // namespace velmora::core

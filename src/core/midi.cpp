@@ -1,0 +1,196 @@
+#include "core/midi.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+#include <array>
+
+namespace velmora::core {
+namespace {
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// A decimal text of at most 16 bits, as the program-change text form takes it.
+std::optional<int> ParseDecimal(const QString& text) {
+    bool ok = false;
+    const uint v = text.trimmed().toUInt(&ok, 10);
+    if (!ok || v > 65535 || text.trimmed().isEmpty() || text.trimmed().startsWith(QLatin1Char('+'))) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::vector<std::string> Names(const std::vector<platform::PortInfo>& ports) {
+    std::vector<std::string> names;
+    for (const auto& p : ports) names.push_back(p.name);
+    return names;
+}
+
+}  // namespace
+
+MIDI::MIDI(platform::MidiBackend& backend, QComboBox* OutputDeviceSelector, QComboBox* InputDeviceSelector,
+           int outChannel, int inChannel, int portPollMs, std::string deviceName)
+    : backend(backend), deviceName(std::move(deviceName)) {
+    midiOutputDeviceWatcher = std::make_unique<MidiDeviceWatcher>(backend, platform::PortDirection::OUTPUT,
+                                                                  OutputDeviceSelector, portPollMs);
+    midiInputDeviceWatcher = std::make_unique<MidiDeviceWatcher>(backend, platform::PortDirection::INPUT,
+                                                                 InputDeviceSelector, portPollMs);
+    midiOutputDeviceWatcher->StartWatcher();
+    midiInputDeviceWatcher->StartWatcher();
+    SetMidiOutPortChannel(outChannel);
+    SetMidiInPortChannel(inChannel);
+    connect(midiOutputDeviceWatcher.get(), &MidiDeviceWatcher::PortRemoved, this, [this](const platform::PortInfo& p) {
+        if (midiOutPort && midiOutPort->Name() == p.name) emit PortLost(QStringLiteral("The MIDI output port \"%1\" was removed.").arg(QString::fromStdString(p.name)));
+    });
+    connect(midiInputDeviceWatcher.get(), &MidiDeviceWatcher::PortRemoved, this, [this](const platform::PortInfo& p) {
+        if (midiInPort && midiInPort->Name() == p.name) emit PortLost(QStringLiteral("The MIDI input port \"%1\" was removed.").arg(QString::fromStdString(p.name)));
+    });
+    QTimer::singleShot(0, this, &MIDI::Init);
+}
+
+MIDI::~MIDI() { Close(); }
+
+bool MIDI::SetMidiOutPortChannel(int channel) {
+    if (!InRange(channel, 0, 15)) return false;
+    MidiOutPortChannel = static_cast<std::uint8_t>(channel);
+    return true;
+}
+
+bool MIDI::SetMidiInPortChannel(int channel) {
+    if (!InRange(channel, 0, 15)) return false;
+    MidiInPortChannel = static_cast<std::uint8_t>(channel);
+    return true;
+}
+
+void MIDI::Init() {
+    if (!midiOutPort) {
+        const auto outs = backend.ListPorts(platform::PortDirection::OUTPUT);
+        const int i = IndexOfModulePort(Names(outs), deviceName);
+        if (i >= 0) {
+            midiOutPort = backend.OpenOutput(outs[static_cast<std::size_t>(i)]);
+            if (!midiOutPort) lastError = backend.LastError();
+        }
+    }
+    if (!midiInPort) {
+        const auto ins = backend.ListPorts(platform::PortDirection::INPUT);
+        const int i = IndexOfModulePort(Names(ins), deviceName);
+        if (i >= 0) {
+            midiInPort = backend.OpenInput(ins[static_cast<std::size_t>(i)]);
+            if (!midiInPort) lastError = backend.LastError();
+        }
+    }
+    WatchOpenPorts();
+    if (BothPortsOpen()) emit PortsOpened();
+}
+
+void MIDI::WatchOpenPorts() {
+    if (midiInPort) {
+        connect(midiInPort.get(), &platform::MidiIn::PortError, this, &MIDI::PortLost, Qt::UniqueConnection);
+    }
+}
+
+bool MIDI::OpenOutputPort(const platform::PortInfo& port) {
+    auto opened = backend.OpenOutput(port);
+    if (!opened) {
+        lastError = backend.LastError();
+        return false;
+    }
+    if (midiOutPort) midiOutPort->Close();
+    midiOutPort = std::move(opened);
+    return true;
+}
+
+bool MIDI::OpenInputPort(const platform::PortInfo& port) {
+    auto opened = backend.OpenInput(port);
+    if (!opened) {
+        lastError = backend.LastError();
+        return false;
+    }
+    // Handlers attached to the old port are dropped with it; pages attach again to the new one.
+    if (midiInPort) midiInPort->Close();
+    midiInPort = std::move(opened);
+    WatchOpenPorts();
+    return true;
+}
+
+void MIDI::Close() {
+    if (midiOutputDeviceWatcher) midiOutputDeviceWatcher->StopWatcher();
+    if (midiInputDeviceWatcher) midiInputDeviceWatcher->StopWatcher();
+    if (midiOutPort) midiOutPort->Close();
+    if (midiInPort) midiInPort->Close();
+    midiOutPort.reset();
+    midiInPort.reset();
+}
+
+bool MIDI::SendChannelMessage(std::span<const std::uint8_t> message) {
+    if (!midiOutPort) {
+        lastError = "No MIDI output port is open.";
+        return false;
+    }
+    if (!midiOutPort->Send(message)) {
+        lastError = midiOutPort->LastError();
+        return false;
+    }
+    ++messagesSent;
+    bytesSent += message.size();
+    return true;
+}
+
+bool MIDI::NoteOn(int currentChannel, int noteNumber, int velocity) {
+    if (!InRange(currentChannel, 0, 15) || !InRange(noteNumber, 0, 127) || !InRange(velocity, 0, 127)) {
+        lastError = "Note on out of range.";
+        return false;
+    }
+    const std::array<std::uint8_t, 3> m = {static_cast<std::uint8_t>(0x90 | currentChannel), static_cast<std::uint8_t>(noteNumber),
+                                           static_cast<std::uint8_t>(velocity)};
+    return SendChannelMessage(m);
+}
+
+bool MIDI::NoteOff(int currentChannel, int noteNumber) { return NoteOn(currentChannel, noteNumber, 0); }
+
+bool MIDI::SetVolume(int currentChannel, int volume) { return SendControlChange(currentChannel, 7, volume); }
+
+bool MIDI::SendControlChange(int channel, int controller, int value) {
+    if (!InRange(channel, 0, 15) || !InRange(controller, 0, 127) || !InRange(value, 0, 127)) {
+        lastError = "Control change out of range.";
+        return false;
+    }
+    const std::array<std::uint8_t, 3> m = {static_cast<std::uint8_t>(0xB0 | channel), static_cast<std::uint8_t>(controller),
+                                           static_cast<std::uint8_t>(value)};
+    return SendChannelMessage(m);
+}
+
+bool MIDI::ProgramChange(int currentChannel, int msb, int lsb, int pc) {
+    if (!InRange(currentChannel, 0, 15) || !InRange(msb, 0, 127) || !InRange(lsb, 0, 127) || !InRange(pc, 1, 128)) {
+        lastError = "Program change out of range.";
+        return false;
+    }
+    if (!midiOutPort) {
+        lastError = "No MIDI output port is open.";
+        return false;
+    }
+    const auto ch = static_cast<std::uint8_t>(currentChannel);
+    const std::array<std::uint8_t, 3> bankMsb = {static_cast<std::uint8_t>(0xB0 | ch), 0x00, static_cast<std::uint8_t>(msb)};
+    const std::array<std::uint8_t, 3> bankLsb = {static_cast<std::uint8_t>(0xB0 | ch), 0x20, static_cast<std::uint8_t>(lsb)};
+    const std::array<std::uint8_t, 2> program = {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(pc - 1)};
+    return SendChannelMessage(bankMsb) && SendChannelMessage(bankLsb) && SendChannelMessage(program);
+}
+
+bool MIDI::ProgramChange(int currentChannel, const QString& smsb, const QString& slsb, const QString& spc) {
+    const auto msb = ParseDecimal(smsb);
+    const auto lsb = ParseDecimal(slsb);
+    const auto pc = ParseDecimal(spc);
+    if (!msb || !lsb || !pc) {
+        lastError = "Program change texts are not numbers.";
+        return false;
+    }
+    return ProgramChange(currentChannel, *msb, *lsb, *pc);
+}
+
+bool MIDI::SendSystemExclusive(std::span<const std::uint8_t> bytes) {
+    if (!IsSendableSysEx(bytes)) {
+        lastError = "Refused a System Exclusive message that is not F0 ... F7 with 7-bit data.";
+        return false;
+    }
+    return SendChannelMessage(bytes);
+}
+
+}  // namespace velmora::core

@@ -1,0 +1,48 @@
+#include "platform/dialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace velmora::platform {
+
+void QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                    QObject* context, Answer answer) {
+    auto* box = new QMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setIcon(QMessageBox::NoIcon);
+    QList<QAbstractButton*> made;
+    for (const QString& caption : buttons) made.push_back(box->addButton(caption, QMessageBox::AcceptRole));
+    if (!made.isEmpty()) box->setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    QObject::connect(box, &QMessageBox::finished, box, [box, made, guard, hasContext, answer](int) {
+        if (!answer || (hasContext && guard.isNull())) return;
+        answer(static_cast<int>(made.indexOf(box->clickedButton())));
+    });
+    box->open();
+}
+
+void ScriptedDialogs::Ask(QWidget*, const QString& title, const QString& text, const QStringList& buttons,
+                          QObject* context, Answer answer) {
+    Question q{title, text, buttons, QPointer<QObject>(context), context != nullptr, std::move(answer)};
+    asked.push_back(q);
+    if (!script.empty()) {
+        const int index = script.front();
+        script.pop_front();
+        if (q.answer && (!q.hasContext || !q.context.isNull())) q.answer(index);
+        return;
+    }
+    waiting.push_back(std::move(q));
+}
+
+bool ScriptedDialogs::AnswerPending(int index) {
+    if (waiting.empty()) return false;
+    Question q = std::move(waiting.front());
+    waiting.pop_front();
+    if (q.answer && (!q.hasContext || !q.context.isNull())) q.answer(index);
+    return true;
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,22 @@
+#pragma once
+// What the pages reach of the platform: one object, made by main() with the real implementations and
+// by tests with the doubles, handed to every page through the frame.
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/file_picker.h"
+#include "platform/midi_port.h"
+#include "platform/settings.h"
+
+namespace velmora::platform {
+
+struct Services {
+    MidiBackend* midiBackend = nullptr;
+    Dialogs* dialogs = nullptr;
+    FilePicker* filePicker = nullptr;
+    Clipboard* clipboard = nullptr;
+    Settings* settings = nullptr;
+    // Poll interval of the port watchers.
+    int portPollMs = 500;
+};
+
+}  // namespace velmora::platform
