@@ -1,5 +1,6 @@
 // Velmora: librarian and editor for the Roland INTEGRA-7.
 #include "app/app.h"
+#include "core/midi_device_watcher.h"
 #include "platform/rtmidi_backend.h"
 #include "sim/sim_backend.h"
 
@@ -7,9 +8,27 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
+namespace {
+
+// Whether an INTEGRA-7 is among the MIDI output ports (scripts/run asks before choosing the
+// simulated module). Runs before any window system is needed.
+int ProbeModule() {
+    velmora::platform::RtMidiBackend rt("Velmora probe");
+    std::vector<std::string> names;
+    for (const auto& p : rt.ListPorts(velmora::platform::PortDirection::OUTPUT)) names.push_back(p.name);
+    const bool found = velmora::core::IndexOfModulePort(names) >= 0;
+    std::printf("%s\n", found ? "INTEGRA-7 found" : "no INTEGRA-7");
+    return found ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--probe-module") == 0) return ProbeModule();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
