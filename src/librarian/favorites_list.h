@@ -1,0 +1,112 @@
+#pragma once
+// The user's favourite tones, kept in named folders, and the one text form in which they are stored
+// between runs (the local setting "Favorites", also the content of a ".fav" file).
+//
+// The text uses four control characters as separators and escapes nothing:
+//   folders joined by U+000C; a folder is its name, U+000B, then its tone records joined by U+0008;
+//   a record is six fields joined by U+0009: group index, category index, tone index (decimal),
+//   group, category, name. A tone's catalogue row is not stored: tones read back have Index -1.
+// So that no name can break that structure, every name loses its control characters when it enters
+// the model, and the writer strips them once more.
+//
+// Favourites are the user's own data. What cannot be read from a stored text (records with a wrong
+// number of fields or a bad number, pieces after a second U+000B) is not dropped from the store: the
+// folder keeps it verbatim and the writer puts it back, so rewriting the setting never loses it.
+#include "catalogue/tone.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace velmora::platform {
+class Settings;
+}
+
+namespace velmora::librarian {
+
+// The key of the local setting that holds the favourites.
+inline const QString FAVORITES_SETTING = QStringLiteral("Favorites");
+
+// The text without its control characters (C0, DEL and C1).
+QString WithoutControlCharacters(const QString& text);
+
+// A tone as it enters the favourites: its three names without control characters.
+catalogue::Tone FavoriteTone(int groupIndex, int categoryIndex, int toneIndex, const QString& group,
+                             const QString& category, const QString& name, int index);
+
+// Whether two entries denote the same tone: equal group, category and name (exact, case-sensitive).
+bool IsSameTone(const catalogue::Tone& a, const catalogue::Tone& b);
+
+// One named folder of favourites.
+class FavoritesFolder {
+public:
+    // The name loses its control characters; names need not be unique.
+    explicit FavoritesFolder(const QString& name = QString());
+
+    QString Name;
+    // In the order they were added; duplicates are allowed.
+    std::vector<catalogue::Tone> FavoritesTones;
+
+    // Appends a copy of the tone with its names cleaned.
+    void Add(const catalogue::Tone& tone);
+    // The first tone whose Name equals `name` exactly, or null. Group and category are not compared.
+    const catalogue::Tone* ByToneName(const QString& name) const;
+    // The first tone that is the same tone (group, category, name), or null.
+    const catalogue::Tone* ByTone(const catalogue::Tone& tone) const;
+    bool Holds(const catalogue::Tone& tone) const { return ByTone(tone) != nullptr; }
+    // Removes the first entry that is the same tone; false when there is none.
+    bool RemoveTone(const catalogue::Tone& tone);
+
+    // Stored text of this folder that could not be read, kept verbatim for the writer: whole tone
+    // records (without their U+0008 separators) and whatever followed a second U+000B (with it).
+    QStringList unreadRecords;
+    QString unreadRest;
+    int UnreadCount() const { return static_cast<int>(unreadRecords.size()) + (unreadRest.isEmpty() ? 0 : 1); }
+};
+
+// All favourites folders, in the order they are shown and stored.
+class FavoritesList {
+public:
+    std::vector<FavoritesFolder> folders;
+
+    // Whether any folder holds the tone (same group, category and name).
+    bool IsFavorite(const catalogue::Tone& tone) const;
+    // Pieces of the stored text that could not be read, over all folders.
+    int UnreadCount() const;
+};
+
+// The settings string of the whole model; the empty text for a model without folders.
+QString FavoritesSettingsString(const FavoritesList& list);
+
+// What reading a stored text gave.
+struct FavoritesReadResult {
+    FavoritesList list;
+    // Records and pieces that could not be read (kept in their folders, see above).
+    int unread = 0;
+    // False when the stored value is not a text at all (nothing could be read).
+    bool readable = true;
+    bool Complete() const { return readable && unread == 0; }
+    // A sentence for the user when the text was not read whole; empty otherwise.
+    QString Message() const;
+};
+
+// The one reader of the settings string. Line ends (CR, LF) at the start and at the end are removed
+// first; the empty text gives no folders. Records with a wrong field count or a number that is not a
+// signed 32-bit integer are kept unread in their folder; the rest is read.
+FavoritesReadResult ReadFavoritesString(const QString& text);
+
+// Writes the model under "Favorites". Returns false when the store refused it.
+bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& list);
+
+// Reads the stored favourites into `list` when the setting exists: the model is made when absent and
+// its folders are replaced in one step. When the key is absent nothing changes and the result is
+// empty with `present` false. The stored value is never removed or rewritten here.
+struct FavoritesLoadResult {
+    bool present = false;
+    FavoritesReadResult read;
+};
+FavoritesLoadResult LoadFavoritesFromSettings(const platform::Settings& settings, std::shared_ptr<FavoritesList>& list);
+
+}  // namespace velmora::librarian

@@ -1,0 +1,215 @@
+#include "librarian/favorites_list.h"
+
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::librarian {
+namespace {
+
+using catalogue::Tone;
+
+const QString VT = QStringLiteral("\x0B");
+const QString TAB = QStringLiteral("\t");
+const QString BS = QStringLiteral("\x08");
+const QString FF = QStringLiteral("\x0C");
+
+Tone T(int g, int c, int t, const char* group, const char* category, const char* name, int index = -1) {
+    return FavoriteTone(g, c, t, QString::fromUtf8(group), QString::fromUtf8(category), QString::fromUtf8(name), index);
+}
+
+// A compact picture of a model: "A[G/C/X 0,1,2][...]|B[]".
+std::string Describe(const FavoritesList& list) {
+    std::string out;
+    for (std::size_t f = 0; f < list.folders.size(); ++f) {
+        if (f > 0) out += "|";
+        const auto& folder = list.folders[f];
+        out += folder.Name.toStdString() + "[";
+        for (std::size_t i = 0; i < folder.FavoritesTones.size(); ++i) {
+            const Tone& t = folder.FavoritesTones[i];
+            if (i > 0) out += ";";
+            out += (t.Group + "/" + t.Category + "/" + t.Name).toStdString() + " " + std::to_string(t.GroupIndex) + "," +
+                   std::to_string(t.CategoryIndex) + "," + std::to_string(t.ToneIndex) + "," + std::to_string(t.Index);
+        }
+        out += "]";
+    }
+    return out;
+}
+
+FavoritesList Example() {
+    FavoritesList list;
+    FavoritesFolder a(QStringLiteral("A"));
+    a.Add(T(0, 1, 2, "G", "C", "X", 17));
+    a.Add(T(0, 1, 5, "G", "C", "Y", 18));
+    list.folders.push_back(a);
+    list.folders.emplace_back(QStringLiteral("B"));
+    return list;
+}
+
+TEST(FavoritesSettingsString, WritesTheDocumentedExampleExactly) {
+    const QString expected = "A" + VT + "0" + TAB + "1" + TAB + "2" + TAB + "G" + TAB + "C" + TAB + "X" + BS + "0" + TAB +
+                             "1" + TAB + "5" + TAB + "G" + TAB + "C" + TAB + "Y" + FF + "B" + VT;
+    EXPECT_EQ(FavoritesSettingsString(Example()), expected);
+    EXPECT_EQ(FavoritesSettingsString(FavoritesList{}), QString());
+}
+
+TEST(FavoritesSettingsString, RoundTripKeepsEverythingButTheCatalogueRow) {
+    FavoritesList list = Example();
+    FavoritesFolder odd(QStringLiteral("Odd ones"));
+    odd.Add(T(-3, -1, -2147483647 - 1, "ExSN1: Ethnic", "Plucked", ""));
+    odd.Add(T(2147483647, 0, 7, "G", "", "Same"));
+    list.folders.push_back(odd);
+    list.folders.emplace_back(QString());  // a folder without a name is still a folder
+
+    const FavoritesReadResult read = ReadFavoritesString(FavoritesSettingsString(list));
+    EXPECT_TRUE(read.Complete());
+    EXPECT_EQ(Describe(read.list),
+              "A[G/C/X 0,1,2,-1;G/C/Y 0,1,5,-1]|B[]|Odd ones[ExSN1: Ethnic/Plucked/ -3,-1,-2147483648,-1;"
+              "G//Same 2147483647,0,7,-1]|[]");
+    EXPECT_EQ(FavoritesSettingsString(read.list), FavoritesSettingsString(list));
+}
+
+TEST(FavoritesSettingsString, EmptyTextAndLineEndsAroundIt) {
+    EXPECT_TRUE(ReadFavoritesString(QString()).list.folders.empty());
+    EXPECT_TRUE(ReadFavoritesString(QStringLiteral("\r\n\n")).list.folders.empty());
+    // A ".fav" file that starts with empty lines, or ends with CR LF, reads as the string it holds.
+    const FavoritesReadResult read =
+        ReadFavoritesString("\n\r\n" + FavoritesSettingsString(Example()) + QStringLiteral("\r\n\n"));
+    EXPECT_TRUE(read.Complete());
+    EXPECT_EQ(Describe(read.list), Describe(ReadFavoritesString(FavoritesSettingsString(Example())).list));
+}
+
+// Stored texts that do not read whole. The readable part is read; the rest stays in the folder and
+// is written back unchanged, so the stored setting survives any later rewrite.
+TEST(FavoritesSettingsString, MalformedRecordsAreSkippedButKept) {
+    struct Case {
+        const char* what;
+        QString text;
+        std::string model;
+        int unread;
+    };
+    const QString good = "0" + TAB + "1" + TAB + "2" + TAB + "G" + TAB + "C" + TAB + "X";
+    const Case cases[] = {
+        {"five fields", "A" + VT + "0" + TAB + "1" + TAB + "2" + TAB + "G" + TAB + "C" + BS + good, "A[G/C/X 0,1,2,-1]", 1},
+        {"seven fields", "A" + VT + good + TAB + "extra" + BS + good, "A[G/C/X 0,1,2,-1]", 1},
+        {"one field", "A" + VT + "lonely" + BS + good, "A[G/C/X 0,1,2,-1]", 1},
+        {"letter in a number", "A" + VT + "x" + TAB + "1" + TAB + "2" + TAB + "G" + TAB + "C" + TAB + "Y" + BS + good,
+         "A[G/C/X 0,1,2,-1]", 1},
+        {"number above 32 bits",
+         "A" + VT + "2147483648" + TAB + "1" + TAB + "2" + TAB + "G" + TAB + "C" + TAB + "Y" + BS + good,
+         "A[G/C/X 0,1,2,-1]", 1},
+        {"empty number", "A" + VT + TAB + "1" + TAB + "2" + TAB + "G" + TAB + "C" + TAB + "Y" + FF + "B" + VT + good,
+         "A[]|B[G/C/X 0,1,2,-1]", 1},
+        {"blanks and sign around digits are numbers",
+         "A" + VT + " +4 " + TAB + "-1" + TAB + " 2" + TAB + "G" + TAB + "C" + TAB + "Y", "A[G/C/Y 4,-1,2,-1]", 0},
+        {"second name end", "A" + VT + good + VT + "lost?" + FF + "B" + VT, "A[G/C/X 0,1,2,-1]|B[]", 1},
+        {"two folder separators", "A" + VT + FF + FF + "B" + VT, "A[]|[]|B[]", 0},
+        {"folder text without name end", QStringLiteral("Just a name"), "Just a name[]", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FavoritesReadResult read = ReadFavoritesString(c.text);
+        EXPECT_EQ(Describe(read.list), c.model);
+        EXPECT_EQ(read.unread, c.unread);
+        EXPECT_EQ(read.list.UnreadCount(), c.unread);
+        EXPECT_EQ(read.Message().isEmpty(), c.unread == 0);
+        // Rewriting keeps what could not be read (a separator-only detail may move: an unread record
+        // is written after the readable ones of its folder).
+        const FavoritesReadResult again = ReadFavoritesString(FavoritesSettingsString(read.list));
+        EXPECT_EQ(Describe(again.list), c.model);
+        EXPECT_EQ(again.unread, c.unread);
+        EXPECT_EQ(FavoritesSettingsString(again.list), FavoritesSettingsString(read.list));
+    }
+}
+
+TEST(FavoritesSettingsString, NamesLoseControlCharactersSoTheyCannotBreakTheText) {
+    FavoritesList list;
+    FavoritesFolder folder(QStringLiteral("My\x0B fol\x0C" "der\n"));
+    EXPECT_EQ(folder.Name, QStringLiteral("My folder"));
+    folder.Add(T(1, 2, 3, "Gr\toup", "Cat\x08", "Na\x7Fme\r"));
+    list.folders.push_back(folder);
+    // Even a name set directly cannot break the stored structure.
+    list.folders.emplace_back(QStringLiteral("Second"));
+    list.folders.back().Name = QStringLiteral("Sec\x0C" "ond");
+    const FavoritesReadResult read = ReadFavoritesString(FavoritesSettingsString(list));
+    EXPECT_TRUE(read.Complete());
+    EXPECT_EQ(Describe(read.list), "My folder[Group/Cat/Name 1,2,3,-1]|Second[]");
+    EXPECT_EQ(WithoutControlCharacters(QStringLiteral("a\x01\x1F\x85z é")), QStringLiteral("az é"));
+}
+
+TEST(FavoritesFolder, LooksUpTonesByNameAndByIdentity) {
+    FavoritesFolder folder(QStringLiteral("F"));
+    folder.Add(T(0, 0, 1, "G1", "C", "Piano", 1));
+    folder.Add(T(0, 0, 2, "G2", "C", "Piano", 2));
+    folder.Add(T(0, 0, 3, "G2", "C", "piano", 3));
+    ASSERT_NE(folder.ByToneName(QStringLiteral("Piano")), nullptr);
+    EXPECT_EQ(folder.ByToneName(QStringLiteral("Piano"))->Group, QStringLiteral("G1"));
+    EXPECT_EQ(folder.ByToneName(QStringLiteral("PIANO")), nullptr);
+    EXPECT_EQ(folder.ByTone(T(9, 9, 9, "G2", "C", "Piano"))->Index, 2);
+    EXPECT_FALSE(folder.Holds(T(0, 0, 0, "G3", "C", "Piano")));
+
+    // Removing matches group, category and name, not the first of that name.
+    EXPECT_TRUE(folder.RemoveTone(T(0, 0, 0, "G2", "C", "Piano")));
+    ASSERT_EQ(folder.FavoritesTones.size(), 2u);
+    EXPECT_EQ(folder.FavoritesTones[0].Group, QStringLiteral("G1"));
+    EXPECT_EQ(folder.FavoritesTones[1].Name, QStringLiteral("piano"));
+    EXPECT_FALSE(folder.RemoveTone(T(0, 0, 0, "G2", "C", "Piano")));
+
+    FavoritesList list;
+    list.folders.push_back(folder);
+    EXPECT_TRUE(list.IsFavorite(T(5, 5, 5, "G1", "C", "Piano")));
+    EXPECT_FALSE(list.IsFavorite(T(0, 0, 1, "G1", "C", "PIano")));
+}
+
+TEST(FavoritesSettings, LoadReplacesFoldersOnlyWhenTheKeyExists) {
+    platform::MemorySettings settings;
+    std::shared_ptr<FavoritesList> list;
+    EXPECT_FALSE(LoadFavoritesFromSettings(settings, list).present);
+    EXPECT_EQ(list, nullptr);
+
+    ASSERT_TRUE(SaveFavoritesToSettings(settings, Example()));
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), FavoritesSettingsString(Example()));
+    EXPECT_TRUE(LoadFavoritesFromSettings(settings, list).present);
+    ASSERT_NE(list, nullptr);
+    LoadFavoritesFromSettings(settings, list);  // twice gives the same model, not twice the folders
+    EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1;G/C/Y 0,1,5,-1]|B[]");
+
+    // An absent key leaves a model as it is.
+    platform::MemorySettings empty;
+    EXPECT_FALSE(LoadFavoritesFromSettings(empty, list).present);
+    EXPECT_EQ(list->folders.size(), 2u);
+
+    // The empty stored text is no folders, not one folder without a name.
+    settings.SetValue(FAVORITES_SETTING, QString());
+    LoadFavoritesFromSettings(settings, list);
+    EXPECT_TRUE(list->folders.empty());
+}
+
+TEST(FavoritesSettings, AnUnreadableStoredTextIsNeverRemovedOrRewrittenByReading) {
+    platform::MemorySettings settings;
+    const QString stored = "A" + VT + "broken" + TAB + "record" + BS + "0" + TAB + "1" + TAB + "2" + TAB + "G" + TAB + "C" +
+                           TAB + "X";
+    settings.SetValue(FAVORITES_SETTING, stored);
+    const int writes = settings.writes;
+    std::shared_ptr<FavoritesList> list;
+    const FavoritesLoadResult load = LoadFavoritesFromSettings(settings, list);
+    EXPECT_EQ(load.read.unread, 1);
+    EXPECT_FALSE(load.read.Message().isEmpty());
+    EXPECT_EQ(settings.writes, writes);
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), stored);
+    EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1]");
+
+    // A later change writes the readable part and keeps the unreadable record.
+    list->folders.emplace_back(QStringLiteral("New"));
+    ASSERT_TRUE(SaveFavoritesToSettings(settings, *list));
+    const QString rewritten = settings.Value(FAVORITES_SETTING).toString();
+    EXPECT_TRUE(rewritten.contains("broken" + TAB + "record"));
+    EXPECT_EQ(ReadFavoritesString(rewritten).unread, 1);
+
+    settings.readOnly = true;
+    EXPECT_FALSE(SaveFavoritesToSettings(settings, Example()));
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), rewritten);
+}
+
+}  // namespace
+}  // namespace velmora::librarian
