@@ -1,5 +1,7 @@
 #include "catalogue/tone_list.h"
 
+#include "catalogue/tone.h"
+
 #include "data/data_files.h"
 #include "data/tsv.h"
 
@@ -51,6 +53,55 @@ bool ToneTable::RemoveUserRow(int i) {
 void ToneTable::Renumber() {
     const auto n = presets->size();
     for (std::size_t k = 0; k < user.size(); ++k) user[k][INDEX] = std::to_string(n + k);
+}
+
+static std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\n\r\v\f";
+    const auto first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(BLANKS);
+    return text.substr(first, last - first + 1);
+}
+
+int ToneList::Get(std::uint8_t msb, std::uint8_t lsb, std::uint8_t pc) const {
+    const std::string m = std::to_string(msb);
+    const std::string l = std::to_string(lsb);
+    const std::string p = std::to_string(static_cast<int>(pc) + 1);
+    const int n = Tones.size();
+    for (int i = 0; i < n; ++i) {
+        const ToneRow& row = Tones[i];
+        if (row[BANK_MSB] == m && row[BANK_LSB] == l && row[PROGRAM] == p) return i;
+    }
+    return n;
+}
+
+int ToneList::Get(std::string_view group, std::string_view category, std::string_view name) const {
+    const std::string_view trimmed = Trimmed(name);
+    const int n = Tones.size();
+    for (int i = 0; i < n; ++i) {
+        const ToneRow& row = Tones[i];
+        if (row[NAME] == trimmed && row[GROUP] == group && row[CATEGORY] == category) return i;
+    }
+    for (int i = 0; i < n; ++i) {
+        const ToneRow& row = Tones[i];
+        if (row[NAME] == trimmed && row[GROUP] == group) return i;
+    }
+    return -1;
+}
+
+int ToneList::Get(const Tone& tone) const {
+    return Get(tone.Group.toStdString(), tone.Category.toStdString(), tone.Name.toStdString());
+}
+
+Tone ToneFromRow(const ToneRow& row) {
+    Tone tone;
+    tone.Group = QString::fromStdString(row[GROUP]);
+    tone.Category = QString::fromStdString(row[CATEGORY]);
+    tone.Name = QString::fromStdString(row[NAME]);
+    bool ok = false;
+    const int index = QString::fromStdString(row[INDEX]).toInt(&ok);
+    tone.Index = ok ? index : -1;
+    return tone;
 }
 
 ToneList::ToneList() : Tones(PresetRows()), PresetsCount(Tones.size()) {}

@@ -7,11 +7,15 @@
 // table and shared by every ToneList, so that building one costs next to nothing. Each ToneList has
 // its own user rows; appending to one leaves the others as they are.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::catalogue {
+
+struct Tone;
 
 using ToneRow = std::array<std::string, 10>;
 
@@ -49,13 +53,28 @@ private:
     std::vector<ToneRow> user;
 };
 
+// A tone entry made from a catalogue row: group, category and name of the row, its index column as
+// Index, and no list positions. A row whose index column is no number gives Index -1.
+Tone ToneFromRow(const ToneRow& row);
+
 class ToneList {
 public:
     ToneList();
     ToneTable Tones;
     int PresetsCount = 0;
 
+    // The first row whose bank select MSB, LSB and program number (0-127, as a program change
+    // carries it; the row holds it plus 1) match; the row count when none does.
+    int Get(std::uint8_t msb, std::uint8_t lsb, std::uint8_t pc) const;
+    // The first row of the group, category and name (the name trimmed of white space), else the
+    // first row of the group and name in any category; -1 when neither exists. Exact, case-sensitive.
+    int Get(std::string_view group, std::string_view category, std::string_view name) const;
+    int Get(const Tone& tone) const;
+    // Whether i is a row of the table.
+    bool IsRow(int i) const { return i >= 0 && i < Tones.size(); }
+
     static constexpr std::string_view USER_LABEL = "(User)";
+    static constexpr std::string_view PRESET_LABEL = "(Preset)";
     // The five groups of the module's own memory, which are also the groups of user rows.
     static bool IsBuiltInGroup(std::string_view group);
 };
