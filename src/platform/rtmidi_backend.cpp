@@ -49,6 +49,8 @@ int FindPort(Rt& rt, const PortInfo& port) {
     return -1;
 }
 
+// RtMidi's isPortOpen() stays false for virtual ports on JACK and ALSA, so each port keeps its own
+// open flag: set once RtMidi opened the port without an error, cleared by Close.
 class RtOut : public MidiOut {
 public:
     RtOut(std::unique_ptr<RtMidiOut> rt, std::string name) : rt(std::move(rt)), name(std::move(name)) {
@@ -56,7 +58,7 @@ public:
     }
     ~RtOut() override { Close(); }
     bool Send(std::span<const std::uint8_t> message) override {
-        if (!rt || !rt->isPortOpen()) {
+        if (!open) {
             lastError = "The MIDI output port is closed.";
             return false;
         }
@@ -71,13 +73,20 @@ public:
     }
     std::string Name() const override { return name; }
     void Close() override {
-        if (rt && rt->isPortOpen()) rt->closePort();
+        if (!open) return;
+        open = false;
+        try {
+            rt->closePort();
+        } catch (const std::exception&) {
+            // Closing a port whose device is gone may fail; it is closed for us either way.
+        }
     }
-    bool IsOpen() const override { return rt && rt->isPortOpen(); }
+    bool IsOpen() const override { return open; }
 
 private:
     std::unique_ptr<RtMidiOut> rt;
     std::string name;
+    bool open = true;
 };
 
 class RtIn : public MidiIn {
@@ -88,17 +97,24 @@ public:
         this->rt->ignoreTypes(false, true, true);
         this->rt->setCallback(&RtIn::OnMessage, this);
     }
-    ~RtIn() override { Close(); }
+    ~RtIn() override {
+        Close();
+        // Destroying the RtMidiIn ends its input thread (or JACK client); only then may the members the
+        // callback uses go.
+        rt.reset();
+    }
     std::string Name() const override { return name; }
     void Close() override {
-        if (rt) {
-            if (rt->isPortOpen()) {
-                rt->cancelCallback();
-                rt->closePort();
-            }
+        if (!open) return;
+        open = false;
+        try {
+            // The port first: that stops the input thread before the callback is cleared.
+            rt->closePort();
+            rt->cancelCallback();
+        } catch (const std::exception&) {
         }
     }
-    bool IsOpen() const override { return rt && rt->isPortOpen(); }
+    bool IsOpen() const override { return open; }
 
 private:
     // RtMidi's thread. The buffer is RtMidi's own and is reused, so it is copied here; the copy is
@@ -124,6 +140,7 @@ private:
 
     std::unique_ptr<RtMidiIn> rt;
     std::string name;
+    bool open = true;
     std::mutex assemblerMutex;  // RtMidi calls from one thread, but the guard costs nothing and keeps it honest
     SysExAssembler assembler;
 };
@@ -227,12 +244,10 @@ RtMidiVirtualPorts::RtMidiVirtualPorts(int api, const std::string& clientName, c
         auto rtIn = std::make_unique<RtMidiIn>(static_cast<RtMidi::Api>(api), clientName, 1024);
         rtOut->setErrorCallback(&RecordError, &lastError);
         rtIn->setErrorCallback(&RecordError, &lastError);
+        // isPortOpen() says nothing about virtual ports; an error through the callback does.
         rtOut->openVirtualPort(portName);
         rtIn->openVirtualPort(portName);
-        if (!rtOut->isPortOpen() || !rtIn->isPortOpen()) {
-            if (lastError.empty()) lastError = "The virtual MIDI ports could not be opened.";
-            return;
-        }
+        if (!lastError.empty()) return;
         out = std::make_unique<RtOut>(std::move(rtOut), portName);
         in = std::make_unique<RtIn>(std::move(rtIn), portName);
     } catch (const std::exception& e) {
