@@ -13,4 +13,13 @@ extern const std::string_view kMfxTypesTsv;
 extern const std::string_view kSnAcousticModifyTsv;
 extern const std::string_view kValueTextsTsv;
 extern const std::string_view kChorusReverbTextsTsv;
+// The tone editor's own reference tables (see data/README.md).
+extern const std::string_view kMfxPageRowsTsv;
+extern const std::string_view kMfxParametersTsv;
+extern const std::string_view kMfxDefaultValuesTsv;
+extern const std::string_view kPcmWaveNamesTsv;
+extern const std::string_view kSnSynthWaveNamesTsv;
+extern const std::string_view kPhraseNamesTsv;
+extern const std::string_view kSnAcousticInstrumentsTsv;
+extern const std::string_view kSnAcousticToneVariationsTsv;
 }  // namespace velmora::data
