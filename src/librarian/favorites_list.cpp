@@ -2,6 +2,8 @@
 
 #include "platform/settings.h"
 
+#include <QObject>
+
 namespace velmora::librarian {
 namespace {
 

@@ -1,0 +1,111 @@
+#pragma once
+// The XML form of our files (favourites, tones, studio sets): the data-contract form, so that files
+// written in that form elsewhere load here and ours load there, byte for byte.
+//
+// Written form: UTF-8 without a byte-order mark and without an XML declaration. The root element
+// declares the default namespace (base + "Velmora") and then the prefix "i" for XML Schema instance.
+// Members appear in the order the caller writes them (callers write them in ordinal name order). A
+// list of objects is one element holding one element per item; a list of primitives declares the
+// arrays namespace with the prefix "d<depth>p1" and holds "<prefix:int>" style items. An element
+// without content is self-closed ("<Name/>"), a member without value is "<Name i:nil=\"true\"/>".
+// Text escapes only "&", "<" and ">". The document is laid out one element per line: the root's start
+// tag at column 0 without indenting what follows, then one tab per open element, every line ending
+// in CR LF, the last included.
+//
+// Reading is tolerant: members in any order, unknown elements, a byte-order mark, LF line ends and
+// white space between elements are accepted; the caller checks the root and reads members by name.
+// Document type declarations are refused (our files never have one and they can expand entities).
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace velmora::core {
+
+// The data-contract namespace base and the root namespace name of all our files.
+inline constexpr std::string_view DATA_CONTRACT_NAMESPACE_BASE = "http://schemas.datacontract.org/2004/07/";
+inline constexpr std::string_view ROOT_NAMESPACE_NAME = "Velmora";
+inline constexpr std::string_view XML_SCHEMA_INSTANCE_NAMESPACE = "http://www.w3.org/2001/XMLSchema-instance";
+inline constexpr std::string_view ARRAYS_NAMESPACE = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
+
+// DATA_CONTRACT_NAMESPACE_BASE + ROOT_NAMESPACE_NAME: the default namespace of every file.
+QString VelmoraNamespace();
+
+// Text with "&", "<" and ">" escaped, nothing else touched.
+QString EscapeXmlText(const QString& text);
+
+// Builds one document in the laid-out form above. Calls must nest: each Start has its End.
+class DataContractWriter {
+public:
+    explicit DataContractWriter(const QString& rootName, const QString& defaultNamespace = VelmoraNamespace());
+
+    // A member that holds members, or a list of objects.
+    void Start(const QString& name);
+    void End();
+    // A member with a text value; the empty text gives "<name/>".
+    void Text(const QString& name, const QString& value);
+    void Int(const QString& name, long long value);
+    void Bool(const QString& name, bool value);
+    // A member without a value: "<name i:nil=\"true\"/>".
+    void Nil(const QString& name);
+    // A list of primitives: StartArray, then one ArrayItem per value ("int", "string", ...), then End.
+    void StartArray(const QString& name);
+    void ArrayItem(const QString& typeName, const QString& value);
+
+    // Closes what is still open and returns the document's bytes.
+    QByteArray Finish();
+
+private:
+    struct Open {
+        QString name;
+        qsizetype startPiece = 0;
+        bool hasContent = false;
+        QString itemPrefix;  // arrays of primitives only
+        QString startAttributes;
+    };
+    void Child();
+    void Leaf(const QString& qualifiedName, const QString& value);
+
+    std::vector<QString> pieces;
+    std::vector<Open> open;
+};
+
+// The one-element-per-line layout of a sequence of tags and leaf elements (each piece one line): the
+// first piece as it is, then one tab more after each start tag and one less before each end tag.
+QByteArray LayOutPieces(const std::vector<QString>& pieces);
+
+// One element as read: its local name, namespace, text (for a leaf), nil flag and child elements.
+struct XmlNode {
+    QString name;
+    QString namespaceUri;
+    QString text;
+    bool nil = false;
+    int line = 0;
+    std::vector<XmlNode> children;
+
+    // The first child of that local name, or null.
+    const XmlNode* Child(QStringView childName) const;
+    std::vector<const XmlNode*> ChildrenNamed(QStringView childName) const;
+};
+
+struct XmlReadResult {
+    std::optional<XmlNode> root;
+    QString error;  // why there is no root: not well formed, too deep, wrong root or namespace
+};
+
+// Reads a whole document. `maxDepth` bounds the nesting (a hostile file cannot exhaust the stack).
+XmlReadResult ReadXmlDocument(const QByteArray& bytes, int maxDepth = 64);
+// Reads a document and requires its root element's local name and namespace.
+XmlReadResult ReadDataContract(const QByteArray& bytes, QStringView rootName,
+                               const QString& defaultNamespace = VelmoraNamespace());
+
+// Member values. An absent or nil member gives `fallback`; a present value that is not a signed
+// 32-bit decimal integer (blanks around it allowed) gives no value, which callers treat as an error.
+std::optional<int> ReadInt32Member(const XmlNode& parent, QStringView name, int fallback);
+// An absent or nil member gives the empty text.
+QString ReadTextMember(const XmlNode& parent, QStringView name);
+
+}  // namespace velmora::core

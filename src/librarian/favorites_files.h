@@ -1,0 +1,38 @@
+#pragma once
+// The favourites as files: the data-contract XML that export writes and import reads, and the ".fav"
+// file whose lines hold a favourites settings string. Pure conversions between bytes and models; the
+// page picks the files and decides what a failure means.
+#include "librarian/favorites_list.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace velmora::librarian {
+
+// The XML of the whole model, laid out one element per line (tabs, CR LF), UTF-8 without a BOM.
+QByteArray FavoritesXml(const FavoritesList& list);
+
+struct FavoritesFileRead {
+    // The model read; absent when the file could not be read (then `error` says why) or, for a
+    // ".fav" file, when it holds no line at all (then `error` is empty and nothing is to change).
+    std::optional<FavoritesList> list;
+    QString error;
+    // ".fav" only: records of the settings string that could not be read (kept in their folders).
+    int unread = 0;
+};
+
+// Requires the root FavoritesList in our namespace; tolerates other member orders, unknown elements,
+// a byte-order mark, LF line ends and missing or nil lists (read as empty). A missing number reads as
+// -1; a number that is not a 32-bit integer fails the whole file.
+FavoritesFileRead ReadFavoritesXml(const QByteArray& bytes);
+
+// The lines of the file (LF or CR LF), joined with LF, read as a favourites settings string.
+FavoritesFileRead ReadFavFile(const QByteArray& bytes);
+
+// Whether a picked file is read as a ".fav" file (the extension as written, lower case); every other
+// name is read as XML.
+bool IsFavFileName(const QString& path);
+
+}  // namespace velmora::librarian
