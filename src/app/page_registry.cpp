@@ -3,6 +3,7 @@
 #include "app/placeholder_page.h"
 #include "core/communication_error.h"
 #include "librarian/main_page.h"
+#include "surround/motional_surround.h"
 
 namespace velmora::app {
 
@@ -13,8 +14,7 @@ void RegisterPages(Frame& frame) {
     frame.Register(PageKind::EDIT, [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Tone editor")); });
     frame.Register(PageKind::EDIT_STUDIO_SET,
                    [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Studio set editor")); });
-    frame.Register(PageKind::MOTIONAL_SURROUND,
-                   [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Motional surround")); });
+    frame.Register(PageKind::MOTIONAL_SURROUND, [](core::PageContext c) { return new surround::MotionalSurround(c); });
     frame.Register(PageKind::FAVORITES, [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Favourites")); });
 }
 

@@ -30,6 +30,9 @@ MainPage::MainPage(core::PageContext context, QWidget* parent) : Page(context, p
     btnEditTone->setObjectName(QStringLiteral("btnEditTone"));
     layout->addWidget(btnPlayStop);
     layout->addWidget(btnEditTone);
+    btnMotionalSurround = new QPushButton(tr("Motional surround"), this);
+    btnMotionalSurround->setObjectName(QStringLiteral("btnMotionalSurround"));
+    layout->addWidget(btnMotionalSurround);
     layout->addStretch(1);
 
     connect(btnPlayStop, &QPushButton::clicked, this, [this] {
@@ -45,6 +48,8 @@ MainPage::MainPage(core::PageContext context, QWidget* parent) : Page(context, p
         else
             NavigateTo(core::PageKind::EDIT, commonState);
     });
+    connect(btnMotionalSurround, &QPushButton::clicked, this,
+            [this] { NavigateTo(core::PageKind::MOTIONAL_SURROUND, commonState); });
 }
 
 void MainPage::OnNavigatedTo(const core::NavParam& param) {

@@ -24,6 +24,7 @@ public:
     QComboBox* cbMidiInputPorts = nullptr;
     QPushButton* btnPlayStop = nullptr;
     QPushButton* btnEditTone = nullptr;
+    QPushButton* btnMotionalSurround = nullptr;
     QLabel* tbStatus = nullptr;
 
     static constexpr int PORT_WAIT_STEP_MS = 100;
