@@ -273,7 +273,9 @@ TEST_F(DragModel, TapsAndSendLevelsActOnlyOnACurrentPart) {
         SCOPED_TRACE(level.value);
         const auto message = model.SendLevel(level.value);
         ASSERT_EQ(message.has_value(), level.sent.has_value());
-        if (message) EXPECT_EQ(*message, (ControlChange{15, 14, *level.sent}));
+        if (message) {
+            EXPECT_EQ(*message, (ControlChange{15, 14, *level.sent}));
+        }
     }
     ASSERT_TRUE(model.SetCurrentControl(16, {351, 324}));
     EXPECT_EQ(model.SendLevel(5), (ControlChange{15, 30, 5}));
