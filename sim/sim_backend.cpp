@@ -1,15 +1,14 @@
 #include "sim/sim_backend.h"
 
-#include <QMetaObject>
-#include <QPointer>
-
 #include <algorithm>
 
 namespace velmora::sim {
 
 class SimBackend::Input : public platform::MidiIn {
 public:
-    Input(SimBackend* owner, std::string name) : owner(owner), name(std::move(name)) { owner->inputs.push_back(this); }
+    Input(SimBackend* owner, std::string name) : owner(owner), name(std::move(name)), generation(owner->generation) {
+        owner->inputs.push_back(this);
+    }
     ~Input() override { Close(); }
     std::string Name() const override { return name; }
     void Close() override {
@@ -18,27 +17,22 @@ public:
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         owner = nullptr;
     }
-    bool IsOpen() const override { return owner != nullptr; }
-    void Post(const platform::MidiMessage& m) {
-        QPointer<Input> self(this);
-        QMetaObject::invokeMethod(this, [self, m] {
-            if (self && self->IsOpen()) emit self->MessageReceived(m);
-        }, Qt::QueuedConnection);
-    }
+    bool IsOpen() const override { return owner != nullptr && owner->generation == generation; }
     SimBackend* owner;
     std::string name;
+    int generation;
 };
 
 namespace {
 class Output : public platform::MidiOut {
 public:
-    Output(SimBackend* owner, std::string name) : owner(owner), name(std::move(name)) {}
+    Output(SimBackend* owner, std::string name) : owner(owner), name(std::move(name)), generation(owner->Generation()) {}
     bool Send(std::span<const std::uint8_t> message) override {
         if (owner == nullptr) {
             lastError = "The MIDI output port is closed.";
             return false;
         }
-        if (!owner->Deliver(message)) {
+        if (owner->Generation() != generation || !owner->Deliver(message)) {
             lastError = "The INTEGRA-7 is unplugged.";
             return false;
         }
@@ -46,16 +40,38 @@ public:
     }
     std::string Name() const override { return name; }
     void Close() override { owner = nullptr; }
-    bool IsOpen() const override { return owner != nullptr; }
+    bool IsOpen() const override { return owner != nullptr && owner->Generation() == generation; }
     SimBackend* owner;
     std::string name;
+    int generation;
 };
 }  // namespace
 
-SimBackend::SimBackend(std::string portName) : portName(std::move(portName)) {}
+SimBackend::SimBackend(std::string portName)
+    : portName(std::move(portName)),
+      link(std::make_unique<ReplyLink>([this](const platform::MidiMessage& m) { ToInputs(m); })) {}
 
 SimBackend::~SimBackend() {
+    link->Clear();
     for (Input* in : inputs) in->owner = nullptr;
+}
+
+void SimBackend::ToInputs(const platform::MidiMessage& message) {
+    wire.ToProgram(message);
+    // A copy: a handler may open or close ports while the message is handed round.
+    const std::vector<Input*> receivers = inputs;
+    for (Input* in : receivers)
+        if (std::find(inputs.begin(), inputs.end(), in) != inputs.end() && in->IsOpen()) emit in->MessageReceived(message);
+}
+
+void SimBackend::SetPluggedIn(bool plugged) {
+    if (plugged == pluggedIn) return;
+    pluggedIn = plugged;
+    if (plugged) return;
+    ++generation;
+    link->Clear();
+    const std::vector<Input*> receivers = inputs;
+    for (Input* in : receivers) emit in->PortError(QStringLiteral("The INTEGRA-7 was unplugged."));
 }
 
 std::vector<platform::PortInfo> SimBackend::ListPorts(platform::PortDirection direction) {
@@ -65,20 +81,26 @@ std::vector<platform::PortInfo> SimBackend::ListPorts(platform::PortDirection di
 }
 
 std::unique_ptr<platform::MidiOut> SimBackend::OpenOutput(const platform::PortInfo& port) {
-    if (!pluggedIn || port.id != portName) return nullptr;
+    if (!pluggedIn || port.id != portName) {
+        lastError = "No such MIDI output port: " + port.name;
+        return nullptr;
+    }
     return std::make_unique<Output>(this, port.name);
 }
 
 std::unique_ptr<platform::MidiIn> SimBackend::OpenInput(const platform::PortInfo& port) {
-    if (!pluggedIn || port.id != portName) return nullptr;
+    if (!pluggedIn || port.id != portName) {
+        lastError = "No such MIDI input port: " + port.name;
+        return nullptr;
+    }
     return std::make_unique<Input>(this, port.name);
 }
 
 bool SimBackend::Deliver(std::span<const std::uint8_t> message) {
     if (!pluggedIn) return false;
-    module.Receive(message, [this](const platform::MidiMessage& reply) {
-        for (Input* in : inputs) in->Post(reply);
-    });
+    wire.FromProgram(message);
+    link->RequestSent(message.size());
+    module.Receive(message, [this](const platform::MidiMessage& reply) { link->Reply(reply); });
     return true;
 }
 

@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<velmora::platform::MidiBackend> backend;
     if (parser.isSet(simulated)) {
-        backend = std::make_unique<velmora::sim::SimBackend>();
+        auto sim = std::make_unique<velmora::sim::SimBackend>();
+        // Users without hardware get the module's answers at the pace of its USB port.
+        sim->Link().options.bytesPerSecond = velmora::sim::kUsbMidiBytesPerSecond;
+        backend = std::move(sim);
     } else {
         auto rt = std::make_unique<velmora::platform::RtMidiBackend>("Velmora");
         if (!rt->LastError().empty()) std::fprintf(stderr, "velmora: MIDI: %s\n", rt->LastError().c_str());

@@ -1,0 +1,106 @@
+#include "sim/sim_link.h"
+
+#include "sim/framing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace velmora::sim {
+
+WireLog::WireLog() {
+    if (const char* path = std::getenv("VELMORA_WIRE_LOG"); path != nullptr && *path != '\0')
+        file = std::fopen(path, "a");
+}
+
+WireLog::WireLog(const std::string& path) {
+    if (!path.empty()) file = std::fopen(path.c_str(), "a");
+}
+
+WireLog::~WireLog() {
+    if (file != nullptr) std::fclose(file);
+}
+
+void WireLog::Write(const char* prefix, std::span<const std::uint8_t> message) {
+    if (file == nullptr) return;
+    const std::string line = prefix + HexText(message) + "\n";
+    std::fputs(line.c_str(), file);
+    // Flushed per line: the log is read while the program runs and after it crashes.
+    std::fflush(file);
+}
+
+void WireLog::FromProgram(std::span<const std::uint8_t> message) {
+    ++messagesFromProgram;
+    bytesFromProgram += message.size();
+    Write("> ", message);
+}
+
+void WireLog::ToProgram(std::span<const std::uint8_t> message) {
+    ++messagesToProgram;
+    bytesToProgram += message.size();
+    Write("< ", message);
+}
+
+ReplyLink::ReplyLink(Sink sink, QObject* parent) : QObject(parent), sink(std::move(sink)) {
+    clock.start();
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &ReplyLink::DeliverDue);
+}
+
+double ReplyLink::WireMicros(std::size_t bytes) const {
+    return options.bytesPerSecond > 0 ? 1e6 * static_cast<double>(bytes) / options.bytesPerSecond : 0.0;
+}
+
+void ReplyLink::RequestSent(std::size_t bytes) {
+    const double now = NowMicros();
+    const double wire = WireMicros(bytes);
+    simulatedWireMicros += wire;
+    requestArrivesMicros = std::max(now, requestArrivesMicros) + wire;
+}
+
+void ReplyLink::Reply(const platform::MidiMessage& reply) {
+    const int ordinal = ++repliesSent;
+    if (options.dropReplies.count(ordinal) > 0) return;
+    platform::MidiMessage message = reply;
+    const bool sysEx = message.size() >= 13 && message.front() == 0xF0;
+    if (sysEx && options.corruptLengthReplies.count(ordinal) > 0) {
+        message.erase(message.end() - 3);  // the last data byte
+        const auto body = std::span<const std::uint8_t>(message).subspan(7, message.size() - 9);
+        message[message.size() - 2] = RolandChecksum(body);
+    }
+    if (sysEx && options.corruptChecksumReplies.count(ordinal) > 0)
+        message[message.size() - 2] = static_cast<std::uint8_t>((message[message.size() - 2] + 1) & 0x7F);
+    const double now = NowMicros();
+    const double leaves = std::max(now, requestArrivesMicros) + 1000.0 * options.replyDelayMs;
+    const double wire = WireMicros(message.size());
+    simulatedWireMicros += wire;
+    replyWireFreeMicros = std::max(leaves, replyWireFreeMicros) + wire;
+    const double due = options.waitForWire ? replyWireFreeMicros : now;
+    queue.push_back({std::max(due, queue.empty() ? 0.0 : queue.back().dueMicros), std::move(message)});
+    Arm();
+}
+
+void ReplyLink::Clear() {
+    queue.clear();
+    timer.stop();
+}
+
+void ReplyLink::Arm() {
+    if (queue.empty()) return;
+    const double wait = queue.front().dueMicros - NowMicros();
+    const int ms = wait <= 0 ? 0 : static_cast<int>(std::ceil(wait / 1000.0));
+    if (!timer.isActive() || timer.remainingTime() > ms) timer.start(ms);
+}
+
+void ReplyLink::DeliverDue() {
+    // Each message is handed on by itself: the sink may send more requests or clear the queue.
+    while (!queue.empty() && queue.front().dueMicros <= NowMicros() + 500.0) {
+        platform::MidiMessage message = std::move(queue.front().message);
+        queue.pop_front();
+        sink(message);
+    }
+    Arm();
+}
+
+}  // namespace velmora::sim

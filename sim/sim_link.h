@@ -1,0 +1,95 @@
+#pragma once
+// The wire between the program and the simulated module: how long messages take (a transfer-time
+// model in bytes per second plus a reply delay), which replies go wrong (dropped, wrong checksum,
+// wrong length), and the wire log. Used by the in-process backend and by velmora-sim alike.
+#include "platform/midi_port.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace velmora::sim {
+
+// USB MIDI as the module's class-compliant port delivers it: one 64-byte bulk packet of 16
+// four-byte events (3 MIDI bytes each) per 1 ms USB frame.
+inline constexpr int kUsbMidiBytesPerSecond = 48000;
+// DIN MIDI: 31,250 baud, 10 bits per byte.
+inline constexpr int kDinMidiBytesPerSecond = 3125;
+
+struct LinkOptions {
+    int replyDelayMs = 0;      // the module's own time to answer, added to every reply
+    int bytesPerSecond = 0;    // transfer-time model; 0: replies arrive on the next event-loop turn
+    bool waitForWire = true;   // false: account the wire time but deliver at once (benchmarks)
+    // Replies counted from 1 in the order the module sends them.
+    std::set<int> dropReplies;
+    std::set<int> corruptChecksumReplies;  // checksum byte off by one
+    std::set<int> corruptLengthReplies;    // last data byte missing, checksum made to fit
+};
+
+// One line per message to the file named by VELMORA_WIRE_LOG (appended): "> " for what the program
+// sent, "< " for what the module sent, then the bytes in upper-case hex. Counts both ways.
+class WireLog {
+public:
+    WireLog();  // opens VELMORA_WIRE_LOG when it is set
+    explicit WireLog(const std::string& path);
+    ~WireLog();
+    WireLog(const WireLog&) = delete;
+    WireLog& operator=(const WireLog&) = delete;
+
+    void FromProgram(std::span<const std::uint8_t> message);
+    void ToProgram(std::span<const std::uint8_t> message);
+    bool IsWriting() const { return file != nullptr; }
+
+    std::uint64_t messagesFromProgram = 0, bytesFromProgram = 0;
+    std::uint64_t messagesToProgram = 0, bytesToProgram = 0;
+
+private:
+    void Write(const char* prefix, std::span<const std::uint8_t> message);
+    std::FILE* file = nullptr;
+};
+
+// Carries the module's replies to the program with the configured time and faults, in order.
+class ReplyLink : public QObject {
+    Q_OBJECT
+public:
+    using Sink = std::function<void(const platform::MidiMessage&)>;
+    explicit ReplyLink(Sink sink, QObject* parent = nullptr);
+
+    LinkOptions options;
+
+    // A message of the program reached the wire (its transfer time delays what follows).
+    void RequestSent(std::size_t bytes);
+    // The module answered; the reply leaves after the model's time, or is lost or damaged.
+    void Reply(const platform::MidiMessage& reply);
+    // Forgets every reply still on its way (the module was unplugged).
+    void Clear();
+    std::size_t PendingReplies() const { return queue.size(); }
+
+    int repliesSent = 0;                      // replies the module gave, faults included
+    double simulatedWireMicros = 0;           // time the modelled wire was busy, both ways
+    double WireMicros(std::size_t bytes) const;
+
+private:
+    void DeliverDue();
+    void Arm();
+    double NowMicros() const { return static_cast<double>(clock.nsecsElapsed()) / 1000.0; }
+    struct InFlight {
+        double dueMicros;
+        platform::MidiMessage message;
+    };
+    Sink sink;
+    QElapsedTimer clock;
+    QTimer timer;
+    std::deque<InFlight> queue;
+    double requestArrivesMicros = 0;  // when the last request has crossed the wire
+    double replyWireFreeMicros = 0;   // when the module's direction of the wire is free again
+};
+
+}  // namespace velmora::sim
