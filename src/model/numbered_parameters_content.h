@@ -7,11 +7,13 @@
 //
 // The contents are constants of the program, built once per process and shared by every instance
 // (the MFX block record makes one per reply), so an instance costs nothing to make. The fields are
-// read directly, as arrays indexed by page row (or by MFX type for MFXIndexFromType).
+// read directly, as arrays indexed by page row (or by MFX type for MFXIndexFromType); they are
+// views of the shared constants, so instances copy and assign freely.
 #include "core/wex_trace.h"
 #include "model/parameter_type.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,25 +27,24 @@ public:
     static constexpr int EXTRA_PAGE_INDENT = 8;         // blanks in front of an extra page's text
 
     NumberedParametersContent();
-    NumberedParametersContent(const NumberedParametersContent&) = default;
 
     core::WexTrace t{"class NumberedParametersContent", 0};
     // Entry r: the selector text of page row r ("04:Step filter band 1 - 8"); an extra page's text
     // is preceded by eight blanks, so the selector shows it indented under its type.
-    const std::vector<std::string>& TypeNames;
+    std::span<const std::string> TypeNames;
     // Entry r: the names and kinds of row r's parameters, in page order, of equal length (row 0,
     // "00:Thru", holds two empty arrays).
-    const std::vector<std::vector<std::string>>& ParameterNames;
-    const std::vector<std::vector<PARAMETER_TYPE>>& ParameterTypes;
+    std::span<const std::vector<std::string>> ParameterNames;
+    std::span<const std::vector<PARAMETER_TYPE>> ParameterTypes;
     // Entry r: the number of page rows of row r's type (1, 2 or 3).
-    const std::vector<std::uint8_t>& MFXPageCount;
+    std::span<const std::uint8_t> MFXPageCount;
     // Entry r: r minus row r's MFX type (the number of extra pages among rows 0 to r).
-    const std::vector<std::uint8_t>& MFXTypeOffset;
+    std::span<const std::uint8_t> MFXTypeOffset;
     // Entry r: the number of row r's first parameter among its type's numbered parameters.
-    const std::vector<std::uint8_t>& MFXPageParameterOffset;
+    std::span<const std::uint8_t> MFXPageParameterOffset;
     // Entry t (86 entries): the first page row of MFX type t. Entries 68 to 85 hold 86 to 103 and
     // name no row, so a type from the module must pass IsMfxType (or FirstPageRow) first.
-    const std::vector<std::uint8_t>& MFXIndexFromType;
+    std::span<const std::uint8_t> MFXIndexFromType;
 
     // Whether the module's MFX type byte names a type of the table (a short reply gives 255).
     static constexpr bool IsMfxType(int type) { return type >= 0 && type < TYPE_COUNT; }

@@ -168,6 +168,12 @@ TEST(NumberedParametersContent, NoteLengthsEndARateOrDelayTimeGroup) {
             }
         }
     }
+    std::set<PARAMETER_TYPE> used;
+    for (const auto& row : content.ParameterTypes) used.insert(row.begin(), row.end());
+    EXPECT_EQ(used.size(), 65u);
+    for (PARAMETER_TYPE unused : {CHECKBOX_2, CHECKBOX_3, CHECKBOX_4, COMBOBOX_BEND_AFT_SYS1_TO_SYS4, COMBOBOX_TONE_NAMES,
+                                  NONE, SLIDER_0_TO_100_HZ, SLIDER_MINUS_63_TO_63, SLIDER_MINUS_64_TO_64})
+        EXPECT_FALSE(used.contains(unused)) << ParameterTypeName(unused);
     // One entry fewer than the lists once held: the guitar-amp delay page had one too many.
     EXPECT_EQ(entries, 851);
 }

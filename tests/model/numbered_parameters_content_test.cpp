@@ -124,9 +124,11 @@ TEST(NumberedParametersContent, UnknownTypesAndRowsHaveNoEntry) {
 TEST(NumberedParametersContent, InstancesAreEqual) {
     const NPC a;
     const NPC b;
-    const NPC c = a;
-    EXPECT_EQ(&a.TypeNames, &b.TypeNames);
-    EXPECT_EQ(&c.ParameterTypes, &b.ParameterTypes);
+    NPC c;
+    c = a;
+    EXPECT_EQ(a.TypeNames.data(), b.TypeNames.data());
+    EXPECT_EQ(c.ParameterTypes.data(), b.ParameterTypes.data());
+    EXPECT_EQ(c.MFXIndexFromType.data(), b.MFXIndexFromType.data());
 }
 
 }  // namespace
