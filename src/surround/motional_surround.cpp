@@ -270,6 +270,7 @@ void MotionalSurround::tb_TextChanged(int index) {
     model.SetLabel(index, tb[index]->text());
     InitPartInSurround(index);
     SaveSettings();
+    if (index == model.currentControl) ShowSendLevel();
 }
 
 // --- selecting, moving, sending ----------------------------------------------------------------
@@ -288,7 +289,15 @@ void MotionalSurround::HighlightCurrentPart() {
     slSendEffect[current]->setVisible(true);
     btn[current]->SetBackground(yellowBrush);
     btn[current]->raise();
-    tbSendEffect->setText(tr("%1: %2").arg(PartName(current)).arg(slSendEffect[current]->value()));
+    ShowSendLevel();
+}
+
+void MotionalSurround::ShowSendLevel() {
+    const int current = model.currentControl;
+    if (current < 0) return;
+    const QString label = tb[current]->text().trimmed();
+    const QString part = label.isEmpty() ? PartName(current) : tr("%1 (%2)").arg(PartName(current), label);
+    tbSendEffect->setText(tr("%1: %2").arg(part).arg(slSendEffect[current]->value()));
 }
 
 void MotionalSurround::btn_PointerMoved(int index, QPointF position) {
@@ -321,8 +330,7 @@ void MotionalSurround::MoveAndSend(int index, QPointF position) {
 
 void MotionalSurround::slSendEffect_ValueChanged(int index) {
     const int value = slSendEffect[index]->value();
-    if (model.currentControl >= 0)
-        tbSendEffect->setText(tr("%1: %2").arg(PartName(model.currentControl)).arg(value));
+    ShowSendLevel();
     if (const auto message = model.SendLevel(value)) Send(*message);
 }
 

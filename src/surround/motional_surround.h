@@ -87,6 +87,7 @@ private:
     void PlaceButton(int index);
     void ShowHideButtons();
     void HighlightCurrentPart();
+    void ShowSendLevel();
     void MoveAndSend(int index, QPointF position);
     void Send(const ControlChange& message);
     void WriteLayout(const QString& path);

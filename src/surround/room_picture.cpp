@@ -103,19 +103,24 @@ void RoomPicture::paintEvent(QPaintEvent*) {
     DrawSpeaker(p, {floor.left() + floor.width() * 0.25, floor.bottom() - 30}, listener, s);
     DrawSpeaker(p, {floor.left() + floor.width() * 0.75, floor.bottom() - 30}, listener, s);
 
-    // The listener, facing the front.
-    p.setBrush(QColor(LISTENER.red(), LISTENER.green(), LISTENER.blue(), 60));
+    // The listener, facing the front: shoulders, then the head with ears and nose in a lighter tone.
+    p.setBrush(QColor(LISTENER.red(), LISTENER.green(), LISTENER.blue(), 50));
     p.drawEllipse(listener, 70, 70);
     p.setBrush(LISTENER);
-    p.drawRoundedRect(QRectF(listener.x() - 26, listener.y() + 2, 52, 18), 9, 9);
-    p.drawEllipse(listener + QPointF(-14, 0), 4, 6);
-    p.drawEllipse(listener + QPointF(14, 0), 4, 6);
-    p.drawEllipse(listener, 14, 14);
+    p.drawEllipse(QRectF(listener.x() - 30, listener.y() - 9, 60, 24));
+    const QColor head(176, 186, 202);
+    p.setPen(QPen(QColor(250, 250, 250), 1.5));
+    p.setBrush(head);
+    p.drawEllipse(listener + QPointF(-13, 0), 3.5, 5.5);
+    p.drawEllipse(listener + QPointF(13, 0), 3.5, 5.5);
     QPainterPath nose;
-    nose.moveTo(listener.x() - 5, listener.y() - 12);
-    nose.lineTo(listener.x(), listener.y() - 21);
-    nose.lineTo(listener.x() + 5, listener.y() - 12);
+    nose.moveTo(listener.x() - 5, listener.y() - 10);
+    nose.lineTo(listener.x(), listener.y() - 18);
+    nose.lineTo(listener.x() + 5, listener.y() - 10);
+    nose.closeSubpath();
     p.drawPath(nose);
+    p.drawEllipse(listener, 12, 12);
+    p.setPen(Qt::NoPen);
 
     QFont f = font();
     f.setBold(true);

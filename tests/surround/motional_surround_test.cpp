@@ -398,6 +398,9 @@ TEST_F(SurroundFiles, BadFilesChangeNothingAndSaySo) {
 }
 
 TEST_F(SurroundPage, Screenshot) {
+    Open();  // as a first visit shows it
+    QDir().mkpath(QStringLiteral("/work/screenshots"));
+    EXPECT_TRUE(page->grab().save(QStringLiteral("/work/screenshots/motional_surround_first_visit.png")));
     const struct {
         double x, y;
         const char* label;
@@ -412,7 +415,6 @@ TEST_F(SurroundPage, Screenshot) {
     Mouse(3, QEvent::MouseButtonPress, Centre(3));
     Mouse(3, QEvent::MouseButtonRelease, Centre(3));
     test::RunFor(50);
-    QDir().mkpath(QStringLiteral("/work/screenshots"));
     EXPECT_TRUE(page->grab().save(QStringLiteral("/work/screenshots/motional_surround.png")));
 }
 
