@@ -1,0 +1,36 @@
+#include "model/block_layout.h"
+
+namespace velmora::model::layout_detail {
+
+std::uint32_t ReadValue(const core::ReceivedData& data, Read read, int position, const Origin& origin) {
+    // The composed readers take each absent byte as 255 and combine the 255s like any other byte:
+    // the record keeps what that gives, as the module's own reader does.
+    const auto single = [&](int p) -> std::uint32_t { return data.GetByte(p); };
+    switch (read) {
+        case Read::Byte:
+        case Read::Bool: return data.GetByte(position);
+        case Read::ByteRelative:
+            return data.GetByte(origin.high, origin.low, static_cast<std::uint8_t>(position - origin.Base()));
+        case Read::Nibbles2: return single(position) * 16 + single(position + 1);
+        case Read::Nibbles2OneRead: return data.Get2Byte(position);
+        case Read::Nibbles4:
+            return (((single(position) * 16 + single(position + 1)) * 16 + single(position + 2)) * 16 +
+                    single(position + 3)) %
+                   65536;
+        case Read::Nibbles4OneRead: return data.Get4Byte(position);
+        case Read::Low2Of4: return data.Get2Of4Byte(position);
+        case Read::Low3Of4: return data.Get3Of4Byte(position);
+        case Read::Name12: break;
+    }
+    return 0;
+}
+
+std::string ReadName(const core::ReceivedData& data, int position) {
+    // One character per byte, its code the byte's value: a 0 byte stays, an absent byte is 255.
+    std::string name;
+    name.reserve(12);
+    for (int k = 0; k < 12; ++k) name.push_back(static_cast<char>(data.GetByte(position + k)));
+    return name;
+}
+
+}  // namespace velmora::model::layout_detail
