@@ -2,6 +2,7 @@
 
 #include "app/placeholder_page.h"
 #include "core/communication_error.h"
+#include "librarian/favorites_page.h"
 #include "librarian/main_page.h"
 #include "surround/motional_surround.h"
 
@@ -15,7 +16,7 @@ void RegisterPages(Frame& frame) {
     frame.Register(PageKind::EDIT_STUDIO_SET,
                    [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Studio set editor")); });
     frame.Register(PageKind::MOTIONAL_SURROUND, [](core::PageContext c) { return new surround::MotionalSurround(c); });
-    frame.Register(PageKind::FAVORITES, [](core::PageContext c) { return new PlaceholderPage(c, QObject::tr("Favourites")); });
+    frame.Register(PageKind::FAVORITES, [](core::PageContext c) { return new librarian::Favorites(c); });
 }
 
 }  // namespace velmora::app

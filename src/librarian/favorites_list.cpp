@@ -134,8 +134,8 @@ QString FavoritesSettingsString(const FavoritesList& list) {
 QString FavoritesReadResult::Message() const {
     if (!readable) return QObject::tr("The stored favourites could not be read. They are kept as they were stored.");
     if (unread == 0) return {};
-    return QObject::tr("%n stored favourite(s) could not be read. They are kept in the settings as they were.", nullptr,
-                       unread);
+    if (unread == 1) return QObject::tr("One stored favourite could not be read. It is kept in the settings as it was.");
+    return QObject::tr("%1 stored favourites could not be read. They are kept in the settings as they were.").arg(unread);
 }
 
 FavoritesReadResult ReadFavoritesString(const QString& stored) {

@@ -1,0 +1,434 @@
+#include "librarian/favorites_page.h"
+
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "librarian/favorites_files.h"
+#include "librarian/favorites_list.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace velmora::librarian {
+namespace {
+
+using catalogue::Tone;
+
+struct RecordingNavigator : core::Navigator {
+    void Navigate(core::PageKind kind, core::NavParam param) override {
+        kinds.push_back(kind);
+        params.push_back(std::move(param));
+    }
+    std::vector<core::PageKind> kinds;
+    std::vector<core::NavParam> params;
+};
+
+Tone Fav(const char* group, const char* category, const char* name, int groupIndex = 0) {
+    return FavoriteTone(groupIndex, 1, 2, QString::fromUtf8(group), QString::fromUtf8(category), QString::fromUtf8(name), -1);
+}
+
+QStringList Rows(const QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+}
+
+class FavoritesPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services.midiBackend = &backend;
+        services.dialogs = &dialogs;
+        services.filePicker = &picker;
+        services.settings = &settings;
+        services.portPollMs = 20;
+        state = std::make_shared<core::CommonState>();
+        state->midi = std::make_unique<core::MIDI>(backend, &outPorts, &inPorts, 0, 0, services.portPollMs);
+        ASSERT_TRUE(test::RunUntil([&] { return state->midi->BothPortsOpen(); }));
+        piano = catalogue::ToneFromRow(state->toneList.Tones[925]);
+    }
+    void TearDown() override {
+        page.reset();
+        EXPECT_TRUE(backend.Module().rejected.empty());
+    }
+
+    // Stores folders as the main page would have left them and opens the page in a mode.
+    void Open(const char* command, const FavoritesList& stored, bool storeFirst = true) {
+        if (storeFirst) {
+            ASSERT_TRUE(SaveFavoritesToSettings(settings, stored));
+        }
+        state->command = command;
+        page = std::make_unique<Favorites>(core::PageContext{&navigator, &services});
+        page->resize(1000, 620);
+        page->show();
+        page->OnNavigatedTo(state);
+        QCoreApplication::processEvents();
+    }
+    // The user's gestures, through the named controls.
+    void ClickFolder(int row) {
+        auto* list = page->findChild<QListWidget*>(QStringLiteral("lvFolders"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    void DoubleClickFolder(int row) {
+        auto* list = page->findChild<QListWidget*>(QStringLiteral("lvFolders"));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    void ClickFavorite(int row) {
+        auto* list = page->findChild<QListWidget*>(QStringLiteral("lvFavorites"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    void DoubleClickFavorite(int row) {
+        auto* list = page->findChild<QListWidget*>(QStringLiteral("lvFavorites"));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    QPushButton* Button(const char* name) { return page->findChild<QPushButton*>(QString::fromUtf8(name)); }
+    QListWidget* Folders() { return page->findChild<QListWidget*>(QStringLiteral("lvFolders")); }
+    QListWidget* FavoritesView() { return page->findChild<QListWidget*>(QStringLiteral("lvFavorites")); }
+    QString Stored() const { return settings.Value(FAVORITES_SETTING).toString(); }
+    FavoritesList StoredList() const { return ReadFavoritesString(Stored()).list; }
+    void Shoot(const char* name) {
+        QDir().mkpath(QStringLiteral("/work/screenshots"));
+        page->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(QString::fromUtf8(name)));
+    }
+
+    // Three folders; the current tone (the catalogue's 128voicePno) is in folder 1 only.
+    FavoritesList ThreeFolders() {
+        FavoritesList list;
+        list.folders.emplace_back(QStringLiteral("Pianos"));
+        list.folders[0].Add(Fav("PCM Synth Tone", "Ac.Piano", "Not in catalogue"));
+        list.folders.emplace_back(QStringLiteral("Live set"));
+        list.folders[1].Add(piano);
+        list.folders[1].Add(Fav("SuperNATURAL Acoustic Tone", "Ac.Piano", "Concert Grand"));
+        list.folders.emplace_back(QStringLiteral("Empty"));
+        return list;
+    }
+
+    sim::SimBackend backend;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::MemorySettings settings;
+    platform::Services services;
+    RecordingNavigator navigator;
+    QComboBox outPorts, inPorts;
+    std::shared_ptr<core::CommonState> state;
+    std::unique_ptr<Favorites> page;
+    Tone piano;
+};
+
+TEST_F(FavoritesPageTest, ShowListsTheFirstFolderAuditionsAndReturnsWithTheChosenTone) {
+    Open("Show", ThreeFolders());
+    ASSERT_NE(state->favoritesList, nullptr);  // made from the setting on arrival
+    EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "Live set", "Empty"}));
+    EXPECT_EQ(Folders()->currentRow(), 0);
+    EXPECT_EQ(Rows(FavoritesView()), QStringList{"Not in catalogue"});
+    EXPECT_TRUE(backend.Module().received.empty());  // showing the page sends nothing
+
+    // A favourite the catalogue lacks becomes current but switches nothing on the module.
+    ClickFavorite(0);
+    EXPECT_EQ(state->currentTone->Name, QStringLiteral("Not in catalogue"));
+    EXPECT_EQ(state->currentTone->Index, -1);
+    EXPECT_EQ(Button("btnContext")->text(), QStringLiteral("Select Not in catalogue"));
+    EXPECT_TRUE(backend.Module().received.empty());
+
+    ClickFolder(1);
+    EXPECT_EQ(Rows(FavoritesView()), (QStringList{"128voicePno", "Concert Grand"}));
+    ClickFavorite(0);
+    EXPECT_EQ(state->currentTone->Index, 925);
+    const auto& row = state->toneList.Tones[925];
+    const std::vector<platform::MidiMessage> expected = {
+        {0xB0, 0, static_cast<std::uint8_t>(std::stoi(row[catalogue::BANK_MSB]))},
+        {0xB0, 32, static_cast<std::uint8_t>(std::stoi(row[catalogue::BANK_LSB]))},
+        {0xC0, static_cast<std::uint8_t>(std::stoi(row[catalogue::PROGRAM]) - 1)}};
+    EXPECT_EQ(backend.Module().received, expected);
+
+    Shoot("favorites-show");
+    QTest::mouseClick(Button("btnContext"), Qt::LeftButton);
+    ASSERT_EQ(navigator.kinds, std::vector<core::PageKind>{core::PageKind::MAIN_PAGE});
+    EXPECT_EQ(core::SharedStateOf(navigator.params[0]), state);
+    EXPECT_EQ(state->currentTone->Name, QStringLiteral("128voicePno"));
+    // The favourite itself is not the current tone: browsing must not change it.
+    state->currentTone->Group = QStringLiteral("changed");
+    EXPECT_EQ(state->favoritesList->folders[1].FavoritesTones[0].Group, QStringLiteral("PCM Synth Tone"));
+
+    DoubleClickFavorite(1);
+    EXPECT_EQ(state->currentTone->Name, QStringLiteral("Concert Grand"));
+    EXPECT_EQ(navigator.kinds.size(), 2u);
+}
+
+TEST_F(FavoritesPageTest, AddMarksFoldersWithoutTheToneAndWritesTheSettingAtOnce) {
+    state->currentTone = piano;
+    Open("Add", ThreeFolders());
+    EXPECT_EQ(Rows(Folders()), (QStringList{"*Pianos", "Live set", "*Empty"}));
+    EXPECT_EQ(Button("btnContext")->text(), QStringLiteral("Add 128voicePno"));
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("tbContextInstructions"))->text().contains("128voicePno"));
+    Shoot("favorites-add");
+
+    ClickFolder(1);
+    EXPECT_FALSE(Button("btnContext")->isEnabled());  // the tone is there already
+    ClickFolder(2);
+    EXPECT_TRUE(Button("btnContext")->isEnabled());
+    const int writes = settings.writes;
+    QTest::mouseClick(Button("btnContext"), Qt::LeftButton);
+    EXPECT_EQ(settings.writes, writes + 1);
+    EXPECT_TRUE(StoredList().folders[2].Holds(piano));
+    EXPECT_EQ(Folders()->item(2)->text(), QStringLiteral("Empty"));
+    EXPECT_FALSE(Button("btnContext")->isEnabled());
+    QTest::mouseClick(Button("btnContext"), Qt::LeftButton);  // adds nothing twice
+    EXPECT_EQ(state->favoritesList->folders[2].FavoritesTones.size(), 1u);
+
+    DoubleClickFolder(0);
+    EXPECT_TRUE(StoredList().folders[0].Holds(piano));
+    EXPECT_EQ(Rows(FavoritesView()), (QStringList{"Not in catalogue", "128voicePno"}));
+    DoubleClickFolder(0);  // the row is no longer marked
+    EXPECT_EQ(state->favoritesList->folders[0].FavoritesTones.size(), 2u);
+    EXPECT_TRUE(navigator.kinds.empty());
+}
+
+TEST_F(FavoritesPageTest, AddOrDeleteWithoutACurrentToneMarksNothingAndChangesNothing) {
+    for (const char* mode : {"Add", "Delete"}) {
+        SCOPED_TRACE(mode);
+        state->currentTone.reset();
+        Open(mode, ThreeFolders());
+        EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "Live set", "Empty"}));
+        EXPECT_EQ(Button("btnContext")->text(), QString::fromUtf8(mode) + " ");
+        const QString before = Stored();
+        DoubleClickFolder(1);
+        QTest::mouseClick(Button("btnContext"), Qt::LeftButton);
+        EXPECT_EQ(Stored(), before);
+        EXPECT_EQ(FavoritesSettingsString(*state->favoritesList), FavoritesSettingsString(ThreeFolders()));
+        state->favoritesList.reset();
+    }
+}
+
+TEST_F(FavoritesPageTest, DeleteRemovesTheToneWithTheSameGroupCategoryAndName) {
+    FavoritesList list = ThreeFolders();
+    Tone sameName = piano;
+    sameName.Group = QStringLiteral("SRX-02: Concert Piano");
+    list.folders[2].Add(sameName);  // a different tone of the same name comes first
+    list.folders[2].Add(piano);
+    state->currentTone = piano;
+    Open("Delete", list);
+    EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "*Live set", "*Empty"}));
+    EXPECT_EQ(Folders()->currentRow(), 2);  // the last folder holding it
+    EXPECT_TRUE(Button("btnContext")->isEnabled());
+    Shoot("favorites-delete");
+
+    QTest::mouseClick(Button("btnContext"), Qt::LeftButton);
+    ASSERT_EQ(StoredList().folders[2].FavoritesTones.size(), 1u);
+    EXPECT_EQ(StoredList().folders[2].FavoritesTones[0].Group, QStringLiteral("SRX-02: Concert Piano"));
+    EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "*Live set", "Empty"}));
+
+    DoubleClickFolder(1);
+    EXPECT_FALSE(StoredList().folders[1].Holds(piano));
+    EXPECT_TRUE(StoredList().folders[1].ByToneName(QStringLiteral("Concert Grand")));
+
+    // A double click on a favourite removes that favourite from its folder; the page stays.
+    ClickFolder(2);
+    DoubleClickFavorite(0);
+    EXPECT_TRUE(StoredList().folders[2].FavoritesTones.empty());
+    EXPECT_TRUE(navigator.kinds.empty());
+}
+
+TEST_F(FavoritesPageTest, NewFolderFollowsTheNameRulesAndIsStoredAtOnce) {
+    Open("Show", ThreeFolders());
+    auto* name = page->findChild<QLineEdit*>(QStringLiteral("tbNewFolder"));
+    auto* add = Button("btnNewFolder");
+    const struct {
+        const char* typed;
+        bool allowed;
+    } cases[] = {{"", false}, {"   ", false}, {"  Pianos ", false}, {"pianos", true}, {"Strings", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        name->clear();
+        QTest::keyClicks(name, QString::fromUtf8(c.typed));
+        EXPECT_EQ(add->isEnabled(), c.allowed);
+    }
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_EQ(Rows(Folders()).back(), QStringLiteral("Strings"));
+    EXPECT_EQ(StoredList().folders.back().Name, QStringLiteral("Strings"));
+
+    QTest::keyClicks(name, QStringLiteral("Tab\there"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(StoredList().folders.back().Name, QStringLiteral("Tabhere"));
+}
+
+TEST_F(FavoritesPageTest, DeletingAFolderAsksFirst) {
+    Open("Show", ThreeFolders());
+    ClickFolder(1);
+    dialogs.QueueAnswer(1);
+    QTest::mouseClick(Button("btnDeleteFolder"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Warning!"));
+    EXPECT_EQ(dialogs.asked[0].buttons, (QStringList{"Yes", "No"}));
+    EXPECT_EQ(StoredList().folders.size(), 3u);
+
+    dialogs.QueueAnswer(0);
+    QTest::mouseClick(Button("btnDeleteFolder"), Qt::LeftButton);
+    EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "Empty"}));
+    EXPECT_EQ(Folders()->currentRow(), 1);  // the folder now at that place
+    EXPECT_EQ(StoredList().folders.size(), 2u);
+}
+
+TEST_F(FavoritesPageTest, AnUnreadableStoredTextIsKeptAndTheReadablePartShown) {
+    const QString stored = QStringLiteral("Mine\x0B" "bad\trecord\x08" "0\t1\t2\tG\tC\tGood");
+    settings.SetValue(FAVORITES_SETTING, stored);
+    Open("Show", {}, false);
+    EXPECT_EQ(Rows(FavoritesView()), QStringList{"Good"});
+    auto* message = page->findChild<QLabel*>(QStringLiteral("tbMessage"));
+    EXPECT_FALSE(message->isHidden());
+    EXPECT_FALSE(message->text().isEmpty());
+    EXPECT_EQ(Stored(), stored);
+    Shoot("favorites-unreadable");
+    // A change stores the readable part and still keeps the unreadable record.
+    page->findChild<QLineEdit*>(QStringLiteral("tbNewFolder"))->setText(QStringLiteral("New"));
+    QTest::mouseClick(Button("btnNewFolder"), Qt::LeftButton);
+    EXPECT_TRUE(Stored().contains(QStringLiteral("bad\trecord")));
+}
+
+TEST_F(FavoritesPageTest, ExportWritesTheXmlOnceAndAFailureLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("favourites.xml"));
+    state->favoritesList = std::make_shared<FavoritesList>(ThreeFolders());
+    settings.SetValue(FAVORITES_SETTING, QString());
+    Open("Show", {}, false);
+
+    picker.paths.push_back(QString());  // cancelled: the setting is written all the same
+    QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
+    EXPECT_EQ(Stored(), FavoritesSettingsString(ThreeFolders()));
+    ASSERT_EQ(picker.asked.size(), 1u);
+    EXPECT_EQ(picker.asked[0].filterCaption, QStringLiteral("Plain Text"));
+    EXPECT_EQ(picker.asked[0].extensions, QStringList{".xml"});
+
+    picker.paths.push_back(path);
+    QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    EXPECT_EQ(written, FavoritesXml(ThreeFolders()));
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    // The disk fills half way through the next export.
+    state->favoritesList->folders[0].Add(Fav("G", "C", QString(5000, 'x').toUtf8().constData()));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    picker.paths.push_back(path);
+    QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Export failed"));
+
+    // A place that cannot be written at all is reported too.
+    picker.paths.push_back(dir.filePath(QStringLiteral("no/such/folder/f.xml")));
+    QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+}
+
+TEST_F(FavoritesPageTest, ImportReplacesModelAndSettingTogetherOrNeither) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    Open("Show", ThreeFolders());
+
+    FavoritesList other;
+    other.folders.emplace_back(QStringLiteral("Imported"));
+    other.folders[0].Add(FavoriteTone(1, 2, 3, QStringLiteral("G"), QStringLiteral("C"), QStringLiteral("N"), 77));
+    picker.paths.push_back(write("other.xml", FavoritesXml(other)));
+    QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+    EXPECT_EQ(picker.asked.back().extensions, (QStringList{".xml", ".fav"}));
+    EXPECT_EQ(Rows(Folders()), QStringList{"Imported"});
+    EXPECT_EQ(state->favoritesList->folders[0].FavoritesTones[0].Index, 77);
+    EXPECT_EQ(Stored(), FavoritesSettingsString(other));  // the main page's next reading finds them
+
+    // Failures: the model and the setting stay as they were, and the user is told.
+    QByteArray wrongNamespace = FavoritesXml(ThreeFolders());
+    wrongNamespace.replace("/Velmora", "/Elsewhere");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } bad[] = {
+        {"wrong.xml", wrongNamespace},
+        {"broken.xml", FavoritesXml(ThreeFolders()).left(100)},
+        {"capitals.FAV", FavoritesSettingsString(ThreeFolders()).toUtf8()},
+        {"latin1.fav", QByteArray("Caf\xE9\x0B")},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        const std::size_t told = dialogs.asked.size();
+        picker.paths.push_back(write(c.name, c.bytes));
+        QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+        EXPECT_EQ(Rows(Folders()), QStringList{"Imported"});
+        EXPECT_EQ(Stored(), FavoritesSettingsString(other));
+        EXPECT_EQ(dialogs.asked.size(), told + 1);
+    }
+    picker.paths.push_back(dir.filePath(QStringLiteral("missing.xml")));
+    QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+    EXPECT_EQ(Rows(Folders()), QStringList{"Imported"});
+
+    // An empty ".fav" changes nothing; one with CR LF and leading empty lines reads like the setting.
+    picker.paths.push_back(write("empty.fav", QByteArray()));
+    QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+    EXPECT_EQ(Rows(Folders()), QStringList{"Imported"});
+    picker.paths.push_back(write("mine.fav", ("\r\n\r\n" + FavoritesSettingsString(ThreeFolders()) + "\r\n").toUtf8()));
+    QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+    EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "Live set", "Empty"}));
+    EXPECT_EQ(Stored(), FavoritesSettingsString(ThreeFolders()));
+
+    // A store that refuses the import leaves the favourites as they were.
+    settings.readOnly = true;
+    picker.paths.push_back(write("again.xml", FavoritesXml(other)));
+    QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+    EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "Live set", "Empty"}));
+}
+
+TEST_F(FavoritesPageTest, ThePlayButtonDrivesTheSharedPlayer) {
+    state->player.StartPlaying();
+    backend.Module().received.clear();
+    Open("Show", ThreeFolders());
+    EXPECT_EQ(Button("btnPlayStop")->text(), QStringLiteral("Stop"));
+    EXPECT_EQ(state->player.btnPlayStop, Button("btnPlayStop"));
+    QTest::mouseClick(Button("btnPlayStop"), Qt::LeftButton);
+    EXPECT_FALSE(state->player.Playing);
+    EXPECT_EQ(Button("btnPlayStop")->text(), QStringLiteral("Play"));
+    ASSERT_EQ(backend.Module().received.size(), 1u);
+    EXPECT_EQ(backend.Module().received[0], core::MIDI::SystemExclusiveDT1Message(core::Player::PREVIEW_ADDRESS,
+                                                                                  std::vector<std::uint8_t>{0}));
+    QTest::mouseClick(Button("btnReturn"), Qt::LeftButton);
+    EXPECT_EQ(navigator.kinds, std::vector<core::PageKind>{core::PageKind::MAIN_PAGE});
+}
+
+TEST_F(FavoritesPageTest, AnUnknownCommandBuildsNoFolderList) {
+    Open("Whatever", ThreeFolders());
+    EXPECT_EQ(Folders()->count(), 0);
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("tbContextInstructions"))->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace velmora::librarian
