@@ -1,0 +1,74 @@
+// velmora-sim as a process of its own on the private JACK server: the program's MIDI link must find
+// its "INTEGRA-7" ports by name and read a block from it through the real transport, and the
+// simulated module must have refused nothing.
+#include "core/midi.h"
+#include "core/received_data.h"
+#include "platform/rtmidi_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using velmora::core::MIDI;
+using velmora::platform::MidiMessage;
+using velmora::test::RunUntil;
+
+TEST(SimulatedModuleProcess, ProgramFindsItByNameAndReadsABlock) {
+    QTemporaryDir dir;
+    const QString fixturePath = dir.filePath(QStringLiteral("module.fixture"));
+    {
+        QFile fixture(fixturePath);
+        ASSERT_TRUE(fixture.open(QIODevice::WriteOnly));
+        fixture.write("studio-set 3 Night Session\ncurrent-studio-set 3\n");
+    }
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::SeparateChannels);
+    sim.start(QStringLiteral(VELMORA_SIM_PATH), {QStringLiteral("--fixture"), fixturePath, QStringLiteral("--rate"),
+                                                 QStringLiteral("usb")});
+    ASSERT_TRUE(sim.waitForStarted(5000)) << sim.errorString().toStdString();
+    QByteArray out;
+    ASSERT_TRUE(RunUntil([&] {
+        out += sim.readAllStandardOutput();
+        return out.contains("open") || sim.state() == QProcess::NotRunning;
+    }, 10000));
+    ASSERT_TRUE(out.contains("ports \"INTEGRA-7\" open (JACK)")) << out.toStdString() << sim.readAllStandardError().toStdString();
+
+    velmora::platform::RtMidiBackend backend("Velmora");
+    ASSERT_EQ(backend.ApiName(), "JACK") << backend.LastError();
+    QComboBox outputs, inputs;
+    QObject context;
+    {
+        MIDI link(backend, &outputs, &inputs, 0, 0, 100);
+        ASSERT_TRUE(RunUntil([&] { return link.BothPortsOpen(); }, 5000)) << link.LastError();
+        std::vector<MidiMessage> replies;
+        QObject::connect(link.midiInPort.get(), &velmora::platform::MidiIn::MessageReceived, &context,
+                         [&](const MidiMessage& m) { replies.push_back(m); });
+        // The studio-set common block, asked with a size larger than the block: 84 bytes come back.
+        const std::uint8_t address[4] = {0x18, 0x00, 0x00, 0x00};
+        const std::uint8_t size[4] = {0x00, 0x00, 0x01, 0x00};
+        ASSERT_TRUE(link.SendSystemExclusive(MIDI::SystemExclusiveRQ1Message(address, size))) << link.LastError();
+        ASSERT_TRUE(RunUntil([&] { return !replies.empty(); }, 5000)) << "velmora-sim did not answer";
+        ASSERT_EQ(replies.size(), 1u);
+        const velmora::core::ReceivedData reply(replies.front());
+        EXPECT_EQ(reply.RawData.size(), 13u + 84u);
+        std::string name;
+        for (int i = 0; i < 16; ++i) name.push_back(static_cast<char>(reply.GetByte(i)));
+        EXPECT_EQ(name, "Night Session   ");
+    }
+    sim.terminate();
+    ASSERT_TRUE(sim.waitForFinished(5000));
+    out += sim.readAllStandardOutput();
+    EXPECT_EQ(sim.exitCode(), 0);
+    EXPECT_TRUE(out.contains("received 1 messages")) << out.toStdString();
+    EXPECT_TRUE(out.contains("rejected 0,")) << out.toStdString();
+}
+
+}  // namespace
