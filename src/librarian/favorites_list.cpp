@@ -48,8 +48,17 @@ bool ReadRecord(const QString& record, catalogue::Tone& tone) {
 QString WithoutControlCharacters(const QString& text) {
     QString clean;
     clean.reserve(text.size());
-    for (const QChar c : text)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            clean.append(c);
+            clean.append(text[++i]);
+            continue;
+        }
+        // A lone surrogate or one of the two non-characters cannot be written to an XML file.
+        if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) continue;
         if (c.category() != QChar::Other_Control) clean.append(c);
+    }
     return clean;
 }
 

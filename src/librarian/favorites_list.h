@@ -29,7 +29,8 @@ namespace velmora::librarian {
 // The key of the local setting that holds the favourites.
 inline const QString FAVORITES_SETTING = QStringLiteral("Favorites");
 
-// The text without its control characters (C0, DEL and C1).
+// The text without its control characters (C0, DEL and C1), and without what no XML file can hold
+// (lone surrogates, U+FFFE, U+FFFF), so that every name survives the settings string and the export.
 QString WithoutControlCharacters(const QString& text);
 
 // A tone as it enters the favourites: its three names without control characters.

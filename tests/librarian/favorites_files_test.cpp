@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace velmora::librarian {
 namespace {
 
@@ -53,6 +55,13 @@ std::string Describe(const FavoritesList& list) {
         out += "]";
     }
     return out;
+}
+
+// The model as the settings string keeps it: every catalogue row forgotten.
+FavoritesList WithoutIndex(FavoritesList list) {
+    for (auto& folder : list.folders)
+        for (auto& tone : folder.FavoritesTones) tone.Index = -1;
+    return list;
 }
 
 TEST(FavoritesXml, ExportIsByteForByteTheDataContractLayout) {
@@ -154,6 +163,57 @@ TEST(FavFile, LinesAreJoinedIntoTheSettingsString) {
     EXPECT_TRUE(IsFavFileName(QStringLiteral("/home/u/mine.fav")));
     EXPECT_FALSE(IsFavFileName(QStringLiteral("/home/u/mine.FAV")));
     EXPECT_FALSE(IsFavFileName(QStringLiteral("/home/u/mine.xml")));
+}
+
+
+// Random models with names of every kind of character: both stored forms give back the model (names
+// as the model holds them, without control characters), and no input makes a reader fail badly.
+TEST(FavoritesRoundTrip, RandomModelsSurviveBothFormsAndRandomBytesAreRefusedCleanly) {
+    std::mt19937 random(20261231);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const char32_t specials[] = {U'&', U'<', U'>', U'"', U'\'', U'\t', U'\x0B', U'\x0C', U'\b', U'\n', U'\r', U'\x7F',
+                                 U'\x85', U'\xA0', U'\xE9', U'\u20AC', U'\uFFFE', U'\U0001F3B9', U' ', U'*'};
+    const auto name = [&] {
+        QString text;
+        const int length = pick(12);
+        for (int i = 0; i < length; ++i) {
+            if (pick(3) == 0) {
+                const char32_t c = specials[pick(static_cast<int>(std::size(specials)))];
+                text += QString::fromUcs4(&c, 1);
+            } else {
+                text += QChar(u'a' + pick(26));
+            }
+        }
+        if (pick(10) == 0) text += QChar(0xD800);  // a lone surrogate
+        return text;
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        FavoritesList list;
+        const int folders = pick(5);
+        for (int f = 0; f < folders; ++f) {
+            list.folders.emplace_back(name());
+            const int tones = pick(4);
+            for (int t = 0; t < tones; ++t)
+                list.folders.back().Add(FavoriteTone(static_cast<int>(random()), -pick(1000), pick(2000), name(), name(),
+                                                     name(), static_cast<int>(random())));
+        }
+        const FavoritesReadResult fromSetting = ReadFavoritesString(FavoritesSettingsString(list));
+        EXPECT_TRUE(fromSetting.Complete());
+        EXPECT_EQ(Describe(fromSetting.list), Describe(WithoutIndex(list)));
+        const FavoritesFileRead fromXml = ReadFavoritesXml(FavoritesXml(list));
+        ASSERT_TRUE(fromXml.list) << fromXml.error.toStdString();
+        EXPECT_EQ(Describe(*fromXml.list), Describe(list));
+
+        // Damaged bytes: never a crash; a read either fails with a reason or gives a model.
+        QByteArray damaged = FavoritesXml(list);
+        for (int k = 0; k < 4 && !damaged.isEmpty(); ++k)
+            damaged[pick(static_cast<int>(damaged.size()))] = static_cast<char>(random());
+        const FavoritesFileRead read = ReadFavoritesXml(damaged);
+        EXPECT_EQ(read.list.has_value(), read.error.isEmpty());
+        ReadFavFile(damaged);
+        ReadFavoritesString(QString::fromUtf8(damaged));
+    }
 }
 
 }  // namespace

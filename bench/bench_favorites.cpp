@@ -1,0 +1,45 @@
+#include "librarian/favorites_files.h"
+#include "librarian/favorites_list.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using velmora::librarian::FavoritesList;
+
+// A large collection: folders x tones each, names like the catalogue's.
+FavoritesList Collection(int folders, int tones) {
+    FavoritesList list;
+    for (int f = 0; f < folders; ++f) {
+        list.folders.emplace_back(QStringLiteral("Folder %1").arg(f));
+        for (int t = 0; t < tones; ++t)
+            list.folders.back().Add(velmora::librarian::FavoriteTone(
+                t % 26, t % 40, t, QStringLiteral("SRX-06: Complete Orchestra"), QStringLiteral("Strings"),
+                QStringLiteral("Tone & <%1>").arg(t), 2000 + t));
+    }
+    return list;
+}
+
+void BM_FavoritesSettingsStringWriteRead(benchmark::State& state) {
+    const FavoritesList list = Collection(static_cast<int>(state.range(0)), 40);
+    for (auto _ : state) {
+        const QString text = velmora::librarian::FavoritesSettingsString(list);
+        benchmark::DoNotOptimize(velmora::librarian::ReadFavoritesString(text).list.folders.size());
+    }
+}
+BENCHMARK(BM_FavoritesSettingsStringWriteRead)->Arg(5)->Arg(50);
+
+void BM_FavoritesXmlExport(benchmark::State& state) {
+    const FavoritesList list = Collection(static_cast<int>(state.range(0)), 40);
+    for (auto _ : state) benchmark::DoNotOptimize(velmora::librarian::FavoritesXml(list).size());
+}
+BENCHMARK(BM_FavoritesXmlExport)->Arg(5)->Arg(50);
+
+void BM_FavoritesXmlImport(benchmark::State& state) {
+    const QByteArray bytes = velmora::librarian::FavoritesXml(Collection(static_cast<int>(state.range(0)), 40));
+    for (auto _ : state) benchmark::DoNotOptimize(velmora::librarian::ReadFavoritesXml(bytes).list.has_value());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_FavoritesXmlImport)->Arg(5)->Arg(50);
+
+}  // namespace
