@@ -2,17 +2,19 @@
 // module's memory by DT1, the block is requested by RQ1, the record is built from the reply, and every
 // property must equal what was written. The link from each property to the module's parameter is by
 // the module's parameter name, so a wrong offset, width or nibble order in a record shows up here.
-#include "block_peer.h"
 #include "module_map.h"
 #include "record_probe.h"
 
 #include "core/received_data.h"
 #include "core/sysex.h"
+#include "model/common_mfx.h"
+#include "model/numbered_parameters_content.h"
 #include "model/pcm_drum_kit.h"
 #include "model/pcm_synth_tone.h"
 #include "model/supernatural_acoustic_tone.h"
 #include "model/supernatural_drum_kit.h"
 #include "model/supernatural_synth_tone.h"
+#include "sim/simulated_module.h"
 
 #include <gtest/gtest.h>
 
@@ -313,25 +315,57 @@ const Links kSNDrumKeyLinks = {
     {"OutputAssign", {"SDKN_OUTPUT_ASSIGN"}},
 };
 
+const Links kCommonMFXLinks = {
+    {"MFXType", {"{p}MFX_TYPE"}},
+    {"Reserve1", {"{p}MFX_DRY_SEND"}},  // the module's map calls this byte the MFX dry send
+    {"MFXChorusSendLevel", {"{p}MFX_CHO_SEND"}},
+    {"MFXReverbSendLevel", {"{p}MFX_REV_SEND"}},
+    {"Reserve2", {""}},
+    {"MFXControlSource", {"{p}MFX_CTRL{i}_SRC"}},
+    {"MFXControlSens", {"{p}MFX_CTRL{i}_SENS"}},
+    {"MFXControlAssign", {"{p}MFX_CTRL_ASGN{i}"}},
+};
+
+// The MFX block reads the fields of its type's parameters and leaves the other entries empty.
+void CheckMFX(const core::ReceivedData& d, const Checker& c, const std::string& prefix) {
+    const model::CommonMFX mfx(d);
+    c.Check(mfx, kCommonMFXLinks, prefix);
+    const model::NumberedParametersContent content;
+    const int type = c.written.numbers.at(prefix + "MFX_TYPE");
+    const auto& numbered = mfx.MFXNumberedParameters;
+    EXPECT_EQ(numbered.MFXType, type);
+    EXPECT_EQ(numbered.MFXLength, content.ParameterNames[static_cast<std::size_t>(content.FirstPageRow(type))].size());
+    ASSERT_EQ(numbered.Parameters.Parameters.size(), 86u);
+    const int count = content.ParameterCount(type);
+    for (int n = 0; n < 86; ++n) {
+        SCOPED_TRACE("numbered parameter " + std::to_string(n));
+        const auto& entry = numbered.Parameters.Parameters[static_cast<std::size_t>(n)];
+        ASSERT_EQ(entry.has_value(), n < count);
+        if (n < count)
+            EXPECT_EQ(entry->Value.Value, c.written.numbers.at(prefix + "MFX_PRM" + std::to_string(n + 1)) & 0xFFF);
+    }
+}
+
 // ---- the blocks ----
 
 struct BlockCase {
     const char* name;
     const char* mapBlock;
     core::Address address;  // in the temporary tone of part 1
+    int bankMsb;            // a bank of the tone type whose blocks these are
     std::function<void(const core::ReceivedData&, const Checker&)> check;
 };
 
 const std::vector<BlockCase>& Cases() {
     static const std::vector<BlockCase> cases = {
-        {"PCMSynthToneCommon", "PC", {0x19, 0x00, 0x00, 0x00},
+        {"PCMSynthToneCommon", "PC", {0x19, 0x00, 0x00, 0x00}, 87,
          [](const core::ReceivedData& d, const Checker& c) {
              // The container builds its common from the same reply.
              c.Check(model::PCMSynthTone(d).pCMSynthToneCommon, kPCMCommonLinks);
          }},
-        {"PCMSynthTonePMT", "PX", {0x19, 0x00, 0x10, 0x00},
+        {"PCMSynthTonePMT", "PX", {0x19, 0x00, 0x10, 0x00}, 87,
          [](const core::ReceivedData& d, const Checker& c) { c.Check(model::PCMSynthTonePMT(d), kPMTLinks); }},
-        {"PCMSynthTonePartial", "PT", {0x19, 0x00, 0x22, 0x00},
+        {"PCMSynthTonePartial", "PT", {0x19, 0x00, 0x22, 0x00}, 87,
          [](const core::ReceivedData& d, const Checker& c) {
              using P = model::PCMSynthTonePartial;
              const P partial(d);
@@ -342,20 +376,20 @@ const std::vector<BlockCase>& Cases() {
              c.Check(partial.LFO1, kLFOLinks, "RFPT_", 1);
              c.Check(partial.LFO2, kLFOLinks, "RFPT_", 2);
          }},
-        {"PCMSynthToneCommon2", "PC2", {0x19, 0x00, 0x30, 0x00},
+        {"PCMSynthToneCommon2", "PC2", {0x19, 0x00, 0x30, 0x00}, 87,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::PCMSynthToneCommon2(d), kPCMCommon2Links);
          }},
-        {"PCMDrumKitCommon", "RC", {0x19, 0x10, 0x00, 0x00},
+        {"PCMDrumKitCommon", "RC", {0x19, 0x10, 0x00, 0x00}, 86,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::PCMDrumKit(d).pCMDrumKitCommon, kDrumCommonLinks);
          }},
-        {"PCMDrumKitCommonCompEQ", "RCQ", {0x19, 0x10, 0x08, 0x00},
+        {"PCMDrumKitCommonCompEQ", "RCQ", {0x19, 0x10, 0x08, 0x00}, 86,
          [](const core::ReceivedData& d, const Checker& c) {
              const model::PCMDrumKitCommonCompEQ record(d);
              for (int u = 0; u < 6; ++u) c.Check(record.CompEq[u], kCompEqLinks, "RFRCQ_", u + 1, model::CompEq::UnitOrigin(u));
          }},
-        {"PCMDrumKitPartial", "RT", {0x19, 0x10, 0x12, 0x00},
+        {"PCMDrumKitPartial", "RT", {0x19, 0x10, 0x12, 0x00}, 86,
          [](const core::ReceivedData& d, const Checker& c) {
              using P = model::PCMDrumKitPartial;
              const P partial(d);
@@ -365,37 +399,37 @@ const std::vector<BlockCase>& Cases() {
              c.Check(partial.TVF, kTVFLinks, "RFRT_", 0, P::kTVFOrigin);
              c.Check(partial.TVA, kTVALinks, "RFRT_", 0, P::kTVAOrigin);
          }},
-        {"PCMDrumKitCommon2", "RC2", {0x19, 0x12, 0x00, 0x00},
+        {"PCMDrumKitCommon2", "RC2", {0x19, 0x12, 0x00, 0x00}, 86,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::PCMDrumKitCommon2(d), kDrumCommon2Links);
          }},
-        {"SuperNATURALSynthToneCommon", "SHPC", {0x19, 0x01, 0x00, 0x00},
+        {"SuperNATURALSynthToneCommon", "SHPC", {0x19, 0x01, 0x00, 0x00}, 95,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::SuperNATURALSynthTone(d).superNATURALSynthToneCommon, kSNSynthCommonLinks);
          }},
-        {"SuperNATURALSynthTonePartial", "SHPT", {0x19, 0x01, 0x21, 0x00},
+        {"SuperNATURALSynthTonePartial", "SHPT", {0x19, 0x01, 0x21, 0x00}, 95,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::SuperNATURALSynthTonePartial(d), kSNSynthPartialLinks);
          }},
-        {"SuperNATURALSynthToneMisc", "SHPTM", {0x19, 0x01, 0x50, 0x00},
+        {"SuperNATURALSynthToneMisc", "SHPTM", {0x19, 0x01, 0x50, 0x00}, 95,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::SuperNATURALSynthToneMisc(d), kSNSynthMiscLinks);
              c.Check(model::Undocumented_Parameters(d), UndocumentedLinks());
          }},
-        {"SuperNATURALAcousticToneCommon", "SNTC", {0x19, 0x02, 0x00, 0x00},
+        {"SuperNATURALAcousticToneCommon", "SNTC", {0x19, 0x02, 0x00, 0x00}, 89,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::SuperNATURALAcousticTone(d).superNATURALAcousticToneCommon, SNAcousticCommonLinks());
          }},
-        {"SuperNATURALDrumKitCommon", "KC", {0x19, 0x03, 0x00, 0x00},
+        {"SuperNATURALDrumKitCommon", "KC", {0x19, 0x03, 0x00, 0x00}, 88,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::SuperNATURALDrumKit(d).superNATURALDrumKitCommon, kSNDrumCommonLinks);
          }},
-        {"SuperNATURALDrumKitCommonCompEQ", "KCQ", {0x19, 0x03, 0x08, 0x00},
+        {"SuperNATURALDrumKitCommonCompEQ", "KCQ", {0x19, 0x03, 0x08, 0x00}, 88,
          [](const core::ReceivedData& d, const Checker& c) {
              const model::SuperNATURALDrumKitCommonCompEQ record(d);
              for (int u = 0; u < 6; ++u) c.Check(record.CompEQ[u], kCompEqLinks, "SDKCQ_", u + 1, model::CompEq::UnitOrigin(u));
          }},
-        {"SuperNATURALDrumKitKey", "KN", {0x19, 0x03, 0x1A, 0x00},
+        {"SuperNATURALDrumKitKey", "KN", {0x19, 0x03, 0x1A, 0x00}, 88,
          [](const core::ReceivedData& d, const Checker& c) {
              const model::SuperNATURALDrumKitKey key(d);
              c.Check(key, kSNDrumKeyLinks);
@@ -403,6 +437,16 @@ const std::vector<BlockCase>& Cases() {
              const int sent = c.written.numbers.at("SDKN_INST_NUM");
              EXPECT_EQ(key.ModuleInstrumentNumber(), sent < 169 ? sent : 169 + ((sent - 169) & 0xFF)) << sent;
          }},
+        {"PCMSynthToneMFX", "PF", {0x19, 0x00, 0x02, 0x00}, 87,
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "RFPF_"); }},
+        {"PCMDrumKitMFX", "RF", {0x19, 0x10, 0x02, 0x00}, 86,
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "RFRF_"); }},
+        {"SuperNATURALSynthToneMFX", "SHPF", {0x19, 0x01, 0x02, 0x00}, 95,
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SHPF_"); }},
+        {"SuperNATURALAcousticToneMFX", "SNTF", {0x19, 0x02, 0x02, 0x00}, 89,
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SNTF_"); }},
+        {"SuperNATURALDrumKitMFX", "KF", {0x19, 0x03, 0x02, 0x00}, 88,
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SDKF_"); }},
     };
     return cases;
 }
@@ -418,21 +462,28 @@ TEST_P(RecordRoundTrip, EveryPropertyEqualsWhatTheModuleHolds) {
     std::mt19937 rng(20261231);
     for (int round = 0; round < 25; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        sim::SimulatedModule module;
+        // The module answers only for the tone type that part 1 holds: user slot 1 of that type.
+        ASSERT_EQ(module.LoadTone(0, c.bankMsb, 0, 0), "");
         const BlockValues values = test::RandomValues(block, rng);
-        test::BlockPeer module(block, c.address);
+        const auto ignore = [](const platform::MidiMessage&) {};
         for (const auto& p : block.parameters) {
-            core::Address at = c.address;
-            // Offsets within a block stay below 128 in the third byte plus carries into the second.
             const std::uint32_t linear = core::SevenBitValue(c.address) + static_cast<std::uint32_t>(p.offset);
-            at = {static_cast<std::uint8_t>((linear >> 21) & 0x7F), static_cast<std::uint8_t>((linear >> 14) & 0x7F),
-                  static_cast<std::uint8_t>((linear >> 7) & 0x7F), static_cast<std::uint8_t>(linear & 0x7F)};
-            module.Receive(core::SystemExclusiveDT1Message(at, test::Encode(p, values)));
+            const core::Address at = {static_cast<std::uint8_t>((linear >> 21) & 0x7F),
+                                      static_cast<std::uint8_t>((linear >> 14) & 0x7F),
+                                      static_cast<std::uint8_t>((linear >> 7) & 0x7F),
+                                      static_cast<std::uint8_t>(linear & 0x7F)};
+            module.Receive(core::SystemExclusiveDT1Message(at, test::Encode(p, values)), ignore);
         }
-        const core::Bytes reply =
-            module.Answer(core::SystemExclusiveRQ1Message(c.address, core::SizeBytes(static_cast<std::uint32_t>(block.size))));
-        ASSERT_TRUE(core::IsIntegraDt1(reply));
+        core::Bytes reply;
+        module.Receive(
+            core::SystemExclusiveRQ1Message(c.address, core::SizeBytes(static_cast<std::uint32_t>(block.size))),
+            [&](const platform::MidiMessage& m) { reply.assign(m.begin(), m.end()); });
+        ASSERT_TRUE(core::IsIntegraDt1(reply)) << "the module did not answer the block request";
+        EXPECT_EQ(reply.size(), block.size + core::DT1_OVERHEAD_BYTES);
         c.check(core::ReceivedData(reply), Checker{block, values});
-        EXPECT_TRUE(module.rejected.empty()) << module.rejected.front();
+        EXPECT_TRUE(module.rejected.empty()) << module.rejected.front().reason;
+        EXPECT_TRUE(module.unanswered.empty()) << module.unanswered.front().reason;
         if (HasFailure()) break;
     }
 }
