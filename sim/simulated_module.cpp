@@ -24,12 +24,15 @@ constexpr std::uint32_t kPartReceiveChannel = 0x00;
 constexpr std::uint32_t kPartToneMsb = 0x06;
 constexpr std::uint32_t kPartToneLsb = 0x07;
 constexpr std::uint32_t kPartToneProgram = 0x08;
+constexpr std::uint32_t kPartSwitch = 0x01;
 constexpr std::uint32_t kPartReceiveProgramChange = 0x39;
+constexpr std::uint32_t kPartReceiveBankSelect = 0x3A;
 constexpr std::uint32_t kSetupStudioSetMsb = 0x04;
 constexpr std::uint32_t kSetupStudioSetLsb = 0x05;
 constexpr std::uint32_t kSetupStudioSetProgram = 0x06;
 constexpr std::uint32_t kSystemStudioSetControlChannel = 0x11;
 constexpr std::uint32_t kSystemReceiveProgramChange = 0x29;
+constexpr std::uint32_t kSystemReceiveBankSelect = 0x2A;
 
 std::string Hex2(unsigned v) {
     char text[8];
@@ -238,7 +241,11 @@ std::string SimulatedModule::UserToneName(ToneType type, int slot) const {
 
 bool SimulatedModule::IsUserToneSlotEmpty(ToneType type, int slot) const {
     if (ToneTypeIndex(type) < 0 || slot < 0 || slot >= UserSlotCount(type)) return false;
-    return UserTone(type, slot) == nullptr;
+    // As the module shows it: a slot is empty while it holds the empty tone's name, also when that
+    // tone was stored there (which is how a tone is deleted).
+    std::string name = UserToneName(type, slot);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name == (IsKit(type) ? "INIT KIT" : "INIT TONE");
 }
 
 bool SimulatedModule::SetUserToneName(ToneType type, int slot, std::string_view name) {
@@ -733,7 +740,9 @@ void SimulatedModule::ProgramChange(std::span<const std::uint8_t> m, int channel
     const auto& map = MemoryMap::Get();
     const std::uint8_t* system = At(map.SystemCommonBlock());
     if (system[kSystemReceiveProgramChange] == 0) return;
-    const int msb = bankMsb[static_cast<std::size_t>(channel)], lsb = bankLsb[static_cast<std::size_t>(channel)];
+    const bool bankSelects = system[kSystemReceiveBankSelect] != 0;
+    const int msb = bankSelects ? bankMsb[static_cast<std::size_t>(channel)] : -1;
+    const int lsb = bankSelects ? bankLsb[static_cast<std::size_t>(channel)] : -1;
     if (channel == system[kSystemStudioSetControlChannel] && msb == kStudioSetBankMsb) {
         if (lsb > 0 || program >= kUserStudioSets) {
             Reject(m, "studio-set select " + std::to_string(msb) + "/" + std::to_string(lsb) + " program " +
@@ -746,9 +755,12 @@ void SimulatedModule::ProgramChange(std::span<const std::uint8_t> m, int channel
     bool reached = false;
     for (int part = 0; part < 16; ++part) {
         const std::uint8_t* p = At(map.StudioSetPartBlock(part));
-        if (p[kPartReceiveChannel] != channel || p[kPartReceiveProgramChange] == 0) continue;
+        if (p[kPartReceiveChannel] != channel || p[kPartSwitch] == 0 || p[kPartReceiveProgramChange] == 0) continue;
         reached = true;
-        const std::string reason = LoadTone(part, msb >= 0 ? msb : p[kPartToneMsb], lsb >= 0 ? lsb : p[kPartToneLsb], program);
+        // Without bank select (never sent, or not received) the part stays in its bank.
+        const bool partBank = p[kPartReceiveBankSelect] != 0;
+        const std::string reason = LoadTone(part, msb >= 0 && partBank ? msb : p[kPartToneMsb],
+                                            lsb >= 0 && partBank ? lsb : p[kPartToneLsb], program);
         if (!reason.empty()) {
             Reject(m, ChannelText(channel) + ": " + reason);
             return;

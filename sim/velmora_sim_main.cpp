@@ -83,7 +83,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption portName(QStringLiteral("port-name"),
                                       QStringLiteral("Name of the virtual ports (default \"INTEGRA-7\")."),
                                       QStringLiteral("NAME"), QStringLiteral("INTEGRA-7"));
-    for (const auto* o : {&fixture, &latency, &rate, &drop, &badChecksum, &badLength, &unplugAfter, &replugAfter, &log, &portName})
+    const QCommandLineOption ctrlPort(QStringLiteral("with-ctrl-port"),
+                                      QStringLiteral("Also open a port pair \"NAME CTRL\" that answers nothing, as the vendor "
+                                                     "driver shows it (the program must not choose it)."));
+    for (const auto* o : {&ctrlPort, &fixture, &latency, &rate, &drop, &badChecksum, &badLength, &unplugAfter, &replugAfter, &log, &portName})
         parser.addOption(*o);
     parser.process(application);
 
@@ -159,6 +162,14 @@ int main(int argc, char** argv) {
         return true;
     };
     if (!plugIn()) return 1;
+    std::unique_ptr<velmora::platform::RtMidiVirtualPorts> ctrl;
+    if (parser.isSet(ctrlPort)) {
+        ctrl = std::make_unique<velmora::platform::RtMidiVirtualPorts>(api, "velmora-sim-ctrl", name + " CTRL");
+        if (!ctrl->IsOpen()) {
+            std::fprintf(stderr, "velmora-sim: cannot open \"%s CTRL\": %s\n", name.c_str(), ctrl->LastError().c_str());
+            return 1;
+        }
+    }
 
     if (parser.isSet(unplugAfter)) {
         const int unplugMs = parser.value(unplugAfter).toInt();

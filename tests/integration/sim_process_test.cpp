@@ -31,8 +31,9 @@ TEST(SimulatedModuleProcess, ProgramFindsItByNameAndReadsABlock) {
     }
     QProcess sim;
     sim.setProcessChannelMode(QProcess::SeparateChannels);
+    // With the CTRL pair beside it, as the vendor's driver shows the module: the link must skip it.
     sim.start(QStringLiteral(VELMORA_SIM_PATH), {QStringLiteral("--fixture"), fixturePath, QStringLiteral("--rate"),
-                                                 QStringLiteral("usb")});
+                                                 QStringLiteral("usb"), QStringLiteral("--with-ctrl-port")});
     ASSERT_TRUE(sim.waitForStarted(5000)) << sim.errorString().toStdString();
     QByteArray out;
     ASSERT_TRUE(RunUntil([&] {
@@ -48,6 +49,8 @@ TEST(SimulatedModuleProcess, ProgramFindsItByNameAndReadsABlock) {
     {
         MIDI link(backend, &outputs, &inputs, 0, 0, 100);
         ASSERT_TRUE(RunUntil([&] { return link.BothPortsOpen(); }, 5000)) << link.LastError();
+        EXPECT_EQ(link.midiOutPort->Name().find("CTRL"), std::string::npos) << link.midiOutPort->Name();
+        EXPECT_EQ(link.midiInPort->Name().find("CTRL"), std::string::npos) << link.midiInPort->Name();
         std::vector<MidiMessage> replies;
         QObject::connect(link.midiInPort.get(), &velmora::platform::MidiIn::MessageReceived, &context,
                          [&](const MidiMessage& m) { replies.push_back(m); });
@@ -69,6 +72,36 @@ TEST(SimulatedModuleProcess, ProgramFindsItByNameAndReadsABlock) {
     EXPECT_EQ(sim.exitCode(), 0);
     EXPECT_TRUE(out.contains("received 1 messages")) << out.toStdString();
     EXPECT_TRUE(out.contains("rejected 0,")) << out.toStdString();
+}
+
+bool ListsModule(velmora::platform::RtMidiBackend& backend) {
+    for (const auto& port : backend.ListPorts(velmora::platform::PortDirection::OUTPUT))
+        if (port.name.find("INTEGRA-7") != std::string::npos) return true;
+    return false;
+}
+
+TEST(SimulatedModuleProcess, UnpluggedPortsVanishAndComeBack) {
+    QProcess sim;
+    sim.start(QStringLiteral(VELMORA_SIM_PATH), {QStringLiteral("--unplug-after"), QStringLiteral("300"),
+                                                 QStringLiteral("--replug-after"), QStringLiteral("300")});
+    ASSERT_TRUE(sim.waitForStarted(5000)) << sim.errorString().toStdString();
+    QByteArray out;
+    const auto waitFor = [&](const char* text, int count) {
+        return RunUntil([&] {
+            out += sim.readAllStandardOutput();
+            return out.count(text) >= count || sim.state() == QProcess::NotRunning;
+        }, 10000) && out.count(text) >= count;
+    };
+    velmora::platform::RtMidiBackend backend("Velmora");
+    ASSERT_TRUE(waitFor("open (JACK)", 1)) << out.toStdString();
+    EXPECT_TRUE(ListsModule(backend));
+    ASSERT_TRUE(waitFor("unplugged", 1)) << out.toStdString();
+    EXPECT_FALSE(ListsModule(backend));
+    ASSERT_TRUE(waitFor("open (JACK)", 2)) << out.toStdString();
+    EXPECT_TRUE(ListsModule(backend));
+    sim.terminate();
+    ASSERT_TRUE(sim.waitForFinished(5000));
+    EXPECT_EQ(sim.exitCode(), 0);
 }
 
 }  // namespace

@@ -263,6 +263,32 @@ TEST(SimulatedModule, StoredToneComesBackByProgramChangeWithItsName) {
     EXPECT_TRUE(module.rejected.empty()) << RejectedText(module);
 }
 
+TEST(SimulatedModule, PartsHonourTheirReceiveSwitches) {
+    SimulatedModule module;
+    Write(module, {0x18, 0x00, 0x21, 0x3A}, {0});  // part 2 ignores bank select
+    SelectTone(module, 1, 95, 64, 3);
+    EXPECT_EQ(module.PartToneType(1), ToneType::SUPERNATURAL_ACOUSTIC_TONE);
+    EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x21, 0x08}), 2);  // program 3 of its own bank 89/64
+    Write(module, {0x18, 0x00, 0x22, 0x01}, {0});  // part 3 switched off
+    SelectTone(module, 2, 95, 64, 3);
+    EXPECT_EQ(module.PartToneType(2), ToneType::SUPERNATURAL_ACOUSTIC_TONE);
+    EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x22, 0x08}), 0);
+    Write(module, {0x18, 0x00, 0x23, 0x00}, {2});  // part 4 moves to channel 3, beside part 3
+    SelectTone(module, 2, 95, 64, 3);
+    EXPECT_EQ(module.PartToneType(3), ToneType::SUPERNATURAL_SYNTH_TONE);
+    EXPECT_TRUE(module.rejected.empty()) << RejectedText(module);
+}
+
+TEST(SimulatedModule, StoringTheEmptyToneNameDeletesASlot) {
+    SimulatedModule module;
+    ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Keep Me\npart 1 87 0 1\n"), "");
+    EXPECT_FALSE(module.IsUserToneSlotEmpty(ToneType::PCM_SYNTH_TONE, 0));
+    Write(module, {0x19, 0, 0, 0}, Bytes{'I', 'N', 'I', 'T', ' ', 'T', 'O', 'N', 'E', ' ', ' ', ' '});
+    EXPECT_FALSE(Ask(module, MakeRq1({0x0F, 0x00, 0x10, 0x00}, {87, 0, 0, 0})));
+    EXPECT_TRUE(module.IsUserToneSlotEmpty(ToneType::PCM_SYNTH_TONE, 0));
+    EXPECT_TRUE(module.rejected.empty()) << RejectedText(module);
+}
+
 TEST(SimulatedModule, StoreRequestsThatNameNoSlotAreRefused) {
     SimulatedModule module;
     const Address cases[] = {
