@@ -2,6 +2,8 @@
 
 #include "platform/settings.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace velmora::librarian {
@@ -209,6 +211,26 @@ TEST(FavoritesSettings, AnUnreadableStoredTextIsNeverRemovedOrRewrittenByReading
     settings.readOnly = true;
     EXPECT_FALSE(SaveFavoritesToSettings(settings, Example()));
     EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), rewritten);
+}
+
+
+// The separators are control characters: the real settings file must give them back after a restart.
+TEST(FavoritesSettings, SurviveARestartOfTheRealSettingsStore) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.ini"));
+    FavoritesList list = Example();
+    list.folders[0].Add(T(-7, 0, 3, "SRX-02: Concert Piano", "Ac.Piano", "Grand & <Bright> \"=;#[]\\ é\U0001F3B9"));
+    {
+        platform::QtSettings settings(ini);
+        ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
+    }
+    platform::QtSettings restarted(ini);
+    std::shared_ptr<FavoritesList> read;
+    const FavoritesLoadResult load = LoadFavoritesFromSettings(restarted, read);
+    ASSERT_TRUE(load.present);
+    EXPECT_TRUE(load.read.Complete());
+    EXPECT_EQ(FavoritesSettingsString(*read), FavoritesSettingsString(list));
 }
 
 }  // namespace
