@@ -353,7 +353,8 @@ void Favorites::lvFolders_DoubleTapped() {
 }
 
 bool Favorites::TakeSelectedFavorite() {
-    const int folder = SelectedFolder();
+    // The favourites shown are those of shownFolder, whatever the folder list selects meanwhile.
+    const int folder = shownFolder;
     const int row = SelectedFavorite();
     const FavoritesList& list = List();
     if (folder < 0 || folder >= static_cast<int>(list.folders.size()) || row < 0) return false;
@@ -527,7 +528,9 @@ bool Favorites::SaveToLocalSettings() {
 
 void Favorites::Save() {
     if (!commonState) return;
-    if (!SaveToLocalSettings()) return;
+    // A store that refuses the favourites is said on the page; the export goes on all the same, since
+    // a file is then the only place that keeps them.
+    SaveToLocalSettings();
     platform::FileChoice choice;
     choice.filterCaption = QStringLiteral("Plain Text");
     choice.extensions = {QStringLiteral(".xml")};

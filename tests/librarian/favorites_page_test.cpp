@@ -339,6 +339,17 @@ TEST_F(FavoritesPageTest, ExportWritesTheXmlOnceAndAFailureLeavesTheOldFileWhole
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Export failed"));
 
+    // A settings store that refuses the favourites does not stop the export: the file keeps them.
+    settings.readOnly = true;
+    const QString path2 = dir.filePath(QStringLiteral("kept.xml"));
+    picker.paths.push_back(path2);
+    QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
+    EXPECT_FALSE(page->findChild<QLabel*>(QStringLiteral("tbMessage"))->isHidden());
+    QFile kept(path2);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), FavoritesXml(*state->favoritesList));
+    settings.readOnly = false;
+
     // A place that cannot be written at all is reported too.
     picker.paths.push_back(dir.filePath(QStringLiteral("no/such/folder/f.xml")));
     QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
