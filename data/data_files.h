@@ -22,4 +22,6 @@ extern const std::string_view kSnSynthWaveNamesTsv;
 extern const std::string_view kPhraseNamesTsv;
 extern const std::string_view kSnAcousticInstrumentsTsv;
 extern const std::string_view kSnAcousticToneVariationsTsv;
+// The help entries of the tone editor pages and MFX page rows (see src/help/help_table_data.h).
+extern const std::string_view kHelpTableTsv;
 }  // namespace velmora::data

@@ -1,0 +1,533 @@
+#include "help/help_pictures.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+namespace velmora::help {
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 320;
+const QColor kInk(0x20, 0x28, 0x30);
+const QColor kAccent(0x1f, 0x6f, 0xd0);
+const QColor kBlockFill(0xe8, 0xf0, 0xfa);
+const QColor kModulatorFill(0xfd, 0xf1, 0xdc);
+const QColor kMuted(0x70, 0x78, 0x80);
+
+using Painter = std::function<void(QPainter&)>;
+
+QFont LabelFont(int pixelSize, bool bold = false) {
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color = kInk, bool dashed = false) {
+    QPen pen(color, 2);
+    if (dashed) pen.setStyle(Qt::DashLine);
+    p.setPen(pen);
+    p.drawLine(from, to);
+    const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
+    const double size = 9;
+    QPolygonF head;
+    head << to << QPointF(to.x() - size * std::cos(angle - 0.4), to.y() - size * std::sin(angle - 0.4))
+         << QPointF(to.x() - size * std::cos(angle + 0.4), to.y() - size * std::sin(angle + 0.4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(head);
+    p.setBrush(Qt::NoBrush);
+}
+
+void Box(QPainter& p, const QRectF& r, const QString& label, const QColor& fill = kBlockFill, int fontSize = 15) {
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, 6, 6);
+    p.setBrush(Qt::NoBrush);
+    p.setFont(LabelFont(fontSize));
+    p.drawText(r.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, label);
+}
+
+void Caption(QPainter& p, const QRectF& r, const QString& text, int flags = Qt::AlignCenter, int size = 14,
+             const QColor& color = kInk) {
+    p.setPen(color);
+    p.setFont(LabelFont(size));
+    p.drawText(r, flags | Qt::TextWordWrap, text);
+}
+
+// ---- MFX block diagrams -------------------------------------------------------------------------
+
+// One stage of a diagram, written "Label{Modulator}[fb:Label][bal:Label]"; a label with " / " is
+// drawn as parallel boxes.
+struct Stage {
+    QStringList parallel;
+    QString modulator;
+    bool feedback = false;
+    QString feedbackLabel;
+    bool balance = false;
+    QString balanceLabel;
+};
+
+std::vector<Stage> ParseStages(const QString& spec) {
+    std::vector<Stage> stages;
+    for (QString token : spec.split(QLatin1Char('|'))) {
+        Stage stage;
+        for (;;) {
+            const int open = token.indexOf(QLatin1Char('['));
+            if (open < 0) break;
+            const int close = token.indexOf(QLatin1Char(']'), open);
+            if (close < 0) break;
+            const QString flag = token.mid(open + 1, close - open - 1);
+            token.remove(open, close - open + 1);
+            const QString label = flag.section(QLatin1Char(':'), 1);
+            if (flag.startsWith(QLatin1String("fb"))) {
+                stage.feedback = true;
+                stage.feedbackLabel = label.isEmpty() ? QStringLiteral("Feedback") : label;
+            } else if (flag.startsWith(QLatin1String("bal"))) {
+                stage.balance = true;
+                stage.balanceLabel = label.isEmpty() ? QStringLiteral("Balance") : label;
+            }
+        }
+        const int brace = token.indexOf(QLatin1Char('{'));
+        if (brace >= 0) {
+            stage.modulator = token.mid(brace + 1, token.indexOf(QLatin1Char('}'), brace) - brace - 1);
+            token.truncate(brace);
+        }
+        stage.parallel = token.trimmed().split(QStringLiteral(" / "));
+        stages.push_back(stage);
+    }
+    return stages;
+}
+
+void DrawBlockDiagram(QPainter& p, const QString& spec) {
+    const auto stages = ParseStages(spec);
+    const double lineY = kHeight * 0.52;
+    const double left = 58, right = kWidth - 62;
+    double units = 0;
+    for (const auto& s : stages) units += 1.0 + (s.balance ? 0.35 : 0);
+    const double unit = (right - left) / units;
+    const double gap = std::min(22.0, unit * 0.22);
+    const double boxWidth = unit - gap;
+
+    Caption(p, QRectF(0, lineY - 14, left - 8, 28), QStringLiteral("IN"), Qt::AlignRight | Qt::AlignVCenter, 15);
+    Caption(p, QRectF(right + 10, lineY - 14, 60, 28), QStringLiteral("OUT"), Qt::AlignLeft | Qt::AlignVCenter, 15);
+
+    double x = left;
+    QPointF previous(left - 4, lineY);
+    for (const auto& s : stages) {
+        const QPointF stageInput(x, lineY);
+        const double boxLeft = x + gap / 2;
+        const int count = static_cast<int>(s.parallel.size());
+        const double totalHeight = count == 1 ? 62 : std::min(200.0, 44.0 * count);
+        const double eachHeight = count == 1 ? 62 : totalHeight / count - 6;
+        const double top = lineY - totalHeight / 2;
+        p.setPen(QPen(kInk, 2));
+        p.drawLine(previous, stageInput);
+        for (int i = 0; i < count; ++i) {
+            const QRectF r(boxLeft, count == 1 ? lineY - 31 : top + i * (totalHeight / count) + 3, boxWidth, eachHeight);
+            if (count > 1) {
+                Arrow(p, stageInput, QPointF(r.left(), r.center().y()));
+                p.setPen(QPen(kInk, 2));
+                p.drawLine(QPointF(r.right(), r.center().y()), QPointF(r.right() + gap / 2, lineY));
+            } else {
+                Arrow(p, stageInput, QPointF(r.left(), lineY));
+            }
+            Box(p, r, s.parallel[i], kBlockFill, boxWidth < 80 ? 13 : 15);
+        }
+        const double boxRight = boxLeft + boxWidth;
+        QPointF output(count > 1 ? boxRight + gap / 2 : boxRight, lineY);
+        const double boxTop = count == 1 ? lineY - 31 : top;
+        const double boxBottom = count == 1 ? lineY + 31 : top + totalHeight;
+        if (!s.modulator.isEmpty()) {
+            const QRectF m(boxLeft + 4, boxBottom + 34, boxWidth - 8, 34);
+            Box(p, m, s.modulator, kModulatorFill, 13);
+            Arrow(p, QPointF(m.center().x(), m.top()), QPointF(m.center().x(), boxBottom + 2), kMuted, true);
+        }
+        if (s.feedback) {
+            const double y = boxTop - 22;
+            const double fx0 = output.x() + 4, fx1 = stageInput.x() + 4;
+            p.setPen(QPen(kAccent, 2));
+            p.drawLine(QPointF(fx0, lineY), QPointF(fx0, y));
+            p.drawLine(QPointF(fx0, y), QPointF(fx1, y));
+            Arrow(p, QPointF(fx1, y), QPointF(fx1, lineY - 2), kAccent);
+            Caption(p, QRectF(fx1, y - 22, fx0 - fx1, 20), s.feedbackLabel, Qt::AlignCenter, 12, kAccent);
+        }
+        x += unit;
+        if (s.balance) {
+            const double mixX = x + unit * 0.35 / 2 - gap / 4;
+            const double dryY = std::min(boxTop - (s.feedback ? 56 : 30), lineY - 70);
+            p.setPen(QPen(kInk, 2));
+            p.drawLine(output, QPointF(mixX - 12, lineY));
+            p.setPen(QPen(kMuted, 2, Qt::DashLine));
+            const double splitX = stageInput.x() - 2;
+            p.drawLine(QPointF(splitX, lineY), QPointF(splitX, dryY));
+            p.drawLine(QPointF(splitX, dryY), QPointF(mixX, dryY));
+            Arrow(p, QPointF(mixX, dryY), QPointF(mixX, lineY - 13), kMuted, true);
+            Caption(p, QRectF(splitX, dryY - 20, mixX - splitX, 18), QStringLiteral("Direct"), Qt::AlignCenter, 12,
+                    kMuted);
+            p.setPen(QPen(kInk, 2));
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(mixX, lineY), 12, 12);
+            p.setBrush(Qt::NoBrush);
+            p.drawLine(QPointF(mixX - 6, lineY), QPointF(mixX + 6, lineY));
+            p.drawLine(QPointF(mixX, lineY - 6), QPointF(mixX, lineY + 6));
+            Caption(p, QRectF(mixX - 45, lineY + 14, 90, 34), s.balanceLabel, Qt::AlignHCenter | Qt::AlignTop, 12);
+            output = QPointF(mixX + 12, lineY);
+            x += unit * 0.35;
+        }
+        previous = output;
+    }
+    Arrow(p, previous, QPointF(right + 6, lineY));
+}
+
+// ---- curves and waves ---------------------------------------------------------------------------
+
+void Axes(QPainter& p, const QRectF& plot, const QString& xLabel, const QString& yLabel) {
+    p.setPen(QPen(kMuted, 1.5));
+    Arrow(p, plot.bottomLeft(), QPointF(plot.right() + 14, plot.bottom()), kMuted);
+    Arrow(p, plot.bottomLeft(), QPointF(plot.left(), plot.top() - 14), kMuted);
+    Caption(p, QRectF(plot.right() - 160, plot.bottom() + 6, 180, 22), xLabel, Qt::AlignRight | Qt::AlignTop, 14,
+            kMuted);
+    Caption(p, QRectF(plot.left() + 8, plot.top() - 22, 200, 22), yLabel, Qt::AlignLeft | Qt::AlignTop, 14, kMuted);
+}
+
+void Curve(QPainter& p, const QRectF& plot, const std::function<double(double)>& f, int steps = 400) {
+    QPainterPath path;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double v = std::clamp(f(t), 0.0, 1.0);
+        const QPointF point(plot.left() + t * plot.width(), plot.bottom() - v * plot.height());
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    p.setPen(QPen(kAccent, 3));
+    p.drawPath(path);
+}
+
+const QRectF kPlot(60, 50, 530, 210);
+
+void DrawFilter(QPainter& p, int kind) {
+    Axes(p, kPlot, QStringLiteral("Frequency"), QStringLiteral("Level"));
+    const double cutoff = 0.5;
+    const double pass = 0.7;
+    auto lpf = [=](double t) { return pass / std::sqrt(1 + std::pow(std::exp((t - cutoff) * 9), 2)) * 1.25; };
+    auto hpf = [=](double t) { return pass / std::sqrt(1 + std::pow(std::exp((cutoff - t) * 9), 2)) * 1.25; };
+    auto bpf = [=](double t) { return 0.05 + 0.85 * std::exp(-std::pow((t - cutoff) / 0.09, 2)); };
+    std::function<double(double)> f;
+    QString name;
+    switch (kind) {
+        case 0: f = [](double) { return 0.7; }; name = QStringLiteral("OFF: no filter"); break;
+        case 1: f = lpf; name = QStringLiteral("LPF (low pass filter)"); break;
+        case 2: f = bpf; name = QStringLiteral("BPF (band pass filter)"); break;
+        case 3: f = hpf; name = QStringLiteral("HPF (high pass filter)"); break;
+        default: f = [=](double t) { return std::clamp(0.9 - bpf(t), 0.0, 1.0); }; name = QStringLiteral("Notch");
+    }
+    Curve(p, kPlot, f);
+    if (kind != 0) {
+        const double x = kPlot.left() + cutoff * kPlot.width();
+        p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
+        p.drawLine(QPointF(x, kPlot.top()), QPointF(x, kPlot.bottom()));
+        Caption(p, QRectF(x - 60, kPlot.bottom() + 6, 120, 20), QStringLiteral("Cutoff"), Qt::AlignHCenter, 13,
+                kMuted);
+    }
+    Caption(p, QRectF(kPlot.left() + 200, kPlot.top() - 30, 330, 24), name, Qt::AlignRight | Qt::AlignTop, 16);
+}
+
+double Wave(int kind, double phase) {
+    const double x = phase - std::floor(phase);
+    switch (kind) {
+        case 1: return 1 - 2 * x;                           // sawtooth: falls, jumps up
+        case 2: return x < 0.5 ? 1 : -1;                    // square
+        case 4: return x < 0.5 ? 4 * x - 1 : 3 - 4 * x;     // triangle
+        case 5: return std::sin(2 * std::numbers::pi * x);  // sine
+        case 9: return 2 * x - 1;                           // reverse sawtooth: rises, drops
+        default: return 0;
+    }
+}
+
+void DrawWave(QPainter& p, int kind, const QString& name) {
+    const QRectF area(40, 60, 560, 200);
+    p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
+    QPainterPath path;
+    const int steps = 1200;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        double v = Wave(kind, t * 2 + 1e-9);
+        // Draw the jumps of the saw and square waves as vertical edges.
+        const QPointF point(area.left() + t * area.width(), area.center().y() - v * area.height() * 0.45);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    p.setPen(QPen(kAccent, 3));
+    p.drawPath(path);
+    Caption(p, QRectF(40, 16, 560, 30), name, Qt::AlignLeft | Qt::AlignVCenter, 18);
+}
+
+void DrawEqualizer(QPainter& p) {
+    Axes(p, kPlot, QStringLiteral("Frequency"), QStringLiteral("Gain"));
+    auto bell = [](double t, double centre, double width, double gain) {
+        return gain * std::exp(-std::pow((t - centre) / width, 2));
+    };
+    Curve(p, kPlot, [&](double t) {
+        const double lowShelf = 0.16 / (1 + std::exp((t - 0.12) * 30));
+        const double highShelf = 0.12 / (1 + std::exp((0.86 - t) * 30));
+        return 0.5 + lowShelf + bell(t, 0.38, 0.07, -0.18) + bell(t, 0.62, 0.05, 0.2) + highShelf;
+    });
+    p.setPen(QPen(kMuted, 1, Qt::DashLine));
+    p.drawLine(QPointF(kPlot.left(), kPlot.center().y()), QPointF(kPlot.right(), kPlot.center().y()));
+    const std::pair<double, const char*> bands[] = {{0.07, "Low"}, {0.38, "Mid1"}, {0.62, "Mid2"}, {0.92, "High"}};
+    for (const auto& [t, label] : bands)
+        Caption(p, QRectF(kPlot.left() + t * kPlot.width() - 40, kPlot.bottom() - 28, 80, 22), QString::fromLatin1(label),
+                Qt::AlignCenter, 14);
+    Caption(p, QRectF(kPlot.left() + 230, kPlot.top() - 32, 300, 24), QStringLiteral("4-band equalizer"),
+            Qt::AlignRight, 16);
+}
+
+void DrawSpectrum(QPainter& p) {
+    Axes(p, kPlot, QStringLiteral("Frequency"), QStringLiteral("Gain"));
+    const double gains[] = {0.55, 0.7, 0.45, 0.6, 0.8, 0.5, 0.65, 0.4};
+    const char* labels[] = {"250", "500", "1k", "1.25k", "2k", "3.15k", "4k", "8k"};
+    const double slot = kPlot.width() / 8;
+    for (int i = 0; i < 8; ++i) {
+        const QRectF bar(kPlot.left() + i * slot + slot * 0.2, kPlot.bottom() - gains[i] * kPlot.height(), slot * 0.6,
+                         gains[i] * kPlot.height());
+        p.setPen(QPen(kAccent, 2));
+        p.setBrush(kBlockFill);
+        p.drawRect(bar);
+        p.setBrush(Qt::NoBrush);
+        Caption(p, QRectF(kPlot.left() + i * slot, kPlot.bottom() + 4, slot, 20), QString::fromLatin1(labels[i]),
+                Qt::AlignHCenter, 12, kMuted);
+    }
+    p.setPen(QPen(kMuted, 1, Qt::DashLine));
+    p.drawLine(QPointF(kPlot.left(), kPlot.center().y()), QPointF(kPlot.right(), kPlot.center().y()));
+}
+
+void DrawSlicer(QPainter& p) {
+    const QRectF plot(60, 60, 530, 170);
+    Axes(p, plot, QStringLiteral("Steps 1 - 16, one cycle"), QStringLiteral("Level"));
+    const double levels[] = {1, 0.1, 0.6, 1, 1, 0.1, 0.6, 0.1, 1, 0.1, 0.6, 1, 0.1, 0.1, 0.6, 0.1};
+    const double slot = plot.width() / 16;
+    for (int i = 0; i < 16; ++i) {
+        const QRectF bar(plot.left() + i * slot + 3, plot.bottom() - levels[i] * plot.height(), slot - 6,
+                         levels[i] * plot.height());
+        p.setPen(QPen(kAccent, 2));
+        p.setBrush(kBlockFill);
+        p.drawRect(bar);
+        p.setBrush(Qt::NoBrush);
+    }
+    Caption(p, QRectF(60, 270, 530, 40), QStringLiteral("The sound is cut into 16 steps; each step plays at its own level."),
+            Qt::AlignLeft | Qt::AlignTop, 14);
+}
+
+void DrawMfxRouting(QPainter& p) {
+    const double y0 = 40, rowHeight = 58;
+    for (int i = 0; i < 4; ++i) {
+        const QRectF partial(30, y0 + i * rowHeight, 110, 40);
+        Box(p, partial, QStringLiteral("Partial %1").arg(i + 1));
+        Arrow(p, QPointF(partial.right(), partial.center().y()), QPointF(240, 160));
+    }
+    const QRectF mfx(240, 125, 110, 70);
+    Box(p, mfx, QStringLiteral("MFX"), kModulatorFill, 20);
+    const QRectF chorus(420, 40, 120, 44), reverb(420, 138, 120, 44), out(420, 236, 120, 44);
+    Box(p, chorus, QStringLiteral("Chorus"));
+    Box(p, reverb, QStringLiteral("Reverb"));
+    Box(p, out, QStringLiteral("Part output"));
+    Arrow(p, QPointF(mfx.right(), mfx.center().y() - 20), QPointF(chorus.left(), chorus.center().y()));
+    Arrow(p, QPointF(mfx.right(), mfx.center().y()), QPointF(reverb.left(), reverb.center().y()));
+    Arrow(p, QPointF(mfx.right(), mfx.center().y() + 20), QPointF(out.left(), out.center().y()));
+    Caption(p, QRectF(350, 62, 80, 34), QStringLiteral("Chorus send"), Qt::AlignCenter, 12, kMuted);
+    Caption(p, QRectF(356, 156, 70, 30), QStringLiteral("Reverb send"), Qt::AlignCenter, 12, kMuted);
+}
+
+// A tone's structure: rows of stages that meet in the boxes of `sink`, drawn left to right.
+void DrawStructure(QPainter& p, const QStringList& rowLabels, const QStringList& stages, const QStringList& sink,
+                   const QString& note) {
+    const int rows = static_cast<int>(rowLabels.size());
+    const double top = 24, height = 230;
+    const double rowHeight = height / rows;
+    const double labelWidth = 92, stageWidth = std::min(92.0, 300.0 / std::max<qsizetype>(1, stages.size()));
+    const double sinkLeft = 30 + labelWidth + 14 + stages.size() * (stageWidth + 12) + 30;
+    const double sinkY = top + height / 2;
+    for (int r = 0; r < rows; ++r) {
+        const double y = top + r * rowHeight + rowHeight / 2;
+        const double boxHeight = std::min(40.0, rowHeight - 10);
+        Caption(p, QRectF(20, y - boxHeight / 2, labelWidth, boxHeight), rowLabels[r], Qt::AlignRight | Qt::AlignVCenter,
+                14);
+        double x = 30 + labelWidth + 14;
+        for (const QString& stage : stages) {
+            const QRectF box(x, y - boxHeight / 2, stageWidth, boxHeight);
+            Box(p, box, stage, kBlockFill, boxHeight < 30 ? 12 : 14);
+            x += stageWidth + 12;
+            if (&stage != &stages.back()) Arrow(p, QPointF(box.right(), y), QPointF(x, y));
+        }
+        Arrow(p, QPointF(x - 12, y), QPointF(sinkLeft, sinkY));
+    }
+    double x = sinkLeft;
+    for (const QString& box : sink) {
+        const QRectF r(x, sinkY - 30, 96, 60);
+        Box(p, r, box, box == QLatin1String("MFX") ? kModulatorFill : kBlockFill);
+        x += 96 + 20;
+        if (&box != &sink.back()) Arrow(p, QPointF(r.right(), sinkY), QPointF(x, sinkY));
+    }
+    Caption(p, QRectF(20, kHeight - 56, kWidth - 40, 50), note, Qt::AlignLeft | Qt::AlignVCenter, 14, kMuted);
+}
+
+// ---- the registry -------------------------------------------------------------------------------
+
+struct Registry {
+    std::map<std::string, Painter, std::less<>> painters;
+    std::map<std::string, QImage, std::less<>> drawn;
+
+    void Diagram(const char* name, const char* spec) {
+        painters.emplace(name, [s = QString::fromUtf8(spec)](QPainter& p) { DrawBlockDiagram(p, s); });
+    }
+
+    Registry() {
+        painters.emplace("MFX/MFX.png", DrawMfxRouting);
+        painters.emplace("MFX/01_Eqalizer_00_.png", DrawEqualizer);
+        painters.emplace("MFX/Spectrum.png", DrawSpectrum);
+        painters.emplace("MFX/Slicer.png", DrawSlicer);
+
+        Diagram("MFX/AutoWah.png", "Wah filter{LFO, Sens}|2-Band EQ|Level");
+        Diagram("MFX/Humanizer.png", "Overdrive|Formant filter{Vowel LFO}|2-Band EQ|Pan|Level");
+        Diagram("MFX/SpeakerSimulator.png", "Speaker / Mic[bal:Mic / Direct]|Level");
+        Diagram("MFX/Phaser1.png", "Phaser{LFO}[fb:Resonance][bal:Mix]|2-Band EQ|Level");
+        Diagram("MFX/Phaser2And3.png", "Phaser{LFO}[bal:Mix]|2-Band EQ|Level");
+        Diagram("MFX/StepPhaser.png", "Phaser{Step LFO}[fb:Resonance][bal:Mix]|2-Band EQ|Level");
+        Diagram("MFX/MultiStagePhaser.png", "Multi-stage phaser{LFO}[fb:Resonance][bal:Mix]|Pan|2-Band EQ|Level");
+        Diagram("MFX/InfinitePhaser.png", "Infinite phaser{Speed}[fb:Resonance][bal:Mix]|Pan|2-Band EQ|Level");
+        Diagram("MFX/RingModulator.png", "Ring modulator{Oscillator}[bal]|2-Band EQ|Level");
+        Diagram("MFX/Tremolo.png", "Amplifier{Modulation wave}|2-Band EQ|Level");
+        Diagram("MFX/AutoPan.png", "Panner{Modulation wave}|2-Band EQ|Level");
+        Diagram("MFX/Rotary1.png", "Woofer rotor / Tweeter rotor{Speed}|Separation|Level");
+        Diagram("MFX/Rotary2.png", "Woofer rotor / Tweeter rotor{Speed, Brake}|Spread|2-Band EQ|Level");
+        Diagram("MFX/Rotary3.png", "Overdrive|Woofer rotor / Tweeter rotor{Speed, Brake}|Spread|2-Band EQ|Level");
+        Diagram("MFX/Chorus.png", "Filter|Chorus{LFO}[bal]|2-Band EQ|Level");
+        Diagram("MFX/Flanger.png", "Filter|Flanger{LFO}[fb][bal]|2-Band EQ|Level");
+        Diagram("MFX/StepFlanger.png", "Filter|Flanger{Step LFO}[fb][bal]|2-Band EQ|Level");
+        Diagram("MFX/HexaChorus.png", "Six chorus voices{LFO}[bal]|Level");
+        Diagram("MFX/TremoloChorus.png", "Chorus{Chorus LFO}|Tremolo{Tremolo LFO}[bal]|Level");
+        Diagram("MFX/SpaceD.png", "Space-D chorus{LFO}[bal]|2-Band EQ|Level");
+        Diagram("MFX/Overdrive.png", "Overdrive|Tone|Amp simulator|2-Band EQ|Pan|Level");
+        Diagram("MFX/Distorsion.png", "Distortion|Tone|Amp simulator|2-Band EQ|Pan|Level");
+        Diagram("MFX/GuitarAmpSimulator.png", "Pre-amp|Speaker / Mic[bal:Mic / Direct]|Pan|Level");
+        Diagram("MFX/Compressor.png", "Compressor{Threshold}|Post gain|2-Band EQ|Level");
+        Diagram("MFX/Limiter.png", "Limiter{Threshold, Ratio}|Post gain|2-Band EQ|Level");
+        Diagram("MFX/Gate.png", "Gate{Input level}[bal]|Level");
+        Diagram("MFX/Delay.png", "Delay L / Delay R[fb:Feedback, HF damp][bal]|2-Band EQ|Level");
+        Diagram("MFX/ModulationDelay.png", "Delay L / Delay R{LFO}[fb:Feedback, HF damp][bal]|2-Band EQ|Level");
+        Diagram("MFX/3TapPanDelay.png", "Delay L / Delay C / Delay R[fb:Center feedback][bal]|2-Band EQ|Level");
+        Diagram("MFX/4TapPanDelay.png",
+                "Delay 1 / Delay 2 / Delay 3 / Delay 4[fb:Delay 1 feedback][bal]|2-Band EQ|Level");
+        Diagram("MFX/MultiTapDelay.png",
+                "Delay 1 / Delay 2 / Delay 3 / Delay 4[fb:Delay 1 feedback][bal]|Pan|2-Band EQ|Level");
+        Diagram("MFX/ReverseDelay.png", "Reverse delay[fb]|Delay 1 / Delay 2 / Delay 3[fb:Delay 3 feedback][bal]|2-Band EQ|Level");
+        Diagram("MFX/TimeCtrlDelay.png", "Delay{Acceleration}[fb:Feedback, HF damp][bal]|2-Band EQ|Level");
+        Diagram("MFX/LoFiCompress.png", "Pre-filter|Lo-Fi|Post-filter[bal]|2-Band EQ|Level");
+        Diagram("MFX/BitCrasher.png", "Sample rate|Bit down|Filter|2-Band EQ|Level");
+        Diagram("MFX/PitchShifter.png", "Pitch shifter[fb][bal]|2-Band EQ|Level");
+        Diagram("MFX/2VoicePitchShifter.png", "Pitch 1 / Pitch 2[fb][bal]|2-Band EQ|Level");
+        Diagram("MFX/OverdriveToChorus.png", "Overdrive|Chorus{LFO}[bal]|Level");
+        Diagram("MFX/OverdriveToFlanger.png", "Overdrive|Flanger{LFO}[fb][bal]|Level");
+        Diagram("MFX/OverdriveToDelay.png", "Overdrive|Delay[fb:Feedback, HF damp][bal]|Level");
+        Diagram("MFX/DistorsionToChorus.png", "Distortion|Chorus{LFO}[bal]|Level");
+        Diagram("MFX/DistortionToFlanger.png", "Distortion|Flanger{LFO}[fb][bal]|Level");
+        Diagram("MFX/DistorsionToDelay.png", "Distortion|Delay[fb:Feedback, HF damp][bal]|Level");
+        Diagram("MFX/OdDsToTouchWah.png", "Overdrive or distortion|Amp simulator|Touch wah{Sens}[bal]|2-Band EQ|Level");
+        Diagram("MFX/OdDsToAutoWah.png", "Overdrive or distortion|Amp simulator|Auto wah{LFO}[bal]|2-Band EQ|Level");
+        Diagram("MFX/GuitarAmpSimToChorus.png", "Pre-amp|Chorus{LFO}[bal]|Speaker|Level");
+        Diagram("MFX/GuitarAmpSimToFlanger.png", "Pre-amp|Flanger{LFO}[fb][bal]|Speaker|Level");
+        Diagram("MFX/GuitarAmpSimToFhaser.png", "Pre-amp|Phaser{LFO}[fb:Resonance][bal:Mix]|Speaker|Level");
+        Diagram("MFX/GuitarAmpSimToDelay.png", "Pre-amp|Delay[fb:Feedback, HF damp][bal]|Speaker|Level");
+        Diagram("MFX/EpAmpSimToTremolo.png", "Overdrive|EP amp|Tremolo{LFO}|Speaker|Level");
+        Diagram("MFX/EpAmpSimToChorus.png", "Overdrive|EP amp|Chorus{LFO}[bal]|Speaker|Level");
+        Diagram("MFX/EpAmpSimToFlanger.png", "Overdrive|EP amp|Flanger{LFO}[fb][bal]|Speaker|Level");
+        Diagram("MFX/EpAmpSimToPhaser.png", "Overdrive|EP amp|Phaser{LFO}[fb:Resonance][bal:Mix]|Speaker|Level");
+        Diagram("MFX/EpAmpSimToDelay.png", "Overdrive|EP amp|Delay{Acceleration}[fb][bal]|Speaker|Level");
+        Diagram("MFX/EnhancerToChorus.png", "Enhancer[bal:Mix]|Chorus{LFO}[bal]|Level");
+        Diagram("MFX/EnhancerToFlanger.png", "Enhancer[bal:Mix]|Flanger{LFO}[fb][bal]|Level");
+        Diagram("MFX/ChorusToDelay.png", "Chorus{LFO}[bal]|Delay[fb:Feedback, HF damp][bal]|Level");
+        Diagram("MFX/FlangerToDelay.png", "Flanger{LFO}[fb][bal]|Delay[fb:Feedback, HF damp][bal]|Level");
+        Diagram("MFX/ChorusToFlanger.png", "Chorus{LFO}[bal]|Flanger{LFO}[fb][bal]|Level");
+
+        const std::pair<int, const char*> waves[] = {
+            {1, "SAW: sawtooth wave"}, {2, "SQR: square wave"}, {4, "TRI: triangle wave"},
+            {5, "SIN: sine wave"},     {9, "SAW: reverse sawtooth wave"}};
+        for (const auto& [number, label] : waves)
+            painters.emplace(QStringLiteral("SNS/Osc/%1.png").arg(number, 2, 10, QLatin1Char('0')).toStdString(),
+                             [number, name = QString::fromLatin1(label)](QPainter& p) { DrawWave(p, number, name); });
+        for (int kind = 0; kind <= 3; ++kind)
+            painters.emplace(QStringLiteral("PCM/TVF_%1.png").arg(kind, 2, 10, QLatin1Char('0')).toStdString(),
+                             [kind](QPainter& p) { DrawFilter(p, kind); });
+
+        painters.emplace("PCM/01.png", [](QPainter& p) {
+            DrawStructure(p, {"Partial 1", "Partial 2", "Partial 3", "Partial 4"}, {"WAVE", "TVF", "TVA"},
+                          {"MFX", "Output"}, QStringLiteral("Each partial also has two LFOs; switch partials on or off to choose what is heard."));
+        });
+        painters.emplace("PCM-D/01.png", [](QPainter& p) {
+            DrawStructure(p, {"Key A0", "Key A#0", "...", "Key C8"}, {"WMT: 4 waves", "TVF", "TVA"},
+                          {"COMP+EQ", "MFX"}, QStringLiteral("88 keys, one partial each; the six COMP+EQ units serve the Drum Comp+EQ Assign part."));
+        });
+        painters.emplace("SN-A/01.png", [](QPainter& p) {
+            DrawStructure(p, {"Tone"}, {"INST", "Modify"}, {"MFX", "Output"},
+                          QStringLiteral("One modelled instrument with its own playing parameters."));
+        });
+        painters.emplace("SNS/01.png", [](QPainter& p) {
+            DrawStructure(p, {"Partial 1", "Partial 2", "Partial 3"}, {"OSC", "FILTER", "AMP"}, {"MFX", "Output"},
+                          QStringLiteral("Each partial has its own LFO and modulation LFO."));
+        });
+        painters.emplace("SN-D/01.png", [](QPainter& p) {
+            DrawStructure(p, {"Key 27", "Key 28", "...", "Key 88"}, {"INST", "Level, pan"}, {"COMP+EQ", "MFX"},
+                          QStringLiteral("62 keys, one drum instrument each; the six COMP+EQ units serve the Drum Comp+EQ Assign part."));
+        });
+    }
+};
+
+Registry& Pictures() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+QImage HelpPictureImage(std::string_view name) {
+    auto& registry = Pictures();
+    if (auto it = registry.drawn.find(name); it != registry.drawn.end()) return it->second;
+    auto painter = registry.painters.find(name);
+    // Text needs a GUI application's fonts; without one there is nothing to draw with.
+    if (painter == registry.painters.end() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        painter->second(p);
+    }
+    registry.drawn.emplace(std::string(name), image);
+    return image;
+}
+
+bool HasHelpPicture(std::string_view name) { return Pictures().painters.contains(name); }
+
+std::vector<std::string> HelpPictureNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, painter] : Pictures().painters) names.push_back(name);
+    return names;
+}
+
+}  // namespace velmora::help

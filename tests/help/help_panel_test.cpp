@@ -1,0 +1,89 @@
+// The help panel lays out what the help decides: rows by weight, texts and pictures replaced whole.
+#include "help/help_panel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace velmora::help {
+namespace {
+
+class HelpPanelTest : public ::testing::Test {
+protected:
+    HelpPanelTest() : help(&panel) {
+        panel.resize(380, 760);
+        panel.show();
+    }
+    void SaveScreenshot(const char* name) {
+        QApplication::processEvents();
+        QDir().mkpath("/work/screenshots");
+        panel.grab().save(QStringLiteral("/work/screenshots/%1.png").arg(QString::fromLatin1(name)));
+    }
+    HelpPanel panel;
+    Help help;
+};
+
+TEST_F(HelpPanelTest, ShowsAnMfxEntryWithItsPictures) {
+    help.Show(*MfxControlKey(18, {0, 0}, ControlKind::ComboBox, 4));  // Tremolo, "Saw down"
+    QApplication::processEvents();
+    EXPECT_EQ(panel.tbEditToneHelpsHeading->text().toStdString(),
+              "16: Tremolo\n\nCyclically modulates the volume to add tremolo effect to the sound.\n");
+    EXPECT_EQ(panel.tbEditToneHelpsText->text().toStdString(), "Modulation Wave.\n\nSAW: reverse sawtooth wave.\n\n");
+    EXPECT_EQ(panel.imgEditToneHeadingImage->PictureName(), "MFX/Tremolo.png");
+    EXPECT_TRUE(panel.imgEditToneHeadingImage->HasPicture());
+    EXPECT_EQ(panel.imgEditToneImage->PictureName(), "SNS/Osc/09.png");
+    EXPECT_TRUE(panel.imgEditToneImage->isVisible());
+    // 0x3434: the four rows share the height 3 : 4 : 3 : 4.
+    EXPECT_GT(panel.imgEditToneHeadingImage->height(), panel.tbEditToneHelpsHeading->height());
+    SaveScreenshot("help-panel-mfx-tremolo");
+
+    help.Show(*MfxControlKey(41, {8, 0}, ControlKind::ComboBox, 1));  // Delay, feedback mode
+    SaveScreenshot("help-panel-mfx-delay");
+}
+
+TEST_F(HelpPanelTest, ANewEntryClearsWhatThePreviousOneShowed) {
+    help.Show(5, 28, 0, 2);
+    EXPECT_TRUE(panel.imgEditToneImage->HasPicture());
+    HelpItem textOnly("", "", "only text", "", 0x00E0);
+    panel.ShowHelpItem(textOnly);
+    EXPECT_TRUE(panel.tbEditToneHelpsHeading->text().isEmpty());
+    EXPECT_FALSE(panel.imgEditToneHeadingImage->HasPicture());
+    EXPECT_FALSE(panel.imgEditToneImage->HasPicture());
+    EXPECT_FALSE(panel.tbEditToneHelpsHeading->isVisible());
+    EXPECT_FALSE(panel.imgEditToneImage->isVisible());
+    EXPECT_EQ(panel.tbEditToneHelpsText->text(), QStringLiteral("only text"));
+}
+
+TEST_F(HelpPanelTest, AMissingPictureLeavesABlankRowOfItsWeight) {
+    HelpItem missing("Heading", "PCM/NoSuchPicture.png", "text", "", 0x1075);
+    panel.ShowHelpItem(missing);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel.imgEditToneHeadingImage->HasPicture());
+    EXPECT_FALSE(panel.imgEditToneHeadingImage->isVisible());  // its weight is 0
+    EXPECT_TRUE(panel.imgEditToneImage->isVisible());           // weight 5, no name: a blank row
+    EXPECT_FALSE(panel.imgEditToneImage->HasPicture());
+}
+
+TEST_F(HelpPanelTest, TheDescriptionShowsHeadingPictureAndText) {
+    help.Show(DescriptionKey(0));
+    QApplication::processEvents();
+    EXPECT_EQ(panel.tbEditToneHelpsHeading->text(), QStringLiteral("PCM synth tone"));
+    EXPECT_TRUE(panel.imgEditToneHeadingImage->HasPicture());
+    EXPECT_FALSE(panel.imgEditToneImage->isVisible());
+    SaveScreenshot("help-panel-description");
+}
+
+TEST_F(HelpPanelTest, ATapOnThePanelIsReported) {
+    int taps = 0;
+    QObject::connect(&panel, &HelpPanel::Tapped, [&] { ++taps; });
+    help.Show(5, 41, 0, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&panel, &press);
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace velmora::help
