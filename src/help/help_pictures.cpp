@@ -47,7 +47,7 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color = kInk, bo
     p.setBrush(Qt::NoBrush);
 }
 
-void Box(QPainter& p, const QRectF& r, const QString& label, const QColor& fill = kBlockFill, int fontSize = 15) {
+void Box(QPainter& p, const QRectF& r, const QString& label, const QColor& fill = kBlockFill, int fontSize = 18) {
     p.setPen(QPen(kInk, 2));
     p.setBrush(fill);
     p.drawRoundedRect(r, 6, 6);
@@ -74,6 +74,7 @@ struct Stage {
     QString feedbackLabel;
     bool balance = false;
     QString balanceLabel;
+    bool dryStart = false;  // the direct path of the next balance leaves before this stage
 };
 
 std::vector<Stage> ParseStages(const QString& spec) {
@@ -91,6 +92,8 @@ std::vector<Stage> ParseStages(const QString& spec) {
             if (flag.startsWith(QLatin1String("fb"))) {
                 stage.feedback = true;
                 stage.feedbackLabel = label.isEmpty() ? QStringLiteral("Feedback") : label;
+            } else if (flag == QLatin1String("dry")) {
+                stage.dryStart = true;
             } else if (flag.startsWith(QLatin1String("bal"))) {
                 stage.balance = true;
                 stage.balanceLabel = label.isEmpty() ? QStringLiteral("Balance") : label;
@@ -117,22 +120,26 @@ void DrawBlockDiagram(QPainter& p, const QString& spec) {
     const double gap = std::min(22.0, unit * 0.22);
     const double boxWidth = unit - gap;
 
-    Caption(p, QRectF(0, lineY - 14, left - 8, 28), QStringLiteral("IN"), Qt::AlignRight | Qt::AlignVCenter, 15);
-    Caption(p, QRectF(right + 10, lineY - 14, 60, 28), QStringLiteral("OUT"), Qt::AlignLeft | Qt::AlignVCenter, 15);
+    Caption(p, QRectF(0, lineY - 14, left - 8, 28), QStringLiteral("IN"), Qt::AlignRight | Qt::AlignVCenter, 18);
+    Caption(p, QRectF(right + 10, lineY - 14, 60, 28), QStringLiteral("OUT"), Qt::AlignLeft | Qt::AlignVCenter, 18);
 
     double x = left;
     QPointF previous(left - 4, lineY);
+    double dryFrom = -1;
     for (const auto& s : stages) {
         const QPointF stageInput(x, lineY);
+        if (s.dryStart) dryFrom = x;
         const double boxLeft = x + gap / 2;
         const int count = static_cast<int>(s.parallel.size());
-        const double totalHeight = count == 1 ? 62 : std::min(200.0, 44.0 * count);
-        const double eachHeight = count == 1 ? 62 : totalHeight / count - 6;
+        // Parallel boxes leave room above them for the feedback and direct paths and their captions.
+        const double roomAbove = lineY - 30 - (s.feedback ? 26 : 0) - (s.balance ? 26 : 0);
+        const double totalHeight = count == 1 ? 72 : std::min(54.0 * count, 2 * roomAbove);
+        const double eachHeight = count == 1 ? 72 : totalHeight / count - 6;
         const double top = lineY - totalHeight / 2;
         p.setPen(QPen(kInk, 2));
         p.drawLine(previous, stageInput);
         for (int i = 0; i < count; ++i) {
-            const QRectF r(boxLeft, count == 1 ? lineY - 31 : top + i * (totalHeight / count) + 3, boxWidth, eachHeight);
+            const QRectF r(boxLeft, count == 1 ? lineY - 36 : top + i * (totalHeight / count) + 3, boxWidth, eachHeight);
             if (count > 1) {
                 Arrow(p, stageInput, QPointF(r.left(), r.center().y()));
                 p.setPen(QPen(kInk, 2));
@@ -140,15 +147,15 @@ void DrawBlockDiagram(QPainter& p, const QString& spec) {
             } else {
                 Arrow(p, stageInput, QPointF(r.left(), lineY));
             }
-            Box(p, r, s.parallel[i], kBlockFill, boxWidth < 80 ? 13 : 15);
+            Box(p, r, s.parallel[i], kBlockFill, boxWidth < 70 ? 13 : boxWidth < 90 ? 15 : 18);
         }
         const double boxRight = boxLeft + boxWidth;
         QPointF output(count > 1 ? boxRight + gap / 2 : boxRight, lineY);
-        const double boxTop = count == 1 ? lineY - 31 : top;
-        const double boxBottom = count == 1 ? lineY + 31 : top + totalHeight;
+        const double boxTop = count == 1 ? lineY - 36 : top;
+        const double boxBottom = count == 1 ? lineY + 36 : top + totalHeight;
         if (!s.modulator.isEmpty()) {
-            const QRectF m(boxLeft + 4, boxBottom + 34, boxWidth - 8, 34);
-            Box(p, m, s.modulator, kModulatorFill, 13);
+            const QRectF m(boxLeft + 2, boxBottom + 30, boxWidth - 4, 44);
+            Box(p, m, s.modulator, kModulatorFill, 15);
             Arrow(p, QPointF(m.center().x(), m.top()), QPointF(m.center().x(), boxBottom + 2), kMuted, true);
         }
         if (s.feedback) {
@@ -158,20 +165,23 @@ void DrawBlockDiagram(QPainter& p, const QString& spec) {
             p.drawLine(QPointF(fx0, lineY), QPointF(fx0, y));
             p.drawLine(QPointF(fx0, y), QPointF(fx1, y));
             Arrow(p, QPointF(fx1, y), QPointF(fx1, lineY - 2), kAccent);
-            Caption(p, QRectF(fx1, y - 22, fx0 - fx1, 20), s.feedbackLabel, Qt::AlignCenter, 12, kAccent);
+            const double captionWidth = std::max(fx0 - fx1 + 40, 190.0);
+            Caption(p, QRectF((fx0 + fx1 - captionWidth) / 2, y - 24, captionWidth, 22), s.feedbackLabel,
+                    Qt::AlignCenter, 15, kAccent);
         }
         x += unit;
         if (s.balance) {
             const double mixX = x + unit * 0.35 / 2 - gap / 4;
-            const double dryY = std::min(boxTop - (s.feedback ? 56 : 30), lineY - 70);
+            const double dryY = std::min(boxTop - (s.feedback ? 52 : 26), lineY - 70);
             p.setPen(QPen(kInk, 2));
             p.drawLine(output, QPointF(mixX - 12, lineY));
             p.setPen(QPen(kMuted, 2, Qt::DashLine));
-            const double splitX = stageInput.x() - 2;
+            const double splitX = (dryFrom >= 0 ? dryFrom : stageInput.x()) - 2;
+            dryFrom = -1;
             p.drawLine(QPointF(splitX, lineY), QPointF(splitX, dryY));
             p.drawLine(QPointF(splitX, dryY), QPointF(mixX, dryY));
             Arrow(p, QPointF(mixX, dryY), QPointF(mixX, lineY - 13), kMuted, true);
-            Caption(p, QRectF(splitX, dryY - 20, mixX - splitX, 18), QStringLiteral("Direct"), Qt::AlignCenter, 12,
+            Caption(p, QRectF(splitX, dryY - 22, mixX - splitX, 20), QStringLiteral("Direct"), Qt::AlignCenter, 15,
                     kMuted);
             p.setPen(QPen(kInk, 2));
             p.setBrush(Qt::white);
@@ -179,7 +189,7 @@ void DrawBlockDiagram(QPainter& p, const QString& spec) {
             p.setBrush(Qt::NoBrush);
             p.drawLine(QPointF(mixX - 6, lineY), QPointF(mixX + 6, lineY));
             p.drawLine(QPointF(mixX, lineY - 6), QPointF(mixX, lineY + 6));
-            Caption(p, QRectF(mixX - 45, lineY + 14, 90, 34), s.balanceLabel, Qt::AlignHCenter | Qt::AlignTop, 12);
+            Caption(p, QRectF(mixX - 60, lineY + 14, 120, 40), s.balanceLabel, Qt::AlignHCenter | Qt::AlignTop, 15);
             output = QPointF(mixX + 12, lineY);
             x += unit * 0.35;
         }
@@ -194,7 +204,7 @@ void Axes(QPainter& p, const QRectF& plot, const QString& xLabel, const QString&
     p.setPen(QPen(kMuted, 1.5));
     Arrow(p, plot.bottomLeft(), QPointF(plot.right() + 14, plot.bottom()), kMuted);
     Arrow(p, plot.bottomLeft(), QPointF(plot.left(), plot.top() - 14), kMuted);
-    Caption(p, QRectF(plot.right() - 160, plot.bottom() + 6, 180, 22), xLabel, Qt::AlignRight | Qt::AlignTop, 14,
+    Caption(p, QRectF(plot.right() - 260, plot.bottom() + 26, 280, 22), xLabel, Qt::AlignRight | Qt::AlignTop, 15,
             kMuted);
     Caption(p, QRectF(plot.left() + 8, plot.top() - 22, 200, 22), yLabel, Qt::AlignLeft | Qt::AlignTop, 14, kMuted);
 }
@@ -328,7 +338,7 @@ void DrawSlicer(QPainter& p) {
         p.drawRect(bar);
         p.setBrush(Qt::NoBrush);
     }
-    Caption(p, QRectF(60, 270, 530, 40), QStringLiteral("The sound is cut into 16 steps; each step plays at its own level."),
+    Caption(p, QRectF(60, 276, 530, 40), QStringLiteral("The sound is cut into 16 steps; each step plays at its own level."),
             Qt::AlignLeft | Qt::AlignTop, 14);
 }
 
@@ -358,31 +368,32 @@ void DrawStructure(QPainter& p, const QStringList& rowLabels, const QStringList&
     const int rows = static_cast<int>(rowLabels.size());
     const double top = 24, height = 230;
     const double rowHeight = height / rows;
-    const double labelWidth = 92, stageWidth = std::min(92.0, 300.0 / std::max<qsizetype>(1, stages.size()));
-    const double sinkLeft = 30 + labelWidth + 14 + stages.size() * (stageWidth + 12) + 30;
+    const double labelWidth = 84, stageWidth = std::min(88.0, 280.0 / std::max<qsizetype>(1, stages.size()));
+    const double sinkLeft = 8 + labelWidth + 12 + stages.size() * (stageWidth + 12) + 26;
     const double sinkY = top + height / 2;
     for (int r = 0; r < rows; ++r) {
         const double y = top + r * rowHeight + rowHeight / 2;
-        const double boxHeight = std::min(40.0, rowHeight - 10);
-        Caption(p, QRectF(20, y - boxHeight / 2, labelWidth, boxHeight), rowLabels[r], Qt::AlignRight | Qt::AlignVCenter,
-                14);
-        double x = 30 + labelWidth + 14;
+        const double boxHeight = std::min(46.0, rowHeight - 10);
+        Caption(p, QRectF(8, y - boxHeight / 2, labelWidth, boxHeight), rowLabels[r], Qt::AlignRight | Qt::AlignVCenter,
+                16);
+        double x = 8 + labelWidth + 12;
         for (const QString& stage : stages) {
             const QRectF box(x, y - boxHeight / 2, stageWidth, boxHeight);
-            Box(p, box, stage, kBlockFill, boxHeight < 30 ? 12 : 14);
+            Box(p, box, stage, kBlockFill, boxHeight < 30 ? 13 : 16);
             x += stageWidth + 12;
             if (&stage != &stages.back()) Arrow(p, QPointF(box.right(), y), QPointF(x, y));
         }
         Arrow(p, QPointF(x - 12, y), QPointF(sinkLeft, sinkY));
     }
+    const double sinkWidth = std::min(110.0, (kWidth - 16 - sinkLeft - 22.0 * (sink.size() - 1)) / sink.size());
     double x = sinkLeft;
     for (const QString& box : sink) {
-        const QRectF r(x, sinkY - 30, 96, 60);
-        Box(p, r, box, box == QLatin1String("MFX") ? kModulatorFill : kBlockFill);
-        x += 96 + 20;
+        const QRectF r(x, sinkY - 32, sinkWidth, 64);
+        Box(p, r, box, box == QLatin1String("MFX") ? kModulatorFill : kBlockFill, 16);
+        x += sinkWidth + 22;
         if (&box != &sink.back()) Arrow(p, QPointF(r.right(), sinkY), QPointF(x, sinkY));
     }
-    Caption(p, QRectF(20, kHeight - 56, kWidth - 40, 50), note, Qt::AlignLeft | Qt::AlignVCenter, 14, kMuted);
+    Caption(p, QRectF(16, kHeight - 60, kWidth - 32, 56), note, Qt::AlignLeft | Qt::AlignVCenter, 16, kMuted);
 }
 
 // ---- the registry -------------------------------------------------------------------------------
@@ -403,7 +414,7 @@ struct Registry {
 
         Diagram("MFX/AutoWah.png", "Wah filter{LFO, Sens}|2-Band EQ|Level");
         Diagram("MFX/Humanizer.png", "Overdrive|Formant filter{Vowel LFO}|2-Band EQ|Pan|Level");
-        Diagram("MFX/SpeakerSimulator.png", "Speaker / Mic[bal:Mic / Direct]|Level");
+        Diagram("MFX/SpeakerSimulator.png", "Speaker + mic[bal:Mic / Direct]|Level");
         Diagram("MFX/Phaser1.png", "Phaser{LFO}[fb:Resonance][bal:Mix]|2-Band EQ|Level");
         Diagram("MFX/Phaser2And3.png", "Phaser{LFO}[bal:Mix]|2-Band EQ|Level");
         Diagram("MFX/StepPhaser.png", "Phaser{Step LFO}[fb:Resonance][bal:Mix]|2-Band EQ|Level");
@@ -419,11 +430,11 @@ struct Registry {
         Diagram("MFX/Flanger.png", "Filter|Flanger{LFO}[fb][bal]|2-Band EQ|Level");
         Diagram("MFX/StepFlanger.png", "Filter|Flanger{Step LFO}[fb][bal]|2-Band EQ|Level");
         Diagram("MFX/HexaChorus.png", "Six chorus voices{LFO}[bal]|Level");
-        Diagram("MFX/TremoloChorus.png", "Chorus{Chorus LFO}|Tremolo{Tremolo LFO}[bal]|Level");
+        Diagram("MFX/TremoloChorus.png", "Chorus{Chorus LFO}[dry]|Tremolo{Tremolo LFO}[bal]|Level");
         Diagram("MFX/SpaceD.png", "Space-D chorus{LFO}[bal]|2-Band EQ|Level");
         Diagram("MFX/Overdrive.png", "Overdrive|Tone|Amp simulator|2-Band EQ|Pan|Level");
         Diagram("MFX/Distorsion.png", "Distortion|Tone|Amp simulator|2-Band EQ|Pan|Level");
-        Diagram("MFX/GuitarAmpSimulator.png", "Pre-amp|Speaker / Mic[bal:Mic / Direct]|Pan|Level");
+        Diagram("MFX/GuitarAmpSimulator.png", "Pre-amp|Speaker + mic[bal:Mic / Direct]|Pan|Level");
         Diagram("MFX/Compressor.png", "Compressor{Threshold}|Post gain|2-Band EQ|Level");
         Diagram("MFX/Limiter.png", "Limiter{Threshold, Ratio}|Post gain|2-Band EQ|Level");
         Diagram("MFX/Gate.png", "Gate{Input level}[bal]|Level");
@@ -436,7 +447,7 @@ struct Registry {
                 "Delay 1 / Delay 2 / Delay 3 / Delay 4[fb:Delay 1 feedback][bal]|Pan|2-Band EQ|Level");
         Diagram("MFX/ReverseDelay.png", "Reverse delay[fb]|Delay 1 / Delay 2 / Delay 3[fb:Delay 3 feedback][bal]|2-Band EQ|Level");
         Diagram("MFX/TimeCtrlDelay.png", "Delay{Acceleration}[fb:Feedback, HF damp][bal]|2-Band EQ|Level");
-        Diagram("MFX/LoFiCompress.png", "Pre-filter|Lo-Fi|Post-filter[bal]|2-Band EQ|Level");
+        Diagram("MFX/LoFiCompress.png", "Pre-filter[dry]|Lo-Fi|Post-filter[bal]|2-Band EQ|Level");
         Diagram("MFX/BitCrasher.png", "Sample rate|Bit down|Filter|2-Band EQ|Level");
         Diagram("MFX/PitchShifter.png", "Pitch shifter[fb][bal]|2-Band EQ|Level");
         Diagram("MFX/2VoicePitchShifter.png", "Pitch 1 / Pitch 2[fb][bal]|2-Band EQ|Level");

@@ -3,7 +3,9 @@
 #include "help/help_pictures.h"
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,21 @@ TEST(HelpPicturesTest, EveryPictureOfTheMfxAndSharedEntriesIsDrawn) {
         const QImage image = HelpPictureImage(name);
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(HasInk(image)) << "a drawn picture shows something";
+    }
+    // Contact sheets of nine pictures each, for a person to look at.
+    QDir().mkpath("/work/screenshots");
+    const std::vector<std::string> all(names.begin(), names.end());
+    for (std::size_t sheet = 0; sheet * 9 < all.size(); ++sheet) {
+        QImage page(1230, 660, QImage::Format_RGB32);
+        page.fill(QColor(0x90, 0x90, 0x90));
+        QPainter painter(&page);
+        for (std::size_t i = 0; i < 9 && sheet * 9 + i < all.size(); ++i) {
+            const QRect cell(10 + static_cast<int>(i % 3) * 410, 10 + static_cast<int>(i / 3) * 216, 400, 200);
+            painter.drawImage(cell, HelpPictureImage(all[sheet * 9 + i]));
+            painter.drawText(cell.adjusted(4, 2, 0, 0), QString::fromStdString(all[sheet * 9 + i]));
+        }
+        painter.end();
+        page.save(QStringLiteral("/work/screenshots/help-pictures-%1.png").arg(sheet));
     }
 }
 
