@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -138,6 +140,38 @@ TEST_F(HelpContent, RowsOfATypeCoverItsParameters) {
         if (type == 0) parameters = 1;   // Thru has no parameters; its row holds the type selector's help
         if (type == 31) parameters = 6;  // the compressor's last slot has no name and no control
         EXPECT_EQ(items[type], parameters);
+    }
+}
+
+// The MFX page builds its controls from the page-row table; item k must sit beside the k-th of them.
+// The keywords catch an entry that describes a neighbouring control.
+TEST_F(HelpContent, EveryMfxItemDescribesTheControlOfItsPosition) {
+    std::map<int, std::vector<std::string>> names;
+    for (const auto& row : data::ParseTsv(data::kMfxParametersTsv))
+        names[std::stoi(std::string(row[0]))].emplace_back(row[2]);
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    auto has = [](const std::string& text, std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; });
+    };
+    for (int row = 1; row < kMfxPageRowCount; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(names[row].size(), Table().ItemCount(kMfxToneType, row));
+        for (std::size_t k = 0; k < names[row].size(); ++k) {
+            const std::string name = lower(names[row][k]);
+            const std::string text = lower(Table().At(kMfxToneType, row, k, 0)->Text);
+            SCOPED_TRACE(names[row][k]);
+            if (name.ends_with("/note)") || name.ends_with("/tone)")) EXPECT_TRUE(has(text, {"select"}));
+            if (has(name, {"balance"})) EXPECT_TRUE(has(text, {"balance"}));
+            if (has(name, {" pan", "pan "}) || name == "pan") EXPECT_TRUE(has(text, {"stereo location"}));
+            if (has(name, {"feedback"})) EXPECT_TRUE(has(text, {"fed back"}));
+            if (has(name, {"switch"})) EXPECT_TRUE(has(text, {"on/off", "on and off", "(on)"}));
+            if (has(name, {"speaker type"})) EXPECT_TRUE(has(text, {"speaker"}));
+            if (has(name, {"low gain"})) EXPECT_TRUE(has(text, {"gain of the low"}));
+            if (has(name, {"high gain"})) EXPECT_TRUE(has(text, {"gain of the high"}));
+        }
     }
 }
 
