@@ -83,6 +83,11 @@ TEST_F(HelpPanelTest, ATapOnThePanelIsReported) {
                       Qt::NoModifier);
     QApplication::sendEvent(&panel, &press);
     EXPECT_EQ(taps, 1);
+    // A tap on the text or a picture is a tap on the panel.
+    QMouseEvent onText(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(panel.tbEditToneHelpsText, &onText);
+    EXPECT_EQ(taps, 2);
 }
 
 }  // namespace
