@@ -177,6 +177,15 @@ FavoritesReadResult ReadFavoritesString(const QString& stored) {
     return result;
 }
 
+FavoritesReadResult ReadFavoritesValue(const QVariant& stored) {
+    if (stored.isValid() && !stored.canConvert<QString>()) {
+        FavoritesReadResult nothing;
+        nothing.readable = false;
+        return nothing;
+    }
+    return ReadFavoritesString(stored.toString());
+}
+
 bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& list) {
     return settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(list));
 }
@@ -185,12 +194,7 @@ FavoritesLoadResult LoadFavoritesFromSettings(const platform::Settings& settings
     FavoritesLoadResult result;
     if (!settings.Contains(FAVORITES_SETTING)) return result;
     result.present = true;
-    const QVariant value = settings.Value(FAVORITES_SETTING);
-    if (value.isValid() && !value.canConvert<QString>()) {
-        result.read.readable = false;
-    } else {
-        result.read = ReadFavoritesString(value.toString());
-    }
+    result.read = ReadFavoritesValue(settings.Value(FAVORITES_SETTING));
     if (!list) list = std::make_shared<FavoritesList>();
     list->folders = result.read.list.folders;
     return result;

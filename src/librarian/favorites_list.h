@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -97,6 +98,10 @@ struct FavoritesReadResult {
 // first; the empty text gives no folders. Records with a wrong field count or a number that is not a
 // signed 32-bit integer are kept unread in their folder; the rest is read.
 FavoritesReadResult ReadFavoritesString(const QString& text);
+
+// A stored setting value read as a settings string; a value that is not a text reads as nothing,
+// with `readable` false.
+FavoritesReadResult ReadFavoritesValue(const QVariant& stored);
 
 // Writes the model under "Favorites". Returns false when the store refused it.
 bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& list);

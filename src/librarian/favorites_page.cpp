@@ -192,10 +192,10 @@ void Favorites::OnNavigatedTo(const core::NavParam& param) {
         return;
     }
     if (!commonState->favoritesList) {
-        const FavoritesLoadResult load = LoadFavoritesFromSettings(*Services().settings, commonState->favoritesList);
+        commonState->favoritesList = std::make_shared<FavoritesList>();
         // The stored text stays as it is even when part of it could not be read.
-        ShowMessage(load.read.Message());
-        List();
+        if (Services().settings->Contains(FAVORITES_SETTING))
+            ShowMessage(UnpackFoldersWithFavoritesString(Services().settings->Value(FAVORITES_SETTING)).Message());
     } else if (const int unread = commonState->favoritesList->UnreadCount(); unread > 0) {
         FavoritesReadResult summary;
         summary.unread = unread;
@@ -516,6 +516,14 @@ void Favorites::ShowMessage(const QString& text) {
 void Favorites::TellFailure(const QString& title, const QString& text) {
     ShowMessage(text);
     Services().dialogs->Tell(this, title, text, this);
+}
+
+FavoritesReadResult Favorites::UnpackFoldersWithFavoritesString(const QVariant& stored) {
+    FavoritesReadResult read = ReadFavoritesValue(stored);
+    if (!commonState) return read;
+    auto& folders = List().folders;
+    folders.insert(folders.end(), read.list.folders.begin(), read.list.folders.end());
+    return read;
 }
 
 bool Favorites::SaveToLocalSettings() {

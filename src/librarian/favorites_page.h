@@ -8,6 +8,7 @@
 // page's next reading of the setting finds it.
 #include "catalogue/tone.h"
 #include "core/page.h"
+#include "librarian/favorites_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,6 @@
 #include <memory>
 
 namespace velmora::librarian {
-
-class FavoritesList;
 
 class Favorites : public core::Page {
     Q_OBJECT
@@ -53,6 +52,9 @@ public:
     void UpdateFavoritesList(int folderIndex);
     // Writes the favourites to the setting; says so on the page when the store refuses.
     bool SaveToLocalSettings();
+    // Appends the folders of a stored settings string to the model (which it makes when absent);
+    // what could not be read is kept in its folder and counted in the result.
+    FavoritesReadResult UnpackFoldersWithFavoritesString(const QVariant& stored);
     // Export and import through the file pickers.
     void Save();
     void Load();

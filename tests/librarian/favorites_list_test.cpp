@@ -211,6 +211,15 @@ TEST(FavoritesSettings, AnUnreadableStoredTextIsNeverRemovedOrRewrittenByReading
     settings.readOnly = true;
     EXPECT_FALSE(SaveFavoritesToSettings(settings, Example()));
     EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), rewritten);
+
+    // A value that is no text at all: nothing is read, it is said, and the value stays.
+    settings.readOnly = false;
+    settings.SetValue(FAVORITES_SETTING, QVariantMap{{QStringLiteral("a"), 1}});
+    const FavoritesLoadResult odd = LoadFavoritesFromSettings(settings, list);
+    EXPECT_FALSE(odd.read.readable);
+    EXPECT_FALSE(odd.read.Message().isEmpty());
+    EXPECT_TRUE(list->folders.empty());
+    EXPECT_TRUE(settings.Contains(FAVORITES_SETTING));
 }
 
 
