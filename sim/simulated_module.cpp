@@ -411,7 +411,7 @@ void SimulatedModule::Unanswered(std::span<const std::uint8_t> m, std::string re
 }
 
 void SimulatedModule::Receive(std::span<const std::uint8_t> message, const Reply& reply) {
-    received.emplace_back(message.begin(), message.end());
+    if (recordTraffic) received.emplace_back(message.begin(), message.end());
     if (message.empty()) {
         Reject(message, "empty message");
         return;
@@ -709,11 +709,15 @@ void SimulatedModule::HandleChannelMessage(std::span<const std::uint8_t> m) {
     const int channel = status & 0x0F;
     const auto ch = static_cast<std::uint8_t>(channel);
     switch (status & 0xF0) {
-    case 0x80: notes.push_back({ch, m[1], 0}); break;
-    case 0x90: notes.push_back({ch, m[1], m[2]}); break;
+    case 0x80:
+        if (recordTraffic) notes.push_back({ch, m[1], 0});
+        break;
+    case 0x90:
+        if (recordTraffic) notes.push_back({ch, m[1], m[2]});
+        break;
     case 0xB0: {
         const int controller = m[1], value = m[2];
-        controlChanges.push_back({ch, m[1], m[2]});
+        if (recordTraffic) controlChanges.push_back({ch, m[1], m[2]});
         if (controller == 0) bankMsb[ch] = value;
         if (controller == 32) bankLsb[ch] = value;
         if (controller == 7) volume[ch] = value;

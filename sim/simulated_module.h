@@ -107,8 +107,12 @@ public:
     // on error nothing changes.
     std::string SeedFromFixture(std::string_view text);
 
-    // Studio-set part the program change on channel c reaches, as the module's memory says.
+    // The channel (0..15) on which a part receives, as its studio-set part block says.
     int ReceiveChannel(int partIndex) const;
+
+    // False: `received`, `notes` and `controlChanges` are not kept (a long session without tests
+    // would grow them without end); what is refused is always kept.
+    bool recordTraffic = true;
 
 private:
     struct Image {  // the bytes of a tone's blocks, or of a studio set's blocks

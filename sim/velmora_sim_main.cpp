@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     parser.process(application);
 
     velmora::sim::SimulatedModule module;
+    module.recordTraffic = false;  // it may run for hours; what it refuses is still kept and reported
     if (parser.isSet(fixture)) {
         QFile file(parser.value(fixture));
         if (!file.open(QIODevice::ReadOnly)) {

@@ -43,10 +43,13 @@ int main(int argc, char** argv) {
     parser.process(application);
 
     std::unique_ptr<velmora::platform::MidiBackend> backend;
+    velmora::sim::SimBackend* simulatedModule = nullptr;
     if (parser.isSet(simulated)) {
         auto sim = std::make_unique<velmora::sim::SimBackend>();
         // Users without hardware get the module's answers at the pace of its USB port.
         sim->Link().options.bytesPerSecond = velmora::sim::kUsbMidiBytesPerSecond;
+        sim->Module().recordTraffic = false;
+        simulatedModule = sim.get();
         backend = std::move(sim);
     } else {
         auto rt = std::make_unique<velmora::platform::RtMidiBackend>("Velmora");
@@ -61,5 +64,10 @@ int main(int argc, char** argv) {
 
     velmora::app::App app(services);
     app.OnLaunched(parser.positionalArguments().join(QLatin1Char(' ')));
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // What the simulated module refused is a fault of ours; say so where a developer sees it.
+    if (simulatedModule != nullptr)
+        for (const auto& r : simulatedModule->Module().rejected)
+            std::fprintf(stderr, "velmora: the simulated INTEGRA-7 refused a message: %s\n", r.reason.c_str());
+    return result;
 }
