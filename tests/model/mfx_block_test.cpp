@@ -120,7 +120,9 @@ TEST(CommonMFX, UnknownTypeLeavesEveryParameterEmpty) {
         EXPECT_EQ(numbered.Parameters.Name, "");
         EXPECT_EQ(numbered.Parameters.Parameters.size(), 86u);
         EXPECT_EQ(Filled(mfx), 0);
-        if (!data.empty()) EXPECT_EQ(mfx.MFXControlAssign[3], 0);
+        if (!data.empty()) {
+            EXPECT_EQ(mfx.MFXControlAssign[3], 0);
+        }
     }
     const CommonMFX empty(core::ReceivedData{std::vector<std::uint8_t>{}});
     EXPECT_EQ(empty.MFXType, 255);

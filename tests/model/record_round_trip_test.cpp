@@ -341,8 +341,9 @@ void CheckMFX(const core::ReceivedData& d, const Checker& c, const std::string& 
         SCOPED_TRACE("numbered parameter " + std::to_string(n));
         const auto& entry = numbered.Parameters.Parameters[static_cast<std::size_t>(n)];
         ASSERT_EQ(entry.has_value(), n < count);
-        if (n < count)
+        if (n < count) {
             EXPECT_EQ(entry->Value.Value, c.written.numbers.at(prefix + "MFX_PRM" + std::to_string(n + 1)) & 0xFFF);
+        }
     }
 }
 
