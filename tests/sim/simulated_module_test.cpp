@@ -62,6 +62,57 @@ TEST(MemoryMap, TablesAreConsistent) {
     }
 }
 
+// Every addressable block, whole: what the module answers it takes back unchanged, and a block of
+// random legal values (every parameter within its range, in its encoding) reads back as written.
+TEST(SimulatedModule, EveryBlockRoundTripsWholeBlockWrites) {
+    SimulatedModule module;
+    const auto& map = MemoryMap::Get();
+    std::uint32_t seed = 12345;
+    const auto random = [&](int lo, int hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(hi - lo + 1));
+    };
+    const auto roundTrip = [&](const Placement& placement) {
+        const Address address = FromLinear(placement.address);
+        SCOPED_TRACE(placement.description);
+        const auto initial = Request(module, address, placement.type->size);
+        ASSERT_TRUE(initial);
+        Write(module, address, DataOf(*initial));
+        ASSERT_TRUE(module.rejected.empty()) << RejectedText(module);
+        Bytes data(placement.type->size, 0);
+        for (const auto& p : placement.type->parameters) {
+            std::vector<std::uint8_t> bytes;
+            if (p.encoding == Encoding::ASCII) {
+                for (std::uint32_t i = 0; i < p.size; ++i) bytes.push_back(static_cast<std::uint8_t>(random(32, 126)));
+            } else {
+                bytes = p.Encode(random(p.min, p.max));
+            }
+            std::copy(bytes.begin(), bytes.end(), data.begin() + p.offset);
+        }
+        // The bytes that make the module load something keep naming what is loaded.
+        const Bytes before = DataOf(*initial);
+        if (placement.type->id == "STP") std::copy_n(before.begin() + 4, 3, data.begin() + 4);
+        if (placement.type->id == "FP") std::copy_n(before.begin() + 6, 3, data.begin() + 6);
+        Write(module, address, data);
+        ASSERT_TRUE(module.rejected.empty()) << RejectedText(module);
+        EXPECT_EQ(DataOf(*Request(module, address, placement.type->size)), data);
+    };
+    std::size_t systemBlocks = 0;
+    for (const auto& placement : map.Placements()) {
+        if (placement.part >= 0) continue;
+        roundTrip(placement);
+        ++systemBlocks;
+    }
+    EXPECT_EQ(systemBlocks, 2u + 5u + 3u * 16u);  // setup, system common; studio-set common blocks, MIDI, parts, EQs
+    const int tones[][3] = {{87, 64, 0}, {95, 64, 0}, {89, 64, 0}, {88, 64, 0}, {86, 64, 0}};
+    for (const auto& tone : tones) {
+        ASSERT_EQ(module.LoadTone(0, tone[0], tone[1], tone[2]), "");
+        const ToneType type = module.PartToneType(0);
+        for (const int b : map.ToneBlocks(0, type)) roundTrip(map.Placements()[static_cast<std::size_t>(b)]);
+        EXPECT_EQ(module.PartToneType(0), type);
+    }
+}
+
 TEST(SimulatedModule, RequestOfAWholeBlockAnswersItsBytesAtTheirInitialValues) {
     SimulatedModule module;
     // System common: master tune 1024 as four nibbles, key shift 64, level 127, ...
