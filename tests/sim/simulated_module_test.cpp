@@ -276,6 +276,11 @@ TEST(SimulatedModule, ToneLoadingFollowsTheBankSelectMsb) {
         EXPECT_EQ(module.PartToneType(15), c.type);
     }
     EXPECT_EQ(module.PartToneName(15), "INIT TONE   ");  // an empty user slot
+    // The editor asks for the 80-byte PCM synth tone common with the MFX block's size.
+    SelectTone(module, 0, 87, 64, 1);
+    const auto common = Ask(module, MakeRq1({0x19, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x01, 0x11}));
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->size(), 13u + 80u);
     EXPECT_TRUE(module.rejected.empty()) << RejectedText(module);
     SelectTone(module, 15, 86, 0, 33);  // past the 32 user PCM drum kits
     SelectTone(module, 15, 90, 0, 1);   // no such bank
@@ -398,6 +403,63 @@ TEST(SimulatedModule, ChannelMessagesAreRecorded) {
     module.Receive(Bytes{0x91, 0x80, 1}, {});
     Write(module, {0x0F, 0x00, 0x20, 0x00}, {17});
     EXPECT_EQ(module.rejected.size(), 2u);
+}
+
+// Garbage of every shape is refused or ignored, never crashes the peer, and what it answers is
+// always a well-formed DT1.
+TEST(SimulatedModule, SurvivesRandomMessages) {
+    SimulatedModule module;
+    std::uint32_t seed = 99;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::uint8_t>(seed >> 24);
+    };
+    const Bytes header = {0xF0, 0x41, 0x10, 0x00, 0x00, 0x64};
+    for (int i = 0; i < 20000; ++i) {
+        Bytes m;
+        switch (i % 4) {
+        case 0:  // raw bytes
+            for (int k = next() % 24; k >= 0; --k) m.push_back(next());
+            break;
+        case 1:  // a request somewhere in the module's address range
+            m = MakeRq1({static_cast<std::uint8_t>(0x18 + next() % 6), static_cast<std::uint8_t>(next() & 0x7F),
+                         static_cast<std::uint8_t>(next() & 0x7F), static_cast<std::uint8_t>(next() & 0x7F)},
+                        {0, 0, static_cast<std::uint8_t>(next() & 3), static_cast<std::uint8_t>(next() & 0x7F)});
+            break;
+        case 2: {  // a write with a valid frame and random data
+            Bytes data(next() % 40);
+            for (auto& b : data) b = next() & 0x7F;
+            m = MakeDt1({static_cast<std::uint8_t>(next() % 2 ? 0x18 : 0x19), static_cast<std::uint8_t>(next() & 0x7F),
+                         static_cast<std::uint8_t>(next() & 0x7F), static_cast<std::uint8_t>(next() & 0x0F)},
+                        data);
+            break;
+        }
+        default:  // a Roland header followed by anything
+            m = header;
+            for (int k = next() % 20; k >= 0; --k) m.push_back(next());
+            if (next() % 2) m.push_back(0xF7);
+            break;
+        }
+        module.Receive(m, [&](const platform::MidiMessage& reply) {
+            ASSERT_GE(reply.size(), 14u);
+            EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 6), header);
+            EXPECT_EQ(reply.back(), 0xF7);
+            EXPECT_EQ(RolandChecksum(std::span<const std::uint8_t>(reply).subspan(7, reply.size() - 9)), reply[reply.size() - 2]);
+        });
+    }
+    EXPECT_FALSE(module.rejected.empty());
+    // Whatever it took, every parameter it holds is still within its range.
+    const auto& map = MemoryMap::Get();
+    for (const auto& placement : map.Placements()) {
+        if (placement.part >= 0 && placement.toneType != module.PartToneType(placement.part)) continue;
+        for (const auto& p : placement.type->parameters) {
+            if (p.encoding == Encoding::ASCII) continue;
+            const auto value = module.ParameterValue(FromLinear(placement.address + p.offset));
+            ASSERT_TRUE(value);
+            EXPECT_GE(*value, p.min) << p.name;
+            EXPECT_LE(*value, p.max) << p.name;
+        }
+    }
 }
 
 TEST(SimulatedModuleFixture, SeedsUserTonesStudioSetsAndTheCurrentStudioSet) {
