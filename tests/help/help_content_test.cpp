@@ -163,14 +163,30 @@ TEST_F(HelpContent, EveryMfxItemDescribesTheControlOfItsPosition) {
             const std::string name = lower(names[row][k]);
             const std::string text = lower(Table().At(kMfxToneType, row, k, 0)->Text);
             SCOPED_TRACE(names[row][k]);
-            if (name.ends_with("/note)") || name.ends_with("/tone)")) EXPECT_TRUE(has(text, {"select"}));
-            if (has(name, {"balance"})) EXPECT_TRUE(has(text, {"balance"}));
-            if (has(name, {" pan", "pan "}) || name == "pan") EXPECT_TRUE(has(text, {"stereo location"}));
-            if (has(name, {"feedback"})) EXPECT_TRUE(has(text, {"fed back"}));
-            if (has(name, {"switch"})) EXPECT_TRUE(has(text, {"on/off", "on and off", "(on)"}));
-            if (has(name, {"speaker type"})) EXPECT_TRUE(has(text, {"speaker"}));
-            if (has(name, {"low gain"})) EXPECT_TRUE(has(text, {"gain of the low"}));
-            if (has(name, {"high gain"})) EXPECT_TRUE(has(text, {"gain of the high"}));
+            if (name.ends_with("/note)") || name.ends_with("/tone)")) {
+                EXPECT_TRUE(has(text, {"select"}));
+            }
+            if (has(name, {"balance"})) {
+                EXPECT_TRUE(has(text, {"balance"}));
+            }
+            if (has(name, {" pan", "pan "}) || name == "pan") {
+                EXPECT_TRUE(has(text, {"stereo location"}));
+            }
+            if (has(name, {"feedback"})) {
+                EXPECT_TRUE(has(text, {"fed back"}));
+            }
+            if (has(name, {"switch"})) {
+                EXPECT_TRUE(has(text, {"on/off", "on and off", "(on)"}));
+            }
+            if (has(name, {"speaker type"})) {
+                EXPECT_TRUE(has(text, {"speaker"}));
+            }
+            if (has(name, {"low gain"})) {
+                EXPECT_TRUE(has(text, {"gain of the low"}));
+            }
+            if (has(name, {"high gain"})) {
+                EXPECT_TRUE(has(text, {"gain of the high"}));
+            }
         }
     }
 }
