@@ -213,7 +213,9 @@ TEST_F(HelpContent, RowsShareTheirTypesHeadingPictureAndWeights) {
                 const HelpItem* entry = Table().At(kMfxToneType, row, k, d);
                 EXPECT_EQ(entry->Heading, first->Heading);
                 EXPECT_EQ(entry->HeadingImage, first->HeadingImage);
-                if (entry->Image.empty()) EXPECT_EQ(entry->SpaceAssign, rowSpace) << k;
+                if (entry->Image.empty()) {
+                    EXPECT_EQ(entry->SpaceAssign, rowSpace) << k;
+                }
                 // Rows 1-7 are bare phrases; from row 8 on every text ends its last line.
                 EXPECT_EQ(entry->Text.ends_with("\r\n"), row >= 8) << k;
             }
@@ -222,7 +224,9 @@ TEST_F(HelpContent, RowsShareTheirTypesHeadingPictureAndWeights) {
             EXPECT_EQ(it->second.first, first->Heading);
             EXPECT_EQ(it->second.second, first->HeadingImage);
         }
-        if (row >= 57) EXPECT_EQ(first->Heading.find("\r\n"), first->Heading.size() - 2) << "one line";
+        if (row >= 57) {
+            EXPECT_EQ(first->Heading.find("\r\n"), first->Heading.size() - 2) << "one line";
+        }
     }
     const std::pair<int, std::uint16_t> choiceSpaces[] = {{18, 0x3434}, {19, 0x3434}, {28, 0x4433}, {29, 0x4433},
                                                           {30, 0x4433}, {64, 0x2544}, {66, 0x2544}};
