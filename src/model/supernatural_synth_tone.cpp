@@ -151,11 +151,24 @@ std::span<const Field<P>> SuperNATURALSynthTonePartial::Fields() { return kParti
 std::span<const Field<M>> SuperNATURALSynthToneMisc::Fields() { return kMiscFields; }
 std::span<const Field<U>> Undocumented_Parameters::Fields() { return kUndocumentedFields; }
 
-SuperNATURALSynthToneCommon::SuperNATURALSynthToneCommon(const core::ReceivedData& data) { ReadFields(*this, Fields(), data); }
-SuperNATURALSynthTonePartial::SuperNATURALSynthTonePartial(const core::ReceivedData& data) { ReadFields(*this, Fields(), data); }
-SuperNATURALSynthToneMisc::SuperNATURALSynthToneMisc(const core::ReceivedData& data) { ReadFields(*this, Fields(), data); }
-Undocumented_Parameters::Undocumented_Parameters(const core::ReceivedData& data) { ReadFields(*this, Fields(), data); }
+SuperNATURALSynthToneCommon::SuperNATURALSynthToneCommon(const core::ReceivedData& data) {
+    ReadFields(*this, Fields(), data);
+}
 
-SuperNATURALSynthTone::SuperNATURALSynthTone(const core::ReceivedData& data) : superNATURALSynthToneCommon(data) {}
+SuperNATURALSynthTonePartial::SuperNATURALSynthTonePartial(const core::ReceivedData& data) {
+    ReadFields(*this, Fields(), data);
+}
+
+SuperNATURALSynthToneMisc::SuperNATURALSynthToneMisc(const core::ReceivedData& data) {
+    ReadFields(*this, Fields(), data);
+}
+
+Undocumented_Parameters::Undocumented_Parameters(const core::ReceivedData& data) {
+    ReadFields(*this, Fields(), data);
+}
+
+
+SuperNATURALSynthTone::SuperNATURALSynthTone(const core::ReceivedData& data)
+    : superNATURALSynthToneCommon(data) {}
 
 }  // namespace velmora::model

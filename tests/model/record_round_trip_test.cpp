@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <random>
 #include <string>
 
@@ -59,6 +60,12 @@ std::string Expand(std::string pattern, const std::string& prefix, int n, int i,
 struct Checker {
     const MapBlock& block;
     const BlockValues& written;
+    std::set<std::string>* read;  // the module's parameters that some property was compared with
+
+    int Number(const std::string& name) const {
+        read->insert(name);
+        return written.numbers.at(name);
+    }
 
     template <class R>
     void Check(const R& record, const Links& links, const std::string& prefix = {}, int n = 0,
@@ -78,6 +85,7 @@ struct Checker {
                 if (std::string(link->second.pattern).empty()) continue;
                 const std::string name = Expand(link->second.pattern, prefix, n, e.i, e.j);
                 SCOPED_TRACE(name);
+                read->insert(name);
                 if (e.isText) {
                     const auto it = written.texts.find(name);
                     ASSERT_NE(it, written.texts.end()) << "not a name of the module's map";
@@ -331,7 +339,7 @@ void CheckMFX(const core::ReceivedData& d, const Checker& c, const std::string& 
     const model::CommonMFX mfx(d);
     c.Check(mfx, kCommonMFXLinks, prefix);
     const model::NumberedParametersContent content;
-    const int type = c.written.numbers.at(prefix + "MFX_TYPE");
+    const int type = c.Number(prefix + "MFX_TYPE");
     const auto& numbered = mfx.MFXNumberedParameters;
     EXPECT_EQ(numbered.MFXType, type);
     EXPECT_EQ(numbered.MFXLength, content.ParameterNames[static_cast<std::size_t>(content.FirstPageRow(type))].size());
@@ -342,7 +350,7 @@ void CheckMFX(const core::ReceivedData& d, const Checker& c, const std::string& 
         const auto& entry = numbered.Parameters.Parameters[static_cast<std::size_t>(n)];
         ASSERT_EQ(entry.has_value(), n < count);
         if (n < count) {
-            EXPECT_EQ(entry->Value.Value, c.written.numbers.at(prefix + "MFX_PRM" + std::to_string(n + 1)) & 0xFFF);
+            EXPECT_EQ(entry->Value.Value, c.Number(prefix + "MFX_PRM" + std::to_string(n + 1)) & 0xFFF);
         }
     }
 }
@@ -355,6 +363,8 @@ struct BlockCase {
     core::Address address;  // in the temporary tone of part 1
     int bankMsb;            // a bank of the tone type whose blocks these are
     std::function<void(const core::ReceivedData&, const Checker&)> check;
+    // The module's parameters of the block that no property holds (name prefixes).
+    std::vector<std::string> unread = {};
 };
 
 const std::vector<BlockCase>& Cases() {
@@ -363,7 +373,7 @@ const std::vector<BlockCase>& Cases() {
          [](const core::ReceivedData& d, const Checker& c) {
              // The container builds its common from the same reply.
              c.Check(model::PCMSynthTone(d).pCMSynthToneCommon, kPCMCommonLinks);
-         }},
+         }, {"RFPC_PART_MOD_SW"}},
         {"PCMSynthTonePMT", "PX", {0x19, 0x00, 0x10, 0x00}, 87,
          [](const core::ReceivedData& d, const Checker& c) { c.Check(model::PCMSynthTonePMT(d), kPMTLinks); }},
         {"PCMSynthTonePartial", "PT", {0x19, 0x00, 0x22, 0x00}, 87,
@@ -380,7 +390,7 @@ const std::vector<BlockCase>& Cases() {
         {"PCMSynthToneCommon2", "PC2", {0x19, 0x00, 0x30, 0x00}, 87,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::PCMSynthToneCommon2(d), kPCMCommon2Links);
-         }},
+         }, {"RESERVE_DUMMY", "RFPC2_KEYWORD", "RFPC2_META"}},
         {"PCMDrumKitCommon", "RC", {0x19, 0x10, 0x00, 0x00}, 86,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::PCMDrumKit(d).pCMDrumKitCommon, kDrumCommonLinks);
@@ -388,7 +398,8 @@ const std::vector<BlockCase>& Cases() {
         {"PCMDrumKitCommonCompEQ", "RCQ", {0x19, 0x10, 0x08, 0x00}, 86,
          [](const core::ReceivedData& d, const Checker& c) {
              const model::PCMDrumKitCommonCompEQ record(d);
-             for (int u = 0; u < 6; ++u) c.Check(record.CompEq[u], kCompEqLinks, "RFRCQ_", u + 1, model::CompEq::UnitOrigin(u));
+             for (std::uint8_t u = 0; u < 6; ++u)
+                 c.Check(record.CompEq[u], kCompEqLinks, "RFRCQ_", u + 1, model::CompEq::UnitOrigin(u));
          }},
         {"PCMDrumKitPartial", "RT", {0x19, 0x10, 0x12, 0x00}, 86,
          [](const core::ReceivedData& d, const Checker& c) {
@@ -403,7 +414,7 @@ const std::vector<BlockCase>& Cases() {
         {"PCMDrumKitCommon2", "RC2", {0x19, 0x12, 0x00, 0x00}, 86,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::PCMDrumKitCommon2(d), kDrumCommon2Links);
-         }},
+         }, {"RESERVE_DUMMY", "RFRC2_KEYWORD"}},
         {"SuperNATURALSynthToneCommon", "SHPC", {0x19, 0x01, 0x00, 0x00}, 95,
          [](const core::ReceivedData& d, const Checker& c) {
              c.Check(model::SuperNATURALSynthTone(d).superNATURALSynthToneCommon, kSNSynthCommonLinks);
@@ -428,26 +439,27 @@ const std::vector<BlockCase>& Cases() {
         {"SuperNATURALDrumKitCommonCompEQ", "KCQ", {0x19, 0x03, 0x08, 0x00}, 88,
          [](const core::ReceivedData& d, const Checker& c) {
              const model::SuperNATURALDrumKitCommonCompEQ record(d);
-             for (int u = 0; u < 6; ++u) c.Check(record.CompEQ[u], kCompEqLinks, "SDKCQ_", u + 1, model::CompEq::UnitOrigin(u));
+             for (std::uint8_t u = 0; u < 6; ++u)
+                 c.Check(record.CompEQ[u], kCompEqLinks, "SDKCQ_", u + 1, model::CompEq::UnitOrigin(u));
          }},
         {"SuperNATURALDrumKitKey", "KN", {0x19, 0x03, 0x1A, 0x00}, 88,
          [](const core::ReceivedData& d, const Checker& c) {
              const model::SuperNATURALDrumKitKey key(d);
              c.Check(key, kSNDrumKeyLinks);
              // The record keeps bank 1's number in a byte: the module's numbers above 169 + 255 wrap.
-             const int sent = c.written.numbers.at("SDKN_INST_NUM");
+             const int sent = c.Number("SDKN_INST_NUM");
              EXPECT_EQ(key.ModuleInstrumentNumber(), sent < 169 ? sent : 169 + ((sent - 169) & 0xFF)) << sent;
          }},
         {"PCMSynthToneMFX", "PF", {0x19, 0x00, 0x02, 0x00}, 87,
-         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "RFPF_"); }},
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "RFPF_"); }, {"RFPF_MFX_PRM"}},
         {"PCMDrumKitMFX", "RF", {0x19, 0x10, 0x02, 0x00}, 86,
-         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "RFRF_"); }},
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "RFRF_"); }, {"RFRF_MFX_PRM"}},
         {"SuperNATURALSynthToneMFX", "SHPF", {0x19, 0x01, 0x02, 0x00}, 95,
-         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SHPF_"); }},
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SHPF_"); }, {"SHPF_MFX_PRM"}},
         {"SuperNATURALAcousticToneMFX", "SNTF", {0x19, 0x02, 0x02, 0x00}, 89,
-         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SNTF_"); }},
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SNTF_"); }, {"SNTF_MFX_PRM"}},
         {"SuperNATURALDrumKitMFX", "KF", {0x19, 0x03, 0x02, 0x00}, 88,
-         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SDKF_"); }},
+         [](const core::ReceivedData& d, const Checker& c) { CheckMFX(d, c, "SDKF_"); }, {"SDKF_MFX_PRM"}},
     };
     return cases;
 }
@@ -482,7 +494,15 @@ TEST_P(RecordRoundTrip, EveryPropertyEqualsWhatTheModuleHolds) {
             [&](const platform::MidiMessage& m) { reply.assign(m.begin(), m.end()); });
         ASSERT_TRUE(core::IsIntegraDt1(reply)) << "the module did not answer the block request";
         EXPECT_EQ(reply.size(), block.size + core::DT1_OVERHEAD_BYTES);
-        c.check(core::ReceivedData(reply), Checker{block, values});
+        std::set<std::string> read;
+        c.check(core::ReceivedData(reply), Checker{block, values, &read});
+        const auto listed = [&](const std::string& name) {
+            for (const auto& prefix : c.unread)
+                if (name.rfind(prefix, 0) == 0) return true;
+            return false;
+        };
+        for (const auto& p : block.parameters)
+            EXPECT_TRUE(read.count(p.name) || listed(p.name)) << p.name << " is held by no property";
         EXPECT_TRUE(module.rejected.empty()) << module.rejected.front().reason;
         EXPECT_TRUE(module.unanswered.empty()) << module.unanswered.front().reason;
         if (HasFailure()) break;
