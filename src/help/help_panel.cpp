@@ -16,6 +16,20 @@ QString HelpTextForDisplay(const std::string& text) {
     return shown;
 }
 
+QString HeadingMarkup(const QString& heading) {
+    if (heading.isEmpty()) return {};
+    const qsizetype lineEnd = heading.indexOf(QLatin1Char('\n'));
+    const QString first = lineEnd < 0 ? heading : heading.left(lineEnd);
+    QString markup = QStringLiteral("<b>") + first.toHtmlEscaped() + QStringLiteral("</b>");
+    if (lineEnd >= 0) {
+        QString rest = heading.mid(lineEnd + 1).toHtmlEscaped();
+        while (rest.endsWith(QLatin1Char('\n'))) rest.chop(1);
+        rest.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        if (!rest.isEmpty()) markup += QStringLiteral("<br>") + rest;
+    }
+    return markup;
+}
+
 HelpPicture::HelpPicture(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap on a picture is a tap on the panel
@@ -44,13 +58,12 @@ HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
 
     tbEditToneHelpsHeading = new QLabel(this);
     tbEditToneHelpsHeading->setObjectName(QStringLiteral("tbEditToneHelpsHeading"));
-    tbEditToneHelpsHeading->setTextFormat(Qt::PlainText);
+    // Rich text only to set the heading's first line (the effect's name) apart from its description;
+    // the texts themselves are escaped, so nothing in them is read as markup.
+    tbEditToneHelpsHeading->setTextFormat(Qt::RichText);
     tbEditToneHelpsHeading->setWordWrap(true);
     tbEditToneHelpsHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tbEditToneHelpsHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QFont headingFont = tbEditToneHelpsHeading->font();
-    headingFont.setBold(true);
-    tbEditToneHelpsHeading->setFont(headingFont);
 
     imgEditToneHeadingImage = new HelpPicture(this);
     imgEditToneHeadingImage->setObjectName(QStringLiteral("imgEditToneHeadingImage"));
@@ -87,7 +100,8 @@ void HelpPanel::ShowHelpItem(const HelpItem& item) {
         rows->setStretch(i, weights[i]);
         rowWidgets[i]->setVisible(weights[i] > 0);
     }
-    tbEditToneHelpsHeading->setText(HelpTextForDisplay(item.Heading));
+    headingText = HelpTextForDisplay(item.Heading);
+    tbEditToneHelpsHeading->setText(HeadingMarkup(headingText));
     imgEditToneHeadingImage->SetPicture(item.HeadingImage);
     tbEditToneHelpsText->setText(HelpTextForDisplay(item.Text));
     imgEditToneImage->SetPicture(item.Image);

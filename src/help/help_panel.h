@@ -36,6 +36,8 @@ public:
     explicit HelpPanel(QWidget* parent = nullptr);
 
     void ShowHelpItem(const HelpItem& item) override;
+    // The heading as shown, without the markup that sets its first line apart.
+    const QString& HeadingText() const { return headingText; }
 
     QLabel* tbEditToneHelpsHeading = nullptr;
     HelpPicture* imgEditToneHeadingImage = nullptr;
@@ -52,9 +54,14 @@ protected:
 private:
     QVBoxLayout* rows = nullptr;
     QScrollArea* textScroller = nullptr;
+    QString headingText;
 };
 
 // A help text as the panel writes it: CR LF line breaks become plain line breaks.
 QString HelpTextForDisplay(const std::string& text);
+
+// A heading as the panel's markup: the first line bold, the description under it; every character of
+// the heading is escaped.
+QString HeadingMarkup(const QString& heading);
 
 }  // namespace velmora::help

@@ -28,7 +28,7 @@ protected:
 TEST_F(HelpPanelTest, ShowsAnMfxEntryWithItsPictures) {
     help.Show(*MfxControlKey(18, {0, 0}, ControlKind::ComboBox, 4));  // Tremolo, "Saw down"
     QApplication::processEvents();
-    EXPECT_EQ(panel.tbEditToneHelpsHeading->text().toStdString(),
+    EXPECT_EQ(panel.HeadingText().toStdString(),
               "16: Tremolo\n\nCyclically modulates the volume to add tremolo effect to the sound.\n");
     EXPECT_EQ(panel.tbEditToneHelpsText->text().toStdString(), "Modulation Wave.\n\nSAW: reverse sawtooth wave.\n\n");
     EXPECT_EQ(panel.imgEditToneHeadingImage->PictureName(), "MFX/Tremolo.png");
@@ -41,6 +41,11 @@ TEST_F(HelpPanelTest, ShowsAnMfxEntryWithItsPictures) {
 
     help.Show(*MfxControlKey(41, {8, 0}, ControlKind::ComboBox, 1));  // Delay, feedback mode
     SaveScreenshot("help-panel-mfx-delay");
+    help.Show(*MfxControlKey(28, {0, 0}, ControlKind::ComboBox, 2));  // Chorus, filter HPF
+    EXPECT_EQ(panel.imgEditToneImage->PictureName(), "PCM/TVF_03.png");
+    SaveScreenshot("help-panel-mfx-chorus-hpf");
+    help.Show(*MfxControlKey(75, {9, 0}, ControlKind::ComboBox, 3));  // EP amp -> tremolo, speaker type
+    SaveScreenshot("help-panel-mfx-ep-tremolo");
 }
 
 TEST_F(HelpPanelTest, ANewEntryClearsWhatThePreviousOneShowed) {
@@ -48,6 +53,7 @@ TEST_F(HelpPanelTest, ANewEntryClearsWhatThePreviousOneShowed) {
     EXPECT_TRUE(panel.imgEditToneImage->HasPicture());
     HelpItem textOnly("", "", "only text", "", 0x00E0);
     panel.ShowHelpItem(textOnly);
+    EXPECT_TRUE(panel.HeadingText().isEmpty());
     EXPECT_TRUE(panel.tbEditToneHelpsHeading->text().isEmpty());
     EXPECT_FALSE(panel.imgEditToneHeadingImage->HasPicture());
     EXPECT_FALSE(panel.imgEditToneImage->HasPicture());
@@ -69,10 +75,17 @@ TEST_F(HelpPanelTest, AMissingPictureLeavesABlankRowOfItsWeight) {
 TEST_F(HelpPanelTest, TheDescriptionShowsHeadingPictureAndText) {
     help.Show(DescriptionKey(0));
     QApplication::processEvents();
-    EXPECT_EQ(panel.tbEditToneHelpsHeading->text(), QStringLiteral("PCM synth tone"));
+    EXPECT_EQ(panel.HeadingText(), QStringLiteral("PCM synth tone"));
     EXPECT_TRUE(panel.imgEditToneHeadingImage->HasPicture());
     EXPECT_FALSE(panel.imgEditToneImage->isVisible());
     SaveScreenshot("help-panel-description");
+}
+
+TEST(HelpPanelMarkup, HeadingMarkupEscapesAndSetsTheFirstLineApart) {
+    EXPECT_EQ(HeadingMarkup(QStringLiteral("45: Overdrive -> Chorus\n")), QStringLiteral("<b>45: Overdrive -&gt; Chorus</b>"));
+    EXPECT_EQ(HeadingMarkup(QStringLiteral("34: Delay\n\nThis is a <stereo> delay.\n")),
+              QStringLiteral("<b>34: Delay</b><br><br>This is a &lt;stereo&gt; delay."));
+    EXPECT_EQ(HeadingMarkup(QString()), QString());
 }
 
 TEST_F(HelpPanelTest, ATapOnThePanelIsReported) {
