@@ -108,6 +108,38 @@ std::string SimulatedModule::ApplyFixture(std::string_view text) {
             const std::size_t before = rejected.size();
             Receive(message, [](const platform::MidiMessage&) {});
             if (rejected.size() != before) return at + rejected.back().reason;
+        } else if (keyword == "text") {
+            Address address{};
+            for (auto& b : address) {
+                const auto value = Number(NextWord(line), 16);
+                if (!value || *value < 0 || *value > 0x7F) return at + "text takes an address (4 hexadecimal bytes) and a name";
+                b = static_cast<std::uint8_t>(*value);
+            }
+            const std::string current = Text(address);
+            if (current.empty()) return at + AddressText(Linear(address)) + " is not the start of a name";
+            std::vector<std::uint8_t> bytes(current.size(), ' ');
+            for (std::size_t i = 0; i < bytes.size() && i < line.size(); ++i) bytes[i] = static_cast<std::uint8_t>(line[i]);
+            const std::size_t before = rejected.size();
+            Receive(MakeDt1(address, bytes), [](const platform::MidiMessage&) {});
+            if (rejected.size() != before) return at + rejected.back().reason;
+        } else if (keyword == "store") {
+            const std::string_view what = NextWord(line);
+            const auto slot = Number(NextWord(line));
+            Address size{};
+            if (what == "studio-set") {
+                if (!slot || *slot < 1 || *slot > 64 || !line.empty()) return at + "store studio-set takes a slot 1..64";
+                size = {85, 0, static_cast<std::uint8_t>(*slot - 1), 0x7F};
+            } else {
+                const auto type = ToneTypeWord(what);
+                if (!type) return at + "store takes studio-set or a tone type, then a slot";
+                if (!slot || *slot < 1 || *slot > UserSlotCount(*type) || !line.empty())
+                    return at + "slot must be 1.." + std::to_string(UserSlotCount(*type));
+                const int index = *slot - 1;
+                size = {UserBankMsb(*type), static_cast<std::uint8_t>(index / 128), static_cast<std::uint8_t>(index % 128), 0};
+            }
+            const std::size_t before = rejected.size();
+            Receive(MakeRq1({0x0F, 0x00, 0x10, 0x00}, size), [](const platform::MidiMessage&) {});
+            if (rejected.size() != before) return at + rejected.back().reason;
         } else {
             return at + "unknown statement \"" + std::string(keyword) + "\"";
         }

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption fixture(QStringLiteral("fixture"),
                                      QStringLiteral("Seed user tones, user studio sets and the current studio set from FILE "
-                                                    "(statements: tone, studio-set, current-studio-set, part, write; see sim/fixture_format.md)."),
+                                                    "(statements: tone, studio-set, current-studio-set, part, write, text, store; see sim/fixture_format.md)."),
                                      QStringLiteral("FILE"));
     const QCommandLineOption latency(QStringLiteral("latency"),
                                      QStringLiteral("Answer every request MS milliseconds late (default 0)."),

@@ -473,8 +473,15 @@ TEST(SimulatedModuleFixture, SeedsUserTonesStudioSetsAndTheCurrentStudioSet) {
         "studio-set 2 Ballad\n"
         "current-studio-set 2\n"
         "part 4 87 0 3\n"
-        "write 18 00 20 09 50\n");
+        "write 18 00 20 09 50\n"
+        "part 1 87 64 1\n"
+        "text 19 00 00 00 Deep Strings\n"
+        "write 19 00 30 10 05\n"
+        "store pcm-synth 7\n");
     ASSERT_EQ(error, "");
+    EXPECT_EQ(module.UserToneName(ToneType::PCM_SYNTH_TONE, 6), "Deep Strings");
+    module.LoadTone(15, 87, 0, 6);
+    EXPECT_EQ(module.ParameterValue({0x1C, 0x60, 0x30, 0x10}), 5);
     EXPECT_EQ(module.UserToneName(ToneType::PCM_SYNTH_TONE, 0), "Warm Pad    ");
     EXPECT_EQ(module.UserToneName(ToneType::PCM_SYNTH_TONE, 2), "Bright  Bell");
     EXPECT_EQ(module.UserToneName(ToneType::SUPERNATURAL_DRUM_KIT, 63), "My Kit          ");
@@ -496,6 +503,8 @@ TEST(SimulatedModuleFixture, SeedsUserTonesStudioSetsAndTheCurrentStudioSet) {
         {"studio-set 2 Fine\nstudio-set 0 Zero\n", "line 2: studio-set slot must be 1..64"},
         {"write 18 00 20 00 10\n", "line 1: NEFP_RX_CH = 16 is outside 0..15"},
         {"bogus\n", "line 1: unknown statement \"bogus\""},
+        {"store pcm-drum 1\n", "line 1: store of a PCM drum kit while part 1 holds a PCM synth tone"},
+        {"text 18 00 00 01 X\n", "line 1: 18 00 00 01 is not the start of a name"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.text);
