@@ -139,8 +139,6 @@ void SimulatedModule::WriteName(int placement, std::string_view name) {
 const SimulatedModule::Image& SimulatedModule::EmptyTone(ToneType type) {
     static const auto images = [] {
         std::array<Image, 5> all;
-        SimulatedModule* none = nullptr;
-        (void)none;
         const auto& map = MemoryMap::Get();
         for (std::size_t t = 0; t < kToneTypes.size(); ++t) {
             bool first = true;
