@@ -23,6 +23,10 @@ public:
     virtual void ShowHelpItem(const HelpItem& item) = 0;
 };
 
+// The editor makes one HelpPanel and one Help on it when its page is built, asks with the keys of
+// help_keys.h (or help_widgets.h for its widgets) and places the panel beside its pages:
+//     auto* panel = new HelpPanel(page);   Help help(panel);
+//     help.Show(PageControlKeyOf(focusedControl, toneType, page, help.Skip()));
 class Help {
 public:
     // Builds the whole table at once (Init); it is read-only afterwards. `view` may be null (nothing

@@ -3,6 +3,10 @@
 // to the "Images" folder: "MFX/Chorus.png", "SNS/Osc/01.png"): MFX block diagrams, waveforms,
 // filter curves and the tone structures. A name that we do not draw has no picture, and its row
 // stays empty.
+//
+// A new picture is one entry in the registry of help_pictures.cpp: an MFX block diagram is a line of
+// text ("Filter|Chorus{LFO}[bal]|2-Band EQ|Level"), the curves and structures have small drawing
+// functions of their own.
 #include <QImage>
 
 #include <string>
