@@ -43,7 +43,33 @@ protected:
     std::unique_ptr<MIDI> OpenLink() {
         auto link = std::make_unique<MIDI>(*backend, &outputs, &inputs, 0, 0, 100);
         EXPECT_TRUE(RunUntil([&] { return link->BothPortsOpen(); }, 5000)) << link->LastError();
+        if (link->BothPortsOpen()) WaitUntilConnected(*link);
         return link;
+    }
+
+    // JACK makes a new connection part of its graph some cycles after the port is opened; what is sent
+    // before that is dropped. A loaded machine can take long, so each direction is pinged until a ping
+    // gets through, and the pings are forgotten before the test proper starts.
+    void WaitUntilConnected(MIDI& link) {
+        const MidiMessage ping = {0x9F, 0x00, 0x00};
+        bool toModule = false;
+        for (int i = 0; i < 100 && !toModule; ++i) {
+            link.midiOutPort->Send(ping);
+            toModule = RunUntil([&] { return !atModule.empty(); }, 100);
+        }
+        ASSERT_TRUE(toModule) << "no message reached the module's port";
+        bool fromModule = false;
+        QObject pingContext;
+        QObject::connect(link.midiInPort.get(), &velmora::platform::MidiIn::MessageReceived, &pingContext,
+                         [&](const MidiMessage&) { fromModule = true; });
+        for (int i = 0; i < 100 && !fromModule; ++i) {
+            module->Output()->Send(ping);
+            RunUntil([&] { return fromModule; }, 100);
+        }
+        ASSERT_TRUE(fromModule) << "no message reached the program's port";
+        // Late pings still on their way are let through before they are forgotten.
+        velmora::test::RunFor(200);
+        atModule.clear();
     }
 
     QObject context;
