@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     velmora::platform::QtFilePicker filePicker;
     velmora::platform::QtClipboard clipboard;
     velmora::platform::QtSettings settings;
+    velmora::platform::AlsaSoundDevices soundDevices;
     velmora::platform::Services services{backend.get(), &dialogs, &filePicker, &clipboard, &settings};
+    services.soundDevices = &soundDevices;
 
     velmora::app::App app(services);
     app.OnLaunched(parser.positionalArguments().join(QLatin1Char(' ')));

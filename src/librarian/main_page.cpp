@@ -2,117 +2,646 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "librarian/favorites_list.h"
+#include "librarian/keyboard_view.h"
+#include "librarian/main_page_settings.h"
 
 #include <QApplication>
-#include <QFormLayout>
-#include <QTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace velmora::librarian {
+namespace {
+
+constexpr int TOUCH_HEIGHT = 40;  // buttons and list rows a finger can hit
+
+QLabel* ValueLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumHeight(TOUCH_HEIGHT);
+    return b;
+}
+
+QListWidget* List(QWidget* parent, const char* name) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setUniformItemSizes(true);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    l->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 26px; padding: 2px 6px; }"));
+    return l;
+}
+
+QString AttentionNoContactText() {
+    return QStringList{QStringLiteral("There is no contact with your INTEGRA-7!"), QString(),
+                       QStringLiteral("Make sure you have a USB connection between your computer and your INTEGRA-7, that "
+                                      "no other program is using the INTEGRA-7 USB connection (i.e. your DAW program), and "
+                                      "try again or close the program.")}
+        .join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
 
 MainPage::MainPage(core::PageContext context, QWidget* parent) : Page(context, parent) {
     setObjectName(QStringLiteral("MainPage"));
-    auto* layout = new QVBoxLayout(this);
-    auto* ports = new QFormLayout();
-    cbMidiOutputPorts = new QComboBox(this);
-    cbMidiOutputPorts->setObjectName(QStringLiteral("cbMidiOutputPorts"));
-    cbMidiInputPorts = new QComboBox(this);
-    cbMidiInputPorts->setObjectName(QStringLiteral("cbMidiInputPorts"));
-    ports->addRow(tr("MIDI output"), cbMidiOutputPorts);
-    ports->addRow(tr("MIDI input"), cbMidiInputPorts);
-    layout->addLayout(ports);
+    BuildLayout();
+    Wire();
+    timer.setInterval(TICK_MS);
+    connect(&timer, &QTimer::timeout, this, &MainPage::Timer_Tick);
+    timer.start();
+}
+
+MainPage::~MainPage() = default;
+
+// ---------------------------------------------------------------- layout
+
+void MainPage::BuildLayout() {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(6);
+
+    // Connection bar: always shown, so the page is never blank.
+    auto* bar = new QHBoxLayout();
+    midiOutPortComboBox = new QComboBox(this);
+    midiOutPortComboBox->setObjectName(QStringLiteral("midiOutPortComboBox"));
+    midiInPortComboBox = new QComboBox(this);
+    midiInPortComboBox->setObjectName(QStringLiteral("midiInPortComboBox"));
+    cbChannel = new QComboBox(this);
+    cbChannel->setObjectName(QStringLiteral("cbChannel"));
+    for (int p = 1; p <= 16; ++p) cbChannel->addItem(tr("Part %1 (channel %1)").arg(p));
+    cbChannel->setCurrentIndex(-1);  // Init2 selects the stored part, which reads its tone
+    for (auto* c : {midiOutPortComboBox, midiInPortComboBox, cbChannel}) c->setMinimumHeight(TOUCH_HEIGHT - 8);
+    midiOutPortComboBox->setMinimumWidth(170);
+    midiInPortComboBox->setMinimumWidth(170);
+    btnSettings = Button(this, "btnSettings", tr("Settings"));
+    bar->addWidget(new QLabel(tr("MIDI out"), this));
+    bar->addWidget(midiOutPortComboBox, 1);
+    bar->addWidget(new QLabel(tr("MIDI in"), this));
+    bar->addWidget(midiInPortComboBox, 1);
+    bar->addSpacing(12);
+    bar->addWidget(cbChannel);
+    bar->addWidget(btnSettings);
+    page->addLayout(bar);
     tbStatus = new QLabel(tr("Looking for the INTEGRA-7 ..."), this);
     tbStatus->setObjectName(QStringLiteral("tbStatus"));
-    layout->addWidget(tbStatus);
-    btnPlayStop = new QPushButton(tr("Play"), this);
-    btnPlayStop->setObjectName(QStringLiteral("btnPlayStop"));
-    btnEditTone = new QPushButton(tr("Edit tone"), this);
-    btnEditTone->setObjectName(QStringLiteral("btnEditTone"));
-    layout->addWidget(btnPlayStop);
-    layout->addWidget(btnEditTone);
-    btnMotionalSurround = new QPushButton(tr("Motional surround"), this);
-    btnMotionalSurround->setObjectName(QStringLiteral("btnMotionalSurround"));
-    layout->addWidget(btnMotionalSurround);
-    layout->addStretch(1);
+    tbStatus->setWordWrap(true);
+    tbStatus->setStyleSheet(QStringLiteral("color: #444;"));
+    page->addWidget(tbStatus);
 
-    connect(btnPlayStop, &QPushButton::clicked, this, [this] {
-        if (commonState) {
-            commonState->player.Play();
-            commonState->player.WasPlaying = commonState->player.Playing;
+    // The panel shown while the program waits for the module or scans it.
+    PleaseWaitWhileScanning = new QWidget(this);
+    PleaseWaitWhileScanning->setObjectName(QStringLiteral("PleaseWaitWhileScanning"));
+    auto* wait = new QVBoxLayout(PleaseWaitWhileScanning);
+    wait->addStretch(1);
+    txtScanning = new QLabel(tr("Waiting for the INTEGRA-7 to answer ..."), PleaseWaitWhileScanning);
+    txtScanning->setObjectName(QStringLiteral("txtScanning"));
+    txtScanning->setAlignment(Qt::AlignCenter);
+    txtScanning->setWordWrap(true);
+    QFont big = txtScanning->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    txtScanning->setFont(big);
+    Progress = new QProgressBar(PleaseWaitWhileScanning);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setRange(0, 0);
+    Progress->setMaximumWidth(420);
+    Progress->setTextVisible(false);
+    wait->addWidget(txtScanning);
+    wait->addSpacing(12);
+    wait->addWidget(Progress, 0, Qt::AlignHCenter);
+    wait->addStretch(2);
+    page->addWidget(PleaseWaitWhileScanning, 1);
+
+    // The main grid: the three browser lists and the tone's controls, the keyboard below.
+    gridMainPage = new QWidget(this);
+    gridMainPage->setObjectName(QStringLiteral("gridMainPage"));
+    auto* grid = new QVBoxLayout(gridMainPage);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* columns = new QSplitter(Qt::Horizontal, gridMainPage);
+    columns->setObjectName(QStringLiteral("Columns"));
+    columns->setChildrenCollapsible(false);
+
+    auto titled = [&](const QString& title, QWidget* content) {
+        auto* box = new QWidget(columns);
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        auto* t = new QLabel(QStringLiteral("<b>%1</b>").arg(title), box);
+        v->addWidget(t);
+        v->addWidget(content, 1);
+        return box;
+    };
+    lvGroups = List(gridMainPage, "lvGroups");
+    lvCategories = List(gridMainPage, "lvCategories");
+    lvToneNames = List(gridMainPage, "lvToneNames");
+    lvSearchResults = List(gridMainPage, "lvSearchResults");
+    lvSearchResults->setVisible(false);
+    auto* toneColumn = new QWidget(gridMainPage);
+    auto* tc = new QVBoxLayout(toneColumn);
+    tc->setContentsMargins(0, 0, 0, 0);
+    tc->addWidget(lvToneNames, 1);
+    tc->addWidget(lvSearchResults, 1);
+    columns->addWidget(titled(tr("Group"), lvGroups));
+    columns->addWidget(titled(tr("Category"), lvCategories));
+    columns->addWidget(titled(tr("Tone"), toneColumn));
+
+    // The controls column.
+    auto* controlScroll = new QScrollArea(columns);
+    controlScroll->setWidgetResizable(true);
+    controlScroll->setFrameShape(QFrame::NoFrame);
+    auto* control = new QWidget(controlScroll);
+    auto* cv = new QVBoxLayout(control);
+    cv->setContentsMargins(6, 0, 0, 0);
+    tbSearch = new QLineEdit(control);
+    tbSearch->setObjectName(QStringLiteral("tbSearch"));
+    tbSearch->setPlaceholderText(tr("Search tones and drum sounds (3 letters or more)"));
+    tbSearch->setClearButtonEnabled(true);
+    tbSearch->setMinimumHeight(TOUCH_HEIGHT - 6);
+    cv->addWidget(tbSearch);
+    auto* filters = new QHBoxLayout();
+    cbMainPageFilterPreset = new QCheckBox(tr("Preset tones"), control);
+    cbMainPageFilterPreset->setObjectName(QStringLiteral("cbMainPageFilterPreset"));
+    cbMainPageFilterPreset->setChecked(true);
+    cbMainPageFilterUser = new QCheckBox(tr("User tones"), control);
+    cbMainPageFilterUser->setObjectName(QStringLiteral("cbMainPageFilterUser"));
+    cbMainPageFilterUser->setChecked(true);
+    filters->addWidget(cbMainPageFilterPreset);
+    filters->addWidget(cbMainPageFilterUser);
+    filters->addStretch(1);
+    cv->addLayout(filters);
+
+    ControlRows = new QGroupBox(tr("Selected tone"), control);
+    ControlRows->setObjectName(QStringLiteral("ControlRows"));
+    auto* rows = new QGridLayout(ControlRows);
+    lblToneName = ValueLabel(ControlRows, "lblToneName");
+    QFont nameFont = lblToneName->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
+    nameFont.setBold(true);
+    lblToneName->setFont(nameFont);
+    lblType = ValueLabel(ControlRows, "lblType");
+    lblToneNumber = ValueLabel(ControlRows, "lblToneNumber");
+    lblPatchNumber = ValueLabel(ControlRows, "lblPatchNumber");
+    lblPatchMSB = ValueLabel(ControlRows, "lblPatchMSB");
+    lblPatchLSB = ValueLabel(ControlRows, "lblPatchLSB");
+    lblProgramNumber = ValueLabel(ControlRows, "lblProgramNumber");
+    rows->addWidget(lblToneName, 0, 0, 1, 4);
+    rows->addWidget(lblType, 1, 0, 1, 4);
+    const std::pair<QString, QLabel*> fields[] = {{tr("Number"), lblToneNumber}, {tr("Bank number"), lblPatchNumber},
+                                                  {tr("Bank MSB"), lblPatchMSB},  {tr("Bank LSB"), lblPatchLSB},
+                                                  {tr("Program"), lblProgramNumber}};
+    int r = 2;
+    int c = 0;
+    for (const auto& [caption, label] : fields) {
+        rows->addWidget(new QLabel(caption + QLatin1Char(':'), ControlRows), r, c);
+        rows->addWidget(label, r, c + 1);
+        c += 2;
+        if (c == 4) {
+            c = 0;
+            ++r;
         }
-    });
-    connect(btnEditTone, &QPushButton::clicked, this, [this] {
-        // Without an input port no editor can read the tone.
-        if (!commonState || !commonState->midi || !commonState->midi->midiInPort)
-            NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
-        else
-            NavigateTo(core::PageKind::EDIT, commonState);
-    });
+    }
+    cv->addWidget(ControlRows);
+
+    auto* buttons = new QGridLayout();
+    btnPlayStop = Button(control, "btnPlayStop", tr("Play"));
+    btnPlayStop->setToolTip(tr("The module's phrase preview of the selected tone"));
+    btnResetVolume = Button(control, "btnResetVolume", tr("Reset volume"));
+    btnResetVolume->setToolTip(tr("Volume 127 on all 16 parts"));
+    EditButton = Button(control, "EditButton", tr("Edit tone"));
+    EditStudioSetButton = Button(control, "EditStudioSetButton", tr("Edit studio set"));
+    btnMotionalSurround = Button(control, "btnMotionalSurround", tr("Motional surround"));
+    btnShowFavorites = Button(control, "btnShowFavorites", tr("Favourites"));
+    btnAddFavorite = Button(control, "btnAddFavorite", tr("Add to favourites"));
+    btnRemoveFavorite = Button(control, "btnRemoveFavorite", tr("Remove from favourites"));
+    buttons->addWidget(btnPlayStop, 0, 0);
+    buttons->addWidget(btnResetVolume, 0, 1);
+    buttons->addWidget(EditButton, 1, 0);
+    buttons->addWidget(EditStudioSetButton, 1, 1);
+    buttons->addWidget(btnMotionalSurround, 2, 0, 1, 2);
+    buttons->addWidget(btnShowFavorites, 3, 0, 1, 2);
+    buttons->addWidget(btnAddFavorite, 4, 0);
+    buttons->addWidget(btnRemoveFavorite, 4, 1);
+    cv->addLayout(buttons);
+    cv->addStretch(1);
+    controlScroll->setWidget(control);
+    columns->addWidget(controlScroll);
+    columns->setStretchFactor(0, 3);
+    columns->setStretchFactor(1, 3);
+    columns->setStretchFactor(2, 4);
+    columns->setStretchFactor(3, 4);
+    grid->addWidget(columns, 3);
+
+    // The keyboard with its octave buttons.
+    auto* keys = new QHBoxLayout();
+    auto* octave = new QVBoxLayout();
+    btnTransposeUp = Button(gridMainPage, "btnTransposeUp", tr("Octave +"));
+    bTransposeDown = Button(gridMainPage, "bTransposeDown", tr("Octave -"));
+    lblTranspose = new QLabel(tr("Keys 36 - 96"), gridMainPage);
+    lblTranspose->setObjectName(QStringLiteral("lblTranspose"));
+    lblTranspose->setAlignment(Qt::AlignCenter);
+    octave->addWidget(btnTransposeUp);
+    octave->addWidget(lblTranspose);
+    octave->addWidget(bTransposeDown);
+    octave->addStretch(1);
+    keyboard = new KeyboardView(gridMainPage);
+    keys->addLayout(octave);
+    keys->addWidget(keyboard, 1);
+    grid->addLayout(keys, 2);
+    page->addWidget(gridMainPage, 1);
+    PleaseWaitWhileScanning->setVisible(false);
+}
+
+void MainPage::Wire() {
+    connect(lvGroups, &QListWidget::currentRowChanged, this, [this] { lvGroups_SelectionChanged(); });
+    connect(lvCategories, &QListWidget::currentRowChanged, this, [this] { lvCategories_SelectionChanged(); });
+    connect(lvToneNames, &QListWidget::currentRowChanged, this, [this] { lvToneNames_SelectionChanged(); });
+    connect(lvSearchResults, &QListWidget::currentRowChanged, this, [this] { lvSearchResults_SelectionChanged(); });
+    connect(cbMainPageFilterUser, &QCheckBox::clicked, this, &MainPage::FilterClicked);
+    connect(cbMainPageFilterPreset, &QCheckBox::clicked, this, &MainPage::FilterClicked);
+    connect(tbSearch, &QLineEdit::textChanged, this, &MainPage::tbSearch_TextChanged);
+    connect(cbChannel, &QComboBox::currentIndexChanged, this, &MainPage::cbChannel_SelectionChanged);
+    connect(midiOutPortComboBox, &QComboBox::currentIndexChanged, this, [this] { followOutputPort = true; });
+    connect(btnSettings, &QPushButton::clicked, this, &MainPage::btnSettings_Click);
+    connect(btnPlayStop, &QPushButton::clicked, this, &MainPage::btnPlayStop_Click);
+    connect(btnResetVolume, &QPushButton::clicked, this, &MainPage::ResetVolumeButton_Click);
+    connect(EditButton, &QPushButton::clicked, this, &MainPage::EditButton_Click);
+    connect(EditStudioSetButton, &QPushButton::clicked, this,
+            [this] { NavigateTo(core::PageKind::EDIT_STUDIO_SET, commonState); });
     connect(btnMotionalSurround, &QPushButton::clicked, this,
             [this] { NavigateTo(core::PageKind::MOTIONAL_SURROUND, commonState); });
+    connect(btnShowFavorites, &QPushButton::clicked, this, [this] { OpenFavorites("Show"); });
+    connect(btnAddFavorite, &QPushButton::clicked, this, [this] { OpenFavorites("Add"); });
+    connect(btnRemoveFavorite, &QPushButton::clicked, this, [this] { OpenFavorites("Delete"); });
+    connect(btnTransposeUp, &QPushButton::clicked, this, [this] { Transpose(true); });
+    connect(bTransposeDown, &QPushButton::clicked, this, [this] { Transpose(false); });
+    connect(keyboard, &KeyboardView::PointerPressed, this, &MainPage::keyboard_PointerPressed);
+    connect(keyboard, &KeyboardView::PointerMoved, this, &MainPage::keyboard_PointerMoved);
+    connect(keyboard, &KeyboardView::PointerReleased, this, &MainPage::keyboard_PointerReleased);
 }
+
+void MainPage::ShowMainGrid() {
+    PleaseWaitWhileScanning->setVisible(false);
+    gridMainPage->setVisible(true);
+}
+
+void MainPage::ShowWaitPanel(const QString& text) {
+    txtScanning->setText(text);
+    gridMainPage->setVisible(false);
+    PleaseWaitWhileScanning->setVisible(true);
+}
+
+void MainPage::SetStatus(const QString& text) { tbStatus->setText(text); }
+
+// ---------------------------------------------------------------- navigation and start-up
 
 void MainPage::OnNavigatedTo(const core::NavParam& param) {
     auto state = core::SharedStateOf(param);
     if (state && state->midi && state->midi->BothPortsOpen()) {
+        road = Road::RETURN;
         commonState = std::move(state);
-        commonState->player.BindButton(btnPlayStop);
-        commonState->midi->midiOutputDeviceWatcher->SetPortList(cbMidiOutputPorts);
-        commonState->midi->midiInputDeviceWatcher->SetPortList(cbMidiInputPorts);
-        commonState->midi->midiOutputDeviceWatcher->StartWatcher();
-        commonState->midi->midiInputDeviceWatcher->StartWatcher();
-        PortsReady();
-        return;
+        requests = std::make_unique<ModuleRequests>(commonState);
+        browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
+        // The link outlives the page that made it: its watchers now fill this page's selectors.
+        commonState->midi->midiOutputDeviceWatcher->SetPortList(midiOutPortComboBox);
+        commonState->midi->midiInputDeviceWatcher->SetPortList(midiInPortComboBox);
+        commonState->midi->midiOutputDeviceWatcher->UpdateComboBox();
+        commonState->midi->midiInputDeviceWatcher->UpdateComboBox();
+        AttachReplyHandler();
+        SetStatus(tr("Connected to the INTEGRA-7."));
+        if (commonState->currentTone) {
+            ++programSelecting;
+            PopulateCategories(commonState->currentTone->Group);
+            PopulateToneNames(commonState->currentTone->Category);
+            if (commonState->currentTone->Index > -1) PopulateToneData(commonState->currentTone->Index, false);
+            --programSelecting;
+        }
+    } else {
+        road = state ? Road::RENEWAL : Road::FIRST_START;
+        // A shared state without both ports is dropped; its link gives its ports back first.
+        if (state && state->midi) state->midi->Close();
+        gridMainPage->setVisible(false);
+        ShowWaitPanel(tr("Looking for the INTEGRA-7 ..."));
+        commonState = std::make_shared<core::CommonState>(btnPlayStop);
+        requests = std::make_unique<ModuleRequests>(commonState);
+        browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
     }
-    // Anything else is a first start: the old state, if any, gives up its ports.
-    if (state && state->midi) state->midi->Close();
-    commonState = std::make_shared<core::CommonState>(btnPlayStop);
-    MakeLink();
+    connect(requests.get(), &ModuleRequests::ChainEnded, this, [this] { UpdateBusyState(); });
+    initMidi = true;
+    PortWait(PORT_WAIT_STEPS);
 }
 
 void MainPage::OnLeaving() {
     leaving = true;
+    timer.stop();
+    SendNotes(keyboardModel.Release());
+    if (commonState && commonState->midi && commonState->midi->midiInPort && requests)
+        disconnect(commonState->midi->midiInPort.get(), nullptr, requests.get(), nullptr);
 }
 
-void MainPage::MakeLink() {
-    if (commonState->midi) commonState->midi->Close();
-    commonState->midi.reset();
-    commonState->midi = std::make_unique<core::MIDI>(*Services().midiBackend, cbMidiOutputPorts, cbMidiInputPorts,
-                                                     commonState->CurrentPart, commonState->CurrentPart,
-                                                     Services().portPollMs);
-    tbStatus->setText(tr("Looking for the INTEGRA-7 ..."));
-    QTimer::singleShot(0, this, [this] { WaitForPorts(PORT_WAIT_STEPS); });
-}
-
-void MainPage::WaitForPorts(int stepsLeft) {
-    if (leaving || !commonState || !commonState->midi) return;
-    if (commonState->midi->BothPortsOpen()) {
-        PortsReady();
+void MainPage::PortWait(int stepsLeft) {
+    if (leaving) return;
+    const bool open = commonState->midi && commonState->midi->BothPortsOpen();
+    if (!open && stepsLeft > 0) {
+        QTimer::singleShot(PORT_WAIT_STEP_MS, this, [this, stepsLeft] { PortWait(stepsLeft - 1); });
         return;
     }
-    if (stepsLeft <= 0) {
-        AskTryAgain();
-        return;
-    }
-    QTimer::singleShot(PORT_WAIT_STEP_MS, this, [this, stepsLeft] { WaitForPorts(stepsLeft - 1); });
+    AfterPortWait();
 }
 
-void MainPage::AskTryAgain() {
-    tbStatus->setText(tr("The INTEGRA-7 was not found."));
-    Services().dialogs->Ask(this, QStringLiteral("Attention!"),
-                            tr("The INTEGRA-7 was not found among the MIDI ports. Check that it is connected by USB "
-                               "and switched on."),
-                            {QStringLiteral("Try again"), QStringLiteral("Close program")}, this, [this](int chosen) {
-                                if (chosen == 0)
-                                    MakeLink();
-                                else
-                                    QApplication::quit();
+void MainPage::AfterPortWait() {
+    const bool open = commonState->midi && commonState->midi->BothPortsOpen();
+    if (road == Road::FIRST_START && open) {
+        ShowWaitPanel(tr("Waiting for the INTEGRA-7 to answer ...\n\nIs it switched on? The program asks again every "
+                         "few seconds."));
+        SetStatus(tr("The MIDI ports of the INTEGRA-7 are open; waiting for its answer."));
+        WaitForReadiness();
+    } else {
+        Init2();
+    }
+    commonState->reactToMidiIn = core::ReactToMidiIn::MAIN;
+}
+
+void MainPage::WaitForReadiness() {
+    if (leaving) return;
+    if (!requests->integra_7Ready) {
+        QTimer::singleShot(READY_WAIT_STEP_MS, this, &MainPage::WaitForReadiness);
+        return;
+    }
+    SetStatus(tr("Connected to the INTEGRA-7."));
+    QueryUserTones();
+}
+
+void MainPage::QueryUserTones() {
+    const QString text =
+        QStringList{QStringLiteral("Do you want the librarian to scan your INTEGRA-7 for user tones, or will you only use "
+                                   "the INTEGRA-7 preset tones?"),
+                    QString(),
+                    QStringLiteral("Note: Scanning will change Tone on your INTEGRA-7, part 16. If you have unsaved data, "
+                                   "save before tapping or clicking 'Scan...'!"),
+                    QString(), QStringLiteral("This could take a while, so please select scanning option below:")}
+            .join(QStringLiteral("\r\n"));
+    Services().dialogs->Ask(this, QStringLiteral("Welcome!"), text,
+                            {QStringLiteral("Scan all user tone slots"), QStringLiteral("Scan until 10 empty slots found in row"),
+                             QStringLiteral("Do not scan for user tones")},
+                            this, [this](int chosen) {
+                                if (chosen == 0 || chosen == 1) {
+                                    ShowWaitPanel(QStringLiteral("Please wait while scanning user tones from your INTEGRA-7..."));
+                                    if (requests->StartUserToneScan(chosen == 0)) {
+                                        UpdateBusyState();
+                                        return;
+                                    }
+                                }
+                                // "Do not scan", and also Esc or closing the question.
+                                Init2();
                             });
 }
 
-void MainPage::PortsReady() {
-    tbStatus->setText(tr("Connected to the INTEGRA-7."));
-    commonState->reactToMidiIn = core::ReactToMidiIn::MAIN;
+void MainPage::Init2() {
+    if (!commonState) commonState = std::make_shared<core::CommonState>(btnPlayStop);
+    commonState->player.BindButton(btnPlayStop);
+    QTimer::singleShot(0, this, &MainPage::CheckForVenderDriver);
+    if (!commonState->currentTone) {
+        constexpr int DEFAULT_TONE_ROW = 925;  // "128voicePno" of "PCM Synth Tone" / "Ac.Piano"
+        if (commonState->toneList.IsRow(DEFAULT_TONE_ROW)) {
+            const auto& row = commonState->toneList.Tones[DEFAULT_TONE_ROW];
+            catalogue::Tone tone;
+            tone.Group = QString::fromStdString(row[catalogue::GROUP]);
+            tone.Category = QString::fromStdString(row[catalogue::CATEGORY]);
+            tone.Name = QString::fromStdString(row[catalogue::NAME]);
+            tone.Index = DEFAULT_TONE_ROW;
+            commonState->currentTone = tone;
+        }
+    }
+    ReadSettings();
+    {
+        const QSignalBlocker block(lvGroups);
+        lvGroups->clear();
+        lvGroups->addItems(browser->Groups());
+    }
+    ++programSelecting;
+    if (commonState->currentTone) {
+        auto& tone = *commonState->currentTone;
+        PopulateCategories(tone.Group);
+        PopulateToneNames(commonState->currentTone->Category);
+        PopulateToneData(commonState->currentTone->Index, false);
+        UpdateDrumNames();
+        SelectText(lvGroups, commonState->currentTone->Group);
+        commonState->currentTone->GroupIndex = lvGroups->currentRow();
+    }
+    --programSelecting;
+    if (!commonState->favoritesList && Services().settings != nullptr)
+        LoadFavoritesFromSettings(*Services().settings, commonState->favoritesList);
+    SetFavoriteMark();
+
+    requests->initDone = true;
+    // Selecting the stored part asks the module for that part's tone (the selector starts empty, so
+    // this is always a change).
+    cbChannel->setCurrentIndex(commonState->CurrentPart < 16 ? commonState->CurrentPart : 0);
+    EditButton->setEnabled(cbChannel->currentIndex() == 0);
+    ShowMainGrid();
+    UpdateBusyState();
+}
+
+void MainPage::ReadSettings() {
+    if (Services().settings == nullptr) return;
+    const MainPageSettings s = ReadMainPageSettings(*Services().settings);
+    if (s.midiChannel) commonState->CurrentPart = static_cast<std::uint8_t>(*s.midiChannel);
+    if (s.transpose) {
+        keyboardModel.SetTranspose(*s.transpose);
+        lblTranspose->setText(keyboardModel.StartRangeLabel());
+    }
+    putBankInClipboard = s.putBankInClipboard;
+    if (!s.rejected.isEmpty()) SetStatus(tr("Settings: %1").arg(s.rejected.join(QLatin1Char(' '))));
+}
+
+void MainPage::CheckForVenderDriver() {
+    if (leaving || !commonState) return;
+    commonState->VenderDriverIsInstalled = false;
+    if (Services().soundDevices == nullptr) return;
+    const int found = FindVenderDriver(Services().soundDevices->List());
+    if (found < 0) return;
+    commonState->VenderDriverIsInstalled = true;
+    btnPlayStop->setEnabled(false);
+    Services().dialogs->Ask(this, QStringLiteral("Attention!"), VenderDriverMessage(),
+                            {QStringLiteral("Continue with limited functionality"), QStringLiteral("Close program")}, this,
+                            [](int chosen) {
+                                if (chosen == 1) QApplication::quit();
+                            });
+}
+
+// ---------------------------------------------------------------- MIDI link
+
+void MainPage::Waiting(bool wait) {
+    if (wait)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void MainPage::MakeLink() {
+    const int channel = std::max(0, cbChannel->currentIndex());
+    commonState->midi = std::make_unique<core::MIDI>(*Services().midiBackend, midiOutPortComboBox, midiInPortComboBox,
+                                                     channel, channel, Services().portPollMs);
+}
+
+void MainPage::InitMidi() {
+    Waiting(true);
+    if (!commonState->midi) MakeLink();
+    InitMidiWait(INIT_MIDI_STEPS, false);
+}
+
+void MainPage::InitMidiWait(int stepsLeft, bool afterTryAgain) {
+    if (leaving) return;
+    if (!commonState->midi->BothPortsOpen() && stepsLeft > 0) {
+        QTimer::singleShot(INIT_MIDI_STEP_MS, this, [this, stepsLeft, afterTryAgain] { InitMidiWait(stepsLeft - 1, afterTryAgain); });
+        return;
+    }
+    InitMidiCheck();
+}
+
+void MainPage::InitMidiCheck() {
+    auto& midi = *commonState->midi;
+    midi.midiOutputDeviceWatcher->StopWatcher();
+    midi.midiInputDeviceWatcher->StopWatcher();
+    if (midi.BothPortsOpen()) {
+        AttachReplyHandler();
+        midi.midiOutputDeviceWatcher->StartWatcher();
+        midi.midiInputDeviceWatcher->StartWatcher();
+        Waiting(false);
+        if (road != Road::FIRST_START || requests->integra_7Ready) SetStatus(tr("Connected to the INTEGRA-7."));
+        return;
+    }
+    Waiting(false);
+    SetStatus(tr("The INTEGRA-7 was not found among the MIDI ports."));
+    Services().dialogs->Ask(this, QStringLiteral("Attention!"), AttentionNoContactText(),
+                            {QStringLiteral("Try again"), QStringLiteral("Close program")}, this, [this](int chosen) {
+                                if (chosen == 0) {
+                                    Waiting(true);
+                                    // The old link gives its ports back and stops watching first.
+                                    if (commonState->midi) commonState->midi->Close();
+                                    commonState->midi.reset();
+                                    MakeLink();
+                                    InitMidiWait(TRY_AGAIN_STEPS, true);
+                                } else if (chosen == 1) {
+                                    QApplication::quit();
+                                }
+                            });
+}
+
+void MainPage::AttachReplyHandler() {
+    if (!commonState->midi || !commonState->midi->midiInPort) return;
+    connect(commonState->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, requests.get(),
+            &ModuleRequests::MidiInPort_MessageReceived, Qt::UniqueConnection);
+}
+
+// The input selector steps through its entries until the open input port's id holds the stem of
+// the output port's id (the two ports of one device share it where the system's ids have that form).
+void MainPage::FollowStep() {
+    const auto end = [this] {
+        followOutputPort = false;
+        followingOutputPort = false;
+        waitingForInputPortChange = false;
+    };
+    if (!commonState->midi || !commonState->midi->BothPortsOpen()) return end();
+    const auto idOf = [](core::MidiDeviceWatcher& w, const std::string& name) {
+        for (const auto& p : w.GetDeviceInformationCollection())
+            if (p.name == name) return QString::fromStdString(p.id);
+        return QString();
+    };
+    auto& midi = *commonState->midi;
+    if (!followingOutputPort) {
+        savedInputPort = midiInPortComboBox->currentIndex();
+        testingInputPortId = 0;
+        const QStringList pieces = idOf(*midi.midiOutputDeviceWatcher, midi.midiOutPort->Name()).split(QLatin1Char('#'));
+        if (pieces.size() < 3) return end();
+        const QStringList parts = pieces[2].split(QLatin1Char('_'));
+        if (parts.size() < 2) return end();
+        outputPortId = parts[0] + QLatin1Char('_') + parts[1];
+        followingOutputPort = true;
+    } else if (!waitingForInputPortChange) {
+        if (testingInputPortId < midiInPortComboBox->count()) {
+            midiInPortComboBox->setCurrentIndex(testingInputPortId);
+            waitingForInputPortChange = true;
+        } else {
+            midiInPortComboBox->setCurrentIndex(savedInputPort);
+            end();
+        }
+    } else {
+        if (idOf(*midi.midiInputDeviceWatcher, midi.midiInPort->Name()).contains(outputPortId)) {
+            followOutputPort = false;
+            followingOutputPort = false;
+        } else {
+            ++testingInputPortId;
+        }
+        waitingForInputPortChange = false;
+    }
+}
+
+// ---------------------------------------------------------------- the tick
+
+void MainPage::Timer_Tick() {
+    if (leaving || !commonState || !requests || commonState->reactToMidiIn != core::ReactToMidiIn::MAIN) return;
+    if (initMidi) {
+        InitMidi();
+        initMidi = false;
+    }
+    if (followOutputPort) FollowStep();
+    if (requests->updateToneNames) {
+        requests->updateToneNames = false;
+        Init2();
+        UpdateLvToneNames();
+    }
+    requests->Tick();
+    if (requests->showCurrentToneReadFromI7 && commonState->currentTone && commonState->currentTone->ToneIndex > -1) {
+        const int row = commonState->currentTone->ToneIndex;
+        if (commonState->toneList.IsRow(row)) {
+            const auto& r = commonState->toneList.Tones[row];
+            ++programSelecting;
+            SelectText(lvGroups, QString::fromStdString(r[catalogue::GROUP]));
+            SelectText(lvCategories, QString::fromStdString(r[catalogue::CATEGORY]));
+            SelectToneRow(row, QString::fromStdString(r[catalogue::NAME]));
+            --programSelecting;
+        }
+        requests->showCurrentToneReadFromI7 = false;
+    }
+    if (requests->toneNamesRead) {
+        ShowMainGrid();
+        requests->toneNamesRead = false;
+    }
+    if (requests->studioSetNamesJustRead) {
+        PopulateStudioSetSelector();
+        requests->studioSetNamesJustRead = false;
+        ShowMainGrid();
+    }
+    if (requests->chainFailed) {
+        requests->chainFailed = false;
+        SetStatus(requests->status);
+        if (requests->RunningChain() == ModuleRequests::Chain::NONE && lvGroups->currentRow() == lvGroups->count() - 1 &&
+            commonState->studioSetNames)
+            PopulateStudioSetSelector();
+        ShowMainGrid();
+    }
+    UpdateBusyState();
+}
+
+// While a request chain runs, what would start another one waits: the part selector and the
+// browser lists are disabled until the chain has ended.
+void MainPage::UpdateBusyState() {
+    const bool busy = requests && requests->ChainRunning();
+    const bool searching = !tbSearch->text().isEmpty();
+    cbChannel->setEnabled(!busy);
+    lvGroups->setEnabled(!busy && !searching);
+    lvCategories->setEnabled(!busy && !searching);
+    lastBusy = busy;
 }
 
 }  // namespace velmora::librarian

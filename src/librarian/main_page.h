@@ -1,42 +1,177 @@
 #pragma once
-// The main page in its first form: makes the shared state and the link to the module, shows the two
-// port selectors the watchers fill, asks "Try again" / "Close program" when the module's ports are
-// not found, and leads to the communication-error page.
+// The librarian's main page, the first page shown and the one every other page returns to. It
+// starts the work with the module (ports, readiness, the offer to scan user tones), lets the user
+// browse and search the tones, choose one for the current part, play it from the on-screen keyboard
+// or the phrase preview, and opens the other pages. Decisions live in the plain models beside it
+// (ModuleRequests, ToneBrowser, KeyboardModel, the settings checks); this class lays out controls
+// and wires them. Building or showing the page changes nothing in the module: only what the user
+// does is sent (and the questions that read the module's state).
 #include "core/page.h"
+#include "librarian/keyboard_model.h"
+#include "librarian/module_requests.h"
+#include "librarian/tone_browser.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace velmora::librarian {
+
+class KeyboardView;
 
 class MainPage : public core::Page {
     Q_OBJECT
 public:
     explicit MainPage(core::PageContext context, QWidget* parent = nullptr);
+    ~MainPage() override;
     void OnNavigatedTo(const core::NavParam& param) override;
     void OnLeaving() override;
 
     std::shared_ptr<core::CommonState> commonState;
-    QComboBox* cbMidiOutputPorts = nullptr;
-    QComboBox* cbMidiInputPorts = nullptr;
-    QPushButton* btnPlayStop = nullptr;
-    QPushButton* btnEditTone = nullptr;
-    QPushButton* btnMotionalSurround = nullptr;
-    QLabel* tbStatus = nullptr;
+    std::unique_ptr<ModuleRequests> requests;  // made with the shared state
+    std::unique_ptr<ToneBrowser> browser;
+    KeyboardModel keyboardModel;
 
-    static constexpr int PORT_WAIT_STEP_MS = 100;
-    static constexpr int PORT_WAIT_STEPS = 20;
+    // --- controls, named as the user-interface tests find them ---
+    QWidget* gridMainPage = nullptr;
+    QWidget* PleaseWaitWhileScanning = nullptr;
+    QLabel* txtScanning = nullptr;
+    QProgressBar* Progress = nullptr;
+    QComboBox* midiOutPortComboBox = nullptr;
+    QComboBox* midiInPortComboBox = nullptr;
+    QComboBox* cbChannel = nullptr;
+    QPushButton* btnSettings = nullptr;
+    QLabel* tbStatus = nullptr;
+    QListWidget* lvGroups = nullptr;
+    QListWidget* lvCategories = nullptr;
+    QListWidget* lvToneNames = nullptr;
+    QListWidget* lvSearchResults = nullptr;
+    QWidget* ControlRows = nullptr;
+    QLineEdit* tbSearch = nullptr;
+    QCheckBox* cbMainPageFilterUser = nullptr;
+    QCheckBox* cbMainPageFilterPreset = nullptr;
+    QLabel* lblToneName = nullptr;
+    QLabel* lblType = nullptr;
+    QLabel* lblToneNumber = nullptr;
+    QLabel* lblPatchNumber = nullptr;
+    QLabel* lblPatchMSB = nullptr;
+    QLabel* lblPatchLSB = nullptr;
+    QLabel* lblProgramNumber = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* EditStudioSetButton = nullptr;
+    QPushButton* btnMotionalSurround = nullptr;
+    QPushButton* btnResetVolume = nullptr;
+    QPushButton* btnPlayStop = nullptr;
+    QPushButton* btnShowFavorites = nullptr;
+    QPushButton* btnAddFavorite = nullptr;
+    QPushButton* btnRemoveFavorite = nullptr;
+    QPushButton* btnTransposeUp = nullptr;
+    QPushButton* bTransposeDown = nullptr;
+    QLabel* lblTranspose = nullptr;
+    KeyboardView* keyboard = nullptr;
+
+    // Start-up flags of this page object.
+    bool initMidi = false;
+    bool putBankInClipboard = false;
+    // Port following (the input selector steps through its entries after an output choice).
+    bool followOutputPort = false;
+    bool followingOutputPort = false;
+    bool waitingForInputPortChange = false;
+    QString outputPortId;
+    int savedInputPort = -1;
+    int testingInputPortId = 0;
+
+    static constexpr int TICK_MS = 10;
+    static constexpr int PORT_WAIT_STEP_MS = 200;
+    static constexpr int PORT_WAIT_STEPS = 250;
+    static constexpr int INIT_MIDI_STEP_MS = 100;
+    static constexpr int INIT_MIDI_STEPS = 10;
+    static constexpr int TRY_AGAIN_STEPS = 50;
+    static constexpr int READY_WAIT_STEP_MS = 100;
+
+    void Init2();
+    void Timer_Tick();
+    // How the page was reached.
+    enum class Road : std::uint8_t { FIRST_START, RETURN, RENEWAL };
+    Road road = Road::FIRST_START;
 
 private:
-    void MakeLink();
-    void WaitForPorts(int stepsLeft);
-    void AskTryAgain();
-    void PortsReady();
+    void BuildLayout();
+    void Wire();
+    void ShowMainGrid();
+    void ShowWaitPanel(const QString& text);
+    void SetStatus(const QString& text);
 
+    // start-up
+    void PortWait(int stepsLeft);
+    void AfterPortWait();
+    void WaitForReadiness();
+    void QueryUserTones();
+    void InitMidi();
+    void InitMidiWait(int stepsLeft, bool afterTryAgain);
+    void InitMidiCheck();
+    void MakeLink();
+    void AttachReplyHandler();
+    void Waiting(bool wait);
+    void FollowStep();
+    void ReadSettings();
+    void CheckForVenderDriver();
+    void UpdateBusyState();
+
+    // browser
+    void PopulateCategories(const QString& group);
+    void PopulateToneNames(const QString& category);
+    void UpdateLvToneNames();
+    void PopulateToneData(int row, bool send);
+    void PopulateStudioSetSelector();
+    void SelectText(QListWidget* list, const QString& text);
+    void SelectToneRow(int row, const QString& name);
+    void SetFavoriteMark();
+    bool IsFavorite() const;
+    void SetFavorite();
+    void lvGroups_SelectionChanged();
+    void lvCategories_SelectionChanged();
+    void lvToneNames_SelectionChanged();
+    void FilterClicked();
+    void tbSearch_TextChanged(const QString& text);
+    void PopulateSearchResults();
+    void lvSearchResults_SelectionChanged();
+    void AfterToneChosen(bool send);
+
+    // keyboard
+    void keyboard_PointerPressed(double x, double y);
+    void keyboard_PointerMoved(double x, double y);
+    void keyboard_PointerReleased(double x, double y);
+    void SendNotes(const std::vector<NoteMessage>& notes);
+    void Transpose(bool up);
+    void UpdateDrumNames();
+
+    // part, preview, pages
+    void cbChannel_SelectionChanged(int index);
+    void PartChanged();
+    void ResetVolumeButton_Click();
+    void btnPlayStop_Click();
+    void EditButton_Click();
+    void OpenFavorites(const char* command);
+    void btnSettings_Click();
+
+    QTimer timer;
     bool leaving = false;
+    // While above 0 the page itself moves the selection (start-up, the tone the module reported):
+    // the selection handlers then show the tone but send nothing.
+    int programSelecting = 0;
+    QString category;
+    bool categorySet = false;
+    std::vector<SearchLine> searchLines;
+    bool lastBusy = false;
 };
 
 }  // namespace velmora::librarian

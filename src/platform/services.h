@@ -6,6 +6,7 @@
 #include "platform/file_picker.h"
 #include "platform/midi_port.h"
 #include "platform/settings.h"
+#include "platform/sound_devices.h"
 
 namespace velmora::platform {
 
@@ -17,6 +18,8 @@ struct Services {
     Settings* settings = nullptr;
     // Poll interval of the port watchers.
     int portPollMs = 500;
+    // May be null: then no sound devices are known (the vendor-driver check finds nothing).
+    SoundDevices* soundDevices = nullptr;
 };
 
 }  // namespace velmora::platform

@@ -1,0 +1,192 @@
+#pragma once
+// The main page's conversation with the module, without a widget: the readiness probe, the requests
+// for the current studio set and the current part's tone, the studio-set selection, the user-tone
+// scan and the studio-set-name scan.
+//
+// One request is pending at a time. A reply is taken only while a request waits for one, and only
+// when it is a DT1 of the INTEGRA-7 with a valid checksum at the requested address; anything else
+// (active sensing, notes from the module's keys, a stray SysEx) is passed over. Every request of a
+// chain has a time-out of its own: it is sent once more, and when that goes unanswered too the chain
+// ends, what it had found is kept, and `chainFailed` tells the page to say so and be usable again.
+//
+// The page's 10 ms timer calls Tick; the results reach the page through the flags below, which the
+// page's tick acts on and clears, so this class never touches a control.
+#include "catalogue/supernatural_drum_kit_instrument_list.h"
+#include "catalogue/tone_categories.h"
+#include "core/sysex.h"
+#include "platform/midi_port.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::core {
+class CommonState;
+}
+
+namespace velmora::librarian {
+
+class ModuleRequests : public QObject {
+    Q_OBJECT
+public:
+    enum class QueryType : std::uint8_t {
+        NONE,
+        CHECKING_I_7_READINESS,
+        PCM_SYNTH_TONE_COMMON,
+        PCM_SYNTH_TONE_COMMON2,
+        PCM_DRUM_KIT_COMMON,
+        SUPERNATURAL_ACOUSTIC_TONE_COMMON,
+        SUPERNATURAL_SYNTH_TONE_COMMON,
+        SUPERNATURAL_DRUM_KIT_COMMON,
+        PCM_KEY_NAME,
+        SND_KEY_NAME,
+        CURRENT_SELECTED_STUDIO_SET,
+        CURRENT_SELECTED_TONE,
+        READ_TONE_FROM_I7,
+        GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN,
+        GET_CURRENT_STUDIO_SET_NUMBER,
+        STUDIO_SET_NAMES,
+    };
+    // Which chain a request belongs to, for the page's status and the failure handling.
+    enum class Chain : std::uint8_t { NONE, USER_TONE_SCAN, CURRENT_TONE, STUDIO_SET_NUMBER, STUDIO_SET_NAMES };
+
+    explicit ModuleRequests(std::shared_ptr<core::CommonState> commonState, QObject* parent = nullptr);
+
+    // --- state the page reads (and clears where it acts on a flag) ---
+    bool initDone = false;
+    bool scanning = false;
+    bool integra_7Ready = false;
+    std::uint8_t integra_7ReadyCounter = 100;
+    QueryType queryType = QueryType::NONE;
+    bool updateToneNames = false;
+    bool showCurrentToneReadFromI7 = false;
+    bool toneNamesRead = false;
+    bool studioSetNamesJustRead = false;
+    bool AutoUpdateChildLists = true;
+    // Set when a chain ended because the module did not answer; `status` says what stopped.
+    bool chainFailed = false;
+    QString status;
+
+    // --- user-tone scan ---
+    bool scanAll = false;
+    std::uint16_t emptySlots = 10;
+    std::uint8_t msb = 0, lsb = 0, pc = 0, key = 0;
+    std::string toneName;
+    std::uint8_t toneCategory = 0;
+    std::array<std::uint16_t, 128> userToneNumbers{};
+    int userToneIndex = 0;
+    std::array<std::uint8_t, 3> currentStudioSetNumberAsBytes{};
+    std::array<std::uint8_t, 3> studioSetNumberIndexAsBytes{};
+
+    // Ticks (10 ms each) a request waits for its reply before it is sent again, then given up.
+    int requestTimeoutTicks = 100;
+    static constexpr int PROBE_INTERVAL_TICKS = 250;
+
+    // Readiness countdown (while both ports are open and the module has not answered, and no chain
+    // waits) and the pending request's time-out.
+    void Tick();
+    // The input port's messages.
+    void MidiInPort_MessageReceived(const platform::MidiMessage& message);
+
+    void AskIntegra_7ForResponse();
+    // Starts the user-tone scan (all slots, or until 10 empty slots in a row); false while a chain runs.
+    bool StartUserToneScan(bool all);
+    // The part's tone, for the browser; only after start-up, while the lists follow the selection and
+    // no chain runs.
+    bool GetToneFromI7();
+    // The current studio-set number, and with `scan` the names of all 64 studio sets.
+    bool QueryCurrentStudioSetNumber(bool scan);
+    // Makes the module switch to a studio set (bank select MSB, LSB, program 0-63).
+    bool SetStudioSet(const std::array<std::uint8_t, 3>& bytes);
+    // The studio-set selector's items: "01 " and the first name, ... "64 " and the last.
+    QStringList StudioSetSelectorItems() const;
+
+    bool ChainRunning() const { return awaiting; }
+    Chain RunningChain() const { return awaiting ? chain : Chain::NONE; }
+    // What left and came back, for the tests and the wire statistics.
+    int RequestsSent() const { return requestsSent; }
+    int Retries() const { return retries; }
+    std::uint64_t RepliesTaken() const { return repliesTaken; }
+
+    static bool IsInitTone(std::span<const std::uint8_t> name12);
+    static bool IsInitKit(std::span<const std::uint8_t> name12);
+
+    // The five user slot types in scan order.
+    struct SlotType {
+        std::uint8_t bankMsb;
+        std::uint8_t lastLsb;
+        std::uint8_t lastProgram;
+        int slotCount;
+        core::Address address;
+        std::uint8_t size;
+        QueryType reply;
+        const char* group;
+        const char* emptyName;
+        bool kit;
+    };
+    static const std::array<SlotType, 5>& SlotTypes();
+
+signals:
+    // Emitted when a chain ends, answered or not (the page refreshes its controls).
+    void ChainEnded(velmora::librarian::ModuleRequests::Chain chain, bool answered);
+
+private:
+    struct Request {
+        QueryType type = QueryType::NONE;
+        Chain chain = Chain::NONE;
+        std::vector<core::Bytes> sysexBefore;  // e.g. the studio-set selection before a name request
+        bool programChange = false;            // bank select + program change on channel 16 first
+        std::uint8_t pcMsb = 0, pcLsb = 0, pcProgram = 1;
+        core::Address address{};
+        core::Address size{};
+    };
+    bool Send(Request request);
+    void Transmit(const Request& request);
+    void EndChain(bool answered);
+    void Fail();
+
+    // Reply handlers.
+    void HandleReply(const std::vector<std::uint8_t>& m);
+    void ToneNameReply(const std::vector<std::uint8_t>& m, int type);
+    void KitNameReply(const std::vector<std::uint8_t>& m, int type);
+    void KeyReply(const std::vector<std::uint8_t>& m, bool pcm);
+    void AppendToneRow(int type, const std::string& name, const std::string& category, int number);
+    void Advance();
+    void EndOfType();
+    void QuerySlot();
+    void QueryKey();
+    void QuerySelectedStudioSet();
+    void QuerySelectedTone();
+    void ScanForStudioSetNames();
+    void FinishKit();
+    int CurrentType() const;
+
+    std::shared_ptr<core::CommonState> commonState;
+    catalogue::ToneCategories toneCategories;
+    catalogue::SuperNATURALDrumKitInstrumentList superNATURALDrumKitInstrumentList;
+
+    bool awaiting = false;
+    Chain chain = Chain::NONE;
+    Request last;
+    int ticksLeft = 0;
+    int retriesLeft = 0;
+    int requestsSent = 0;
+    int retries = 0;
+    std::uint64_t repliesTaken = 0;
+
+    int typeIndex = 0;
+    int kitsFound = 0;
+    bool kitOpen = false;
+    std::string kitGroup;
+    std::string kitName;
+    std::vector<std::string> kitKeyNames;
+};
+
+}  // namespace velmora::librarian

@@ -1,0 +1,151 @@
+#include "librarian/tone_browser.h"
+
+#include <QCollatorSortKey>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace velmora::librarian {
+namespace {
+
+using catalogue::ToneColumn;
+
+std::string Lower(const std::string& s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Rows sorted by one column in the collator's order; equal keys keep catalogue order.
+std::vector<int> SortedBy(const catalogue::ToneTable& tones, ToneColumn column, const QCollator& collator) {
+    const int n = tones.size();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) keys.push_back(collator.sortKey(QString::fromStdString(tones[i][column])));
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
+    });
+    return order;
+}
+
+bool IsUser(const catalogue::ToneRow& row) { return row[catalogue::TYPE_LABEL] == catalogue::ToneList::USER_LABEL; }
+bool IsPreset(const catalogue::ToneRow& row) { return row[catalogue::TYPE_LABEL] == catalogue::ToneList::PRESET_LABEL; }
+
+// The user's locale; where the system names none (the "C" locale of a bare shell or a service),
+// English order stands in, since "C" means code-point order, which nobody reads lists in.
+QLocale SortLocale() {
+    const QLocale system;
+    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
+}
+
+}  // namespace
+
+ToneBrowser::ToneBrowser(const catalogue::ToneTable& tones, const catalogue::DrumKeyAssignLists& drums)
+    : tones(tones), drums(drums), collator(SortLocale()) {}
+
+void ToneBrowser::Refresh() {
+    if (indexedTones != tones.size()) {
+        byCategory = SortedBy(tones, catalogue::CATEGORY, collator);
+        byName = SortedBy(tones, catalogue::NAME, collator);
+        lowerNames.clear();
+        lowerNames.reserve(static_cast<std::size_t>(tones.size()));
+        for (int i = 0; i < tones.size(); ++i) lowerNames.push_back(Lower(tones[i][catalogue::NAME]));
+        indexedTones = tones.size();
+    }
+    if (indexedKits != drums.ToneNames.size()) {
+        lowerKeyNames.resize(drums.ToneNames.size());
+        for (std::size_t r = indexedKits; r < drums.ToneNames.size(); ++r) {
+            auto& lowered = lowerKeyNames[r];
+            lowered.clear();
+            for (const auto& name : drums.ToneNames[r]) lowered.push_back(Lower(name));
+        }
+        indexedKits = drums.ToneNames.size();
+    }
+}
+
+QStringList ToneBrowser::Groups() const {
+    QStringList groups;
+    std::set<std::string> seen;
+    for (int i = 0; i < tones.size(); ++i) {
+        const auto& g = tones[i][catalogue::GROUP];
+        if (seen.insert(g).second) groups << QString::fromStdString(g);
+    }
+    groups << STUDIO_SETS_GROUP;
+    return groups;
+}
+
+QStringList ToneBrowser::Categories(const QString& group) {
+    Refresh();
+    const std::string g = group.toStdString();
+    QStringList out;
+    std::set<std::string> seen;
+    for (const int i : byCategory) {
+        const auto& row = tones[i];
+        if (row[catalogue::GROUP] == g && seen.insert(row[catalogue::CATEGORY]).second)
+            out << QString::fromStdString(row[catalogue::CATEGORY]);
+    }
+    return out;
+}
+
+std::vector<ToneEntry> ToneBrowser::ToneNames(const QString& group, const QString& category, bool user, bool preset) {
+    Refresh();
+    std::vector<ToneEntry> out;
+    if (!user && !preset) return out;
+    const std::string g = group.toStdString();
+    const std::string c = category.toStdString();
+    for (const int i : byName) {
+        const auto& row = tones[i];
+        if (row[catalogue::GROUP] != g || row[catalogue::CATEGORY] != c) continue;
+        const bool isUser = IsUser(row);
+        if ((user && isUser) || (preset && !isUser)) out.push_back({QString::fromStdString(row[catalogue::NAME]), i});
+    }
+    return out;
+}
+
+std::vector<SearchLine> ToneBrowser::Search(const QString& text, bool user, bool preset) {
+    Refresh();
+    std::vector<SearchLine> out;
+    const std::string needle = Lower(text.toStdString());
+    out.push_back({SearchLine::TONES_HEADER, SEARCH_TONES_HEADER});
+    const int n = tones.size();
+    for (int i = 0; i < n; ++i) {
+        if (lowerNames[static_cast<std::size_t>(i)].find(needle) == std::string::npos) continue;
+        const auto& row = tones[i];
+        const bool isUser = IsUser(row);
+        const bool isPreset = IsPreset(row);
+        const bool admitted = ((user && isUser) || (preset && !isUser)) && ((preset && isPreset) || (user && !isPreset));
+        if (!admitted) continue;
+        SearchLine line;
+        line.kind = SearchLine::TONE;
+        line.row = i;
+        line.group = QString::fromStdString(row[catalogue::GROUP]);
+        line.category = QString::fromStdString(row[catalogue::CATEGORY]);
+        line.name = QString::fromStdString(row[catalogue::NAME]);
+        line.text = line.name + QStringLiteral(", ") + line.group + QStringLiteral(", ") + line.category;
+        out.push_back(std::move(line));
+    }
+    out.push_back({SearchLine::DRUMS_HEADER, SEARCH_DRUMS_HEADER});
+    for (std::size_t r = 1; r < drums.ToneNames.size(); ++r) {
+        const auto& row = drums.ToneNames[r];
+        const auto& lowered = lowerKeyNames[r];
+        for (std::size_t c = catalogue::DrumKeyAssignLists::FIRST_KEY_COLUMN; c < row.size() && c < lowered.size(); ++c) {
+            if (row[c].empty() || lowered[c].find(needle) == std::string::npos) continue;
+            SearchLine line;
+            line.kind = SearchLine::INSTRUMENT;
+            line.kitRow = static_cast<int>(r);
+            line.key = static_cast<int>(c) - catalogue::DrumKeyAssignLists::FIRST_KEY_COLUMN + catalogue::DrumKeyAssignLists::FIRST_KEY;
+            line.group = QString::fromStdString(row[0]);
+            line.category = QStringLiteral("Drum");
+            line.name = QString::fromStdString(row[1]);
+            line.text = QString::fromStdString(row[c]) + QStringLiteral(", ") + line.group + QStringLiteral(", ") + line.name +
+                        QLatin1Char('\t');
+            out.push_back(std::move(line));
+        }
+    }
+    return out;
+}
+
+}  // namespace velmora::librarian

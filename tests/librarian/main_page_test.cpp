@@ -1,0 +1,264 @@
+// The main page on the simulated INTEGRA-7, driven through its named controls.
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "librarian/keyboard_view.h"
+#include "librarian/main_page.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace velmora::librarian {
+namespace {
+
+struct RecordingNavigator : core::Navigator {
+    std::vector<std::pair<core::PageKind, core::NavParam>> calls;
+    void Navigate(core::PageKind kind, core::NavParam param) override { calls.emplace_back(kind, std::move(param)); }
+};
+
+class MainPageTest : public ::testing::Test {
+protected:
+    sim::SimBackend backend;
+    sim::SimulatedModule& module = backend.Module();
+    platform::ScriptedDialogs dialogs;
+    platform::MemoryClipboard clipboard;
+    platform::MemorySettings settings;
+    platform::FakeSoundDevices sound;
+    platform::Services services{&backend, &dialogs, nullptr, &clipboard, &settings, 50, &sound};
+    RecordingNavigator navigator;
+    std::unique_ptr<MainPage> page;
+
+    void TearDown() override {
+        if (page) page->OnLeaving();
+        EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason);
+    }
+    void Open(core::NavParam param = QString()) {
+        page = std::make_unique<MainPage>(core::PageContext{&navigator, &services});
+        page->resize(1280, 800);
+        page->show();
+        page->OnNavigatedTo(param);
+    }
+    // First start, answering the scan question with `answer`, until the main grid is usable.
+    void StartUp(int answer = 2) {
+        dialogs.QueueAnswer(answer);
+        Open();
+        ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible() &&
+                                               !page->requests->ChainRunning() &&
+                                               !page->requests->showCurrentToneReadFromI7; }, 15000));
+        test::RunFor(30);
+    }
+    void Shot(const char* name) {
+        QDir().mkpath(QStringLiteral("/work/screenshots"));
+        page->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(QLatin1String(name)));
+    }
+    QListWidgetItem* Item(QListWidget* list, const QString& text) {
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    // The channel messages the module got from `from` on.
+    std::vector<platform::MidiMessage> ChannelMessagesSince(std::size_t from) {
+        std::vector<platform::MidiMessage> out;
+        for (std::size_t i = from; i < module.received.size(); ++i)
+            if (!module.received[i].empty() && module.received[i][0] != 0xF0) out.push_back(module.received[i]);
+        return out;
+    }
+    void Choose(QListWidget* list, const QString& text) {
+        auto* item = Item(list, text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        list->setCurrentItem(item);
+        test::RunFor(5);
+    }
+};
+
+TEST_F(MainPageTest, FirstStartAsksAboutScanningOnlyAfterTheModuleAnswered) {
+    StartUp(2);
+    ASSERT_GE(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Welcome!");
+    EXPECT_EQ(dialogs.asked[0].buttons, (QStringList{"Scan all user tone slots", "Scan until 10 empty slots found in row",
+                                                     "Do not scan for user tones"}));
+    EXPECT_EQ(page->lvGroups->item(page->lvGroups->count() - 1)->text(), "Studio Sets");
+    EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible());
+    // The page showed the part's tone as the module reported it, and changed nothing in the module.
+    std::string partTone = module.PartToneName(0);
+    while (!partTone.empty() && partTone.back() == ' ') partTone.pop_back();
+    EXPECT_TRUE(test::RunUntil([&] { return page->lblToneName->text().toStdString() == partTone; }));
+    EXPECT_TRUE(ChannelMessagesSince(0).empty()) << "start-up sends no tone, no volume";
+    EXPECT_EQ(settings.Value("PutBankInClipboard"), QVariant(false));
+    EXPECT_TRUE(page->EditButton->isEnabled());
+    Shot("main-page-tone-list");
+}
+
+TEST_F(MainPageTest, SelectingAToneSendsItsBankAndProgramAndCopiesTheBankNumber) {
+    settings.values["PutBankInClipboard"] = true;
+    settings.values["MidiChannel"] = 2;
+    StartUp(2);
+    EXPECT_EQ(page->cbChannel->currentIndex(), 2);
+    Choose(page->lvGroups, "PCM Synth Tone");
+    Choose(page->lvCategories, "Ac.Piano");
+    const std::size_t from = module.received.size();
+    Choose(page->lvToneNames, "128voicePno");
+    const auto sent = ChannelMessagesSince(from);
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(sent[0], (platform::MidiMessage{0xB2, 0x00, 87}));
+    EXPECT_EQ(sent[1], (platform::MidiMessage{0xB2, 0x20, 64}));
+    EXPECT_EQ(sent[2], (platform::MidiMessage{0xC2, 0x00}));
+    EXPECT_EQ(sent[3], (platform::MidiMessage{0xB2, 0x07, 127}));
+    EXPECT_EQ(clipboard.text, "11200");
+    EXPECT_EQ(page->lblPatchNumber->text(), "11200");
+    EXPECT_EQ(page->lblType->text(), "(Preset)");
+    EXPECT_EQ(module.PartToneName(2).substr(0, 11), "128voicePno");
+}
+
+TEST_F(MainPageTest, DrumKitShowsItsKeyNamesAndTheKeyboardPlaysOnThePartsChannel) {
+    StartUp(2);
+    Choose(page->lvGroups, "PCM Drum Kit");
+    Choose(page->lvCategories, "Drum");
+    Choose(page->lvToneNames, "Pop DrumSet 1");
+    EXPECT_EQ(page->keyboard->Label(0)->text(), "Hybrid Kick");  // note 36
+    EXPECT_EQ(page->keyboard->Label(2)->text(), "Natural SN2");
+    EXPECT_EQ(page->keyboard->Label(60)->text(), "Metronome 2");  // note 96
+    Shot("main-page-drum-kit");
+    page->bTransposeDown->click();
+    EXPECT_EQ(page->lblTranspose->text(), "Keys 24 - 84");
+    EXPECT_EQ(page->keyboard->Label(11)->text(), "Verb Kick");  // note 35
+    EXPECT_EQ(settings.Value("Transpose").toInt(), -12);
+
+    module.notes.clear();
+    const double w = page->keyboard->width();
+    const double h = page->keyboard->height();
+    emit page->keyboard->PointerPressed(w * 0.5, h * 0.9);
+    emit page->keyboard->PointerPressed(w * 0.1, h * 0.9);  // a second touch
+    emit page->keyboard->PointerMoved(w * 0.2, h * 0.9);
+    emit page->keyboard->PointerReleased(w * 2, h * 3);  // released outside the picture
+    test::RunFor(5);
+    ASSERT_EQ(module.notes.size(), 6u);
+    int sounding = 0;
+    for (const auto& n : module.notes) {
+        EXPECT_EQ(n.channel, 0);
+        sounding += n.velocity > 0 ? 1 : -1;
+    }
+    EXPECT_EQ(sounding, 0) << "every note ended";
+    EXPECT_GT(module.notes[0].velocity, 0);
+}
+
+TEST_F(MainPageTest, SearchSelectsTheToneOfTheChosenLine) {
+    StartUp(2);
+    page->tbSearch->setText(QStringLiteral("12"));
+    EXPECT_FALSE(page->lvGroups->isEnabled());
+    EXPECT_FALSE(page->lvSearchResults->isVisible());
+    page->tbSearch->setText(QStringLiteral("128v"));
+    ASSERT_TRUE(page->lvSearchResults->isVisible());
+    EXPECT_EQ(page->lvSearchResults->item(0)->text(), "=== Tones =============");
+    const std::size_t from = module.received.size();
+    Choose(page->lvSearchResults, "128voicePno, PCM Synth Tone, Ac.Piano");
+    const auto sent = ChannelMessagesSince(from);
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[0], (platform::MidiMessage{0xB0, 0x00, 87}));
+    EXPECT_EQ(sent[2], (platform::MidiMessage{0xC0, 0x00}));
+    EXPECT_EQ(page->commonState->currentTone->Index, 925);
+    page->tbSearch->clear();
+    EXPECT_TRUE(page->lvToneNames->isVisible());
+    EXPECT_TRUE(page->lvGroups->isEnabled());
+}
+
+TEST_F(MainPageTest, StudioSetsAreReadAndListed) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 2 Ballad\ncurrent-studio-set 2\n"), "");
+    StartUp(2);
+    Choose(page->lvGroups, "Studio Sets");
+    ASSERT_TRUE(test::RunUntil([&] { return page->lvCategories->count() == 64 && page->gridMainPage->isVisible(); }, 10000));
+    EXPECT_EQ(page->lvCategories->item(0)->text().trimmed(), "01 Opening");
+    EXPECT_EQ(page->lvCategories->currentRow(), 1);
+    EXPECT_EQ(module.CurrentStudioSet(), 1) << "back on the studio set it had";
+    Shot("main-page-studio-sets");
+}
+
+TEST_F(MainPageTest, SilentModuleShowsTheWaitingStateUntilItAnswers) {
+    std::set<int> drop;
+    for (int i = 1; i <= 100; ++i) drop.insert(i);
+    backend.Link().options.dropReplies = drop;
+    Open();
+    ASSERT_TRUE(test::RunUntil([&] { return page->requests->RequestsSent() >= 0 && module.received.size() >= 1; }, 5000));
+    EXPECT_TRUE(page->PleaseWaitWhileScanning->isVisible());
+    EXPECT_TRUE(page->txtScanning->text().contains("Waiting for the INTEGRA-7"));
+    EXPECT_TRUE(dialogs.asked.empty());
+    Shot("main-page-waiting");
+    backend.Link().options.dropReplies.clear();
+    dialogs.QueueAnswer(2);
+    ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible(); }, 10000));
+    EXPECT_EQ(dialogs.asked.at(0).title, "Welcome!");
+}
+
+TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {
+    backend.SetPluggedIn(false);
+    Open();
+    ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty(); }, 5000));
+    EXPECT_EQ(dialogs.asked[0].title, "Attention!");
+    EXPECT_TRUE(dialogs.asked[0].text.startsWith("There is no contact with your INTEGRA-7!"));
+    EXPECT_EQ(dialogs.asked[0].buttons, (QStringList{"Try again", "Close program"}));
+    backend.SetPluggedIn(true);
+    dialogs.AnswerPending(0);
+    ASSERT_TRUE(test::RunUntil([&] { return page->commonState->midi && page->commonState->midi->BothPortsOpen(); }, 8000));
+    ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty() && dialogs.waiting.front().title == "Welcome!"; }, 8000));
+    dialogs.AnswerPending(-1);  // Esc
+    ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
+    EXPECT_FALSE(page->requests->scanning);
+}
+
+TEST_F(MainPageTest, ScanListsUserTonesAndButtonsLeadToTheirPages) {
+    ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Warm Pad\ntone pcm-drum 1 My Kit\n"), "");
+    StartUp(1);
+    ASSERT_TRUE(test::RunUntil([&] { return !page->lblToneName->text().isEmpty(); }));
+    page->cbMainPageFilterPreset->click();
+    Choose(page->lvGroups, "PCM Synth Tone");
+    auto* cats = page->lvCategories;
+    ASSERT_GT(cats->count(), 0);
+    bool found = false;
+    for (int i = 0; i < cats->count() && !found; ++i) {
+        cats->setCurrentRow(i);
+        found = Item(page->lvToneNames, "Warm Pad") != nullptr;
+    }
+    EXPECT_TRUE(found) << "the user tone is listed under its category";
+    EXPECT_EQ(page->commonState->toneNames[0][0], "Warm Pad");
+
+    page->btnShowFavorites->click();
+    page->btnAddFavorite->click();
+    page->EditButton->click();
+    page->btnMotionalSurround->click();
+    page->EditStudioSetButton->click();
+    ASSERT_EQ(navigator.calls.size(), 5u);
+    EXPECT_EQ(navigator.calls[0].first, core::PageKind::FAVORITES);
+    EXPECT_EQ(navigator.calls[2].first, core::PageKind::EDIT);
+    EXPECT_EQ(navigator.calls[3].first, core::PageKind::MOTIONAL_SURROUND);
+    EXPECT_EQ(navigator.calls[4].first, core::PageKind::EDIT_STUDIO_SET);
+    EXPECT_EQ(page->commonState->command, "Add");
+}
+
+TEST_F(MainPageTest, ReturnKeepsTheLinkAndAsksNothing) {
+    StartUp(2);
+    auto state = page->commonState;
+    auto* link = state->midi.get();
+    page->OnLeaving();
+    state->reactToMidiIn = core::ReactToMidiIn::EDIT;
+    const std::size_t questions = dialogs.asked.size();
+    Open(state);
+    ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible(); }));
+    EXPECT_EQ(page->commonState->midi.get(), link);
+    EXPECT_EQ(dialogs.asked.size(), questions);
+    EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::MAIN);
+}
+
+TEST_F(MainPageTest, SettingsDialogStoresTheClipboardChoice) {
+    StartUp(2);
+    dialogs.QueueAnswer(0);
+    page->btnSettings->click();
+    EXPECT_EQ(settings.Value("PutBankInClipboard"), QVariant(true));
+    dialogs.QueueAnswer(2);  // Cancel
+    page->btnSettings->click();
+    EXPECT_EQ(settings.Value("PutBankInClipboard"), QVariant(true));
+    EXPECT_EQ(dialogs.asked.back().buttons.size(), 3);
+}
+
+}  // namespace
+}  // namespace velmora::librarian

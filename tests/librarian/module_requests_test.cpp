@@ -1,0 +1,266 @@
+// The main page's conversation with the module, against the simulated INTEGRA-7.
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "core/sysex.h"
+#include "librarian/module_requests.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::librarian {
+namespace {
+
+using Q = ModuleRequests::QueryType;
+
+class Requests : public ::testing::Test {
+protected:
+    sim::SimBackend backend;
+    sim::SimulatedModule& module = backend.Module();
+    std::shared_ptr<core::CommonState> state = std::make_shared<core::CommonState>();
+    std::unique_ptr<ModuleRequests> requests;
+
+    void SetUp() override {
+        state->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0, 1000);
+        ASSERT_TRUE(test::RunUntil([&] { return state->midi->BothPortsOpen(); }));
+        requests = std::make_unique<ModuleRequests>(state);
+        QObject::connect(state->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, requests.get(),
+                         &ModuleRequests::MidiInPort_MessageReceived);
+        requests->requestTimeoutTicks = 20;
+    }
+    void TearDown() override { EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason); }
+
+    // RQ1s the module received for an address.
+    int RequestsTo(core::Address a) const {
+        int n = 0;
+        for (const auto& m : module.received)
+            if (m.size() == core::RQ1_BYTES && m[6] == core::COMMAND_RQ1 && std::equal(a.begin(), a.end(), m.begin() + 7)) ++n;
+        return n;
+    }
+    // Ticks as the page's timer would, letting replies in between, until done or the limit.
+    bool TickUntil(const std::function<bool()>& done, int limit = 200000) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            requests->Tick();
+            QCoreApplication::processEvents();
+        }
+        return done();
+    }
+};
+
+constexpr core::Address PROBE = {0x18, 0x00, 0x00, 0x00};
+
+TEST_F(Requests, ProbeGoesOutOnThe101stTickThenEvery251UntilTheModuleAnswers) {
+    backend.Link().options.dropReplies = {1, 2};  // the first two probes go unanswered
+    for (int tick = 1; tick <= 100; ++tick) requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 0);
+    requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 1) << "tick 101";
+    test::RunFor(20);
+    EXPECT_FALSE(requests->integra_7Ready);
+    for (int tick = 1; tick <= 250; ++tick) requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 1);
+    requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 2) << "251 ticks later";
+    for (int tick = 1; tick <= 251; ++tick) requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 3);
+    ASSERT_TRUE(test::RunUntil([&] { return requests->integra_7Ready; }));
+    for (int tick = 1; tick <= 600; ++tick) requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 3) << "no probing once the module answered";
+}
+
+TEST_F(Requests, OnlyTheModulesOwnAnswerMarksItReady) {
+    requests->queryType = Q::CHECKING_I_7_READINESS;
+    const std::uint8_t data[1] = {0x41};
+    auto dt1 = core::SystemExclusiveDT1Message(PROBE, data);
+    auto badSum = dt1;
+    badSum[badSum.size() - 2] ^= 1;
+    const std::vector<platform::MidiMessage> strays = {
+        {0xFE},                                                  // active sensing
+        {0x90, 60, 100},                                         // a key played on the module
+        {0xF0, 0x7E, 0x10, 0x06, 0x02, 0xF7},                    // identity reply of another device
+        {0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x11, 0x18, 0xF7},  // a request, not data
+        badSum,
+    };
+    for (const auto& m : strays) {
+        requests->MidiInPort_MessageReceived(m);
+        EXPECT_FALSE(requests->integra_7Ready) << m.size();
+    }
+    state->reactToMidiIn = core::ReactToMidiIn::EDIT;
+    requests->MidiInPort_MessageReceived(dt1);
+    EXPECT_FALSE(requests->integra_7Ready) << "another page owns the input";
+    state->reactToMidiIn = core::ReactToMidiIn::MAIN;
+    requests->MidiInPort_MessageReceived(dt1);
+    EXPECT_TRUE(requests->integra_7Ready);
+}
+
+TEST_F(Requests, PartToneIsReadAndShownByItsRow) {
+    ASSERT_EQ(module.SeedFromFixture("part 3 87 64 1\n"), "");
+    requests->initDone = true;
+    state->CurrentPart = 2;
+    ASSERT_TRUE(requests->GetToneFromI7());
+    EXPECT_FALSE(requests->GetToneFromI7()) << "one request at a time";
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_EQ(RequestsTo({0x18, 0x00, 0x22, 0x00}), 1);
+    ASSERT_TRUE(state->currentTone);
+    EXPECT_EQ(state->currentTone->Name, "128voicePno");
+    EXPECT_EQ(state->currentTone->ToneIndex, 925);
+    EXPECT_TRUE(requests->showCurrentToneReadFromI7);
+    EXPECT_EQ(requests->queryType, Q::NONE);
+    requests->AutoUpdateChildLists = false;
+    EXPECT_FALSE(requests->GetToneFromI7()) << "no reading while a search is shown";
+}
+
+TEST_F(Requests, DroppedReplyIsAskedOnceMoreThenTheChainEndsCleanly) {
+    requests->initDone = true;
+    backend.Link().options.dropReplies = {1};
+    ASSERT_TRUE(requests->GetToneFromI7());
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_EQ(requests->Retries(), 1);
+    EXPECT_FALSE(requests->chainFailed) << "the retry was answered";
+
+    // The module goes silent: one retry, then the chain ends with a status.
+    backend.Link().options.dropReplies = {3, 4};
+    ASSERT_TRUE(requests->GetToneFromI7());
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_EQ(requests->Retries(), 2);
+    EXPECT_TRUE(requests->chainFailed);
+    EXPECT_FALSE(requests->status.isEmpty());
+    EXPECT_EQ(requests->queryType, Q::NONE);
+    EXPECT_TRUE(requests->GetToneFromI7()) << "usable again";
+}
+
+class Scan : public Requests {
+protected:
+    void SetUp() override {
+        Requests::SetUp();
+        requests->scanning = false;
+        ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Warm Pad\n"
+                                         "tone pcm-synth 2 Glass Bell\n"
+                                         "tone pcm-synth 3 128voicePno\n"
+                                         "tone pcm-drum 1 My Kit\n"
+                                         "tone sn-acoustic 2 Nylon\x01Gtr\n"
+                                         "tone sn-drum 1 Brush Kit\n"
+                                         "part 1 87 64 1\n"),
+                  "");
+    }
+};
+
+TEST_F(Scan, FindsUserTonesAndKitsWithTheirKeyNames) {
+    const int presets = state->toneList.PresetsCount;
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+    EXPECT_FALSE(requests->scanning);
+    EXPECT_TRUE(requests->toneNamesRead);
+    EXPECT_TRUE(requests->updateToneNames);
+
+    // Requests: PCM synth 3 used (2 each) + 10 empty; PCM kit 1 used (1 + 88) + 10 empty; SN
+    // acoustic 1 empty, 1 used, 10 empty; SN synth 10 empty; SN kit 1 used (1 + 62) + 10 empty;
+    // then the studio set and the part's tone.
+    EXPECT_EQ(requests->RequestsSent(), (3 * 2 + 10) + (89 + 10) + 12 + 10 + (63 + 10) + 2);
+    EXPECT_EQ(requests->Retries(), 0);
+
+    const auto& names = state->toneNames;
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[0].size(), 256u);
+    EXPECT_EQ(names[1].size(), 32u);
+    EXPECT_EQ(names[2].size(), 256u);
+    EXPECT_EQ(names[3].size(), 512u);
+    EXPECT_EQ(names[4].size(), 64u);
+    EXPECT_EQ(names[0][0], "Warm Pad");
+    EXPECT_EQ(names[0][3], "INIT TONE");
+    EXPECT_EQ(names[2][1], "Nylon?Gtr") << "names keep printable ASCII only";
+
+    const auto& t = state->toneList.Tones;
+    ASSERT_EQ(t.size(), presets + 6);
+    const auto& warm = t[presets];
+    EXPECT_EQ(warm[catalogue::GROUP], "PCM Synth Tone");
+    EXPECT_EQ(warm[catalogue::NAME], "Warm Pad");
+    EXPECT_EQ(warm[catalogue::BANK_MSB], "87");
+    EXPECT_EQ(warm[catalogue::BANK_LSB], "0");
+    EXPECT_EQ(warm[catalogue::BANK_NUMBER], "11136");
+    EXPECT_EQ(warm[catalogue::PROGRAM], "1");
+    EXPECT_EQ(warm[catalogue::TYPE_LABEL], "(User)");
+    EXPECT_EQ(warm[catalogue::INDEX], std::to_string(presets));
+    EXPECT_EQ(t[presets + 3][catalogue::GROUP], "PCM Drum Kit");
+    EXPECT_EQ(t[presets + 3][catalogue::CATEGORY], "Drum");
+    EXPECT_EQ(t[presets + 4][catalogue::PROGRAM], "2");
+    EXPECT_EQ(t[presets + 5][catalogue::GROUP], "SuperNATURAL Drum Kit");
+    EXPECT_EQ(state->toneList.Get(87, 0, 2), presets + 2) << "the user tone named like a preset, by bank";
+
+    // One whole key-name row per user kit, read from the module.
+    const auto& keys = state->drumKeyAssignLists.ToneNames;
+    ASSERT_EQ(keys.size(), 221u);
+    EXPECT_EQ(state->PresetDrumKeyAssignListsCount, 219);
+    for (std::size_t r = 219; r < 221; ++r) EXPECT_EQ(keys[r].size(), 90u);
+    EXPECT_EQ(keys[219][1], "My Kit");
+    EXPECT_EQ(keys[220][1], "Brush Kit");
+    const auto pcmKit = state->drumKeyAssignLists.KeyboardNameList("PCM Drum Kit", "My Kit");
+    ASSERT_TRUE(pcmKit);
+    EXPECT_EQ((*pcmKit)[0].size(), 12u) << "a PCM key name keeps its blanks";
+    const auto snKit = state->drumKeyAssignLists.KeyboardNameList("SuperNATURAL Drum Kit", "Brush Kit");
+    ASSERT_TRUE(snKit);
+    EXPECT_EQ((*snKit)[0], "") << "keys 21-26";
+    EXPECT_EQ((*snKit)[87], "") << "keys 89-108";
+
+    // The scan ends on studio set 1 and reads the tone its part 1 has.
+    EXPECT_EQ(module.CurrentStudioSet(), 0);
+    ASSERT_TRUE(state->currentTone);
+    std::string partTone = module.PartToneName(0);
+    while (!partTone.empty() && partTone.back() == ' ') partTone.pop_back();
+    EXPECT_EQ(state->currentTone->Name.toStdString(), partTone);
+    EXPECT_TRUE(state->toneList.IsRow(state->currentTone->Index));
+}
+
+TEST_F(Scan, ADroppedReplyInTheMiddleIsAskedAgain) {
+    backend.Link().options.dropReplies = {5};
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_EQ(requests->Retries(), 1);
+    EXPECT_FALSE(requests->chainFailed);
+    EXPECT_EQ(state->toneList.Tones.size(), state->toneList.PresetsCount + 6);
+}
+
+TEST_F(Scan, ASilentModuleEndsTheScanWithWhatWasFound) {
+    // Replies 1-4 read slots 1 and 2; from the kit's third key on, nothing comes back.
+    std::set<int> silent;
+    for (int r = 19; r < 200; ++r) silent.insert(r);
+    backend.Link().options.dropReplies = silent;
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_TRUE(requests->chainFailed);
+    EXPECT_FALSE(requests->scanning);
+    EXPECT_TRUE(requests->toneNamesRead) << "the page shows its grid again";
+    for (std::size_t t = 0; t < 5; ++t)
+        EXPECT_EQ(static_cast<int>(state->toneNames[t].size()), ModuleRequests::SlotTypes()[t].slotCount);
+    ASSERT_EQ(state->drumKeyAssignLists.ToneNames.size(), 220u) << "the kit being read is kept, padded";
+    EXPECT_EQ(state->drumKeyAssignLists.ToneNames.back().size(), 90u);
+}
+
+TEST_F(Requests, StudioSetNamesAreReadOnceAndTheModuleGoesBackToItsStudioSet) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 2 Ballad\ncurrent-studio-set 6\n"), "");
+    requests->initDone = true;
+    state->studioSetNames.emplace();
+    ASSERT_TRUE(requests->QueryCurrentStudioSetNumber(true));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    ASSERT_TRUE(state->studioSetNames);
+    ASSERT_EQ(state->studioSetNames->size(), 64u);
+    for (const auto& n : *state->studioSetNames) EXPECT_EQ(n.size(), 16u);
+    EXPECT_EQ(state->CurrentStudioSet, 5);
+    EXPECT_TRUE(requests->studioSetNamesJustRead);
+    const QStringList items = requests->StudioSetSelectorItems();
+    ASSERT_EQ(items.size(), 64);
+    EXPECT_EQ(items[0], "01 Opening         ");
+    EXPECT_TRUE(items[63].startsWith("64 "));
+    EXPECT_EQ(RequestsTo({0x18, 0x00, 0x00, 0x00}), 64);
+    EXPECT_TRUE(requests->SetStudioSet(requests->currentStudioSetNumberAsBytes));
+    test::RunFor(10);
+    EXPECT_EQ(module.CurrentStudioSet(), 5);
+    // A further message after the last name adds nothing.
+    const std::uint8_t name[16] = {'X'};
+    requests->MidiInPort_MessageReceived(core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x18, 0, 0, 0}, name));
+    EXPECT_EQ(state->studioSetNames->size(), 64u);
+}
+
+}  // namespace
+}  // namespace velmora::librarian
