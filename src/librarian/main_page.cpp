@@ -308,6 +308,11 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
     if (state && state->midi && state->midi->BothPortsOpen()) {
         road = Road::RETURN;
         commonState = std::move(state);
+        {
+            // A return keeps the current tone: the part is asked for its tone only when it changes.
+            const QSignalBlocker block(cbChannel);
+            cbChannel->setCurrentIndex(0);
+        }
         requests = std::make_unique<ModuleRequests>(commonState);
         browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
         // The link outlives the page that made it: its watchers now fill this page's selectors.
@@ -443,8 +448,8 @@ void MainPage::Init2() {
     SetFavoriteMark();
 
     requests->initDone = true;
-    // Selecting the stored part asks the module for that part's tone (the selector starts empty, so
-    // this is always a change).
+    // Selecting the stored part asks the module for that part's tone. On a first start the selector
+    // starts empty, so this is always a change; on a return only a part other than the first is.
     cbChannel->setCurrentIndex(commonState->CurrentPart < 16 ? commonState->CurrentPart : 0);
     EditButton->setEnabled(cbChannel->currentIndex() == 0);
     ShowMainGrid();

@@ -241,9 +241,15 @@ TEST_F(MainPageTest, ReturnKeepsTheLinkAndAsksNothing) {
     auto* link = state->midi.get();
     page->OnLeaving();
     state->reactToMidiIn = core::ReactToMidiIn::EDIT;
+    state->currentTone = catalogue::ToneFromRow(state->toneList.Tones[925]);
     const std::size_t questions = dialogs.asked.size();
+    const std::size_t sent = module.received.size();
     Open(state);
     ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible(); }));
+    test::RunFor(50);
+    EXPECT_EQ(page->lblToneName->text(), "128voicePno") << "the tone chosen before stays";
+    EXPECT_EQ(page->lvToneNames->currentItem()->text(), "128voicePno");
+    EXPECT_TRUE(ChannelMessagesSince(sent).empty());
     EXPECT_EQ(page->commonState->midi.get(), link);
     EXPECT_EQ(dialogs.asked.size(), questions);
     EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::MAIN);
