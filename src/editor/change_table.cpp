@@ -1,0 +1,114 @@
+#include "editor/change_table.h"
+
+#include "editor/mfx_model.h"
+#include "editor/parameter_map.h"
+
+#include <cmath>
+
+namespace velmora::editor {
+
+void ChangeTable::Add(std::string name, ChangeRow row) {
+    if (!row.type) row.type = type;
+    rows[std::move(name)] = std::move(row);
+}
+
+const ChangeRow* ChangeTable::Find(std::string_view name) const {
+    const auto it = rows.find(name);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ChangeTable::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, row] : rows) names.push_back(name);
+    return names;
+}
+
+namespace {
+
+int DefaultConvert(const ChangeRow& row, const ControlValue& v) {
+    switch (v.kind) {
+        case CellKind::SLIDER: return static_cast<int>(std::trunc(v.value + row.valueOffset));
+        case CellKind::COMBO_BOX: return v.index + row.valueOffset;
+        case CellKind::CHECK_BOX: return v.checked ? 1 : 0;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text) {
+    const auto offset = OffsetBytes(row.position);
+    const Address address = MakeAddress(state.Context(), type, row.page, offset, false);
+    Bytes data;
+    switch (row.wire) {
+        case Wire::BYTE: data = EncodeByte(static_cast<std::uint8_t>(stored & 0x7F)); break;
+        case Wire::NIBBLES2: data = EncodeNibbles2(static_cast<std::uint8_t>(stored & 0xFF)); break;
+        case Wire::NIBBLES4: data = EncodeNibbles4(static_cast<std::uint16_t>(stored & 0xFFFF)); break;
+        case Wire::NAME: data = EncodeName(text); break;
+    }
+    return core::SystemExclusiveDT1Message(address, data);
+}
+
+ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::string_view name, const ControlValue& value) {
+    ChangeOutcome out;
+    const ChangeRow* row = table.Find(name);
+    if (row == nullptr) return out;
+    out.action = row->action;
+    out.helpRefresh = row->helpRefresh;
+    if (value.kind == CellKind::COMBO_BOX && value.index < 0) return out;  // nothing chosen: nothing to store
+    if (row->action == ChangeAction::MFX_TYPE) {
+        out.handled = true;
+        out.stored = value.index;
+        return out;
+    }
+    const ProgramType type = row->type.value_or(table.Type());
+    int stored = row->convert ? row->convert(value) : DefaultConvert(*row, value);
+    if (row->wire != Wire::NAME) stored = Clamp(type, row->page, row->position, stored);
+    if (row->store && !row->store(state, stored)) return out;
+    out.handled = true;
+    out.stored = stored;
+    if (!row->labelName.empty() && row->label) {
+        out.labelName = row->labelName;
+        out.labelText = row->label(state, stored);
+    }
+    if (row->action != ChangeAction::REBUILD_ONLY) out.message = MessageFor(state, type, *row, stored, value.text);
+    return out;
+}
+
+MfxChangeOutcome ApplyMfxChange(EditState& state, const MfxBinding& binding, const ControlValue& value,
+                                const std::string& currentLabelText) {
+    MfxChangeOutcome out;
+    if (!state.tone.commonMFX) return out;
+    int v = 0;
+    switch (value.kind) {
+        case CellKind::SLIDER: {
+            MfxControlScale scale;
+            scale.valueOffset = binding.ValueOffset;
+            scale.multiplier = binding.ValueMultiplier;
+            v = SentValue(scale, value.value);
+            break;
+        }
+        case CellKind::COMBO_BOX:
+            if (value.index < 0) return out;
+            v = value.index;
+            break;
+        case CellKind::CHECK_BOX: v = value.checked ? 1 : 0; break;
+        default: return out;
+    }
+    const int k = state.mfx.currentMFXTypePageParameterOffset + binding.ParameterNumber;
+    v = ClampMfxParameter(state.mfx.currentMFXType, k, v);
+    StoreMfxValue(*state.tone.commonMFX, k, v);
+    out.handled = true;
+    out.parameter = k;
+    out.stored = v;
+    out.message = core::SystemExclusiveDT1Message(
+        MfxParameterAddress(state.Context(), state.mfx, binding.Offset, binding.ParameterNumber), MfxParameterData(v));
+    if (value.kind == CellKind::SLIDER) {
+        const auto colon = currentLabelText.find(':');
+        const std::string head = currentLabelText.substr(0, colon);
+        out.labelText = head + ": " + FormatNumber(value.value);
+    }
+    return out;
+}
+
+}  // namespace velmora::editor

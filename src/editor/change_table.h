@@ -1,0 +1,99 @@
+#pragma once
+// The one change path of the tone edit page: a table per tone type, keyed by the control's name,
+// that says which parameter the control stands for (block, position, wire form), how the control's
+// value becomes the stored value, where it is stored in the model, and what the control's label then
+// reads. ApplyChange does the common steps for every row: convert, clamp to the module's range,
+// store, relabel, and build the one DT1 message. No Qt here.
+#include "editor/edit_state.h"
+#include "editor/page_spec.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::editor {
+
+// A changed control's value, as the widget gave it.
+struct ControlValue {
+    CellKind kind = CellKind::SLIDER;
+    double value = 0;      // a slider's shown value
+    int index = -1;        // a combo box's selection; -1 for none
+    bool checked = false;  // a check box
+    std::string text;      // a text box
+};
+
+enum class Wire : std::uint8_t { BYTE, NIBBLES2, NIBBLES4, NAME };
+
+// What a row does beyond storing and sending.
+enum class ChangeAction : std::uint8_t {
+    STORE_AND_SEND,
+    MFX_TYPE,      // the MFX type selector: the page changes the type (whole block) and rebuilds
+    REBUILD_PAGE,  // store and send, then rebuild the page shown (after the handler has returned)
+    REBUILD_ONLY,  // store only (a selector of what is shown), then rebuild
+};
+
+struct ChangeRow {
+    ParameterPage page = ParameterPage::COMMON;
+    int position = 0;  // data position in the block (a two-byte offset 01 0A is 138)
+    Wire wire = Wire::BYTE;
+    // Control value to stored value; the default adds `valueOffset` to a slider's value (cut toward
+    // zero), takes a combo box's index + valueOffset, and a check box as 1 or 0.
+    int valueOffset = 0;
+    std::function<int(const ControlValue&)> convert;
+    // Stores the value into the model; false when the block it belongs to has not been read.
+    std::function<bool(EditState&, int stored)> store;
+    // The label's name and its text for a stored value; no label when the name is empty.
+    std::string labelName;
+    std::function<std::string(const EditState&, int stored)> label;
+    // Show the help of the new choice before storing (combo boxes whose choices have own help).
+    bool helpRefresh = false;
+    ChangeAction action = ChangeAction::STORE_AND_SEND;
+    // The tone type whose block MakeAddress is given (the table's own, set when the row is added).
+    std::optional<ProgramType> type;
+};
+
+class ChangeTable {
+public:
+    explicit ChangeTable(ProgramType type = ProgramType::PCM_SYNTH_TONE) : type(type) {}
+    void Add(std::string name, ChangeRow row);
+    const ChangeRow* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+    ProgramType Type() const { return type; }
+
+private:
+    ProgramType type;
+    std::map<std::string, ChangeRow, std::less<>> rows;
+};
+
+struct ChangeOutcome {
+    bool handled = false;  // the name is in the table and the value was taken
+    ChangeAction action = ChangeAction::STORE_AND_SEND;
+    int stored = 0;
+    Bytes message;  // the DT1 to send; empty when nothing is sent
+    std::string labelName, labelText;
+    bool helpRefresh = false;
+};
+
+// The common steps of a row. Nothing happens (handled false) for an unknown name, for a combo box
+// without a selection, or when the row's block has not been read.
+ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::string_view name, const ControlValue& value);
+
+// The DT1 of one stored value of a row (the address from MakeAddress, the value in the row's wire form).
+Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text = {});
+
+// The same common steps for an MFX page control (its binding in place of a row): the value is kept
+// to the type's range, stored in commonMFX and sent as 08 and three nibbles.
+struct MfxChangeOutcome {
+    bool handled = false;
+    int parameter = 0;  // the type's parameter number
+    int stored = 0;
+    Bytes message;
+    std::string labelText;  // the label's text before the first colon, ": " and the shown value
+};
+MfxChangeOutcome ApplyMfxChange(EditState& state, const MfxBinding& binding, const ControlValue& value,
+                                const std::string& currentLabelText);
+
+}  // namespace velmora::editor

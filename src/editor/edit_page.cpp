@@ -1,0 +1,955 @@
+#include "editor/edit_page.h"
+
+#include "catalogue/tone_categories.h"
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "editor/change_table.h"
+#include "editor/mfx_model.h"
+#include "editor/mfx_pages.h"
+#include "editor/parameter_map.h"
+#include "editor/tone_pages.h"
+#include "editor/tone_reader.h"
+#include "help/help_keys.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace velmora::editor {
+
+namespace {
+
+using P = ProgramType;
+
+constexpr int PART_COUNT = 16;
+constexpr int MFX_CHORUS_SEND = 0x02;
+constexpr int MFX_REVERB_SEND = 0x03;
+constexpr int PCM_CATEGORY_POSITION = 0x10;  // common 2
+constexpr int SNA_CATEGORY_POSITION = 0x1B;  // common
+constexpr int SNS_CATEGORY_POSITION = 0x36;  // common
+constexpr int PCM_DRUM_FIRST_NOTE = 21;
+constexpr int PCM_DRUM_KEYS = 88;
+constexpr int SN_DRUM_FIRST_NOTE = 27;
+constexpr int SN_DRUM_KEYS = 62;
+// The shared key-name list counts its keys from note 21.
+constexpr int KEY_NAME_FIRST_NOTE = 21;
+
+const char* const CELL_PROPERTY = "velmoraCell";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const std::vector<std::string>& KeyNames() {
+    static const std::vector<std::string> names = [] {
+        static const char* const notes[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+        std::vector<std::string> n;
+        for (int key = 0; key < 128; ++key) {
+            const int octave = key / 12 - 1;
+            std::string name = notes[key % 12];
+            if (octave != 0) name += std::to_string(octave);
+            n.push_back(name);
+        }
+        return n;
+    }();
+    return names;
+}
+
+std::string ToneNameOf(const EditedTone& tone, P type) {
+    switch (type) {
+        case P::PCM_SYNTH_TONE: return tone.pCMSynthTone ? tone.pCMSynthTone->pCMSynthToneCommon.Name : "";
+        case P::PCM_DRUM_KIT: return tone.pCMDrumKit ? tone.pCMDrumKit->pCMDrumKitCommon.Name : "";
+        case P::SUPERNATURAL_ACOUSTIC_TONE:
+            return tone.superNATURALAcousticTone ? tone.superNATURALAcousticTone->superNATURALAcousticToneCommon.Name : "";
+        case P::SUPERNATURAL_SYNTH_TONE:
+            return tone.superNATURALSynthTone ? tone.superNATURALSynthTone->superNATURALSynthToneCommon.Name : "";
+        case P::SUPERNATURAL_DRUM_KIT:
+            return tone.superNATURALDrumKit ? tone.superNATURALDrumKit->superNATURALDrumKitCommon.Name : "";
+    }
+    return {};
+}
+
+help::ControlKind KindOf(const QObject* control) {
+    if (qobject_cast<const QComboBox*>(control)) return help::ControlKind::ComboBox;
+    if (qobject_cast<const QSlider*>(control)) return help::ControlKind::Slider;
+    if (qobject_cast<const QCheckBox*>(control)) return help::ControlKind::CheckBox;
+    if (qobject_cast<const QLineEdit*>(control)) return help::ControlKind::TextBox;
+    if (qobject_cast<const QPushButton*>(control)) return help::ControlKind::Button;
+    return help::ControlKind::Other;
+}
+
+}  // namespace
+
+Edit::Edit(core::PageContext context, QWidget* parent) : Page(context, parent) {
+    setObjectName(QStringLiteral("Edit"));
+    toneCategories = std::make_unique<catalogue::ToneCategories>();
+    BuildTopBar();
+    timer.setInterval(TIMER_INTERVAL_MS);
+    connect(&timer, &QTimer::timeout, this, &Edit::Timer_Tick);
+}
+
+Edit::~Edit() = default;
+
+void Edit::BuildTopBar() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(4);
+
+    auto named = [this](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        w->installEventFilter(this);
+        return w;
+    };
+    tbEditTone_Instrument = new QLabel(this);
+    tbEditTone_Instrument->setObjectName(QStringLiteral("tbEditTone_Instrument"));
+    QFont headingFont = tbEditTone_Instrument->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+    tbEditTone_Instrument->setFont(headingFont);
+    tbEditTone_Instrument->setText(tr("Reading the tone from the INTEGRA-7 ..."));
+    outer->addWidget(tbEditTone_Instrument);
+
+    auto* bar1 = new QHBoxLayout();
+    cbEditTone_PartSelector = named(new QComboBox(this), "cbEditTone_PartSelector");
+    for (int p = 1; p <= PART_COUNT; ++p) cbEditTone_PartSelector->addItem(tr("Part %1").arg(p));
+    cbEditTone_SynthesizerType = named(new QComboBox(this), "cbEditTone_SynthesizerType");
+    cbEditTone_SynthesizerType->addItems({QStringLiteral("PCM Synth Tone"), QStringLiteral("PCM Drum Kit"),
+                                          QStringLiteral("SuperNATURAL Acoustic Tone"),
+                                          QStringLiteral("SuperNATURAL Synth Tone"),
+                                          QStringLiteral("SuperNATURAL Drum Kit")});
+    cbEditTone_ParameterPages = named(new QComboBox(this), "cbEditTone_ParameterPages");
+    cbEditTone_PartialSelector = named(new QComboBox(this), "cbEditTone_PartialSelector");
+    cbEditTone_KeySelector = named(new QComboBox(this), "cbEditTone_KeySelector");
+    tbEditTone_KeyName = named(new QLineEdit(this), "tbEditTone_KeyName");
+    tbEditTone_KeyName->setPlaceholderText(tr("Key name"));
+    cbEditTone_InstrumentCategorySelector = named(new QComboBox(this), "cbEditTone_InstrumentCategorySelector");
+    for (QComboBox* c : {cbEditTone_PartSelector, cbEditTone_SynthesizerType, cbEditTone_ParameterPages,
+                         cbEditTone_PartialSelector, cbEditTone_KeySelector, cbEditTone_InstrumentCategorySelector})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbEditTone_ParameterPages->setMinimumContentsLength(22);
+    bar1->addWidget(cbEditTone_PartSelector, 1);
+    bar1->addWidget(cbEditTone_SynthesizerType, 2);
+    bar1->addWidget(cbEditTone_ParameterPages, 3);
+    bar1->addWidget(cbEditTone_PartialSelector, 1);
+    bar1->addWidget(cbEditTone_KeySelector, 2);
+    bar1->addWidget(tbEditTone_KeyName, 2);
+    bar1->addWidget(cbEditTone_InstrumentCategorySelector, 2);
+    outer->addLayout(bar1);
+
+    auto* bar2 = new QHBoxLayout();
+    tbEditToneChorusSendLevel = new QLabel(tr("Chorus send level: "), this);
+    tbEditToneChorusSendLevel->setObjectName(QStringLiteral("tbEditToneChorusSendLevel"));
+    slEditToneChorusSendLevel = named(new QSlider(Qt::Horizontal, this), "slEditToneChorusSendLevel");
+    tbEditToneReverbSendLevel = new QLabel(tr("Reverb send level: "), this);
+    tbEditToneReverbSendLevel->setObjectName(QStringLiteral("tbEditToneReverbSendLevel"));
+    slEditToneReverbSendLevel = named(new QSlider(Qt::Horizontal, this), "slEditToneReverbSendLevel");
+    for (QSlider* s : {slEditToneChorusSendLevel, slEditToneReverbSendLevel}) s->setRange(0, 127);
+    btnEditTone_Play = named(new QPushButton(tr("Play"), this), "btnEditTone_Play");
+    btnEditTone_Reset = named(new QPushButton(tr("Reset"), this), "btnEditTone_Reset");
+    btnEditTone_Return = named(new QPushButton(tr("Return"), this), "btnEditTone_Return");
+    bar2->addWidget(tbEditToneChorusSendLevel, 1);
+    bar2->addWidget(slEditToneChorusSendLevel, 2);
+    bar2->addWidget(tbEditToneReverbSendLevel, 1);
+    bar2->addWidget(slEditToneReverbSendLevel, 2);
+    bar2->addWidget(btnEditTone_Play);
+    bar2->addWidget(btnEditTone_Reset);
+    bar2->addWidget(btnEditTone_Return);
+    outer->addLayout(bar2);
+
+    tbEditTone_Status = new QLabel(this);
+    tbEditTone_Status->setObjectName(QStringLiteral("tbEditTone_Status"));
+    tbEditTone_Status->setStyleSheet(QStringLiteral("color: #a00000;"));
+    tbEditTone_Status->setWordWrap(true);
+    tbEditTone_Status->hide();
+    outer->addWidget(tbEditTone_Status);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* scroll = new QScrollArea(splitter);
+    scroll->setWidgetResizable(true);
+    ControlsGrid = new QWidget();
+    ControlsGrid->setObjectName(QStringLiteral("ControlsGrid"));
+    controlsLayout = new QGridLayout(ControlsGrid);
+    controlsLayout->setContentsMargins(2, 2, 2, 2);
+    controlsLayout->setVerticalSpacing(2);
+    controlsLayout->setAlignment(Qt::AlignTop);
+    scroll->setWidget(ControlsGrid);
+    HelpGrid = new help::HelpPanel(splitter);
+    HelpGrid->setObjectName(QStringLiteral("HelpGrid"));
+    splitter->addWidget(scroll);
+    splitter->addWidget(HelpGrid);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({720, 480});
+    outer->addWidget(splitter, 1);
+
+    // Only what the user does reaches these: `activated` and `textEdited` are not raised by code, and
+    // the sliders are set with their signals blocked.
+    connect(cbEditTone_ParameterPages, &QComboBox::activated, this, &Edit::cbEditTone_ParameterPages_SelectionChanged);
+    connect(cbEditTone_PartialSelector, &QComboBox::activated, this, &Edit::cbEditTone_PartialSelector_SelectionChanged);
+    connect(cbEditTone_KeySelector, &QComboBox::activated, this, &Edit::cbEditTone_KeySelector_SelectionChanged);
+    connect(cbEditTone_PartSelector, &QComboBox::activated, this, &Edit::cbEditTone_PartSelector_SelectionChanged);
+    connect(cbEditTone_SynthesizerType, &QComboBox::activated, this, &Edit::cbEditTone_SynthesizerType_SelectionChanged);
+    connect(cbEditTone_InstrumentCategorySelector, &QComboBox::activated, this,
+            &Edit::cbEditTone_InstrumentCategorySelector_SelectionChanged);
+    connect(tbEditTone_KeyName, &QLineEdit::textEdited, this, &Edit::tbEditTone_KeyName_TextChanged);
+    connect(slEditToneChorusSendLevel, &QSlider::valueChanged, this, [this] { SendLevel_ValueChanged(false); });
+    connect(slEditToneReverbSendLevel, &QSlider::valueChanged, this, [this] { SendLevel_ValueChanged(true); });
+    connect(btnEditTone_Play, &QPushButton::clicked, this, &Edit::btnEditTone_Play_Click);
+    connect(btnEditTone_Return, &QPushButton::clicked, this, &Edit::btnEditTone_Return_Click);
+    connect(btnEditTone_Reset, &QPushButton::clicked, this, &Edit::btnEditTone_Reset_Click);
+    connect(HelpGrid, &help::HelpPanel::Tapped, this, [this] {
+        if (Help) Help->Show(help::DescriptionKey(state.currentProgramIndex));
+    });
+}
+
+void Edit::OnNavigatedTo(const core::NavParam& param) {
+    commonState = core::SharedStateOf(param);
+    Help = std::make_unique<help::Help>(HelpGrid);
+    if (!commonState || !commonState->midi || !commonState->midi->midiInPort || !commonState->midi->midiOutPort) {
+        tbEditTone_Instrument->setText(tr("No connection to the INTEGRA-7"));
+        tbEditTone_Status->setText(tr("The INTEGRA-7 is not connected, so the tone cannot be read. Return to the "
+                                      "main page and check the connection."));
+        tbEditTone_Status->show();
+        return;
+    }
+    // One connection per visit; the page's end (OnLeaving, or its deletion) ends it.
+    midiInConnection = connect(commonState->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, this,
+                               &Edit::Edit_MidiInPort_MessageReceived);
+    commonState->player.BindButton(btnEditTone_Play);
+    commonState->reactToMidiIn = core::ReactToMidiIn::EDIT;
+    Edit_Init();
+}
+
+void Edit::OnLeaving() {
+    leaving = true;
+    timer.stop();
+    disconnect(midiInConnection);
+}
+
+void Edit::Edit_Init() {
+    Waiting(true);
+    state = EditState{};
+    state.edit_State = Edit_State::NONE;
+    const bool driver = commonState->VenderDriverIsInstalled;
+    btnEditTone_Play->setEnabled(!driver);
+    timer.start();
+    SendRequest(QueryToneType(state));
+}
+
+void Edit::Waiting(bool on) {
+    if (on) {
+        if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+}
+
+bool Edit::Send(const Bytes& message) {
+    if (message.empty() || !commonState || !commonState->midi) return false;
+    const bool sent = commonState->midi->SendSystemExclusive(message);
+    if (!sent) {
+        tbEditTone_Status->setText(tr("The change could not be sent to the INTEGRA-7: %1")
+                                       .arg(Q(commonState->midi->LastError())));
+        tbEditTone_Status->show();
+    }
+    return sent;
+}
+
+void Edit::SendRequest(const Bytes& message) {
+    if (!Send(message)) {
+        // A request that did not leave is answered by nobody; its time-out ends the wait.
+        t.Trace("request not sent");
+    }
+}
+
+void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
+    if (!commonState || commonState->reactToMidiIn != core::ReactToMidiIn::EDIT) return;
+    const ReplyResult result = OnMessage(state, message);
+    if (result.outcome == ReplyOutcome::NEXT_REQUEST) SendRequest(result.next);
+}
+
+void Edit::Timer_Tick() {
+    if (!commonState || commonState->reactToMidiIn != core::ReactToMidiIn::EDIT || leaving) return;
+    switch (Tick(state)) {
+        case TickAction::BUILD_FIRST_PAGE:
+            tbEditTone_Status->hide();
+            EditTone_UpdateControls();
+            Waiting(false);
+            break;
+        case TickAction::FIRST_READ_TIMED_OUT:
+            timer.stop();
+            Waiting(false);
+            NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
+            break;
+        case TickAction::REFRESH_PAGE:
+            tbEditTone_Status->hide();
+            ShowCurrentPage();
+            Waiting(false);
+            break;
+        case TickAction::REREAD_TIMED_OUT:
+            ShowModuleDidNotAnswer();
+            ShowCurrentPage();
+            Waiting(false);
+            state.handleControlEvents = true;
+            break;
+        case TickAction::CONTROLS_ON:
+        case TickAction::NOTHING: break;
+    }
+}
+
+void Edit::ShowModuleDidNotAnswer() {
+    tbEditTone_Status->setText(tr("The INTEGRA-7 did not answer. The page shows the values read before; choose "
+                                  "again to retry."));
+    tbEditTone_Status->show();
+}
+
+// ---- after a read ----
+
+void Edit::EditTone_UpdateControls() {
+    UpdateParameterPagesSelector();
+    Update_PartialSelector();
+    UpdateKeySelector();
+    UpdateInstrumentSelector();
+    UpdateHeading();
+    UpdateSendLevels();
+    {
+        const QSignalBlocker block(cbEditTone_SynthesizerType);
+        cbEditTone_SynthesizerType->setCurrentIndex(static_cast<int>(state.currentProgramType));
+        const QSignalBlocker blockPart(cbEditTone_PartSelector);
+        cbEditTone_PartSelector->setCurrentIndex(state.currentPart);
+    }
+    const bool drumKit = state.currentProgramType == P::PCM_DRUM_KIT || state.currentProgramType == P::SUPERNATURAL_DRUM_KIT;
+    cbEditTone_PartialSelector->setVisible(state.currentProgramType != P::SUPERNATURAL_DRUM_KIT &&
+                                           state.currentProgramType != P::SUPERNATURAL_ACOUSTIC_TONE);
+    cbEditTone_KeySelector->setVisible(drumKit);
+    tbEditTone_KeyName->setVisible(drumKit);
+    cbEditTone_InstrumentCategorySelector->setVisible(!drumKit);
+    ShowCurrentPage();
+    if (Help) Help->Show(help::DescriptionKey(state.currentProgramIndex));
+}
+
+void Edit::UpdateParameterPagesSelector() {
+    const QSignalBlocker block(cbEditTone_ParameterPages);
+    cbEditTone_ParameterPages->clear();
+    const ToneTypePages& pages = PagesOf(state.currentProgramType);
+    for (const auto& page : pages.pages) cbEditTone_ParameterPages->addItem(Q(page.name));
+    const int found = cbEditTone_ParameterPages->findText(Q(state.currentParameterPage));
+    // A page name the new tone type has too is kept across a change of tone type.
+    if (!state.currentParameterPage.empty() && found >= 0) {
+        state.currentParameterPageIndex = static_cast<std::uint8_t>(found);
+    } else {
+        state.currentParameterPageIndex = 0;
+        state.currentParameterPage = pages.pages.empty() ? std::string() : pages.pages.front().name;
+    }
+    cbEditTone_ParameterPages->setCurrentIndex(state.currentParameterPageIndex);
+}
+
+void Edit::Update_PartialSelector() {
+    const QSignalBlocker block(cbEditTone_PartialSelector);
+    cbEditTone_PartialSelector->clear();
+    const int count = state.currentProgramType == P::SUPERNATURAL_SYNTH_TONE ? 3 : 4;
+    for (int i = 1; i <= count; ++i) cbEditTone_PartialSelector->addItem(tr("Partial %1").arg(i));
+    if (state.currentPartial >= count) state.currentPartial = 0;
+    cbEditTone_PartialSelector->setCurrentIndex(state.currentPartial);
+}
+
+void Edit::UpdateKeySelector() {
+    const QSignalBlocker block(cbEditTone_KeySelector);
+    cbEditTone_KeySelector->clear();
+    int first = 0, count = 0;
+    if (state.currentProgramType == P::PCM_DRUM_KIT) {
+        first = PCM_DRUM_FIRST_NOTE;
+        count = PCM_DRUM_KEYS;
+    } else if (state.currentProgramType == P::SUPERNATURAL_DRUM_KIT) {
+        first = SN_DRUM_FIRST_NOTE;
+        count = SN_DRUM_KEYS;
+    }
+    for (int i = 0; i < count; ++i)
+        cbEditTone_KeySelector->addItem(
+            QStringLiteral("Key %1 (%2)").arg(first + i).arg(Q(KeyNames()[static_cast<std::size_t>(first + i)])));
+    if (count > 0) cbEditTone_KeySelector->setCurrentIndex(state.currentKey < count ? state.currentKey : 0);
+    // The key's name from the shared list (as the main page's keyboard shows it), else the kit's own.
+    QString name;
+    const int index = first - KEY_NAME_FIRST_NOTE + state.currentKey;
+    if (commonState && index >= 0 && static_cast<std::size_t>(index) < commonState->keyNames.size())
+        name = Q(commonState->keyNames[static_cast<std::size_t>(index)]);
+    else if (state.currentProgramType == P::PCM_DRUM_KIT && state.tone.pCMDrumKit)
+        name = Q(state.tone.pCMDrumKit->pCMDrumKitPartial.Name).trimmed();
+    tbEditTone_KeyName->setText(name);
+}
+
+void Edit::UpdateInstrumentSelector() {
+    const QSignalBlocker block(cbEditTone_InstrumentCategorySelector);
+    cbEditTone_InstrumentCategorySelector->clear();
+    const std::vector<std::string>* names = nullptr;
+    const std::vector<std::uint8_t>* nameIndex = nullptr;
+    int category = -1;
+    switch (state.currentProgramType) {
+        case P::PCM_SYNTH_TONE:
+            names = &toneCategories->pcmToneCategoryNames();
+            nameIndex = &toneCategories->pcmToneCategoryNameIndex;
+            if (state.tone.pCMSynthTone && state.tone.pCMSynthTone->pCMSynthToneCommon2)
+                category = state.tone.pCMSynthTone->pCMSynthToneCommon2->ToneCategory;
+            break;
+        case P::SUPERNATURAL_ACOUSTIC_TONE:
+            names = &toneCategories->snaToneCategoryNames();
+            nameIndex = &toneCategories->snaToneCategoryNameIndex;
+            if (state.tone.superNATURALAcousticTone)
+                category = state.tone.superNATURALAcousticTone->superNATURALAcousticToneCommon.Category;
+            break;
+        case P::SUPERNATURAL_SYNTH_TONE:
+            names = &toneCategories->snsToneCategoryNames();
+            nameIndex = &toneCategories->snsToneCategoryNameIndex;
+            if (state.tone.superNATURALSynthTone)
+                category = state.tone.superNATURALSynthTone->superNATURALSynthToneCommon.Category;
+            break;
+        default: return;
+    }
+    for (const auto& n : *names)
+        if (!n.empty()) cbEditTone_InstrumentCategorySelector->addItem(Q(n));
+    const bool known = category >= 0 && static_cast<std::size_t>(category) < nameIndex->size();
+    cbEditTone_InstrumentCategorySelector->setCurrentIndex(known ? (*nameIndex)[static_cast<std::size_t>(category)] : -1);
+}
+
+void Edit::UpdateHeading() {
+    std::string bank = state.tone.selectedSound ? state.tone.selectedSound->ProgramBank() : std::string();
+    const std::string name = ToneNameOf(state.tone, state.currentProgramType);
+    tbEditTone_Instrument->setText(Q(bank.empty() ? name : bank + ": " + name).trimmed());
+}
+
+void Edit::UpdateSendLevels() {
+    const QSignalBlocker a(slEditToneChorusSendLevel);
+    const QSignalBlocker b(slEditToneReverbSendLevel);
+    const int chorus = state.tone.commonMFX ? state.tone.commonMFX->MFXChorusSendLevel : 0;
+    const int reverb = state.tone.commonMFX ? state.tone.commonMFX->MFXReverbSendLevel : 0;
+    slEditToneChorusSendLevel->setValue(chorus);
+    slEditToneReverbSendLevel->setValue(reverb);
+    tbEditToneChorusSendLevel->setText(QStringLiteral("Chorus send level: %1").arg(chorus));
+    tbEditToneReverbSendLevel->setText(QStringLiteral("Reverb send level: %1").arg(reverb));
+}
+
+// ---- the page kit ----
+
+void Edit::ShowCurrentPage() {
+    rebuildPending = false;
+    RemoveControls();
+    const ToneTypePages& pages = PagesOf(state.currentProgramType);
+    PageSpec page;
+    if (state.currentParameterPageIndex < pages.pages.size()) {
+        const PageEntry& entry = pages.pages[state.currentParameterPageIndex];
+        if (entry.build) page = entry.build(state);
+        else page.note = "The controls of the page \"" + entry.name + "\" are not available yet.";
+    }
+    BuildControls(page);
+    ++pageBuilds;
+    if (state.currentParameterPageIndex == pages.MfxPageIndex() && Help && !shownPage.rows.empty()) {
+        const CellSpec* selector = shownPage.Find(MFX_TYPE_SELECTOR);
+        if (selector && selector->selected >= 0) Help->Show(help::MfxPageBuiltKey(selector->selected));
+    }
+}
+
+void Edit::RemoveControls() {
+    // The old controls go at once with their connections; a control whose own signal asked for the
+    // rebuild is never deleted under its feet, because rebuilds from control signals are deferred.
+    while (QLayoutItem* item = controlsLayout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    // Rows keep their stretch in a grid layout: the next page starts from even rows.
+    for (int r = 0; r < controlsLayout->rowCount(); ++r) controlsLayout->setRowStretch(r, 0);
+    shownCells.clear();
+    shownPage = PageSpec{};
+}
+
+void Edit::BuildControls(const PageSpec& page) {
+    shownPage = page;
+    for (const auto* cell : shownPage.Cells()) shownCells.push_back(*cell);
+    int cellIndex = 0;
+    int lastRow = -1;
+    if (!page.note.empty()) {
+        auto* note = new QLabel(Q(page.note), ControlsGrid);
+        note->setObjectName(QStringLiteral("tbEditTone_PageNote"));
+        note->setWordWrap(true);
+        controlsLayout->addWidget(note, 0, 0);
+        lastRow = 0;
+    }
+    const int rowShift = page.note.empty() ? 0 : 1;
+    for (const RowSpec& row : shownPage.rows) {
+        auto* rowWidget = new QWidget(ControlsGrid);
+        auto* h = new QHBoxLayout(rowWidget);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        bool anyVisible = false;
+        for (const CellSpec& cell : row.cells) {
+            QWidget* w = MakeControl(cell, cellIndex++);
+            h->addWidget(w, std::max(1, cell.width));
+            anyVisible = anyVisible || cell.visible;
+        }
+        rowWidget->setVisible(true);
+        controlsLayout->addWidget(rowWidget, row.row + rowShift, 0);
+        lastRow = std::max(lastRow, row.row + rowShift);
+        (void)anyVisible;
+    }
+    controlsLayout->setRowStretch(lastRow + 1, 1);
+    controlsLayout->activate();
+}
+
+QWidget* Edit::MakeControl(const CellSpec& cell, int cellIndex) {
+    QWidget* w = nullptr;
+    switch (cell.kind) {
+        case CellKind::LABEL: {
+            auto* label = new QLabel(Q(cell.text));
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setMinimumWidth(40);
+            w = label;
+            break;
+        }
+        case CellKind::SLIDER: {
+            auto* slider = new QSlider(Qt::Horizontal);
+            const double step = cell.step > 0 ? cell.step : 1;
+            const QSignalBlocker block(slider);
+            slider->setRange(static_cast<int>(std::lround(cell.min / step)), static_cast<int>(std::lround(cell.max / step)));
+            slider->setValue(static_cast<int>(std::lround(cell.value / step)));
+            connect(slider, &QSlider::valueChanged, this, [this, slider] { GenericSlider_ValueChanged(slider); });
+            w = slider;
+            break;
+        }
+        case CellKind::COMBO_BOX: {
+            auto* combo = new QComboBox();
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(8);
+            for (const auto& item : cell.items) combo->addItem(Q(item));
+            combo->setCurrentIndex(cell.selected);
+            connect(combo, &QComboBox::activated, this, [this, combo] { GenericCombobox_SelectionChanged(combo); });
+            w = combo;
+            break;
+        }
+        case CellKind::CHECK_BOX: {
+            auto* box = new QCheckBox(Q(cell.text));
+            box->setChecked(cell.checked);
+            // `clicked` comes from the mouse and the keyboard alike, never from setChecked.
+            connect(box, &QCheckBox::clicked, this, [this, box] { GenericCheckBox_Click(box); });
+            w = box;
+            break;
+        }
+        case CellKind::TEXT_BOX: {
+            auto* text = new QLineEdit(Q(cell.text));
+            w = text;
+            break;
+        }
+        case CellKind::BUTTON: {
+            auto* button = new QPushButton(Q(cell.text));
+            w = button;
+            break;
+        }
+    }
+    w->setParent(ControlsGrid);
+    w->setObjectName(Q(cell.name));
+    w->setProperty(CELL_PROPERTY, cellIndex);
+    w->setEnabled(cell.enabled);
+    w->setVisible(cell.visible);
+    if (cell.kind != CellKind::LABEL) w->installEventFilter(this);
+    return w;
+}
+
+const CellSpec* Edit::CellOf(QObject* control) const {
+    const QVariant v = control->property(CELL_PROPERTY);
+    if (!v.isValid()) return nullptr;
+    const int i = v.toInt();
+    if (i < 0 || static_cast<std::size_t>(i) >= shownCells.size()) return nullptr;
+    return &shownCells[static_cast<std::size_t>(i)];
+}
+
+double Edit::SliderValue(const QSlider* slider, const CellSpec& cell) const {
+    const double step = cell.step > 0 ? cell.step : 1;
+    return slider->value() * step;
+}
+
+bool Edit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            if (CellOf(w)) Generic_GotFocus(w);
+            else TopBarFocus(w);
+        }
+    }
+    return Page::eventFilter(watched, event);
+}
+
+void Edit::Generic_GotFocus(QWidget* control) {
+    if (!Help || !state.Ready()) return;
+    const CellSpec* cell = CellOf(control);
+    if (!cell || cell->helpItem < 0) return;
+    const auto* combo = qobject_cast<QComboBox*>(control);
+    const int selected = combo ? combo->currentIndex() : 0;
+    const help::HelpTag tag(static_cast<std::uint16_t>(cell->helpItem), 0);
+    if (cell->name == MFX_TYPE_SELECTOR) {
+        Help->Show(help::MfxTypeSelectorKey());
+    } else if (cell->mfx) {
+        Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), tag, KindOf(control), selected));
+    } else {
+        Help->Show(help::PageControlKey(state.currentProgramIndex, state.currentParameterPageIndex, tag,
+                                        KindOf(control), selected, Help->Skip()));
+    }
+}
+
+void Edit::TopBarFocus(QWidget* control) {
+    if (!Help) return;
+    using C = help::TopBarControl;
+    static const std::map<QString, C> items = {
+        {QStringLiteral("cbEditTone_PartSelector"), C::PartSelector},
+        {QStringLiteral("cbEditTone_SynthesizerType"), C::SynthesizerType},
+        {QStringLiteral("cbEditTone_ParameterPages"), C::ParameterPages},
+        {QStringLiteral("cbEditTone_PartialSelector"), C::PartialSelector},
+        {QStringLiteral("tbEditTone_KeyName"), C::KeyName},
+        {QStringLiteral("cbEditTone_KeySelector"), C::KeySelector},
+        {QStringLiteral("cbEditTone_InstrumentCategorySelector"), C::InstrumentCategorySelector},
+        {QStringLiteral("slEditToneChorusSendLevel"), C::ChorusSendLevel},
+        {QStringLiteral("slEditToneReverbSendLevel"), C::ReverbSendLevel},
+        {QStringLiteral("btnEditTone_Play"), C::Play},
+        {QStringLiteral("btnEditTone_Reset"), C::Reset},
+        {QStringLiteral("btnEditTone_Return"), C::Return},
+    };
+    const auto it = items.find(control->objectName());
+    if (it != items.end()) Help->Show(help::TopBarKey(state.currentProgramIndex, it->second));
+}
+
+void Edit::GenericSlider_ValueChanged(QSlider* slider) {
+    if (!state.Ready()) return;
+    const CellSpec* cell = CellOf(slider);
+    if (!cell) return;
+    ControlValue value;
+    value.kind = CellKind::SLIDER;
+    value.value = SliderValue(slider, *cell);
+    if (cell->mfx) HandleMfxControl(slider, *cell, value);
+    else GenericHandler(slider, *cell, value);
+}
+
+void Edit::GenericCombobox_SelectionChanged(QComboBox* combo) {
+    if (!state.Ready()) return;
+    const CellSpec* cell = CellOf(combo);
+    if (!cell) return;
+    ControlValue value;
+    value.kind = CellKind::COMBO_BOX;
+    value.index = combo->currentIndex();
+    if (value.index < 0) return;  // nothing chosen: nothing to store or send
+    Waiting(true);
+    if (cell->mfx) {
+        HandleMfxControl(combo, *cell, value);
+        if (IsRateSwitch(cell->name)) SwitchRateRows(combo);
+        if (Help) {
+            const help::HelpTag tag(static_cast<std::uint16_t>(cell->helpItem), 0);
+            Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), tag, help::ControlKind::ComboBox,
+                                           value.index));
+        }
+    } else {
+        GenericHandler(combo, *cell, value);
+    }
+    Waiting(false);
+}
+
+void Edit::GenericCheckBox_Click(QCheckBox* box) {
+    if (!state.Ready()) return;
+    const CellSpec* cell = CellOf(box);
+    if (!cell) return;
+    ControlValue value;
+    value.kind = CellKind::CHECK_BOX;
+    value.checked = box->isChecked();
+    if (cell->mfx) HandleMfxControl(box, *cell, value);
+    else GenericHandler(box, *cell, value);
+}
+
+void Edit::HandleMfxControl(QWidget* control, const CellSpec& cell, const ControlValue& value) {
+    (void)control;
+    QString labelText;
+    QLabel* label = nullptr;
+    QCheckBox* pairBox = nullptr;
+    if (!cell.mfx->labelName.empty()) {
+        if (cell.mfx->labelIsCheckBox) pairBox = Control<QCheckBox>(Q(cell.mfx->labelName));
+        else label = Control<QLabel>(Q(cell.mfx->labelName));
+    }
+    if (label) labelText = label->text();
+    if (pairBox) labelText = pairBox->text();
+    const MfxChangeOutcome out = ApplyMfxChange(state, *cell.mfx, value, labelText.toStdString());
+    if (!out.handled) return;
+    if (value.kind == CellKind::SLIDER) {
+        if (label) label->setText(Q(out.labelText));
+        if (pairBox) pairBox->setText(Q(out.labelText));
+    }
+    Send(out.message);
+}
+
+void Edit::GenericHandler(QWidget* control, const CellSpec& cell, const ControlValue& value) {
+    if (!state.Ready()) return;
+    const ChangeTable& table = PagesOf(state.currentProgramType).changes;
+    const ChangeRow* row = table.Find(cell.name);
+    if (!row) {
+        t.Trace("Missing case for \"" + cell.name + "\"!");
+        return;
+    }
+    if (row->helpRefresh) Generic_GotFocus(control);
+    if (row->action == ChangeAction::MFX_TYPE) {
+        if (value.index >= 0) HandleCommonMFX(value.index);
+        return;
+    }
+    const ChangeOutcome out = ApplyChange(state, table, cell.name, value);
+    if (!out.handled) return;
+    if (!out.labelName.empty())
+        if (auto* label = Control<QLabel>(Q(out.labelName))) label->setText(Q(out.labelText));
+    if (!out.message.empty()) Send(out.message);
+    if (out.action == ChangeAction::REBUILD_PAGE || out.action == ChangeAction::REBUILD_ONLY) DeferRebuild();
+}
+
+void Edit::HandleCommonMFX(int row) {
+    if (!state.Ready() || !state.tone.commonMFX) return;
+    const EventsOff off(state);
+    const int type = model::NumberedParametersContent().TypeOfRow(row);
+    if (type < 0) return;
+    if (type == state.tone.commonMFX->MFXType && model::NumberedParametersContent::IsMfxType(type)) {
+        // Another page row of the type on show: only the page changes, the module keeps its values.
+        SetMFXTypeAndOffset(state.mfx, row);
+    } else {
+        const auto data = ChangeMfxType(*state.tone.commonMFX, state.mfx, row);
+        if (!data) return;
+        state.useMFXParameterDataFromIntegra_7 = false;
+        Send(core::SystemExclusiveDT1Message(MakeAddress(state.Context(), state.currentProgramType,
+                                                         ParameterPage::COMMONMFX, 0),
+                                             *data));
+    }
+    DeferRebuild();
+}
+
+void Edit::SwitchRateRows(QComboBox* combo) {
+    // The switch's name begins with the time row's number; the rows' controls are named for it.
+    const QString name = combo->objectName();
+    const int j = name.section(QLatin1Char(' '), 0, 0).toInt() - 2;
+    const int index = combo->currentIndex();
+    if (index != 0 && index != 1) return;
+    const bool time = index == 0;
+    for (const QString& n : {QStringLiteral("tbHz%1").arg(j + 1), QStringLiteral("slHz%1").arg(j + 1)})
+        if (auto* w = ControlsGrid->findChild<QWidget*>(n)) w->setVisible(time);
+    for (const QString& n : {QStringLiteral("tbNote%1").arg(j + 2), QStringLiteral("cbNote%1").arg(j + 2)})
+        if (auto* w = ControlsGrid->findChild<QWidget*>(n)) w->setVisible(!time);
+}
+
+void Edit::DeferRebuild() {
+    // The control whose signal is running must outlive its handler: rebuild on the next turn.
+    if (rebuildPending) return;
+    rebuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!rebuildPending || leaving) return;
+        const EventsOff off(state);
+        ShowCurrentPage();
+    });
+}
+
+// ---- the top bar ----
+
+void Edit::cbEditTone_ParameterPages_SelectionChanged(int index) {
+    if (!state.Ready()) {
+        const QSignalBlocker block(cbEditTone_ParameterPages);
+        cbEditTone_ParameterPages->setCurrentIndex(state.currentParameterPageIndex);
+        return;
+    }
+    const ToneTypePages& pages = PagesOf(state.currentProgramType);
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.pages.size()) return;
+    state.currentParameterPageIndex = static_cast<std::uint8_t>(index);
+    state.currentParameterPage = pages.pages[static_cast<std::size_t>(index)].name;
+    if (pages.pages[static_cast<std::size_t>(index)].role == PageRole::MFX) {
+        // The MFX page shows what the module holds now: its block is read again first.
+        if (state.tone.commonMFX) {
+            SetMFXOffsetValues(state.mfx, state.tone.commonMFX->MFXType);
+            state.useMFXParameterDataFromIntegra_7 = state.tone.commonMFX->MFXType == state.mfxPageReadFromIntegra7;
+        }
+        Waiting(true);
+        state.handleControlEvents = false;
+        SendRequest(StartRequest(state, MfxRequestOf(state.currentProgramType)));
+        return;
+    }
+    Waiting(true);
+    {
+        const EventsOff off(state);
+        ShowCurrentPage();
+    }
+    Waiting(false);
+}
+
+void Edit::cbEditTone_PartialSelector_SelectionChanged(int index) {
+    if (!state.Ready() || index < 0) {
+        const QSignalBlocker block(cbEditTone_PartialSelector);
+        cbEditTone_PartialSelector->setCurrentIndex(state.currentPartial);
+        return;
+    }
+    state.currentPartial = static_cast<std::uint8_t>(index);
+    const CurrentMidiRequest request = PartialRequestOf(state.currentProgramType);
+    if (request == CurrentMidiRequest::NONE) {
+        // An acoustic tone has no partial block: its page is built again from what was read.
+        const EventsOff off(state);
+        ShowCurrentPage();
+        return;
+    }
+    Waiting(true);
+    state.handleControlEvents = false;
+    SendRequest(StartRequest(state, request));
+}
+
+void Edit::cbEditTone_KeySelector_SelectionChanged(int index) {
+    if (!state.Ready() || index < 0) {
+        const QSignalBlocker block(cbEditTone_KeySelector);
+        cbEditTone_KeySelector->setCurrentIndex(state.currentKey);
+        return;
+    }
+    if (state.currentProgramType != P::PCM_DRUM_KIT && state.currentProgramType != P::SUPERNATURAL_DRUM_KIT) return;
+    state.currentKey = static_cast<std::uint8_t>(index);
+    UpdateKeySelector();
+    Waiting(true);
+    state.handleControlEvents = false;
+    SendRequest(StartRequest(state, PartialRequestOf(state.currentProgramType)));
+}
+
+void Edit::cbEditTone_PartSelector_SelectionChanged(int index) {
+    if (!state.Ready() || index < 0 || index >= PART_COUNT) {
+        const QSignalBlocker block(cbEditTone_PartSelector);
+        cbEditTone_PartSelector->setCurrentIndex(state.currentPart);
+        return;
+    }
+    state.currentPart = static_cast<std::uint8_t>(index);
+    state.initDone = false;
+    state.handleControlEvents = false;
+    state.currentParameterPageIndex = 0;
+    state.currentParameterPage.clear();
+    state.currentPartial = 0;
+    Waiting(true);
+    SendRequest(QueryToneType(state));
+}
+
+void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
+    if (!state.Ready() || index < 0 || index > 4 || index == state.currentProgramIndex) {
+        const QSignalBlocker block(cbEditTone_SynthesizerType);
+        cbEditTone_SynthesizerType->setCurrentIndex(state.currentProgramIndex);
+        return;
+    }
+    QPointer<Edit> self(this);
+    Services().dialogs->Ask(
+        this, QStringLiteral("Warning!"),
+        QStringLiteral("Changing Tone Type results in all settings to be reset. Are you sure this is what you want to do?"),
+        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [self, index](int chosen) {
+            if (!self || self->leaving) return;
+            if (chosen == 0 && self->state.Ready()) {
+                self->Reset(static_cast<P>(index));
+            } else {
+                const QSignalBlocker block(self->cbEditTone_SynthesizerType);
+                self->cbEditTone_SynthesizerType->setCurrentIndex(self->state.currentProgramIndex);
+            }
+        });
+}
+
+void Edit::SetFirstSoundOfCurrentType(ProgramType type) {
+    // The first user tone of the type: bank select MSB of its user bank, LSB 0, program 1.
+    static constexpr int USER_BANK_MSB[] = {87, 86, 89, 95, 88};
+    if (!commonState || !commonState->midi) return;
+    commonState->midi->ProgramChange(state.currentPart, USER_BANK_MSB[static_cast<int>(type)], 0, 1);
+}
+
+void Edit::Reset(ProgramType type) {
+    state.handleControlEvents = false;
+    SetFirstSoundOfCurrentType(type);
+    state.initDone = false;
+    Waiting(true);
+    SendRequest(QueryToneType(state));
+}
+
+void Edit::btnEditTone_Reset_Click() {
+    if (!state.Ready()) return;
+    const int type = cbEditTone_SynthesizerType->currentIndex();
+    if (type < 0 || type > 4) return;
+    Reset(static_cast<P>(type));
+}
+
+void Edit::cbEditTone_InstrumentCategorySelector_SelectionChanged(int index) {
+    if (!state.Ready() || index < 0) return;
+    const std::vector<std::uint8_t>* categoryIndex = nullptr;
+    const std::vector<std::string>* names = nullptr;
+    ParameterPage page = ParameterPage::COMMON;
+    int position = 0;
+    std::uint8_t* target = nullptr;
+    switch (state.currentProgramType) {
+        case P::PCM_SYNTH_TONE:
+            if (!state.tone.pCMSynthTone || !state.tone.pCMSynthTone->pCMSynthToneCommon2) return;
+            categoryIndex = &toneCategories->pcmToneCategoryIndex;
+            names = &toneCategories->pcmToneCategoryNames();
+            page = ParameterPage::COMMON2;
+            position = PCM_CATEGORY_POSITION;
+            target = &state.tone.pCMSynthTone->pCMSynthToneCommon2->ToneCategory;
+            break;
+        case P::SUPERNATURAL_ACOUSTIC_TONE:
+            if (!state.tone.superNATURALAcousticTone) return;
+            categoryIndex = &toneCategories->snaToneCategoryIndex;
+            names = &toneCategories->snaToneCategoryNames();
+            position = SNA_CATEGORY_POSITION;
+            target = &state.tone.superNATURALAcousticTone->superNATURALAcousticToneCommon.Category;
+            break;
+        case P::SUPERNATURAL_SYNTH_TONE:
+            if (!state.tone.superNATURALSynthTone) return;
+            categoryIndex = &toneCategories->snsToneCategoryIndex;
+            names = &toneCategories->snsToneCategoryNames();
+            position = SNS_CATEGORY_POSITION;
+            target = &state.tone.superNATURALSynthTone->superNATURALSynthToneCommon.Category;
+            break;
+        default: return;
+    }
+    if (static_cast<std::size_t>(index) >= categoryIndex->size()) return;
+    const int number = Clamp(state.currentProgramType, page, position, (*categoryIndex)[static_cast<std::size_t>(index)]);
+    *target = static_cast<std::uint8_t>(number);
+    if (commonState->currentTone) commonState->currentTone->Category = Q(catalogue::ToneCategories::NameOf(*names, number));
+    ChangeRow row;
+    row.page = page;
+    row.position = position;
+    Send(MessageFor(state, state.currentProgramType, row, number));
+}
+
+void Edit::tbEditTone_KeyName_TextChanged(const QString& text) {
+    if (!state.initDone || !commonState) return;
+    const int first = state.currentProgramType == P::PCM_DRUM_KIT ? PCM_DRUM_FIRST_NOTE : SN_DRUM_FIRST_NOTE;
+    if (state.currentProgramType != P::PCM_DRUM_KIT && state.currentProgramType != P::SUPERNATURAL_DRUM_KIT) return;
+    const int index = first - KEY_NAME_FIRST_NOTE + state.currentKey;
+    // Only a list that has this key takes the name; nothing goes to the module.
+    if (index < 0 || static_cast<std::size_t>(index) >= commonState->keyNames.size()) return;
+    commonState->keyNames[static_cast<std::size_t>(index)] = text.toStdString();
+}
+
+void Edit::SendLevel_ValueChanged(bool reverb) {
+    if (!state.Ready() || !state.tone.commonMFX) return;
+    QSlider* slider = reverb ? slEditToneReverbSendLevel : slEditToneChorusSendLevel;
+    QLabel* label = reverb ? tbEditToneReverbSendLevel : tbEditToneChorusSendLevel;
+    const int position = reverb ? MFX_REVERB_SEND : MFX_CHORUS_SEND;
+    const int value = Clamp(state.currentProgramType, ParameterPage::COMMONMFX, position, slider->value());
+    // The tone files save the MFX block: the model follows every send.
+    (reverb ? state.tone.commonMFX->MFXReverbSendLevel : state.tone.commonMFX->MFXChorusSendLevel) =
+        static_cast<std::uint8_t>(value);
+    label->setText(QStringLiteral("%1 send level: %2").arg(reverb ? QStringLiteral("Reverb") : QStringLiteral("Chorus")).arg(value));
+    ChangeRow row;
+    row.page = ParameterPage::COMMONMFX;
+    row.position = position;
+    Send(MessageFor(state, state.currentProgramType, row, value));
+}
+
+void Edit::btnEditTone_Play_Click() {
+    if (!state.Ready() || !commonState) return;
+    if (commonState->player.Playing) commonState->player.StopPlaying();
+    else commonState->player.StartPlaying();
+}
+
+void Edit::btnEditTone_Return_Click() {
+    // Return always works, also while a read runs or the module is silent.
+    timer.stop();
+    Waiting(false);
+    NavigateTo(core::PageKind::MAIN_PAGE, commonState);
+}
+
+}  // namespace velmora::editor

@@ -1,0 +1,209 @@
+#include "editor/mfx_model.h"
+
+#include "editor/parameter_map.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace velmora::editor {
+
+namespace {
+
+const model::NumberedParametersContent& Content() {
+    static const model::NumberedParametersContent content;
+    return content;
+}
+
+const model::NumberedParameterValues& Defaults() {
+    static const model::NumberedParameterValues values;
+    return values;
+}
+
+constexpr int BLOCK_HEAD_BYTES = 17;
+
+}  // namespace
+
+std::optional<std::uint8_t> SetMFXTypeAndOffset(MfxState& mfx, int row) {
+    const auto& c = Content();
+    if (!model::NumberedParametersContent::IsRow(row)) return std::nullopt;
+    const auto r = static_cast<std::size_t>(row);
+    mfx.currentMFXTypeOffset = c.MFXTypeOffset[r];
+    mfx.currentMFXTypePageParameterOffset = c.MFXPageParameterOffset[r];
+    mfx.currentMFXTypePageAddressOffset = static_cast<std::uint8_t>(4 * c.MFXPageParameterOffset[r]);
+    mfx.currentMFXTypePageCount = c.MFXPageCount[r];
+    mfx.currentMFXType = static_cast<std::uint8_t>(row - c.MFXTypeOffset[r]);
+    return mfx.currentMFXType;
+}
+
+bool SetMFXOffsetValues(MfxState& mfx, int type) {
+    const int row = Content().FirstPageRow(type);
+    if (row < 0) return false;
+    return SetMFXTypeAndOffset(mfx, row).has_value();
+}
+
+std::optional<MfxControlScale> SliderScale(model::PARAMETER_TYPE type) {
+    using namespace model;
+    switch (type) {
+        case SLIDER_0_05_TO_10_00_STEP_0_05: return MfxControlScale{0.05, 10.0, 0.05, 0, 20, ""};
+        case SLIDER_0_10_TO_20_00_STEP_0_10: return MfxControlScale{0.1, 20.0, 0.1, 0, 10, ""};
+        case SLIDER_0_TO_10: return MfxControlScale{0, 10, 1, 0, 1, ""};
+        case SLIDER_0_TO_100: return MfxControlScale{0, 100, 1, 0, 1, ""};
+        case SLIDER_0_TO_12: return MfxControlScale{0, 12, 1, 0, 1, ""};
+        case SLIDER_0_TO_18_DB: return MfxControlScale{0, 18, 1, 0, 1, " dB"};
+        case SLIDER_0_TO_127:
+        case SLIDER_0_TO_127_R: return MfxControlScale{0, 127, 1, 0, 1, ""};
+        case SLIDER_0_TO_15: return MfxControlScale{0, 15, 1, 0, 1, ""};
+        case SLIDER_0_TO_180_STEP_2: return MfxControlScale{0, 180, 2, 0, 0.5, ""};
+        case SLIDER_0_TO_1300_MS: return MfxControlScale{0, 1300, 1, 0, 1, " ms"};
+        case SLIDER_0_TO_100_HZ: return MfxControlScale{0, 100, 1, 0, 1, " Hz"};
+        case SLIDER_0_TO_100_MS: return MfxControlScale{0, 100, 1, 0, 1, " ms"};
+        case SLIDER_0_TO_20: return MfxControlScale{0, 20, 1, 0, 1, ""};
+        case SLIDER_0_TO_2600_MS: return MfxControlScale{0, 2600, 1, 0, 1, ""};
+        case SLIDER_MINUS_100_TO_100_STEP_2:
+        case SLIDER_MINUS_W100_TO_D100_STEP_2: return MfxControlScale{-100, 100, 2, 100, 0.5, ""};
+        case SLIDER_MINUS_10_TO_10: return MfxControlScale{-10, 10, 1, 10, 1, ""};
+        case SLIDER_MINUS_15_TO_15: return MfxControlScale{-15, 15, 1, 15, 1, ""};
+        case SLIDER_MINUS_20_TO_20: return MfxControlScale{-20, 20, 1, 20, 1, ""};
+        case SLIDER_MINUS_24_TO_24: return MfxControlScale{-24, 24, 1, 24, 1, ""};
+        case SLIDER_MINUS_50_TO_50: return MfxControlScale{-50, 50, 1, 50, 1, ""};
+        case SLIDER_MINUS_63_TO_63: return MfxControlScale{-63, 63, 1, 63, 1, ""};
+        case SLIDER_MINUS_64_TO_64: return MfxControlScale{-64, 64, 1, 64, 1, ""};
+        case SLIDER_MINUS_98_TO_98_STEP_2: return MfxControlScale{-98, 98, 2, 98, 0.5, ""};
+        case SLIDER_MINUS_L64_TO_R63: return MfxControlScale{-64, 63, 1, 64, 1, ""};
+        default: return std::nullopt;
+    }
+}
+
+double ShownValue(const MfxControlScale& scale, int stored) {
+    const double shown = stored / scale.multiplier - scale.valueOffset;
+    // Snap to the slider's step so that 41 / 20 reads 2.05, not 2.0500000000000003.
+    return std::round(shown / scale.step) * scale.step;
+}
+
+int SentValue(const MfxControlScale& scale, double shown) {
+    const double x = (scale.valueOffset + shown) * scale.multiplier;
+    // Cut toward zero, but a product that is a whole number up to rounding (2.05 * 20) is that number.
+    const double nearest = std::round(x);
+    if (std::fabs(x - nearest) < 1e-6) return static_cast<int>(nearest);
+    return static_cast<int>(std::trunc(x));
+}
+
+std::string FormatNumber(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", std::fabs(value) < 1e-12 ? 0.0 : value);
+    return buffer;
+}
+
+Bytes MfxParameterData(int value) {
+    const auto v = static_cast<unsigned>(value);
+    return {0x08, static_cast<std::uint8_t>(v >> 8 & 0x0F), static_cast<std::uint8_t>(v >> 4 & 0x0F),
+            static_cast<std::uint8_t>(v & 0x0F)};
+}
+
+Address MfxParameterAddress(const AddressContext& context, const MfxState& mfx, int offset, int parameterNumber) {
+    const Address base = MakeAddress(context, context.currentProgramType, ParameterPage::COMMONMFX, 0, false);
+    const int n = offset + 4 * parameterNumber;
+    const auto two = OffsetBytes(n);
+    Bytes a = *AddBytes128(base, two);
+    const std::uint8_t page[4] = {0, 0, 0, mfx.currentMFXTypePageAddressOffset};
+    a = *AddBytes128(a, page);
+    return {a[0], a[1], a[2], a[3]};
+}
+
+std::optional<Bytes> ChangeMfxType(model::CommonMFX& m, MfxState& mfx, int row) {
+    const auto type = SetMFXTypeAndOffset(mfx, row);
+    if (!type) return std::nullopt;
+    const auto& c = Content();
+    m.MFXType = *type;
+    auto& list = m.MFXNumberedParameters.Parameters.Parameters;
+    list.assign(list.empty() ? 32 : list.size(), std::nullopt);
+    if (list.size() < 32) list.resize(32);
+    m.MFXNumberedParameters.MFXType = *type;
+
+    Bytes data = {m.MFXType, m.Reserve1, m.MFXChorusSendLevel, m.MFXReverbSendLevel, m.Reserve2};
+    for (int i = 0; i < 4; ++i) {
+        data.push_back(m.MFXControlSource[static_cast<std::size_t>(i)]);
+        data.push_back(m.MFXControlSens[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 4; ++i) data.push_back(m.MFXControlAssign[static_cast<std::size_t>(i)]);
+    // A new type starts from its defaults; its control assigns may offer fewer destinations than the
+    // old one, so an assign the new type lacks goes back to "off".
+    const int destinations = static_cast<int>(MfxControlDestinations(*type).size());
+    for (int i = 0; i < 4; ++i) {
+        auto& assign = m.MFXControlAssign[static_cast<std::size_t>(i)];
+        if (assign > destinations) assign = 0;
+        data[static_cast<std::size_t>(13 + i)] = assign;
+    }
+
+    const auto defaults = Defaults().ValuesOf(*type);
+    const int first = c.FirstPageRow(*type);
+    const int pages = c.MFXPageCount[static_cast<std::size_t>(first)];
+    int page = 0;
+    std::size_t k = 0;
+    model::ParameterSets sets;
+    for (int i = 0; i < 32; ++i) {
+        const std::uint16_t v = i < static_cast<int>(defaults.size()) ? defaults[static_cast<std::size_t>(i)] : 0;
+        const Bytes field = MfxParameterData(v);
+        data.insert(data.end(), field.begin(), field.end());
+        if (page < pages && model::NumberedParametersContent::IsRow(first + page) &&
+            k >= c.ParameterNames[static_cast<std::size_t>(first + page)].size()) {
+            ++page;
+            k = 0;
+        }
+        if (page < pages && model::NumberedParametersContent::IsRow(first + page)) {
+            const auto r = static_cast<std::size_t>(first + page);
+            if (k < c.ParameterNames[r].size()) {
+                model::NumberedParameter& p = list[static_cast<std::size_t>(i)].emplace();
+                p.Name = c.TypeNames[r];
+                p.ControlName = c.ParameterNames[r][k];
+                p.Type = c.ParameterTypes[r][k];
+                p.Value.Value = v;
+                if (model::IsComboBox(p.Type)) p.Value.Text = sets.GetNumberedParameter(p.Type);
+                ++k;
+            }
+        }
+    }
+    return data;
+}
+
+int StoredMfxValue(const model::CommonMFX& m, int k) {
+    const auto& list = m.MFXNumberedParameters.Parameters.Parameters;
+    if (k < 0 || k >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(k)]) return 0;
+    return list[static_cast<std::size_t>(k)]->Value.Value;
+}
+
+void StoreMfxValue(model::CommonMFX& m, int k, int value) {
+    auto& list = m.MFXNumberedParameters.Parameters.Parameters;
+    if (k < 0) return;
+    if (k >= static_cast<int>(list.size())) list.resize(static_cast<std::size_t>(k) + 1);
+    auto& entry = list[static_cast<std::size_t>(k)];
+    if (!entry) entry.emplace();
+    entry->Value.Value = static_cast<std::uint16_t>(value);
+}
+
+std::vector<std::string> MfxControlSourceList(int n, bool drumKitTexts) {
+    std::vector<std::string> list;
+    list.reserve(102);
+    const std::string head = (drumKitTexts ? "Source " : "Control ") + std::to_string(n);
+    const std::string sep = drumKitTexts ? ": " : " ";
+    list.push_back(head + sep + "Off");
+    for (int cc = 1; cc <= 95; ++cc) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "CC%02d", cc);
+        list.push_back(head + sep + buffer);
+    }
+    list.push_back(head + sep + "Pitch bend");
+    list.push_back(head + sep + "After touch");
+    for (int s = 1; s <= 4; ++s)
+        list.push_back(head + sep + (drumKitTexts ? "Control " : "Sys ") + std::to_string(s));
+    return list;
+}
+
+std::vector<std::string> MfxControlAssignList(int mfxType, bool drumKitTexts) {
+    const std::string head = drumKitTexts ? "Assign: " : "Destination : ";
+    std::vector<std::string> list = {head + "Off"};
+    for (const auto& d : MfxControlDestinations(mfxType)) list.push_back(head + d);
+    return list;
+}
+
+}  // namespace velmora::editor

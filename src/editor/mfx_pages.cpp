@@ -1,0 +1,251 @@
+#include "editor/mfx_pages.h"
+
+#include "editor/mfx_model.h"
+#include "editor/parameter_map.h"
+#include "model/numbered_parameters_content.h"
+#include "model/parameter_sets.h"
+
+namespace velmora::editor {
+
+namespace {
+
+using namespace model;
+using B = PageSpecBuilder;
+
+const NumberedParametersContent& Content() {
+    static const NumberedParametersContent content;
+    return content;
+}
+
+std::vector<std::string> TypeSelectorItems() {
+    const auto& names = Content().TypeNames;
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> TextsOf(PARAMETER_TYPE type) { return ParameterSets::ValueTexts(type); }
+
+// The label of a slider: caption, ": ", the shown number and the kind's unit.
+std::string SliderLabel(const std::string& caption, double shown, const std::string& unit) {
+    return caption + ": " + FormatNumber(shown) + unit;
+}
+
+CellSpec MfxSlider(const std::string& caption, PARAMETER_TYPE type, int j, int stored, const std::string& labelName,
+                   CellSpec& label, int help, const std::string& unitOverride = "", bool useOverride = false) {
+    const MfxControlScale scale = SliderScale(type).value_or(MfxControlScale{});
+    const double shown = ShownValue(scale, stored);
+    const std::string unit = useOverride ? unitOverride : scale.unit;
+    label = B::Label(labelName, SliderLabel(caption, shown, unit));
+    CellSpec slider = B::Slider("slMfx" + std::to_string(j), scale.min, scale.max, shown, scale.step);
+    slider.helpItem = help;
+    slider.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j),
+                            static_cast<std::int16_t>(scale.valueOffset), scale.multiplier, labelName, false, unit};
+    return slider;
+}
+
+CellSpec MfxCombo(PARAMETER_TYPE type, int j, int stored, int help) {
+    CellSpec combo = B::Combo("cbMfx" + std::to_string(j), TextsOf(type), stored);
+    combo.helpItem = help;
+    combo.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+    return combo;
+}
+
+}  // namespace
+
+bool IsRateSwitch(const std::string& name) {
+    return name.find("Hz/Note") != std::string::npos || name.find("Ms/Note") != std::string::npos;
+}
+
+PageSpec BuildMfxPage(const EditState& state) {
+    B b;
+    const auto& c = Content();
+    const int row = state.mfx.CurrentRow();
+    const bool known = state.tone.commonMFX && NumberedParametersContent::IsMfxType(state.tone.commonMFX->MFXType) &&
+                       NumberedParametersContent::IsRow(row);
+    CellSpec selector = B::Combo(MFX_TYPE_SELECTOR, TypeSelectorItems(), known ? row : -1);
+    selector.helpItem = 0;
+    b.nextHelpItem = 0;
+    b.Row({selector});
+    if (!known) {
+        b.page.note = "The MFX type of this tone is not one the editor knows; choose a type to set one.";
+        return b.page;
+    }
+    const auto& names = c.ParameterNames[static_cast<std::size_t>(row)];
+    const auto& types = c.ParameterTypes[static_cast<std::size_t>(row)];
+    const int first = state.mfx.currentMFXTypePageParameterOffset;
+    const model::CommonMFX& m = *state.tone.commonMFX;
+    auto stored = [&](int j) { return StoredMfxValue(m, first + j); };
+    int help = 0;
+    const int count = static_cast<int>(std::min(names.size(), types.size()));
+    for (int j = 0; j < count; ++j) {
+        const PARAMETER_TYPE type = types[static_cast<std::size_t>(j)];
+        const std::string& caption = names[static_cast<std::size_t>(j)];
+        if ((type == COMBOBOX_HZ_AND_NOTE_LENGTHS || type == COMBOBOX_MS_AND_NOTE_LENGTHS) && j + 2 < count) {
+            const bool hz = type == COMBOBOX_HZ_AND_NOTE_LENGTHS;
+            // The switch: its name says which rows it shows (the time row is child j + 2 of the page).
+            CellSpec label = B::Label("", caption);
+            CellSpec sw = MfxCombo(type, j, stored(j), help++);
+            sw.name = std::to_string(j + 2) + (hz ? " Hz/Note" : " Ms/Note");
+            b.Row({label, sw}, {1, 2});
+            const bool showTime = sw.selected == 0 || sw.selected < 0;
+            // The time row.
+            const PARAMETER_TYPE timeType = types[static_cast<std::size_t>(j + 1)];
+            CellSpec timeLabel;
+            CellSpec slider = MfxSlider(names[static_cast<std::size_t>(j + 1)], timeType, j + 1, stored(j + 1),
+                                        "tbHz" + std::to_string(j + 1), timeLabel, help++, hz ? " Hz" : " ms", true);
+            slider.name = "slHz" + std::to_string(j + 1);
+            timeLabel.visible = slider.visible = showTime;
+            b.Row({timeLabel, slider}, {1, 2});
+            // The note row, in the same grid row.
+            CellSpec noteLabel = B::Label("tbNote" + std::to_string(j + 2), "Note length: ");
+            CellSpec note = MfxCombo(types[static_cast<std::size_t>(j + 2)], j + 2, stored(j + 2), help++);
+            note.name = "cbNote" + std::to_string(j + 2);
+            noteLabel.visible = note.visible = !showTime;
+            b.SameRow({noteLabel, note}, {1, 2});
+            j += 2;
+            continue;
+        }
+        if (type == CHECKBOX_1 && j + 1 < count && types[static_cast<std::size_t>(j + 1)] == SLIDER_0_TO_127_R) {
+            // A switch and its threshold share a row; moving the slider rewrites the box's text.
+            CellSpec box = B::Check("", caption + ": " + std::to_string(stored(j + 1)), stored(j) != 0);
+            box.name = "cbMfxPair" + std::to_string(j);
+            box.helpItem = help++;
+            box.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+            CellSpec slider = B::Slider("slMfx" + std::to_string(j + 1), 0, 127, stored(j + 1));
+            slider.helpItem = help++;
+            slider.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j + 1), 0, 1,
+                                    box.name, true, ""};
+            b.Row({box, slider}, {1, 2});
+            ++j;
+            continue;
+        }
+        if (type == CHECKBOX) {
+            CellSpec box = B::Check("cbMfxCheck" + std::to_string(j), caption, stored(j) != 0);
+            box.helpItem = help++;
+            box.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+            b.Row({box}, {1});
+            continue;
+        }
+        if (IsComboBox(type) && type != COMBOBOX_NOTE_LENGTH && type != COMBOBOX_HZ_AND_NOTE_LENGTHS &&
+            type != COMBOBOX_MS_AND_NOTE_LENGTHS) {
+            CellSpec label = B::Label("", caption);
+            b.Row({label, MfxCombo(type, j, stored(j), help++)}, {1, 2});
+            continue;
+        }
+        if (IsSlider(type) && type != SLIDER_0_TO_127_R) {
+            CellSpec label;
+            CellSpec slider = MfxSlider(caption, type, j, stored(j), "tbMfx" + std::to_string(j), label, help++);
+            b.Row({label, slider}, {1, 2});
+            continue;
+        }
+        // Kinds without a control of their own (NONE, an unpaired part of a group) make no row.
+    }
+    return b.page;
+}
+
+namespace {
+
+using P = ProgramType;
+
+const MfxControlNames NAMES[] = {
+    // PCM synth tone
+    {"cbEditTone_PCMSynthTone_MFXControl_MFXControlSource", "cbEditTone_pCMSynthTone_MFXControl_MFXControlAssign",
+     "slEditTone_PCMSynthTone_MFXControl_MFXControlSense", "tbEditTone_PCMSynthTone_MFXControl_MFXControlSens", false},
+    // PCM drum kit
+    {"cbEditTone_PCMDrumKit_MFXcontrol_MFXControlSource", "cbEditTone_PCMDrumKit_MFXcontrol_MFXControlAssign",
+     "slEditTone_PCMDrumKit_MFXcontrol_MFXControlSens", "tbEditTone_PCMDrumKit_MFXcontrol_MFXControlSens", true},
+    // SuperNATURAL acoustic tone
+    {"cbEditTone_CommonMFX_MFXControl_MFXControlSource", "cbEditTone_CommonMFX_MFXControlDestination",
+     "slEditTone_CommonMFXControl_MFXControlSense", "tbEditTone_CommonMFX_Control_MFXControlSens", false},
+    // SuperNATURAL synth tone
+    {"cbEditTone_CommonMFX_MFXControl_MFXControlSource", "cbEditTone_CommonMFX_MFXControl_MFXControlAssign",
+     "slEditTone_CommonMFX_MFXControl_MFXControlSense", "tbEditTone_CommonMFX_MFXControl_MFXControlSens", false},
+    // SuperNATURAL drum kit
+    {"cbEditTone_CommonMFX_MFXControl_MFXControlSource", "cbEditTone_CommonMFX_MFXControl_MFXControlAssign",
+     "slEditTone_CommonMFX_MFXControl_MFXControlSense", "tbEditTone_CommonMFX_MFXControl_MFXControlSens", false},
+};
+
+constexpr int MFX_CONTROL_SOURCE = 0x05;
+constexpr int MFX_CONTROL_SENS = 0x06;
+constexpr int MFX_CONTROL_ASSIGN = 0x0D;
+constexpr int SENSE_CENTRE = 64;
+
+}  // namespace
+
+const MfxControlNames& MfxControlNamesOf(ProgramType type) { return NAMES[static_cast<int>(type)]; }
+
+std::string MfxSenseCaption(ProgramType type, int row) {
+    if (MfxControlNamesOf(type).drumKitTexts) return "MFX Control Sens: ";
+    return "MFX Control " + std::to_string(row + 1) + " Sense: ";
+}
+
+PageSpec BuildMfxControlPage(const EditState& state) {
+    B b;
+    const ProgramType type = state.currentProgramType;
+    const MfxControlNames& n = MfxControlNamesOf(type);
+    if (!state.tone.commonMFX) return b.page;
+    const model::CommonMFX& m = *state.tone.commonMFX;
+    const std::vector<std::string> assigns = MfxControlAssignList(m.MFXType, n.drumKitTexts);
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string digit = std::to_string(i);
+        b.Row({B::Combo(n.source + digit, MfxControlSourceList(i + 1, n.drumKitTexts), m.MFXControlSource[k])});
+        b.Row({B::Combo(n.assign + digit, assigns, m.MFXControlAssign[k])});
+        const int shown = m.MFXControlSens[k] - SENSE_CENTRE;
+        b.Row({B::Label(n.senseLabel + digit, MfxSenseCaption(type, i) + std::to_string(shown)),
+               B::Slider(n.sense + digit, -63, 63, shown)},
+              {1, 2});
+    }
+    return b.page;
+}
+
+void AddMfxChangeRows(ChangeTable& table) {
+    const ProgramType type = table.Type();
+    ChangeRow typeRow;
+    typeRow.page = ParameterPage::COMMONMFX;
+    typeRow.action = ChangeAction::MFX_TYPE;
+    table.Add(MFX_TYPE_SELECTOR, typeRow);
+    const MfxControlNames& n = MfxControlNamesOf(type);
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string digit = std::to_string(i);
+        ChangeRow source;
+        source.page = ParameterPage::COMMONMFX;
+        source.position = MFX_CONTROL_SOURCE + 2 * i;
+        source.store = [k](EditState& s, int v) {
+            if (!s.tone.commonMFX) return false;
+            s.tone.commonMFX->MFXControlSource[k] = static_cast<std::uint8_t>(v);
+            return true;
+        };
+        table.Add(n.source + digit, source);
+
+        ChangeRow assign;
+        assign.page = ParameterPage::COMMONMFX;
+        assign.position = MFX_CONTROL_ASSIGN + i;
+        assign.store = [k](EditState& s, int v) {
+            if (!s.tone.commonMFX) return false;
+            // The module's range of an assign depends on the MFX type: "off" and its destinations.
+            const int limit = static_cast<int>(MfxControlDestinations(s.tone.commonMFX->MFXType).size());
+            if (v > limit) return false;
+            s.tone.commonMFX->MFXControlAssign[k] = static_cast<std::uint8_t>(v);
+            return true;
+        };
+        table.Add(n.assign + digit, assign);
+
+        ChangeRow sense;
+        sense.page = ParameterPage::COMMONMFX;
+        sense.position = MFX_CONTROL_SENS + 2 * i;
+        sense.valueOffset = SENSE_CENTRE;
+        sense.store = [k](EditState& s, int v) {
+            if (!s.tone.commonMFX) return false;
+            s.tone.commonMFX->MFXControlSens[k] = static_cast<std::uint8_t>(v);
+            return true;
+        };
+        sense.labelName = n.senseLabel + digit;
+        sense.label = [type, i](const EditState&, int stored) {
+            return MfxSenseCaption(type, i) + std::to_string(stored - SENSE_CENTRE);
+        };
+        table.Add(n.sense + digit, sense);
+    }
+}
+
+}  // namespace velmora::editor

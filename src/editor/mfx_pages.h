@@ -1,0 +1,37 @@
+#pragma once
+// The MFX page of every tone type, made from the MFX type table for the page row shown, and the MFX
+// control page of every tone type (four rows of source, assign and sense), with the change rows of
+// the latter and of the MFX type selector. Pages as data (page_spec.h); no Qt.
+#include "editor/change_table.h"
+#include "editor/edit_state.h"
+#include "editor/page_spec.h"
+
+namespace velmora::editor {
+
+inline constexpr const char* MFX_TYPE_SELECTOR = "cbEditTone_MFXType";
+
+// The MFX page: row 0 the type selector (help item 0), then one row per parameter of the page row
+// shown (their help items counted from 0 on their own), Hz/Note and Ms/Note groups as a switch row
+// and a time row and a note row that share one grid row, a check-box slider pair in one row.
+PageSpec BuildMfxPage(const EditState& state);
+
+// The names of an MFX control page's controls, per tone type.
+struct MfxControlNames {
+    std::string source, assign, sense, senseLabel;  // each completed by the row's digit 0-3
+    bool drumKitTexts = false;                      // "Source n: ...", "Assign: ...", one sense caption
+};
+const MfxControlNames& MfxControlNamesOf(ProgramType type);
+std::string MfxSenseCaption(ProgramType type, int row);
+
+// The MFX control page of the tone type.
+PageSpec BuildMfxControlPage(const EditState& state);
+
+// The MFX type selector and the twelve MFX control rows of the tone type.
+void AddMfxChangeRows(ChangeTable& table);
+
+// How a Hz/Note or Ms/Note switch finds the rows it shows: its name is the time row's number and
+// " Hz/Note" or " Ms/Note"; the time row's controls are "tbHz"/"slHz" + (j + 1), the note row's
+// "tbNote"/"cbNote" + (j + 2), where j is the switch's parameter on the page.
+bool IsRateSwitch(const std::string& name);
+
+}  // namespace velmora::editor

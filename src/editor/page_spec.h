@@ -1,0 +1,82 @@
+#pragma once
+// A parameter page as data: rows of cells, each cell one control with its name, caption, range or
+// items and the value it starts with. One builder (edit_page_builder.h) turns any page into widgets,
+// and one change path (change_table.h) turns a changed control back into a parameter by its name, so
+// a tone type's pages are tables, not code. No Qt here.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::editor {
+
+enum class CellKind : std::uint8_t { LABEL, SLIDER, COMBO_BOX, CHECK_BOX, TEXT_BOX, BUTTON };
+
+// What an MFX page control needs to send itself: where its parameter lies in the MFX block and how
+// the shown value becomes the parameter's value.
+struct MfxBinding {
+    std::uint8_t Offset = 17;          // the numbered parameters' first data byte
+    std::uint8_t ParameterNumber = 0;  // the parameter's index in the page row shown
+    std::int16_t ValueOffset = 0;      // added to the shown value before scaling
+    double ValueMultiplier = 1;        // shown value to parameter value
+    std::string labelName;             // the label rewritten on a move ("" for none)
+    bool labelIsCheckBox = false;      // the label is a check box's text (a check-box slider pair)
+    std::string unit;                  // behind the number on the label
+};
+
+struct CellSpec {
+    CellKind kind = CellKind::LABEL;
+    std::string name;  // the control's objectName: the change table's key, the tests' handle
+    std::string text;  // a label's or check box's text, a button's caption
+    std::vector<std::string> items;
+    int selected = -1;  // -1: no selection (a stored value without an entry)
+    bool checked = false;
+    double min = 0, max = 127, step = 1, value = 0;
+    // The control's help item on its page; -1 for labels, which have no help of their own.
+    int helpItem = -1;
+    bool visible = true;
+    bool enabled = true;
+    std::optional<MfxBinding> mfx;
+    int width = 1;  // star share within its row
+};
+
+struct RowSpec {
+    int row = 0;  // the grid row; two rows may share one (only one of them visible)
+    std::vector<CellSpec> cells;
+};
+
+struct PageSpec {
+    std::vector<RowSpec> rows;
+    // Shown above an empty page (a page whose controls are not there yet).
+    std::string note;
+
+    // Every cell, row by row.
+    std::vector<const CellSpec*> Cells() const;
+    const CellSpec* Find(const std::string& name) const;
+};
+
+// Builds a page in creation order: each control cell takes the next help item, labels none.
+class PageSpecBuilder {
+public:
+    static CellSpec Label(std::string name, std::string text);
+    static CellSpec Slider(std::string name, double min, double max, double value, double step = 1);
+    static CellSpec Combo(std::string name, std::vector<std::string> items, int selected);
+    static CellSpec Check(std::string name, std::string text, bool checked);
+
+    // Appends a row at the next grid row; `widths` (star shares) may be empty (equal shares).
+    RowSpec& Row(std::vector<CellSpec> cells, std::vector<int> widths = {});
+    // Appends a row that shares the grid row of the row before.
+    RowSpec& SameRow(std::vector<CellSpec> cells, std::vector<int> widths = {});
+    // The help item the next control will take; pages that number on their own may set it.
+    int nextHelpItem = 0;
+    PageSpec page;
+
+private:
+    RowSpec& Add(int row, std::vector<CellSpec> cells, std::vector<int> widths);
+    int nextRow = 0;
+};
+
+// A selection that the list can show: the stored value, or -1 when the list has no such entry.
+int SelectionOf(int stored, std::size_t itemCount);
+
+}  // namespace velmora::editor

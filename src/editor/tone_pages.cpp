@@ -1,0 +1,61 @@
+#include "editor/tone_pages.h"
+
+#include "editor/mfx_pages.h"
+#include "help/edit_tone_parameter_page_items.h"
+
+#include <array>
+
+namespace velmora::editor {
+
+namespace {
+
+using P = ProgramType;
+
+ToneTypePages Make(P type) {
+    ToneTypePages t;
+    t.type = type;
+    t.changes = ChangeTable(type);
+    // The help counts its pages from the same list, so page p means the same to both.
+    const help::EditToneParameterPageItems items;
+    for (const std::string_view name : items.ParameterPageItems(static_cast<int>(type))) {
+        PageEntry e;
+        e.name = std::string(name);
+        if (name == "MFX (Multi effects)") {
+            e.role = PageRole::MFX;
+            e.build = BuildMfxPage;
+        } else if (name == "MFX control" || name == "MFX Control") {
+            e.role = PageRole::MFX_CONTROL;
+            e.build = BuildMfxControlPage;
+        }
+        t.pages.push_back(std::move(e));
+    }
+    constexpr PageRole trailing[] = {PageRole::SAVE_DELETE, PageRole::SAVE_FILE, PageRole::LOAD_FILE};
+    for (std::size_t i = 0; i < help::EditToneParameterPageItems::kTrailingPages.size(); ++i)
+        t.pages.push_back({std::string(help::EditToneParameterPageItems::kTrailingPages[i]), trailing[i], {}});
+    AddMfxChangeRows(t.changes);
+    switch (type) {
+        case P::PCM_SYNTH_TONE: AddPCMSynthTonePages(t); break;
+        case P::PCM_DRUM_KIT: AddPCMDrumKitPages(t); break;
+        case P::SUPERNATURAL_ACOUSTIC_TONE: AddSuperNATURALAcousticTonePages(t); break;
+        case P::SUPERNATURAL_SYNTH_TONE: AddSuperNATURALSynthTonePages(t); break;
+        case P::SUPERNATURAL_DRUM_KIT: AddSuperNATURALDrumKitPages(t); break;
+    }
+    return t;
+}
+
+}  // namespace
+
+int ToneTypePages::MfxPageIndex() const {
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].role == PageRole::MFX) return static_cast<int>(i);
+    return -1;
+}
+
+const ToneTypePages& PagesOf(ProgramType type) {
+    static const std::array<ToneTypePages, 5> all = {Make(P::PCM_SYNTH_TONE), Make(P::PCM_DRUM_KIT),
+                                                     Make(P::SUPERNATURAL_ACOUSTIC_TONE),
+                                                     Make(P::SUPERNATURAL_SYNTH_TONE), Make(P::SUPERNATURAL_DRUM_KIT)};
+    return all[static_cast<std::size_t>(type)];
+}
+
+}  // namespace velmora::editor

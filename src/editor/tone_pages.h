@@ -1,0 +1,42 @@
+#pragma once
+// The parameter pages of each tone type, in the order of the page selector, with the builder of each
+// page and the tone type's change table. A page whose builder is missing is shown empty (its tone
+// type's own pages are added page by page); the MFX and MFX control pages and the MFX change rows are
+// common to all five. No Qt here.
+#include "editor/change_table.h"
+#include "editor/edit_state.h"
+#include "editor/page_spec.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmora::editor {
+
+enum class PageRole : std::uint8_t { PARAMETERS, MFX, MFX_CONTROL, SAVE_DELETE, SAVE_FILE, LOAD_FILE };
+
+struct PageEntry {
+    std::string name;  // as the page selector lists it
+    PageRole role = PageRole::PARAMETERS;
+    std::function<PageSpec(const EditState&)> build;  // none: the page has no controls yet
+};
+
+struct ToneTypePages {
+    ProgramType type = ProgramType::PCM_SYNTH_TONE;
+    std::vector<PageEntry> pages;  // the parameter pages, then "Save/Delete", "Save file", "Load file"
+    ChangeTable changes;
+    int MfxPageIndex() const;
+};
+
+// The pages of a tone type; built once.
+const ToneTypePages& PagesOf(ProgramType type);
+
+// Each tone type adds its own pages and change rows here (one file per tone type).
+void AddPCMSynthTonePages(ToneTypePages& pages);
+void AddPCMDrumKitPages(ToneTypePages& pages);
+void AddSuperNATURALAcousticTonePages(ToneTypePages& pages);
+void AddSuperNATURALSynthTonePages(ToneTypePages& pages);
+void AddSuperNATURALDrumKitPages(ToneTypePages& pages);
+
+}  // namespace velmora::editor

@@ -1,0 +1,326 @@
+#include "editor/tone_reader.h"
+
+#include "core/received_data.h"
+#include "editor/mfx_model.h"
+
+#include <array>
+
+namespace velmora::editor {
+
+namespace {
+
+using R = CurrentMidiRequest;
+using P = ProgramType;
+using T = RequestTerm;
+
+constexpr std::array<RequestSpec, 21> REQUESTS = {{
+    {R::QUERYING_PCM_SYNTH_TONE_COMMON, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x00, 0x00}, 145},
+    {R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x02, 0x00}, 145},
+    {R::QUERYING_PCM_SYNTH_TONE_PMT, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x10, 0x00}, 41},
+    {R::QUERYING_PCM_SYNTH_TONE_PARTIAL, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x20, 0x00}, 154, T::PCM_PARTIAL},
+    {R::QUERYING_PCM_SYNTH_TONE_COMMON2, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x30, 0x00}, 60},
+    {R::QUERYING_PCM_DRUM_KIT_COMMON, P::PCM_DRUM_KIT, {0x19, 0x10, 0x00, 0x00}, 18},
+    {R::QUERYING_PCM_DRUM_KIT_COMMON_MFX, P::PCM_DRUM_KIT, {0x19, 0x10, 0x02, 0x00}, 145},
+    {R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ, P::PCM_DRUM_KIT, {0x19, 0x10, 0x08, 0x00}, 84},
+    {R::QUERYING_PCM_DRUM_KIT_PARTIAL, P::PCM_DRUM_KIT, {0x19, 0x10, 0x10, 0x00}, 195, T::DRUM_KEY},
+    {R::QUERYING_PCM_DRUM_KIT_COMMON2, P::PCM_DRUM_KIT, {0x19, 0x12, 0x00, 0x00}, 50},
+    {R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON, P::SUPERNATURAL_ACOUSTIC_TONE, {0x19, 0x02, 0x00, 0x00}, 70},
+    {R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX, P::SUPERNATURAL_ACOUSTIC_TONE, {0x19, 0x02, 0x02, 0x00}, 145},
+    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_UNDOCUMENTED_PARAMETERS, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x50, 0x00}, 37},
+    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x00, 0x00}, 64},
+    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x02, 0x00}, 145},
+    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x20, 0x00}, 61, T::SN_PARTIAL},
+    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_MISC, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x50, 0x00}, 7},
+    {R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON, P::SUPERNATURAL_DRUM_KIT, {0x19, 0x03, 0x00, 0x00}, 20},
+    {R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX, P::SUPERNATURAL_DRUM_KIT, {0x19, 0x03, 0x02, 0x00}, 145},
+    {R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ, P::SUPERNATURAL_DRUM_KIT, {0x19, 0x03, 0x08, 0x00}, 84},
+    {R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL, P::SUPERNATURAL_DRUM_KIT, {0x19, 0x03, 0x10, 0x00}, 19, T::DRUM_KEY},
+}};
+
+constexpr R PCM_SYNTH_CHAIN[] = {R::QUERYING_PCM_SYNTH_TONE_COMMON, R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX,
+                                 R::QUERYING_PCM_SYNTH_TONE_PMT, R::QUERYING_PCM_SYNTH_TONE_PARTIAL,
+                                 R::QUERYING_PCM_SYNTH_TONE_COMMON2};
+constexpr R PCM_DRUM_CHAIN[] = {R::QUERYING_PCM_DRUM_KIT_COMMON, R::QUERYING_PCM_DRUM_KIT_COMMON_MFX,
+                                R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ, R::QUERYING_PCM_DRUM_KIT_PARTIAL,
+                                R::QUERYING_PCM_DRUM_KIT_COMMON2};
+constexpr R SN_ACOUSTIC_CHAIN[] = {R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON,
+                                   R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX};
+constexpr R SN_SYNTH_CHAIN[] = {R::QUERYING_SUPERNATURAL_SYNTH_TONE_UNDOCUMENTED_PARAMETERS,
+                                R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON,
+                                R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX,
+                                R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL, R::QUERYING_SUPERNATURAL_SYNTH_TONE_MISC};
+constexpr R SN_DRUM_CHAIN[] = {R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON, R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX,
+                               R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ,
+                               R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL};
+
+constexpr Address TONE_TYPE_BASE = {0x18, 0x00, 0x20, 0x00};
+constexpr std::uint32_t TONE_TYPE_SIZE = 9;
+// The part's tone bank select MSB, LSB and program are data bytes 6, 7 and 8 of its part block.
+constexpr int TONE_BANK_MSB_BYTE = 6;
+
+// The first keys a freshly read kit shows: note 38 (a snare) and note 36 (a kick).
+constexpr std::uint8_t PCM_DRUM_FIRST_KEY = 17;
+constexpr std::uint8_t SN_DRUM_FIRST_KEY = 9;
+
+// The next request of a chain, or NONE after its last.
+R NextInChain(P type, R request) {
+    const auto chain = ChainOf(type);
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        if (chain[i] == request) return chain[i + 1];
+    return R::NONE;
+}
+
+bool IsPartOfChain(P type, R request) {
+    for (const R r : ChainOf(type))
+        if (r == request) return true;
+    return false;
+}
+
+void StoreMfx(EditState& state, const core::ReceivedData& data, bool fullRead) {
+    state.tone.commonMFX.emplace(data);
+    if (!fullRead) return;
+    const int type = state.tone.commonMFX->MFXType;
+    // The module's type byte is checked before it names a row; the row fields follow the type read.
+    SetMFXOffsetValues(state.mfx, type);
+    if (state.mfxPageReadFromIntegra7 == 255) state.mfxPageReadFromIntegra7 = static_cast<std::uint8_t>(type);
+}
+
+// Builds the block a chain reply or a re-read reply holds.
+void StoreBlock(EditState& state, R request, const core::ReceivedData& data, bool fullRead) {
+    auto& tone = state.tone;
+    switch (request) {
+        case R::QUERYING_PCM_SYNTH_TONE_COMMON: tone.pCMSynthTone.emplace(data); break;
+        case R::QUERYING_PCM_SYNTH_TONE_PMT:
+            if (tone.pCMSynthTone) tone.pCMSynthTone->pCMSynthTonePMT.emplace(data);
+            break;
+        case R::QUERYING_PCM_SYNTH_TONE_PARTIAL:
+            if (tone.pCMSynthTone) tone.pCMSynthTone->pCMSynthTonePartial = model::PCMSynthTonePartial(data);
+            break;
+        case R::QUERYING_PCM_SYNTH_TONE_COMMON2:
+            if (tone.pCMSynthTone) tone.pCMSynthTone->pCMSynthToneCommon2.emplace(data);
+            break;
+        case R::QUERYING_PCM_DRUM_KIT_COMMON: tone.pCMDrumKit.emplace(data); break;
+        case R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ:
+            if (tone.pCMDrumKit) tone.pCMDrumKit->pCMDrumKitCommonCompEQ.emplace(data);
+            break;
+        case R::QUERYING_PCM_DRUM_KIT_PARTIAL:
+            if (tone.pCMDrumKit) tone.pCMDrumKit->pCMDrumKitPartial = model::PCMDrumKitPartial(data);
+            break;
+        case R::QUERYING_PCM_DRUM_KIT_COMMON2:
+            if (tone.pCMDrumKit) tone.pCMDrumKit->pCMDrumKitCommon2.emplace(data);
+            break;
+        case R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON: tone.superNATURALAcousticTone.emplace(data); break;
+        case R::QUERYING_SUPERNATURAL_SYNTH_TONE_UNDOCUMENTED_PARAMETERS: tone.undocumented_Parameters.emplace(data); break;
+        case R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON: tone.superNATURALSynthTone.emplace(data); break;
+        case R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL:
+            if (tone.superNATURALSynthTone) tone.superNATURALSynthTone->superNATURALSynthTonePartial.emplace(data);
+            break;
+        case R::QUERYING_SUPERNATURAL_SYNTH_TONE_MISC:
+            if (tone.superNATURALSynthTone) tone.superNATURALSynthTone->superNATURALSynthToneMisc.emplace(data);
+            break;
+        case R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON: tone.superNATURALDrumKit.emplace(data); break;
+        case R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ:
+            if (tone.superNATURALDrumKit) tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ.emplace(data);
+            break;
+        case R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL:
+            if (tone.superNATURALDrumKit) tone.superNATURALDrumKit->superNATURALDrumKitKey.emplace(data);
+            break;
+        default:
+            if (IsMfxRequest(request)) StoreMfx(state, data, fullRead);
+            break;
+    }
+}
+
+// A full read starts a tone type from its first partial and its first key.
+void SetToneType(EditState& state, const core::SelectedTone& tone) {
+    state.tone.selectedSound = tone;
+    state.currentProgramType = tone.ProgramType();
+    state.currentProgramIndex = static_cast<std::uint8_t>(tone.ProgramType());
+    state.currentParameterPageIndex = 0;
+    state.currentPartial = 0;
+    if (state.currentProgramType == P::PCM_DRUM_KIT) state.currentKey = PCM_DRUM_FIRST_KEY;
+    if (state.currentProgramType == P::SUPERNATURAL_DRUM_KIT) state.currentKey = SN_DRUM_FIRST_KEY;
+}
+
+}  // namespace
+
+const RequestSpec* FindRequest(CurrentMidiRequest request) {
+    for (const auto& r : REQUESTS)
+        if (r.request == request) return &r;
+    return nullptr;
+}
+
+std::span<const CurrentMidiRequest> ChainOf(ProgramType type) {
+    switch (type) {
+        case P::PCM_SYNTH_TONE: return PCM_SYNTH_CHAIN;
+        case P::PCM_DRUM_KIT: return PCM_DRUM_CHAIN;
+        case P::SUPERNATURAL_ACOUSTIC_TONE: return SN_ACOUSTIC_CHAIN;
+        case P::SUPERNATURAL_SYNTH_TONE: return SN_SYNTH_CHAIN;
+        case P::SUPERNATURAL_DRUM_KIT: return SN_DRUM_CHAIN;
+    }
+    return {};
+}
+
+CurrentMidiRequest MfxRequestOf(ProgramType type) {
+    switch (type) {
+        case P::PCM_SYNTH_TONE: return R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX;
+        case P::PCM_DRUM_KIT: return R::QUERYING_PCM_DRUM_KIT_COMMON_MFX;
+        case P::SUPERNATURAL_ACOUSTIC_TONE: return R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX;
+        case P::SUPERNATURAL_SYNTH_TONE: return R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX;
+        case P::SUPERNATURAL_DRUM_KIT: return R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX;
+    }
+    return R::NONE;
+}
+
+CurrentMidiRequest PartialRequestOf(ProgramType type) {
+    switch (type) {
+        case P::PCM_SYNTH_TONE: return R::QUERYING_PCM_SYNTH_TONE_PARTIAL;
+        case P::PCM_DRUM_KIT: return R::QUERYING_PCM_DRUM_KIT_PARTIAL;
+        case P::SUPERNATURAL_SYNTH_TONE: return R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL;
+        case P::SUPERNATURAL_DRUM_KIT: return R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL;
+        case P::SUPERNATURAL_ACOUSTIC_TONE: return R::NONE;
+    }
+    return R::NONE;
+}
+
+bool IsMfxRequest(CurrentMidiRequest request) {
+    return request == R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX || request == R::QUERYING_PCM_DRUM_KIT_COMMON_MFX ||
+           request == R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX ||
+           request == R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX ||
+           request == R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX;
+}
+
+Address RequestAddress(const EditState& state, CurrentMidiRequest request) {
+    if (request == R::QUERYING_TONE_TYPE)
+        return {TONE_TYPE_BASE[0], TONE_TYPE_BASE[1], static_cast<std::uint8_t>(TONE_TYPE_BASE[2] + state.currentPart),
+                TONE_TYPE_BASE[3]};
+    const RequestSpec* spec = FindRequest(request);
+    if (spec == nullptr) return {0, 0, 0, 0};
+    Bytes a = *AddBytes128(spec->base, PartOffset(state.currentPart));
+    std::uint8_t step = 0;
+    switch (spec->term) {
+        case T::NONE: break;
+        case T::PCM_PARTIAL: step = static_cast<std::uint8_t>(state.currentPartial < 4 ? 2 * state.currentPartial : 0); break;
+        case T::SN_PARTIAL: step = state.currentPartial < 3 ? state.currentPartial : 0; break;
+        case T::DRUM_KEY: {
+            AddressContext c = state.Context();
+            c.currentProgramType = spec->type;
+            step = static_cast<std::uint8_t>(PartialOrKeyStep(c));
+            break;
+        }
+    }
+    const std::uint8_t term[4] = {0, 0, step, 0};
+    a = *AddBytes128(a, term);
+    return {a[0], a[1], a[2], a[3]};
+}
+
+std::uint32_t RequestSize(CurrentMidiRequest request) {
+    if (request == R::QUERYING_TONE_TYPE) return TONE_TYPE_SIZE;
+    const RequestSpec* spec = FindRequest(request);
+    return spec == nullptr ? 0 : spec->size;
+}
+
+Bytes StartRequest(EditState& state, CurrentMidiRequest request) {
+    // The pending request is recorded before its message leaves, so no reply can meet another.
+    state.edit_State = Edit_State::WAITING;
+    state.currentMidiRequest = request;
+    const Address address = RequestAddress(state, request);
+    state.pendingAddress = address;
+    state.waitingForReRead = 0;
+    return core::SystemExclusiveRQ1Message(address, core::SizeBytes(RequestSize(request)));
+}
+
+Bytes QueryToneType(EditState& state) {
+    state.waitingForResponseFromIntegra7 = 0;
+    return StartRequest(state, R::QUERYING_TONE_TYPE);
+}
+
+bool IsReplyToPending(const EditState& state, std::span<const std::uint8_t> message) {
+    if (state.edit_State != Edit_State::WAITING || state.currentMidiRequest == R::NONE || !state.pendingAddress)
+        return false;
+    if (!core::IsIntegraDt1(message)) return false;
+    const auto address = core::MessageAddress(message);
+    if (!address || *address != *state.pendingAddress) return false;
+    // The module answers up to the end of a block, so a reply may hold fewer bytes than asked for;
+    // but the tone type is read from its data bytes 6 to 8 directly and needs all three.
+    const std::size_t dataBytes = message.size() - core::DT1_OVERHEAD_BYTES;
+    if (state.currentMidiRequest == R::QUERYING_TONE_TYPE) return dataBytes >= TONE_TYPE_SIZE;
+    return dataBytes >= 1;
+}
+
+ReplyResult OnMessage(EditState& state, std::span<const std::uint8_t> message) {
+    if (!IsReplyToPending(state, message)) return {};
+    const R request = state.currentMidiRequest;
+    const core::ReceivedData data(message);
+    if (!state.initDone) {
+        if (request == R::QUERYING_TONE_TYPE) {
+            const std::size_t at = core::DT1_DATA_START + TONE_BANK_MSB_BYTE;
+            SetToneType(state, core::SelectedTone(message[at], message[at + 1], message[at + 2]));
+            const R first = ChainOf(state.currentProgramType).front();
+            if (first == R::QUERYING_PCM_SYNTH_TONE_PARTIAL || first == R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL)
+                state.currentPartial = 0;
+            return {ReplyOutcome::NEXT_REQUEST, StartRequest(state, first)};
+        }
+        if (!IsPartOfChain(state.currentProgramType, request)) return {};
+        StoreBlock(state, request, data, true);
+        const R next = NextInChain(state.currentProgramType, request);
+        if (next == R::NONE) {
+            state.currentMidiRequest = R::NONE;
+            state.pendingAddress.reset();
+            state.edit_State = Edit_State::UPDATE_CONTROLS;
+            return {ReplyOutcome::READ_ENDED, {}};
+        }
+        if (next == R::QUERYING_PCM_SYNTH_TONE_PARTIAL || next == R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL)
+            state.currentPartial = 0;
+        return {ReplyOutcome::NEXT_REQUEST, StartRequest(state, next)};
+    }
+    if (request != PartialRequestOf(state.currentProgramType) && request != MfxRequestOf(state.currentProgramType))
+        return {};
+    StoreBlock(state, request, data, false);
+    state.pendingAddress.reset();
+    state.edit_State = Edit_State::DONE;
+    return {ReplyOutcome::REREAD_ENDED, {}};
+}
+
+TickAction Tick(EditState& state) {
+    if (!state.initDone) {
+        if (state.edit_State == Edit_State::UPDATE_CONTROLS) {
+            state.edit_State = Edit_State::DONE;
+            state.initDone = true;
+            state.waitingForResponseFromIntegra7 = 0;
+            return TickAction::BUILD_FIRST_PAGE;
+        }
+        if (state.edit_State == Edit_State::WAITING) {
+            if (++state.waitingForResponseFromIntegra7 > FIRST_READ_LIMIT_TICKS) return TickAction::FIRST_READ_TIMED_OUT;
+        } else {
+            state.waitingForResponseFromIntegra7 = 0;
+        }
+        return TickAction::NOTHING;
+    }
+    if (state.edit_State == Edit_State::DONE && state.currentMidiRequest == R::NONE) {
+        state.edit_State = Edit_State::NONE;
+        return TickAction::NOTHING;
+    }
+    if (state.edit_State == Edit_State::NONE && state.currentMidiRequest == R::NONE) {
+        if (state.handleControlEvents) return TickAction::NOTHING;
+        state.handleControlEvents = true;
+        return TickAction::CONTROLS_ON;
+    }
+    if (state.edit_State == Edit_State::DONE) {
+        state.edit_State = Edit_State::NONE;
+        state.currentMidiRequest = R::NONE;
+        return TickAction::REFRESH_PAGE;
+    }
+    if (state.edit_State == Edit_State::WAITING) {
+        if (++state.waitingForReRead > REREAD_LIMIT_TICKS) {
+            state.edit_State = Edit_State::NONE;
+            state.currentMidiRequest = R::NONE;
+            state.pendingAddress.reset();
+            state.waitingForReRead = 0;
+            return TickAction::REREAD_TIMED_OUT;
+        }
+    }
+    return TickAction::NOTHING;
+}
+
+}  // namespace velmora::editor

@@ -1,0 +1,80 @@
+#pragma once
+// Reading the edited part's tone from the module, one block per RQ1: first the part's bank select and
+// program (which give the tone type), then the fixed chain of blocks of that type; later single
+// blocks again when the user picks another partial, key or the MFX page. Exactly one request is out
+// at a time, and a message counts as its reply only when it is a valid DT1 of the module from the
+// address asked for: a foreign, damaged or short message is ignored and the request's time-out
+// applies. Plain C++: the page sends the messages these functions return and drives Tick from its
+// 100 ms timer.
+#include "editor/edit_state.h"
+
+#include <cstdint>
+#include <span>
+
+namespace velmora::editor {
+
+// How a request is addressed and sized. `term` is the partial or key step: none, the PCM synth
+// tone's 2 * partial, the SN synth tone's partial, or the key step of MakeAddress.
+enum class RequestTerm : std::uint8_t { NONE, PCM_PARTIAL, SN_PARTIAL, DRUM_KEY };
+struct RequestSpec {
+    CurrentMidiRequest request;
+    ProgramType type;
+    Address base;  // for part 1
+    std::uint32_t size;
+    RequestTerm term = RequestTerm::NONE;
+};
+
+// The spec of a block request; none for NONE, the tone-type request and values never sent.
+const RequestSpec* FindRequest(CurrentMidiRequest request);
+// The chain of block requests of a tone type, in order.
+std::span<const CurrentMidiRequest> ChainOf(ProgramType type);
+// The MFX block request of a tone type, and the partial or key re-read (none for SN acoustic).
+CurrentMidiRequest MfxRequestOf(ProgramType type);
+CurrentMidiRequest PartialRequestOf(ProgramType type);
+
+// Where a request asks: the studio-set part block 18 00 20+p 00 for the tone type, else the block
+// base + the part offset + the partial or key step.
+Address RequestAddress(const EditState& state, CurrentMidiRequest request);
+std::uint32_t RequestSize(CurrentMidiRequest request);
+
+// Records the request as pending (state, request, address) and returns its RQ1 message.
+Bytes StartRequest(EditState& state, CurrentMidiRequest request);
+// A full read of the current part: the tone-type request, with the first read's counter cleared.
+Bytes QueryToneType(EditState& state);
+
+// What a received message did.
+enum class ReplyOutcome : std::uint8_t {
+    IGNORED,       // not the reply the page waits for (or no request pending)
+    NEXT_REQUEST,  // a chain step was stored; send `next`
+    READ_ENDED,    // the last block of a full read: the page is to be built (UPDATE_CONTROLS)
+    REREAD_ENDED,  // a single re-read's block was stored (DONE, request kept for the timer)
+};
+struct ReplyResult {
+    ReplyOutcome outcome = ReplyOutcome::IGNORED;
+    Bytes next;
+};
+ReplyResult OnMessage(EditState& state, std::span<const std::uint8_t> message);
+
+// Whether the message is the reply to the pending request: a valid DT1 of the module at the address
+// asked for, holding at least the bytes the request reads without fallback (nine for the tone type).
+bool IsReplyToPending(const EditState& state, std::span<const std::uint8_t> message);
+
+// What the page's timer has to do on this tick.
+enum class TickAction : std::uint8_t {
+    NOTHING,
+    BUILD_FIRST_PAGE,      // a full read ended: build selectors and page; the state is DONE, initDone on
+    FIRST_READ_TIMED_OUT,  // stop the timer and show the communication-error page
+    REFRESH_PAGE,          // a single re-read ended: rebuild the page shown
+    REREAD_TIMED_OUT,      // a single re-read got no answer: restore the page and say so
+    CONTROLS_ON,           // the page is idle: control events were switched on
+};
+// More than this many ticks of 100 ms in WAITING during a full read end it (the whole chain counts).
+inline constexpr std::uint32_t FIRST_READ_LIMIT_TICKS = 50;
+// A single re-read gets as long as a whole first read would.
+inline constexpr std::uint32_t REREAD_LIMIT_TICKS = 50;
+TickAction Tick(EditState& state);
+
+// The MFX block of any tone type answers these requests.
+bool IsMfxRequest(CurrentMidiRequest request);
+
+}  // namespace velmora::editor

@@ -1,0 +1,319 @@
+// The Edit page through the program's own frame, against the simulated module: opening it from the
+// main page, the read, the MFX pages, what the controls send, the help they ask for, and leaving.
+#include "app/frame.h"
+#include "app/page_registry.h"
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "editor/edit_page.h"
+#include "editor/mfx_model.h"
+#include "editor/mfx_pages.h"
+#include "editor/tone_pages.h"
+#include "librarian/main_page.h"
+#include "model/numbered_parameters_content.h"
+#include "platform/services.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+
+namespace velmora::editor {
+namespace {
+
+using test::RunUntil;
+using P = ProgramType;
+
+// Made on first use: the embedded tables are not there yet while globals are made.
+const model::NumberedParametersContent& Content() {
+    static const model::NumberedParametersContent table;
+    return table;
+}
+#define content Content()
+
+bool IsRq1(const platform::MidiMessage& m, Address a) {
+    return m.size() == core::RQ1_BYTES && m[6] == core::COMMAND_RQ1 && m[7] == a[0] && m[8] == a[1] && m[9] == a[2] &&
+           m[10] == a[3];
+}
+
+class EditPageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = std::make_unique<app::Frame>(services);
+        app::RegisterPages(*frame);
+        frame->resize(1280, 800);
+        frame->show();
+        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
+        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return main->commonState && main->commonState->midi && main->commonState->midi->BothPortsOpen(); }));
+        state = main->commonState;
+    }
+    void TearDown() override { EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason); }
+
+    sim::SimulatedModule& Module() { return backend.Module(); }
+
+    // Opens the editor with the main page's edit button and waits until the tone has been read.
+    Edit* Open() {
+        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+        if (!main) return nullptr;
+        main->findChild<QPushButton*>(QStringLiteral("btnEditTone"))->click();
+        if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
+        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
+        if (!RunUntil([&] { return edit->state.Ready(); })) return nullptr;
+        return edit;
+    }
+
+    // Picks a page in the page selector as the user would, and waits until it stands.
+    bool ChoosePage(Edit* edit, int index) {
+        edit->cbEditTone_ParameterPages->setCurrentIndex(index);
+        emit edit->cbEditTone_ParameterPages->activated(index);
+        return RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == index; });
+    }
+    bool ChooseMfxPage(Edit* edit) {
+        const int before = edit->pageBuilds;
+        if (!ChoosePage(edit, PagesOf(edit->state.currentProgramType).MfxPageIndex())) return false;
+        return RunUntil([&] { return edit->pageBuilds > before && edit->state.Ready(); });
+    }
+    // Picks an MFX type row and waits until the page has been built for it.
+    bool PickMfxRow(Edit* edit, int row) {
+        const int before = edit->pageBuilds;
+        Pick(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType")), row);
+        return RunUntil([&] { return edit->pageBuilds > before && edit->state.Ready(); });
+    }
+    static void Pick(QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    static void Focus(QWidget* w) {
+        QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &event);
+    }
+    std::vector<platform::MidiMessage> SentSince(std::size_t from) {
+        return {Module().received.begin() + static_cast<std::ptrdiff_t>(from), Module().received.end()};
+    }
+    static void Shot(QWidget* w, const QString& name) {
+        QDir().mkpath(QStringLiteral("/work/screenshots"));
+        w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
+    }
+
+    sim::SimBackend backend;
+    platform::MemorySettings settings;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
+    std::unique_ptr<app::Frame> frame;
+    std::shared_ptr<core::CommonState> state;
+};
+
+TEST_F(EditPageTest, OpensFromTheMainPageReadsTheToneAndShowsItsMfxPage) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    const std::size_t before = Module().received.size();
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->state.currentProgramType, P::PCM_SYNTH_TONE);
+    EXPECT_EQ(edit->commonState, state);
+    EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::EDIT);
+    EXPECT_TRUE(edit->tbEditTone_Instrument->text().contains(QStringLiteral("128voicePno")));
+    EXPECT_EQ(edit->cbEditTone_ParameterPages->count(), 17 + 3);
+    // Opening and building the first page sent only the six requests of the read.
+    const auto sent = SentSince(before);
+    ASSERT_EQ(sent.size(), 6u);
+    for (const auto& m : sent) EXPECT_EQ(m[6], core::COMMAND_RQ1);
+
+    const std::size_t beforeMfx = Module().received.size();
+    ASSERT_TRUE(ChooseMfxPage(edit));
+    EXPECT_EQ(SentSince(beforeMfx).size(), 1u);  // the MFX block read again, nothing written
+    EXPECT_TRUE(IsRq1(SentSince(beforeMfx)[0], {0x19, 0x00, 0x02, 0x00}));
+    auto* selector = edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType"));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->count(), 86);
+    EXPECT_EQ(selector->currentIndex(), edit->state.mfx.CurrentRow());
+}
+
+TEST_F(EditPageTest, MfxTypeChangeSendsOneBlockAndAFurtherPageOfTheSameTypeSendsNothing) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChooseMfxPage(edit));
+    const int stepFilter = content.FirstPageRow(4);  // three page rows
+    std::size_t before = Module().received.size();
+    ASSERT_TRUE(PickMfxRow(edit, stepFilter));
+    auto sent = SentSince(before);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 158u);
+    EXPECT_EQ(Module().ParameterValue({0x19, 0x00, 0x02, 0x00}), 4);
+    EXPECT_EQ(edit->state.tone.commonMFX->MFXType, 4);
+
+    before = Module().received.size();
+    ASSERT_TRUE(PickMfxRow(edit, stepFilter + 1));
+    EXPECT_EQ(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType"))->currentIndex(), stepFilter + 1);
+    EXPECT_TRUE(SentSince(before).empty());
+    EXPECT_EQ(edit->state.mfx.currentMFXTypePageParameterOffset, content.MFXPageParameterOffset[static_cast<std::size_t>(stepFilter + 1)]);
+}
+
+TEST_F(EditPageTest, ASliderMoveOnTheMfxPageSendsItsParameterAndTheModuleTakesIt) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChooseMfxPage(edit));
+    ASSERT_TRUE(PickMfxRow(edit, content.FirstPageRow(1)));
+    auto* lowGain = edit->Control<QSlider>(QStringLiteral("slMfx1"));
+    const std::size_t before = Module().received.size();
+    lowGain->setValue(3);
+    const auto sent = SentSince(before);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (platform::MidiMessage{0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x12, 0x19, 0x00, 0x02, 0x15, 0x08,
+                                              0x00, 0x01, 0x02, 0x45, 0xF7}));
+    EXPECT_EQ(Module().ParameterValue({0x19, 0x00, 0x02, 0x15}), 32768 + 18);
+    EXPECT_EQ(edit->Control<QLabel>(QStringLiteral("tbMfx1"))->text(), QStringLiteral("Low gain: 3"));
+    EXPECT_EQ(StoredMfxValue(*edit->state.tone.commonMFX, 1), 18);
+
+    // The send sliders write the module and the model alike.
+    edit->slEditToneReverbSendLevel->setValue(127);
+    EXPECT_EQ(Module().ParameterValue({0x19, 0x00, 0x02, 0x03}), 127);
+    EXPECT_EQ(edit->state.tone.commonMFX->MFXReverbSendLevel, 127);
+    EXPECT_EQ(edit->tbEditToneReverbSendLevel->text(), QStringLiteral("Reverb send level: 127"));
+}
+
+TEST_F(EditPageTest, FocusShowsTheHelpOfTheControl) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    const auto& table = edit->Help->Table();
+    // The MFX control page: control n shows item 13 + n, a combo box its choice as the sub-item. The
+    // tone type's own help entries come with its pages; entries of our own stand in for them.
+    for (std::uint8_t item = 13; item < 25; ++item)
+        for (std::uint8_t sub = 0; sub < 2; ++sub)
+            edit->Help->Add(0, 16, item, sub, "item " + std::to_string(item), "", "sub " + std::to_string(sub), "", 0);
+    ASSERT_TRUE(ChoosePage(edit, 16));
+    const struct {
+        const char* name;
+        int item;
+    } controls[] = {{"cbEditTone_PCMSynthTone_MFXControl_MFXControlSource0", 0},
+                    {"slEditTone_PCMSynthTone_MFXControl_MFXControlSense0", 2},
+                    {"cbEditTone_pCMSynthTone_MFXControl_MFXControlAssign3", 10}};
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* w = edit->Control<QWidget>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr);
+        Focus(w);
+        const int sub = qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w)->currentIndex() : 0;
+        EXPECT_EQ(edit->Help->LastShown(), table.Find(0, 16, static_cast<std::uint8_t>(13 + c.item), static_cast<std::uint8_t>(sub)));
+    }
+    // The MFX page: its controls ask tone type 5 for the page row, without the offset.
+    ASSERT_TRUE(ChooseMfxPage(edit));
+    ASSERT_TRUE(PickMfxRow(edit, content.FirstPageRow(1)));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, 0, 0));
+    Focus(edit->Control<QSlider>(QStringLiteral("slMfx1")));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, 1, 0));
+    auto* lowFreq = edit->Control<QComboBox>(QStringLiteral("cbMfx0"));
+    Pick(lowFreq, 1);
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, 0, 1));
+    Focus(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType")));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 0, 0, 0));
+    Focus(edit->btnEditTone_Return);
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(0, 0, 12, 0));
+    Shot(edit, QStringLiteral("edit-mfx-pcm-synth-equalizer"));
+}
+
+TEST_F(EditPageTest, EveryToneTypeShowsItsMfxAndMfxControlPages) {
+    struct Case {
+        int msb, lsb;
+        P type;
+        int mfxRow;
+        const char* shot;
+    } cases[] = {{89, 64, P::SUPERNATURAL_ACOUSTIC_TONE, 0, "edit-mfx-sn-acoustic"},
+                 {88, 64, P::SUPERNATURAL_DRUM_KIT, 0, "edit-mfx-sn-drum-kit"},
+                 {86, 64, P::PCM_DRUM_KIT, 0, ""},
+                 {95, 64, P::SUPERNATURAL_SYNTH_TONE, 0, ""}};
+    cases[0].mfxRow = content.FirstPageRow(44);
+    cases[1].mfxRow = content.FirstPageRow(6);
+    cases[2].mfxRow = content.FirstPageRow(18) + 1;
+    cases[3].mfxRow = content.FirstPageRow(29);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        ASSERT_EQ(Module().LoadTone(0, c.msb, c.lsb, 0), "");
+        Edit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->state.currentProgramType, c.type);
+        ASSERT_TRUE(ChooseMfxPage(edit));
+        ASSERT_TRUE(PickMfxRow(edit, c.mfxRow));
+        EXPECT_EQ(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType"))->currentIndex(), c.mfxRow);
+        if (*c.shot) Shot(edit, QString::fromLatin1(c.shot));
+        const auto& pages = PagesOf(c.type);
+        ASSERT_TRUE(ChoosePage(edit, pages.MfxPageIndex() + 1));
+        const auto& names = MfxControlNamesOf(c.type);
+        auto* assign = edit->Control<QComboBox>(QString::fromStdString(names.assign + "0"));
+        ASSERT_NE(assign, nullptr);
+        EXPECT_EQ(static_cast<std::size_t>(assign->count()),
+                  MfxControlAssignList(content.TypeOfRow(c.mfxRow), false).size());
+        auto* sense = edit->Control<QSlider>(QString::fromStdString(names.sense + "1"));
+        ASSERT_NE(sense, nullptr);
+        const std::size_t before = Module().received.size();
+        sense->setValue(-10);
+        ASSERT_EQ(SentSince(before).size(), 1u);
+        EXPECT_EQ(edit->state.tone.commonMFX->MFXControlSens[1], 54);
+        EXPECT_EQ(edit->Control<QLabel>(QString::fromStdString(names.senseLabel + "1"))->text(),
+                  QString::fromStdString(MfxSenseCaption(c.type, 1)) + QStringLiteral("-10"));
+        edit->btnEditTone_Return->click();
+        ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
+    }
+}
+
+TEST_F(EditPageTest, AVisitAReturnAndASecondVisitReadTheToneTwiceOverOneLink) {
+    ASSERT_EQ(Module().LoadTone(0, 89, 64, 0), "");
+    core::MIDI* link = state->midi.get();
+    QPointer<Edit> first = Open();
+    ASSERT_TRUE(first);
+    first->btnEditTone_Return->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
+    EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::MAIN);
+    ASSERT_TRUE(RunUntil([&] { return first.isNull(); }));
+    Edit* second = Open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(state->midi.get(), link);
+    int toneTypeRequests = 0;
+    for (const auto& m : Module().received) toneTypeRequests += IsRq1(m, {0x18, 0x00, 0x20, 0x00}) ? 1 : 0;
+    EXPECT_EQ(toneTypeRequests, 2);
+    // Each reply is handled once: the second read asked for each block once.
+    int commonRequests = 0;
+    for (const auto& m : Module().received) commonRequests += IsRq1(m, {0x19, 0x02, 0x00, 0x00}) ? 1 : 0;
+    EXPECT_EQ(commonRequests, 2);
+}
+
+TEST_F(EditPageTest, ReturnWorksWhileTheModuleIsSilent) {
+    backend.Link().options.dropReplies = {1, 2, 3, 4, 5, 6, 7, 8};
+    auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+    main->findChild<QPushButton*>(QStringLiteral("btnEditTone"))->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; }));
+    auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
+    test::RunFor(300);
+    EXPECT_FALSE(edit->state.initDone);
+    edit->btnEditTone_Return->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
+}
+
+TEST_F(EditPageTest, ASilentModuleDuringTheFirstReadLeadsToTheCommunicationErrorPage) {
+    backend.Link().options.dropReplies = {2};  // the tone type comes, the common block does not
+    auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+    main->findChild<QPushButton*>(QStringLiteral("btnEditTone"))->click();
+    ASSERT_TRUE(RunUntil([&] { return frame->CurrentPage() && frame->CurrentPage()->objectName() != QStringLiteral("MainPage") && !qobject_cast<Edit*>(frame->CurrentPage()); }, 8000));
+}
+
+TEST_F(EditPageTest, ASilentReReadRestoresThePageAndSaysSo) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+    Pick(edit->cbEditTone_PartialSelector, 2);
+    EXPECT_FALSE(edit->state.handleControlEvents);
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }, 8000));
+    EXPECT_TRUE(edit->tbEditTone_Status->isVisibleTo(edit));
+    EXPECT_FALSE(edit->tbEditTone_Status->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace velmora::editor

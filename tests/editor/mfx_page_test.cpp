@@ -1,0 +1,309 @@
+// The MFX page and the MFX control pages as data, and what their controls send.
+#include "editor/change_table.h"
+#include "editor/mfx_model.h"
+#include "editor/mfx_pages.h"
+#include "editor/parameter_map.h"
+#include "editor/tone_pages.h"
+#include "model/numbered_parameters_content.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace velmora::editor {
+namespace {
+
+using P = ProgramType;
+
+// Made on first use: the embedded tables are not there yet while globals are made.
+const model::NumberedParametersContent& Content() {
+    static const model::NumberedParametersContent table;
+    return table;
+}
+#define content Content()
+
+// An MFX block of the module with the type and the parameter values given (parameter k at 17 + 4k).
+model::CommonMFX MfxBlock(int type, const std::map<int, int>& values = {}) {
+    Bytes data(145, 0);
+    data[0] = static_cast<std::uint8_t>(type);
+    for (int i = 0; i < 4; ++i) data[static_cast<std::size_t>(6 + 2 * i)] = 64;
+    for (int k = 0; k < 32; ++k) {
+        const int v = values.count(k) ? values.at(k) : 0;
+        const Bytes field = MfxParameterData(v);
+        std::copy(field.begin(), field.end(), data.begin() + 17 + 4 * k);
+    }
+    return model::CommonMFX(core::ReceivedData(core::SystemExclusiveDT1Message(Address{0x19, 0, 2, 0}, data)));
+}
+
+EditState StateWith(P type, model::CommonMFX mfx, int row = -1) {
+    EditState s;
+    s.currentProgramType = type;
+    s.initDone = s.handleControlEvents = true;
+    const int mfxType = mfx.MFXType;
+    s.tone.commonMFX = std::move(mfx);
+    if (row >= 0) SetMFXTypeAndOffset(s.mfx, row);
+    else SetMFXOffsetValues(s.mfx, mfxType);
+    return s;
+}
+
+Bytes Hex(std::initializer_list<int> v) {
+    Bytes b;
+    for (int x : v) b.push_back(static_cast<std::uint8_t>(x));
+    return b;
+}
+
+const CellSpec& ControlOfParameter(const PageSpec& page, int j) {
+    for (const CellSpec* c : page.Cells())
+        if (c->mfx && c->mfx->ParameterNumber == j && c->kind != CellKind::LABEL) return *c;
+    throw std::runtime_error("no control for parameter " + std::to_string(j));
+}
+
+TEST(MfxPage, EqualizerHasTheTypeSelectorAndOneRowPerParameter) {
+    const EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(1, {{1, 15}}));
+    const PageSpec page = BuildMfxPage(s);
+    ASSERT_EQ(page.rows.size(), 12u);
+    const CellSpec& selector = page.rows[0].cells.at(0);
+    EXPECT_EQ(selector.name, MFX_TYPE_SELECTOR);
+    EXPECT_EQ(selector.items.size(), 86u);
+    EXPECT_EQ(selector.selected, 1);
+    EXPECT_EQ(selector.helpItem, 0);
+    for (int j = 0; j < 11; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(page.rows[static_cast<std::size_t>(j + 1)].row, j + 1);
+        EXPECT_EQ(ControlOfParameter(page, j).helpItem, j);
+    }
+    const CellSpec& lowGain = ControlOfParameter(page, 1);
+    EXPECT_EQ(lowGain.min, -15);
+    EXPECT_EQ(lowGain.max, 15);
+    EXPECT_EQ(lowGain.value, 0);
+    EXPECT_EQ(page.rows[2].cells[0].text, "Low gain: 0");
+    EXPECT_EQ(page.rows[2].cells[0].width, 1);
+    EXPECT_EQ(page.rows[2].cells[1].width, 2);
+}
+
+TEST(MfxPage, ASliderMoveSendsItsParameterAndWritesTheModel) {
+    // A first page row with a pan (-64..63) as parameter 5: the worked example of the module's map.
+    int row = -1;
+    for (int r = 0; r < model::NumberedParametersContent::ROW_COUNT && row < 0; ++r) {
+        const auto& types = content.ParameterTypes[static_cast<std::size_t>(r)];
+        if (content.MFXPageParameterOffset[static_cast<std::size_t>(r)] == 0 && types.size() > 5 &&
+            types[5] == model::SLIDER_MINUS_L64_TO_R63)
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(row)), row);
+    const PageSpec page = BuildMfxPage(s);
+    const CellSpec& pan = ControlOfParameter(page, 5);
+    ASSERT_EQ(pan.mfx->ValueOffset, 64);
+    ControlValue v;
+    v.kind = CellKind::SLIDER;
+    v.value = -10;
+    const MfxChangeOutcome out = ApplyMfxChange(s, *pan.mfx, v, "Pan: 0");
+    ASSERT_TRUE(out.handled);
+    EXPECT_EQ(out.message, Hex({0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x12, 0x19, 0x00, 0x02, 0x25, 0x08, 0x00, 0x03,
+                                0x06, 0x2F, 0xF7}));
+    EXPECT_EQ(out.labelText, "Pan: -10");
+    EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, 5), 54);
+
+    EditState eq = StateWith(P::PCM_SYNTH_TONE, MfxBlock(1, {{1, 15}}));
+    v.value = 3;
+    const MfxChangeOutcome gain = ApplyMfxChange(eq, *ControlOfParameter(BuildMfxPage(eq), 1).mfx, v, "Low gain: 0");
+    EXPECT_EQ(std::vector<std::uint8_t>(gain.message.begin() + 7, gain.message.end() - 2),
+              Hex({0x19, 0x00, 0x02, 0x15, 0x08, 0x00, 0x01, 0x02}));
+}
+
+TEST(MfxPage, SlidersOfAFurtherPageSendToTheirOwnParameters) {
+    // "44:2Voice shift pitcher, output" begins at parameter 16 of its type.
+    int row = -1;
+    for (int r = 0; r < model::NumberedParametersContent::ROW_COUNT; ++r)
+        if (content.TypeOfRow(r) == 44 && content.MFXPageParameterOffset[static_cast<std::size_t>(r)] == 16) row = r;
+    ASSERT_GE(row, 0);
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(44, {{16, 20}}), row);
+    const PageSpec page = BuildMfxPage(s);
+    const CellSpec& first = ControlOfParameter(page, 0);
+    ControlValue v;
+    v.kind = first.kind;
+    v.value = first.value;
+    v.index = first.selected;
+    const MfxChangeOutcome out = ApplyMfxChange(s, *first.mfx, v, "x: 0");
+    EXPECT_EQ(out.parameter, 16);
+    // 17 + 4 * 16 = 81 = 00 51 in the MFX block.
+    EXPECT_EQ(out.message[9], 0x02);
+    EXPECT_EQ(out.message[10], 0x51);
+}
+
+TEST(MfxPage, RateGroupsNameTheirRowsAndShowOneOfThem) {
+    // Row 6 (a further page) begins with "Rate (Hz/Note)", "Rate (Hz)", "Note length".
+    const int k = content.MFXPageParameterOffset[6];
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(6), {{k, 0}, {k + 1, 41}, {k + 2, 3}}), 6);
+    PageSpec page = BuildMfxPage(s);
+    const CellSpec* sw = page.Find("2 Hz/Note");
+    ASSERT_NE(sw, nullptr);
+    const CellSpec* time = page.Find("slHz1");
+    const CellSpec* note = page.Find("cbNote2");
+    ASSERT_TRUE(time && note && page.Find("tbHz1") && page.Find("tbNote2"));
+    EXPECT_NEAR(time->value, 2.05, 1e-9);
+    EXPECT_EQ(page.Find("tbHz1")->text, content.ParameterNames[6][1] + ": 2.05 Hz");
+    EXPECT_TRUE(time->visible);
+    EXPECT_FALSE(note->visible);
+    EXPECT_EQ(note->selected, 3);
+    EXPECT_EQ(page.Find("tbNote2")->text, "Note length: ");
+    // Time row and note row share one grid row, below the switch.
+    int timeRow = -1, noteRow = -1;
+    for (const auto& r : page.rows)
+        for (const auto& c : r.cells) {
+            if (c.name == "slHz1") timeRow = r.row;
+            if (c.name == "cbNote2") noteRow = r.row;
+        }
+    EXPECT_EQ(timeRow, 2);
+    EXPECT_EQ(noteRow, 2);
+    // Moving to 2.1 sends 42.
+    ControlValue v;
+    v.kind = CellKind::SLIDER;
+    v.value = 2.1;
+    EXPECT_EQ(ApplyMfxChange(s, *time->mfx, v, "Rate: 2.05 Hz").stored, 42);
+
+    EditState note1 = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(6), {{k, 1}}), 6);
+    page = BuildMfxPage(note1);
+    EXPECT_FALSE(page.Find("slHz1")->visible);
+    EXPECT_TRUE(page.Find("cbNote2")->visible);
+}
+
+TEST(MfxPage, ValuesAboveAByteAreShownAsTheModuleStoresThem) {
+    int row = -1, j = -1;
+    for (int r = 0; r < model::NumberedParametersContent::ROW_COUNT && row < 0; ++r) {
+        const auto& types = content.ParameterTypes[static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < types.size(); ++i)
+            if (types[i] == model::SLIDER_0_TO_2600_MS && i > 0 &&
+                types[i - 1] != model::COMBOBOX_MS_AND_NOTE_LENGTHS) {
+                row = r;
+                j = static_cast<int>(i);
+                break;
+            }
+    }
+    if (row < 0) GTEST_SKIP() << "no free-standing 2600 ms slider in the table";
+    const int k = content.MFXPageParameterOffset[static_cast<std::size_t>(row)] + j;
+    const EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(row), {{k, 2000}}), row);
+    EXPECT_EQ(ControlOfParameter(BuildMfxPage(s), j).value, 2000);
+}
+
+TEST(MfxPage, ATypeTheTableLacksShowsOnlyTheSelector) {
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(255));
+    EXPECT_FALSE(SetMFXOffsetValues(s.mfx, 255));
+    const PageSpec page = BuildMfxPage(s);
+    ASSERT_EQ(page.rows.size(), 1u);
+    EXPECT_EQ(page.rows[0].cells[0].selected, -1);
+    EXPECT_FALSE(page.note.empty());
+}
+
+TEST(MfxTypeChange, SendsTheWholeBlockWithTheNewTypesDefaults) {
+    model::CommonMFX m = MfxBlock(44);
+    m.MFXControlAssign = {7, 2, 0, 5};
+    MfxState mfx;
+    const auto data = ChangeMfxType(m, mfx, content.FirstPageRow(1));
+    ASSERT_TRUE(data.has_value());
+    ASSERT_EQ(data->size(), 145u);
+    EXPECT_EQ((*data)[0], 1);
+    EXPECT_EQ(m.MFXType, 1);
+    EXPECT_EQ(mfx.currentMFXType, 1);
+    // The equalizer offers three destinations: assigns beyond them go back to off.
+    EXPECT_EQ(std::vector<std::uint8_t>(data->begin() + 13, data->begin() + 17), Hex({0, 2, 0, 0}));
+    const model::NumberedParameterValues defaults;
+    for (int k = 0; k < 32; ++k) {
+        SCOPED_TRACE(k);
+        const Bytes field(data->begin() + 17 + 4 * k, data->begin() + 21 + 4 * k);
+        EXPECT_EQ(field, MfxParameterData(defaults.Parameters[1][static_cast<std::size_t>(k)]));
+    }
+    EXPECT_EQ(StoredMfxValue(m, 1), defaults.Parameters[1][1]);
+    EXPECT_FALSE(ChangeMfxType(m, mfx, 86).has_value());
+}
+
+TEST(MfxControlPage, OneSourceListOfTheModulesSourcesAndTheTypesDestinations) {
+    for (const bool drum : {false, true}) {
+        const auto sources = MfxControlSourceList(2, drum);
+        ASSERT_EQ(sources.size(), 102u);  // the module's 0-101
+        EXPECT_EQ(sources[32], drum ? "Source 2: CC32" : "Control 2 CC32");
+        EXPECT_EQ(sources[101], drum ? "Source 2: Control 4" : "Control 2 Sys 4");
+    }
+    EXPECT_EQ(MfxControlAssignList(1, false),
+              (std::vector<std::string>{"Destination : Off", "Destination : Low Gain", "Destination : High Gain",
+                                        "Destination : Level"}));
+    EXPECT_EQ(MfxControlAssignList(44, true).size(), 8u);
+    EXPECT_EQ(MfxControlAssignList(255, false).size(), 1u);
+    for (int type = 0; type < 68; ++type) {
+        SCOPED_TRACE(type);
+        // The module's own range of the type's assign slots: "off" and its destinations.
+        const auto range = FindParameter(P::PCM_SYNTH_TONE, ParameterPage::COMMONMFX, 0x0D);
+        ASSERT_TRUE(range.has_value());
+        EXPECT_LE(MfxControlDestinations(type).size(), static_cast<std::size_t>(range->max));
+    }
+}
+
+struct SenseCase {
+    P type;
+    std::string name;
+    double value;
+    int index;
+    Bytes address;
+    int data;
+    std::string label;
+};
+
+TEST(MfxControlPage, ChangeRowsStoreSendAndRelabel) {
+    const SenseCase cases[] = {
+        {P::PCM_SYNTH_TONE, "slEditTone_PCMSynthTone_MFXControl_MFXControlSense2", -63, -1, Hex({0x19, 0, 2, 0x0A}), 1,
+         "MFX Control 3 Sense: -63"},
+        {P::PCM_DRUM_KIT, "slEditTone_PCMDrumKit_MFXcontrol_MFXControlSens1", 0, -1, Hex({0x19, 0x10, 2, 0x08}), 64,
+         "MFX Control Sens: 0"},
+        {P::SUPERNATURAL_DRUM_KIT, "cbEditTone_CommonMFX_MFXControl_MFXControlAssign3", 0, 2, Hex({0x19, 3, 2, 0x10}), 2, ""},
+        {P::SUPERNATURAL_ACOUSTIC_TONE, "cbEditTone_CommonMFX_MFXControlDestination0", 0, 3, Hex({0x19, 2, 2, 0x0D}), 3, ""},
+        {P::PCM_SYNTH_TONE, "cbEditTone_pCMSynthTone_MFXControl_MFXControlAssign1", 0, 1, Hex({0x19, 0, 2, 0x0E}), 1, ""},
+        {P::SUPERNATURAL_SYNTH_TONE, "cbEditTone_CommonMFX_MFXControl_MFXControlSource0", 0, 101, Hex({0x19, 1, 2, 0x05}), 101, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditState s = StateWith(c.type, MfxBlock(1));
+        ControlValue v;
+        v.kind = c.index < 0 ? CellKind::SLIDER : CellKind::COMBO_BOX;
+        v.value = c.value;
+        v.index = c.index;
+        const ChangeOutcome out = ApplyChange(s, PagesOf(c.type).changes, c.name, v);
+        ASSERT_TRUE(out.handled);
+        EXPECT_EQ(Bytes(out.message.begin() + 7, out.message.begin() + 11), c.address);
+        EXPECT_EQ(out.message.size(), 14u);
+        EXPECT_EQ(out.message[11], c.data);
+        EXPECT_EQ(out.labelText, c.label);
+    }
+}
+
+TEST(MfxControlPage, AnAssignTheTypeDoesNotOfferAndNoSelectionSendNothing) {
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(1));
+    const ChangeTable& table = PagesOf(P::PCM_SYNTH_TONE).changes;
+    ControlValue v;
+    v.kind = CellKind::COMBO_BOX;
+    v.index = 4;
+    EXPECT_FALSE(ApplyChange(s, table, "cbEditTone_pCMSynthTone_MFXControl_MFXControlAssign0", v).handled);
+    v.index = -1;
+    EXPECT_FALSE(ApplyChange(s, table, "cbEditTone_PCMSynthTone_MFXControl_MFXControlSource0", v).handled);
+    EXPECT_EQ(s.tone.commonMFX->MFXControlAssign[0], 0);
+}
+
+TEST(ChangeTables, EveryControlOfEveryBuiltPageResolves) {
+    for (const P type : {P::PCM_SYNTH_TONE, P::PCM_DRUM_KIT, P::SUPERNATURAL_ACOUSTIC_TONE, P::SUPERNATURAL_SYNTH_TONE,
+                         P::SUPERNATURAL_DRUM_KIT}) {
+        const ToneTypePages& pages = PagesOf(type);
+        EditState s = StateWith(type, MfxBlock(1));
+        for (const auto& entry : pages.pages) {
+            if (!entry.build) continue;
+            const PageSpec page = entry.build(s);
+            for (const CellSpec* cell : page.Cells()) {
+                if (cell->kind == CellKind::LABEL || cell->mfx) continue;
+                SCOPED_TRACE(entry.name + " / " + cell->name);
+                EXPECT_NE(pages.changes.Find(cell->name), nullptr);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora::editor
