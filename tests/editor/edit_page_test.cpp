@@ -3,12 +3,16 @@
 #include "app/frame.h"
 #include "app/page_registry.h"
 #include "core/common_state.h"
+#include "core/communication_error.h"
 #include "core/midi.h"
 #include "editor/edit_page.h"
 #include "editor/mfx_model.h"
 #include "editor/mfx_pages.h"
 #include "editor/tone_pages.h"
 #include "librarian/main_page.h"
+#include "librarian/module_requests.h"
+#include "platform/clipboard.h"
+#include "platform/sound_devices.h"
 #include "model/numbered_parameters_content.h"
 #include "platform/services.h"
 #include "sim/sim_backend.h"
@@ -45,21 +49,31 @@ protected:
         app::RegisterPages(*frame);
         frame->resize(1280, 800);
         frame->show();
+        dialogs.QueueAnswer(2);  // no scan of the user tones
         frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
         auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
         ASSERT_NE(main, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return main->commonState && main->commonState->midi && main->commonState->midi->BothPortsOpen(); }));
+        ASSERT_TRUE(WaitForMainPage());
         state = main->commonState;
     }
     void TearDown() override { EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason); }
 
     sim::SimulatedModule& Module() { return backend.Module(); }
 
+    // The main page is usable once its start-up with the module has ended.
+    bool WaitForMainPage() {
+        return RunUntil([&] {
+            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
+                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
+        }, 15000);
+    }
+
     // Opens the editor with the main page's edit button and waits until the tone has been read.
     Edit* Open() {
         auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
         if (!main) return nullptr;
-        main->findChild<QPushButton*>(QStringLiteral("btnEditTone"))->click();
+        main->EditButton->click();
         if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
         auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
         if (!RunUntil([&] { return edit->state.Ready(); })) return nullptr;
@@ -103,7 +117,9 @@ protected:
     platform::MemorySettings settings;
     platform::ScriptedDialogs dialogs;
     platform::ScriptedFilePicker picker;
-    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
+    platform::MemoryClipboard clipboard;
+    platform::FakeSoundDevices sound;
+    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
     std::unique_ptr<app::Frame> frame;
     std::shared_ptr<core::CommonState> state;
 };
@@ -260,34 +276,45 @@ TEST_F(EditPageTest, EveryToneTypeShowsItsMfxAndMfxControlPages) {
                   QString::fromStdString(MfxSenseCaption(c.type, 1)) + QStringLiteral("-10"));
         edit->btnEditTone_Return->click();
         ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
+        ASSERT_TRUE(WaitForMainPage());
     }
 }
 
 TEST_F(EditPageTest, AVisitAReturnAndASecondVisitReadTheToneTwiceOverOneLink) {
     ASSERT_EQ(Module().LoadTone(0, 89, 64, 0), "");
     core::MIDI* link = state->midi.get();
+    const std::size_t firstVisit = Module().received.size();
     QPointer<Edit> first = Open();
+    const std::size_t firstEnd = Module().received.size();
     ASSERT_TRUE(first);
     first->btnEditTone_Return->click();
     ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
     EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::MAIN);
     ASSERT_TRUE(RunUntil([&] { return first.isNull(); }));
+    ASSERT_TRUE(WaitForMainPage());
+    const std::size_t secondVisit = Module().received.size();
     Edit* second = Open();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(state->midi.get(), link);
-    int toneTypeRequests = 0;
-    for (const auto& m : Module().received) toneTypeRequests += IsRq1(m, {0x18, 0x00, 0x20, 0x00}) ? 1 : 0;
-    EXPECT_EQ(toneTypeRequests, 2);
-    // Each reply is handled once: the second read asked for each block once.
-    int commonRequests = 0;
-    for (const auto& m : Module().received) commonRequests += IsRq1(m, {0x19, 0x02, 0x00, 0x00}) ? 1 : 0;
-    EXPECT_EQ(commonRequests, 2);
+    // Each visit reads the tone once, and each reply is handled once: one request per block.
+    for (const auto& [from, to] : {std::pair{firstVisit, firstEnd}, std::pair{secondVisit, Module().received.size()}}) {
+        int toneType = 0, common = 0, mfx = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            toneType += IsRq1(Module().received[i], {0x18, 0x00, 0x20, 0x00}) ? 1 : 0;
+            common += IsRq1(Module().received[i], {0x19, 0x02, 0x00, 0x00}) ? 1 : 0;
+            mfx += IsRq1(Module().received[i], {0x19, 0x02, 0x02, 0x00}) ? 1 : 0;
+        }
+        EXPECT_EQ(toneType, 1);
+        EXPECT_EQ(common, 1);
+        EXPECT_EQ(mfx, 1);
+    }
 }
 
 TEST_F(EditPageTest, ReturnWorksWhileTheModuleIsSilent) {
-    backend.Link().options.dropReplies = {1, 2, 3, 4, 5, 6, 7, 8};
+    const int n = backend.Link().repliesSent;
+    backend.Link().options.dropReplies = {n + 1, n + 2, n + 3, n + 4, n + 5, n + 6};
     auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-    main->findChild<QPushButton*>(QStringLiteral("btnEditTone"))->click();
+    main->EditButton->click();
     ASSERT_TRUE(RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; }));
     auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
     test::RunFor(300);
@@ -297,10 +324,12 @@ TEST_F(EditPageTest, ReturnWorksWhileTheModuleIsSilent) {
 }
 
 TEST_F(EditPageTest, ASilentModuleDuringTheFirstReadLeadsToTheCommunicationErrorPage) {
-    backend.Link().options.dropReplies = {2};  // the tone type comes, the common block does not
+    // The tone type comes, the common block does not.
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 2};
     auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-    main->findChild<QPushButton*>(QStringLiteral("btnEditTone"))->click();
-    ASSERT_TRUE(RunUntil([&] { return frame->CurrentPage() && frame->CurrentPage()->objectName() != QStringLiteral("MainPage") && !qobject_cast<Edit*>(frame->CurrentPage()); }, 8000));
+    main->EditButton->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 8000));
+    EXPECT_EQ(qobject_cast<core::CommunicationError*>(frame->CurrentPage())->commonState, state);
 }
 
 TEST_F(EditPageTest, ASilentReReadRestoresThePageAndSaysSo) {
