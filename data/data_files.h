@@ -24,4 +24,10 @@ extern const std::string_view kSnAcousticInstrumentsTsv;
 extern const std::string_view kSnAcousticToneVariationsTsv;
 // The help entries of the tone editor pages and MFX page rows (see src/help/help_table_data.h).
 extern const std::string_view kHelpTableTsv;
+// The help of each tone type's own pages, in the help table's form (one file per tone type).
+extern const std::string_view kHelpPcmSynthToneTsv;
+extern const std::string_view kHelpPcmDrumKitTsv;
+extern const std::string_view kHelpSnAcousticToneTsv;
+extern const std::string_view kHelpSnSynthToneTsv;
+extern const std::string_view kHelpSnDrumKitTsv;
 }  // namespace velmora::data

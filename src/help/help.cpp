@@ -54,11 +54,15 @@ void Help::Init() {
 
     skip = static_cast<std::uint8_t>(table.ItemCount(0, 0));
 
-    ReadHelpTable(data::kHelpTableTsv, skip, [this](const HelpTableRow& row) {
-        Add(row.toneType, row.page, row.item, row.subItem, row.heading, row.headingImage, row.text, row.image,
-            row.spaceAssign);
-        itemIndex = static_cast<std::uint16_t>(row.item + 1);
-    });
+    // The shared and MFX entries, then each tone type's own pages.
+    for (const std::string_view tsv : {data::kHelpTableTsv, data::kHelpPcmSynthToneTsv, data::kHelpPcmDrumKitTsv,
+                                       data::kHelpSnAcousticToneTsv, data::kHelpSnSynthToneTsv, data::kHelpSnDrumKitTsv}) {
+        ReadHelpTable(tsv, skip, [this](const HelpTableRow& row) {
+            Add(row.toneType, row.page, row.item, row.subItem, row.heading, row.headingImage, row.text, row.image,
+                row.spaceAssign);
+            itemIndex = static_cast<std::uint16_t>(row.item + 1);
+        });
+    }
 }
 
 }  // namespace velmora::help
