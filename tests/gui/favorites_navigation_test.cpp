@@ -60,6 +60,17 @@ TEST(FavoritesNavigation, ChangesMadeOnThePageSurviveTheWayBackAndARestart) {
     librarian::LoadFavoritesFromSettings(settings, reread);
     EXPECT_TRUE(reread->IsFavorite(*state->currentTone));
 
+    // The main page's remove button opens the page in "Delete", with the tone's folder marked.
+    auto* remove = frame.CurrentPage()->findChild<QPushButton*>(QStringLiteral("btnRemoveFavorite"));
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(test::RunUntil([&] { return remove->isEnabled(); }, 2000));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_TRUE(test::RunUntil([&] { return qobject_cast<librarian::Favorites*>(frame.CurrentPage()) != nullptr; }));
+    auto* deleting = frame.CurrentPage()->findChild<QListWidget*>(QStringLiteral("lvFolders"));
+    ASSERT_EQ(deleting->count(), 1);
+    EXPECT_EQ(deleting->item(0)->text(), QStringLiteral("*Live set"));
+    EXPECT_EQ(state->command, "Delete");
+
     // A new run starts without a model; the page makes it from the setting.
     auto restarted = std::make_shared<core::CommonState>();
     restarted->currentTone = state->currentTone;
