@@ -435,7 +435,6 @@ void Edit::UpdateSendLevels() {
 
 void Edit::ShowCurrentPage() {
     rebuildPending = false;
-    RemoveControls();
     const ToneTypePages& pages = PagesOf(state.currentProgramType);
     PageSpec page;
     if (state.currentParameterPageIndex < pages.pages.size()) {
@@ -443,12 +442,17 @@ void Edit::ShowCurrentPage() {
         if (entry.build) page = entry.build(state);
         else page.note = "The controls of the page \"" + entry.name + "\" are not available yet.";
     }
-    BuildControls(page);
-    ++pageBuilds;
+    ShowPage(page);
     if (state.currentParameterPageIndex == pages.MfxPageIndex() && Help && !shownPage.rows.empty()) {
         const CellSpec* selector = shownPage.Find(MFX_TYPE_SELECTOR);
         if (selector && selector->selected >= 0) Help->Show(help::MfxPageBuiltKey(selector->selected));
     }
+}
+
+void Edit::ShowPage(const PageSpec& page) {
+    RemoveControls();
+    BuildControls(page);
+    ++pageBuilds;
 }
 
 void Edit::RemoveControls() {

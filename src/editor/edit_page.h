@@ -86,6 +86,8 @@ public:
 
     // Builds the page of `currentParameterPageIndex` (plain rebuild, nothing sent).
     void ShowCurrentPage();
+    // Empties the controls grid and builds the page given (what ShowCurrentPage does with its page).
+    void ShowPage(const PageSpec& page);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
