@@ -1,0 +1,719 @@
+#include "editor/tone_file_blocks.h"
+
+#include "core/received_data.h"
+#include "data/data_files.h"
+#include "data/tsv.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <type_traits>
+
+namespace velmora::editor {
+namespace {
+
+// ---- the module's map: blocks, parameters and where each part's tone blocks sit ----
+
+enum class Encoding : std::uint8_t { SEVEN_BIT, NIB2, NIB4, ASCII };
+
+struct MapParameter {
+    std::string name;
+    int offset = 0;
+    int size = 1;
+    Encoding encoding = Encoding::SEVEN_BIT;
+    int min = 0, max = 127, init = 0;
+};
+
+struct MapBlock {
+    std::string id;
+    int size = 0;
+    std::vector<MapParameter> parameters;  // by offset
+    std::vector<int> covers;               // per byte: the parameter holding it, or -1
+};
+
+struct Placement {
+    std::string blockId;
+    std::uint32_t address = 0;  // linear 7-bit
+    QString label;
+};
+
+int Hex(std::string_view s) { return std::stoi(std::string(s), nullptr, 16); }
+
+std::uint32_t LinearOf(std::string_view text) {
+    // "19 00 20 00" or "00 01 0A": 7-bit digits, most significant first.
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i + 2 <= text.size(); i += 3) value = value * 128 + static_cast<std::uint32_t>(Hex(text.substr(i, 2)));
+    return value;
+}
+
+core::Address AddressOf(std::uint32_t linear) {
+    return {static_cast<std::uint8_t>((linear >> 21) & 0x7F), static_cast<std::uint8_t>((linear >> 14) & 0x7F),
+            static_cast<std::uint8_t>((linear >> 7) & 0x7F), static_cast<std::uint8_t>(linear & 0x7F)};
+}
+
+std::string_view ToneAreaName(core::SimpleToneTypes type) {
+    switch (type) {
+        case core::SimpleToneTypes::PCM_SYNTH_TONE: return "Temporary PCM Synth Tone";
+        case core::SimpleToneTypes::PCM_DRUM_KIT: return "Temporary PCM Drum Kit";
+        case core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE: return "Temporary SN Acoustic Tone";
+        case core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE: return "Temporary SN Synth Tone";
+        case core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT: return "Temporary SN Drum Kit";
+        default: return {};
+    }
+}
+
+class ModuleMap {
+public:
+    static const ModuleMap& Get() {
+        static const ModuleMap map;
+        return map;
+    }
+    const MapBlock* Block(std::string_view id) const {
+        const auto it = blocks.find(std::string(id));
+        return it == blocks.end() ? nullptr : &it->second;
+    }
+    // The blocks of a part's temporary tone of a type, in address order.
+    std::vector<Placement> Tone(core::SimpleToneTypes type, int part) const {
+        const auto it = tones.find({type, part});
+        return it == tones.end() ? std::vector<Placement>{} : it->second;
+    }
+
+private:
+    ModuleMap() {
+        for (const auto& row : data::ParseTsv(data::kBlocksTsv))
+            if (row.size() >= 2) blocks[std::string(row[0])].size = std::stoi(std::string(row[1]));
+        for (const auto& row : data::ParseTsv(data::kParameterMapTsv)) {
+            if (row.size() < 8) continue;
+            MapBlock& block = blocks[std::string(row[0])];
+            block.id = std::string(row[0]);
+            MapParameter p;
+            p.offset = static_cast<int>(LinearOf(row[1]));
+            p.name = std::string(row[2]);
+            p.size = std::stoi(std::string(row[3]));
+            p.encoding = row[4] == "nib2"    ? Encoding::NIB2
+                         : row[4] == "nib4"  ? Encoding::NIB4
+                         : row[4] == "ascii" ? Encoding::ASCII
+                                             : Encoding::SEVEN_BIT;
+            p.min = std::stoi(std::string(row[5]));
+            p.max = std::stoi(std::string(row[6]));
+            p.init = row[7].empty() ? 32 : std::stoi(std::string(row[7]));
+            block.parameters.push_back(std::move(p));
+        }
+        for (auto& [id, block] : blocks) {
+            std::sort(block.parameters.begin(), block.parameters.end(),
+                      [](const MapParameter& a, const MapParameter& b) { return a.offset < b.offset; });
+            block.covers.assign(static_cast<std::size_t>(block.size), -1);
+            for (std::size_t i = 0; i < block.parameters.size(); ++i)
+                for (int k = 0; k < block.parameters[i].size; ++k) {
+                    const int at = block.parameters[i].offset + k;
+                    if (at < block.size) block.covers[static_cast<std::size_t>(at)] = static_cast<int>(i);
+                }
+        }
+        for (const auto& row : data::ParseTsv(data::kAddressTreeTsv)) {
+            if (row.size() < 3) continue;
+            // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
+            const std::string_view description = row[2];
+            constexpr std::string_view kPart = "(Studio Mode Part ";
+            const auto at = description.find(kPart);
+            if (at == std::string_view::npos) continue;
+            const int part = std::stoi(std::string(description.substr(at + kPart.size()))) - 1;
+            for (const auto type :
+                 {core::SimpleToneTypes::PCM_SYNTH_TONE, core::SimpleToneTypes::PCM_DRUM_KIT,
+                  core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE, core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE,
+                  core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT}) {
+                const std::string area = " / " + std::string(ToneAreaName(type)) + " / ";
+                const auto areaAt = description.find(area);
+                if (areaAt == std::string_view::npos) continue;
+                const std::string_view label = description.substr(areaAt + area.size());
+                tones[{type, part}].push_back(
+                    {std::string(row[1]), LinearOf(row[0]),
+                     QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))});
+            }
+        }
+        for (auto& [key, list] : tones)
+            std::sort(list.begin(), list.end(), [](const Placement& a, const Placement& b) { return a.address < b.address; });
+    }
+
+    std::map<std::string, MapBlock> blocks;
+    std::map<std::pair<core::SimpleToneTypes, int>, std::vector<Placement>> tones;
+};
+
+// ---- filling a block from the records ----
+
+QString Latin(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr int kNameLength = 12;
+
+class BlockWriter {
+public:
+    BlockWriter(ToneBlockImage& block, QStringList& faults) : block(block), faults(faults) {}
+
+    void Byte(int position, std::uint32_t value) {
+        if (!Inside(position, 1)) return;
+        Set(position, value);
+    }
+    // `count` nibbles of `value` (high first) from `position`; `held` of the lowest of them are the
+    // record's, the bytes before them stay to the map's initial value.
+    void Nibbles(int position, int count, int held, std::uint32_t value, std::string_view member) {
+        if (!Inside(position, count)) return;
+        if (value >= (1u << (4 * held))) {
+            faults << QObject::tr("%1: %2 = %3 does not fit in %4 bits").arg(block.label, Latin(member)).arg(value).arg(4 * held);
+            return;
+        }
+        for (int k = 0; k < held; ++k)
+            Set(position + count - 1 - k, (value >> (4 * k)) & 0x0F);
+    }
+    void Name(int position, const std::string& name, std::string_view member) {
+        if (!Inside(position, kNameLength)) return;
+        std::string text = name;
+        // The module's names are 12 characters; blanks past them are padding, nothing else is.
+        while (static_cast<int>(text.size()) > kNameLength && text.back() == ' ') text.pop_back();
+        if (static_cast<int>(text.size()) > kNameLength) {
+            faults << QObject::tr("%1: the %2 \"%3\" is longer than %4 characters")
+                          .arg(block.label, Latin(member), QString::fromLatin1(name.c_str()))
+                          .arg(kNameLength);
+            return;
+        }
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) {
+                faults << QObject::tr("%1: the %2 holds a character that is not printable ASCII (code %3)")
+                              .arg(block.label, Latin(member))
+                              .arg(static_cast<unsigned char>(c));
+                return;
+            }
+        text.resize(kNameLength, ' ');
+        for (int k = 0; k < kNameLength; ++k) Set(position + k, static_cast<unsigned char>(text[static_cast<std::size_t>(k)]));
+    }
+
+private:
+    bool Inside(int position, int count) const {
+        return position >= 0 && position + count <= static_cast<int>(block.bytes.size());
+    }
+    void Set(int position, std::uint32_t value) {
+        // A value that is no 7-bit byte is kept as 255 so that the map check names the parameter.
+        block.bytes[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(value > 255 ? 255 : value);
+        block.known[static_cast<std::size_t>(position)] = true;
+    }
+    ToneBlockImage& block;
+    QStringList& faults;
+};
+
+template <class T>
+void PutValue(BlockWriter& out, const T& value, model::Read read, int position, std::span<const int, 2> step,
+              int depth, std::string_view member) {
+    using model::Read;
+    if constexpr (std::is_same_v<T, std::string>) {
+        out.Name(position, value, member);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out.Byte(position, value ? 1 : 0);
+    } else if constexpr (std::is_integral_v<T>) {
+        const auto v = static_cast<std::uint32_t>(value);
+        switch (read) {
+            case Read::Nibbles2:
+            case Read::Nibbles2OneRead: out.Nibbles(position, 2, 2, v, member); break;
+            case Read::Nibbles4:
+            case Read::Nibbles4OneRead: out.Nibbles(position, 4, 4, v, member); break;
+            case Read::Low2Of4: out.Nibbles(position, 4, 2, v, member); break;
+            case Read::Low3Of4: out.Nibbles(position, 4, 3, v, member); break;
+            default: out.Byte(position, v); break;
+        }
+    } else {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            PutValue(out, value[i], read, position + step[static_cast<std::size_t>(depth)] * static_cast<int>(i), step,
+                     depth + 1, member);
+    }
+}
+
+// The inverse of the records' reading: every row of the layout table back to its bytes.
+template <class R>
+void PutFields(BlockWriter& out, const R& record, const model::Origin& origin = {}) {
+    for (const model::Field<R>& f : R::Fields()) {
+        if (!f.IsPresent(origin)) continue;
+        std::visit([&](auto member) { PutValue(out, record.*member, f.read, f.PositionIn(origin), f.step, 0, f.name); },
+                   f.member);
+    }
+}
+
+void PutPartial(BlockWriter& out, const model::PCMSynthTonePartial& p) {
+    using P = model::PCMSynthTonePartial;
+    PutFields(out, p);
+    PutFields(out, p.TVA, P::kTVAOrigin);
+    PutFields(out, p.TVF, P::kTVFOrigin);
+    PutFields(out, p.LFO1, P::kLFO1Origin);
+    PutFields(out, p.LFO2, P::kLFO2Origin);
+    PutFields(out, p.PitchEnv, P::kPitchEnvOrigin);
+}
+
+void PutPartial(BlockWriter& out, const model::PCMDrumKitPartial& p) {
+    using P = model::PCMDrumKitPartial;
+    PutFields(out, p);
+    for (std::uint8_t n = 0; n < model::WMT::kLayerCount; ++n)
+        PutFields(out, p.WMT[n], model::WMT::LayerOrigin(P::kWMTLow, n));
+    PutFields(out, p.TVA, P::kTVAOrigin);
+    PutFields(out, p.TVF, P::kTVFOrigin);
+    PutFields(out, p.PitchEnv, P::kPitchEnvOrigin);
+}
+
+void PutPartial(BlockWriter& out, const model::SuperNATURALSynthTonePartial& p) { PutFields(out, p); }
+
+void PutPartial(BlockWriter& out, const model::SuperNATURALDrumKitKey& k) {
+    out.Nibbles(model::SuperNATURALDrumKitKey::kInstrumentPosition, 4, 3, k.ModuleInstrumentNumber(), "InstNumber");
+    PutFields(out, k);
+}
+
+void PutCompEq(BlockWriter& out, const std::array<model::CompEq, model::CompEq::kUnitCount>& units) {
+    for (std::uint8_t u = 0; u < model::CompEq::kUnitCount; ++u) PutFields(out, units[u], model::CompEq::UnitOrigin(u));
+}
+
+void PutMFX(BlockWriter& out, const model::CommonMFX& mfx, QStringList& faults, const QString& label) {
+    PutFields(out, mfx);
+    const auto& list = mfx.MFXNumberedParameters.Parameters.Parameters;
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        if (!list[n]) continue;
+        if (n >= static_cast<std::size_t>(model::MFXNumberedParameters::kFieldCount)) {
+            faults << QObject::tr("%1: numbered parameter %2 is beyond the block's %3").arg(label).arg(n + 1).arg(
+                          model::MFXNumberedParameters::kFieldCount);
+            continue;
+        }
+        out.Nibbles(model::MFXNumberedParameters::FieldPosition(static_cast<int>(n)), 4, 3, list[n]->Value.Value,
+                    "MFX parameter");
+    }
+}
+
+// ---- checking a filled block against the map ----
+
+std::vector<std::uint8_t> InitialBytes(const MapParameter& p) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(p.size), 0);
+    switch (p.encoding) {
+        case Encoding::SEVEN_BIT: bytes[0] = static_cast<std::uint8_t>(p.init); break;
+        case Encoding::ASCII: std::fill(bytes.begin(), bytes.end(), std::uint8_t{' '}); break;
+        case Encoding::NIB2:
+        case Encoding::NIB4:
+            for (int k = 0; k < p.size; ++k)
+                bytes[static_cast<std::size_t>(p.size - 1 - k)] = static_cast<std::uint8_t>((p.init >> (4 * k)) & 0x0F);
+            break;
+    }
+    return bytes;
+}
+
+bool Held(const ToneBlockImage& block, const MapParameter& p) {
+    for (int k = 0; k < p.size; ++k)
+        if (block.known[static_cast<std::size_t>(p.offset + k)]) return true;
+    return false;
+}
+
+// Completes the parameters the records hold in part and names every value the module would refuse.
+void CheckBlock(ToneBlockImage& block, const MapBlock& map, QStringList& faults) {
+    for (const MapParameter& p : map.parameters) {
+        if (p.offset + p.size > static_cast<int>(block.bytes.size()) || !Held(block, p)) continue;
+        const auto initial = InitialBytes(p);
+        for (int k = 0; k < p.size; ++k) {
+            const auto at = static_cast<std::size_t>(p.offset + k);
+            if (!block.known[at]) block.bytes[at] = initial[static_cast<std::size_t>(k)];
+        }
+        const std::uint8_t* bytes = block.bytes.data() + p.offset;
+        const QString where = block.label + QStringLiteral(": ") + Latin(p.name);
+        switch (p.encoding) {
+            case Encoding::SEVEN_BIT:
+                if (bytes[0] < p.min || bytes[0] > p.max)
+                    faults << QObject::tr("%1 = %2 is outside %3 to %4").arg(where).arg(bytes[0]).arg(p.min).arg(p.max);
+                break;
+            case Encoding::ASCII:
+                for (int k = 0; k < p.size; ++k)
+                    if (bytes[k] < p.min || bytes[k] > p.max) {
+                        faults << QObject::tr("%1 holds the character code %2, outside %3 to %4")
+                                      .arg(where)
+                                      .arg(bytes[k])
+                                      .arg(p.min)
+                                      .arg(p.max);
+                        break;
+                    }
+                break;
+            case Encoding::NIB2:
+            case Encoding::NIB4: {
+                int value = 0;
+                bool nibbles = true;
+                for (int k = 0; k < p.size; ++k) {
+                    nibbles = nibbles && bytes[k] <= 0x0F;
+                    value = value * 16 + (bytes[k] & 0x0F);
+                }
+                if (!nibbles || value < p.min || value > p.max)
+                    faults << QObject::tr("%1 = %2 is outside %3 to %4").arg(where).arg(value).arg(p.min).arg(p.max);
+                break;
+            }
+        }
+    }
+}
+
+// ---- building a tone's image ----
+
+class ImageBuilder {
+public:
+    ImageBuilder(core::SimpleToneTypes type, int part) : placements(ModuleMap::Get().Tone(type, part)) {
+        if (placements.empty()) image.faults << QObject::tr("part %1 has no temporary tone of this type").arg(part + 1);
+    }
+
+    // The n-th block (counted from 0) of that id, filled by `fill`; a missing block is a fault.
+    template <class Fill>
+    void Add(std::string_view id, int n, Fill&& fill) {
+        int seen = 0;
+        for (const Placement& placement : placements) {
+            if (placement.blockId != id || seen++ != n) continue;
+            const MapBlock* map = ModuleMap::Get().Block(id);
+            if (map == nullptr) break;
+            ToneBlockImage block;
+            block.blockId = std::string(id);
+            block.address = AddressOf(placement.address);
+            block.label = placement.label;
+            block.bytes.assign(static_cast<std::size_t>(map->size), 0);
+            block.known.assign(static_cast<std::size_t>(map->size), false);
+            BlockWriter writer(block, image.faults);
+            fill(writer, block.label);
+            CheckBlock(block, *map, image.faults);
+            image.blocks.push_back(std::move(block));
+            return;
+        }
+        image.faults << QObject::tr("the module has no block %1 %2 in this tone").arg(Latin(id)).arg(n + 1);
+    }
+    void Missing(const QString& what) { image.faults << QObject::tr("the file holds no %1").arg(what); }
+
+    ToneImage image;
+
+private:
+    std::vector<Placement> placements;
+};
+
+// The partials or keys of a record: all of them when it holds all, else the container's one at
+// `current`. A list of another length is a fault.
+template <class Partial, class Put>
+void AddPartials(ImageBuilder& b, std::string_view id, int count, const std::vector<Partial>& all,
+                 const Partial* single, int current, Put&& put, const QString& what) {
+    if (!all.empty()) {
+        if (static_cast<int>(all.size()) != count) {
+            b.image.faults << QObject::tr("the file holds %1 %2, the tone has %3").arg(all.size()).arg(what).arg(count);
+            return;
+        }
+        for (int i = 0; i < count; ++i)
+            b.Add(id, i, [&](BlockWriter& w, const QString&) { put(w, all[static_cast<std::size_t>(i)]); });
+        return;
+    }
+    if (single == nullptr) {
+        b.Missing(what);
+        return;
+    }
+    if (current < 0 || current >= count) {
+        b.image.faults << QObject::tr("there is no %1 %2").arg(what).arg(current + 1);
+        return;
+    }
+    b.Add(id, current, [&](BlockWriter& w, const QString&) { put(w, *single); });
+}
+
+void AddMFX(ImageBuilder& b, std::string_view id, const std::optional<model::CommonMFX>& mfx) {
+    if (!mfx) return b.Missing(QObject::tr("MFX block"));
+    b.Add(id, 0, [&](BlockWriter& w, const QString& label) { PutMFX(w, *mfx, b.image.faults, label); });
+}
+
+template <class Record>
+void CheckToneType(ImageBuilder& b, const Record& record, core::SimpleToneTypes expected) {
+    if (record.ToneType != expected)
+        b.image.faults << QObject::tr("the file's tone type is %1, not %2")
+                              .arg(Latin(core::SimpleToneTypeName(record.ToneType)), Latin(core::SimpleToneTypeName(expected)));
+}
+
+const auto kPutPartial = [](BlockWriter& w, const auto& partial) { PutPartial(w, partial); };
+
+QString Joined(const QStringList& faults) {
+    if (faults.isEmpty()) return {};
+    // The first few say what is wrong; all of them would drown the message.
+    constexpr int kShown = 5;
+    QStringList shown = faults.mid(0, kShown);
+    if (faults.size() > kShown) shown << QObject::tr("and %1 more").arg(faults.size() - kShown);
+    return shown.join(QStringLiteral("\n"));
+}
+
+template <class Record>
+ResendPlan PlanOf(const Record& record, int part, int current) {
+    ResendPlan plan;
+    const ToneImage image = BuildToneImage(record, part, current);
+    plan.error = Joined(image.faults);
+    if (plan.error.isEmpty()) plan.messages = ImageMessages(image);
+    return plan;
+}
+
+template <class Record>
+QString FaultOf(const Record& record) {
+    return Joined(BuildToneImage(record, 0, 0).faults);
+}
+
+// ---- whole-tone replies ----
+
+struct ReplyBlock {
+    std::string blockId;
+    int index = 0;  // among the blocks of that id
+};
+
+std::optional<ReplyBlock> FindReplyBlock(core::SimpleToneTypes type, int part, std::span<const std::uint8_t> message) {
+    if (!core::IsIntegraDt1(message)) return std::nullopt;
+    const auto address = core::MessageAddress(message);
+    if (!address) return std::nullopt;
+    const std::uint32_t linear = core::SevenBitValue(*address);
+    std::map<std::string, int> seen;
+    for (const Placement& p : ModuleMap::Get().Tone(type, part)) {
+        const int index = seen[p.blockId]++;
+        if (p.address != linear) continue;
+        const MapBlock* map = ModuleMap::Get().Block(p.blockId);
+        // Only a whole block counts: a short reply would leave 255s in the record.
+        if (map == nullptr || message.size() < core::DT1_OVERHEAD_BYTES + static_cast<std::size_t>(map->size))
+            return std::nullopt;
+        return ReplyBlock{p.blockId, index};
+    }
+    return std::nullopt;
+}
+
+template <class Partial>
+void StorePartial(std::vector<Partial>& all, int count, int index, const Partial& partial) {
+    if (all.size() != static_cast<std::size_t>(count)) all.assign(static_cast<std::size_t>(count), Partial{});
+    all[static_cast<std::size_t>(index)] = partial;
+}
+
+}  // namespace
+
+// ---- images ----
+
+ToneImage BuildToneImage(const PCMData& r, int part, int current) {
+    ImageBuilder b(core::SimpleToneTypes::PCM_SYNTH_TONE, part);
+    CheckToneType(b, r, core::SimpleToneTypes::PCM_SYNTH_TONE);
+    if (!r.ToneData) {
+        b.Missing(QObject::tr("tone"));
+        return b.image;
+    }
+    const auto& tone = *r.ToneData;
+    b.Add("PC", 0, [&](BlockWriter& w, const QString&) { PutFields(w, tone.pCMSynthToneCommon); });
+    AddMFX(b, "PF", r.MFX);
+    if (tone.pCMSynthTonePMT)
+        b.Add("PX", 0, [&](BlockWriter& w, const QString&) { PutFields(w, *tone.pCMSynthTonePMT); });
+    else
+        b.Missing(QObject::tr("partial mix table"));
+    AddPartials(b, "PT", kPCMSynthTonePartialCount, r.Partials, &tone.pCMSynthTonePartial, current, kPutPartial,
+                QObject::tr("partials"));
+    if (tone.pCMSynthToneCommon2)
+        b.Add("PC2", 0, [&](BlockWriter& w, const QString&) { PutFields(w, *tone.pCMSynthToneCommon2); });
+    else
+        b.Missing(QObject::tr("common 2 block"));
+    return b.image;
+}
+
+ToneImage BuildToneImage(const PCMDData& r, int part, int current) {
+    ImageBuilder b(core::SimpleToneTypes::PCM_DRUM_KIT, part);
+    CheckToneType(b, r, core::SimpleToneTypes::PCM_DRUM_KIT);
+    if (!r.ToneData) {
+        b.Missing(QObject::tr("drum kit"));
+        return b.image;
+    }
+    const auto& kit = *r.ToneData;
+    b.Add("RC", 0, [&](BlockWriter& w, const QString&) { PutFields(w, kit.pCMDrumKitCommon); });
+    AddMFX(b, "RF", r.MFX);
+    if (kit.pCMDrumKitCommonCompEQ)
+        b.Add("RCQ", 0, [&](BlockWriter& w, const QString&) { PutCompEq(w, kit.pCMDrumKitCommonCompEQ->CompEq); });
+    else
+        b.Missing(QObject::tr("compressor and equaliser block"));
+    AddPartials(b, "RT", kPCMDrumKitKeyCount, r.Partials, &kit.pCMDrumKitPartial, current, kPutPartial,
+                QObject::tr("keys"));
+    if (kit.pCMDrumKitCommon2)
+        b.Add("RC2", 0, [&](BlockWriter& w, const QString&) { PutFields(w, *kit.pCMDrumKitCommon2); });
+    else
+        b.Missing(QObject::tr("common 2 block"));
+    return b.image;
+}
+
+ToneImage BuildToneImage(const SNAData& r, int part, int) {
+    ImageBuilder b(core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE, part);
+    CheckToneType(b, r, core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE);
+    if (!r.ToneData) {
+        b.Missing(QObject::tr("tone"));
+        return b.image;
+    }
+    b.Add("SNTC", 0, [&](BlockWriter& w, const QString&) { PutFields(w, r.ToneData->superNATURALAcousticToneCommon); });
+    AddMFX(b, "SNTF", r.MFX);
+    return b.image;
+}
+
+ToneImage BuildToneImage(const SNSData& r, int part, int current) {
+    ImageBuilder b(core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE, part);
+    CheckToneType(b, r, core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE);
+    if (!r.ToneData) {
+        b.Missing(QObject::tr("tone"));
+        return b.image;
+    }
+    const auto& tone = *r.ToneData;
+    b.Add("SHPC", 0, [&](BlockWriter& w, const QString&) { PutFields(w, tone.superNATURALSynthToneCommon); });
+    AddMFX(b, "SHPF", r.MFX);
+    AddPartials(b, "SHPT", kSuperNATURALSynthTonePartialCount, r.Partials,
+                tone.superNATURALSynthTonePartial ? &*tone.superNATURALSynthTonePartial : nullptr, current, kPutPartial,
+                QObject::tr("partials"));
+    if (tone.superNATURALSynthToneMisc)
+        b.Add("SHPTM", 0, [&](BlockWriter& w, const QString&) { PutFields(w, *tone.superNATURALSynthToneMisc); });
+    else
+        b.Missing(QObject::tr("misc block"));
+    return b.image;
+}
+
+ToneImage BuildToneImage(const SNDData& r, int part, int current) {
+    ImageBuilder b(core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT, part);
+    CheckToneType(b, r, core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT);
+    if (!r.ToneData) {
+        b.Missing(QObject::tr("drum kit"));
+        return b.image;
+    }
+    const auto& kit = *r.ToneData;
+    b.Add("KC", 0, [&](BlockWriter& w, const QString&) { PutFields(w, kit.superNATURALDrumKitCommon); });
+    AddMFX(b, "KF", r.MFX);
+    if (kit.superNATURALDrumKitCommonCompEQ)
+        b.Add("KCQ", 0, [&](BlockWriter& w, const QString&) { PutCompEq(w, kit.superNATURALDrumKitCommonCompEQ->CompEQ); });
+    else
+        b.Missing(QObject::tr("compressor and equaliser block"));
+    AddPartials(b, "KN", kSuperNATURALDrumKitKeyCount, r.Keys,
+                kit.superNATURALDrumKitKey ? &*kit.superNATURALDrumKitKey : nullptr, current, kPutPartial,
+                QObject::tr("keys"));
+    return b.image;
+}
+
+std::vector<core::Bytes> ImageMessages(const ToneImage& image) {
+    std::vector<core::Bytes> messages;
+    for (const ToneBlockImage& block : image.blocks) {
+        const MapBlock* map = ModuleMap::Get().Block(block.blockId);
+        if (map == nullptr) continue;
+        const std::uint32_t base = core::SevenBitValue(block.address);
+        int runStart = -1, runEnd = -1;
+        const auto flush = [&] {
+            if (runStart < 0) return;
+            const core::Address at = AddressOf(base + static_cast<std::uint32_t>(runStart));
+            std::vector<std::uint8_t> data;
+            for (int k = runStart; k < runEnd; ++k)
+                // Bytes between parameters are reserved: whatever a record keeps there, the module gets 0.
+                data.push_back(map->covers[static_cast<std::size_t>(k)] >= 0 ? block.bytes[static_cast<std::size_t>(k)] : 0);
+            messages.push_back(core::SystemExclusiveDT1Message(at, data));
+            runStart = runEnd = -1;
+        };
+        for (const MapParameter& p : map->parameters) {
+            if (p.offset + p.size > static_cast<int>(block.bytes.size())) continue;
+            if (!Held(block, p)) {
+                flush();  // the module keeps its own value of a parameter the records do not hold
+                continue;
+            }
+            if (runStart < 0) runStart = p.offset;
+            runEnd = p.offset + p.size;
+        }
+        flush();
+    }
+    return messages;
+}
+
+ResendPlan ResendMessages(const PCMData& r, int part, int current) { return PlanOf(r, part, current); }
+ResendPlan ResendMessages(const PCMDData& r, int part, int current) { return PlanOf(r, part, current); }
+ResendPlan ResendMessages(const SNAData& r, int part, int current) { return PlanOf(r, part, current); }
+ResendPlan ResendMessages(const SNSData& r, int part, int current) { return PlanOf(r, part, current); }
+ResendPlan ResendMessages(const SNDData& r, int part, int current) { return PlanOf(r, part, current); }
+
+QString RecordFault(const PCMData& r) { return FaultOf(r); }
+QString RecordFault(const PCMDData& r) { return FaultOf(r); }
+QString RecordFault(const SNAData& r) { return FaultOf(r); }
+QString RecordFault(const SNSData& r) { return FaultOf(r); }
+QString RecordFault(const SNDData& r) { return FaultOf(r); }
+
+// ---- reading a whole tone ----
+
+std::vector<core::Bytes> WholeToneRequests(core::SimpleToneTypes type, int part) {
+    std::vector<core::Bytes> requests;
+    for (const Placement& p : ModuleMap::Get().Tone(type, part)) {
+        const MapBlock* map = ModuleMap::Get().Block(p.blockId);
+        if (map == nullptr) continue;
+        requests.push_back(core::SystemExclusiveRQ1Message(AddressOf(p.address),
+                                                           core::SizeBytes(static_cast<std::uint32_t>(map->size))));
+    }
+    return requests;
+}
+
+bool StoreWholeToneReply(PCMData& r, int part, std::span<const std::uint8_t> message) {
+    const auto block = FindReplyBlock(core::SimpleToneTypes::PCM_SYNTH_TONE, part, message);
+    if (!block) return false;
+    const core::ReceivedData data(message);
+    if (!r.ToneData) r.ToneData.emplace();
+    auto& tone = *r.ToneData;
+    if (block->blockId == "PC") tone.pCMSynthToneCommon = model::PCMSynthToneCommon(data);
+    if (block->blockId == "PF") r.MFX = model::CommonMFX(data);
+    if (block->blockId == "PX") tone.pCMSynthTonePMT = model::PCMSynthTonePMT(data);
+    if (block->blockId == "PC2") tone.pCMSynthToneCommon2 = model::PCMSynthToneCommon2(data);
+    if (block->blockId == "PT") {
+        const model::PCMSynthTonePartial partial(data);
+        StorePartial(r.Partials, kPCMSynthTonePartialCount, block->index, partial);
+        if (block->index == 0) tone.pCMSynthTonePartial = partial;
+    }
+    return true;
+}
+
+bool StoreWholeToneReply(PCMDData& r, int part, std::span<const std::uint8_t> message) {
+    const auto block = FindReplyBlock(core::SimpleToneTypes::PCM_DRUM_KIT, part, message);
+    if (!block) return false;
+    const core::ReceivedData data(message);
+    if (!r.ToneData) r.ToneData.emplace();
+    auto& kit = *r.ToneData;
+    if (block->blockId == "RC") kit.pCMDrumKitCommon = model::PCMDrumKitCommon(data);
+    if (block->blockId == "RF") r.MFX = model::CommonMFX(data);
+    if (block->blockId == "RCQ") kit.pCMDrumKitCommonCompEQ = model::PCMDrumKitCommonCompEQ(data);
+    if (block->blockId == "RC2") kit.pCMDrumKitCommon2 = model::PCMDrumKitCommon2(data);
+    if (block->blockId == "RT") {
+        const model::PCMDrumKitPartial partial(data);
+        StorePartial(r.Partials, kPCMDrumKitKeyCount, block->index, partial);
+        if (block->index == 0) kit.pCMDrumKitPartial = partial;
+    }
+    return true;
+}
+
+bool StoreWholeToneReply(SNAData& r, int part, std::span<const std::uint8_t> message) {
+    const auto block = FindReplyBlock(core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE, part, message);
+    if (!block) return false;
+    const core::ReceivedData data(message);
+    if (!r.ToneData) r.ToneData.emplace();
+    if (block->blockId == "SNTC") r.ToneData->superNATURALAcousticToneCommon = model::SuperNATURALAcousticToneCommon(data);
+    if (block->blockId == "SNTF") r.MFX = model::CommonMFX(data);
+    return true;
+}
+
+bool StoreWholeToneReply(SNSData& r, int part, std::span<const std::uint8_t> message) {
+    const auto block = FindReplyBlock(core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE, part, message);
+    if (!block) return false;
+    const core::ReceivedData data(message);
+    if (!r.ToneData) r.ToneData.emplace();
+    auto& tone = *r.ToneData;
+    if (block->blockId == "SHPC") tone.superNATURALSynthToneCommon = model::SuperNATURALSynthToneCommon(data);
+    if (block->blockId == "SHPF") r.MFX = model::CommonMFX(data);
+    if (block->blockId == "SHPTM") tone.superNATURALSynthToneMisc = model::SuperNATURALSynthToneMisc(data);
+    if (block->blockId == "SHPT") {
+        const model::SuperNATURALSynthTonePartial partial(data);
+        StorePartial(r.Partials, kSuperNATURALSynthTonePartialCount, block->index, partial);
+        if (block->index == 0) tone.superNATURALSynthTonePartial = partial;
+    }
+    return true;
+}
+
+bool StoreWholeToneReply(SNDData& r, int part, std::span<const std::uint8_t> message) {
+    const auto block = FindReplyBlock(core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT, part, message);
+    if (!block) return false;
+    const core::ReceivedData data(message);
+    if (!r.ToneData) r.ToneData.emplace();
+    auto& kit = *r.ToneData;
+    if (block->blockId == "KC") kit.superNATURALDrumKitCommon = model::SuperNATURALDrumKitCommon(data);
+    if (block->blockId == "KF") r.MFX = model::CommonMFX(data);
+    if (block->blockId == "KCQ") kit.superNATURALDrumKitCommonCompEQ = model::SuperNATURALDrumKitCommonCompEQ(data);
+    if (block->blockId == "KN") {
+        const model::SuperNATURALDrumKitKey key(data);
+        StorePartial(r.Keys, kSuperNATURALDrumKitKeyCount, block->index, key);
+        if (block->index == 0) kit.superNATURALDrumKitKey = key;
+    }
+    return true;
+}
+
+}  // namespace velmora::editor

@@ -1,0 +1,508 @@
+// Tone files: the exact text of each record's file, whole tones saved from the simulated module and
+// loaded back into another part, the one-partial form of older files, malformed files refused
+// before anything is sent, and saves that fail without touching the old file.
+#include "core/sysex.h"
+#include "editor/tone_file_blocks.h"
+#include "editor/tone_file_io.h"
+#include "editor/tone_file_records.h"
+#include "sim/sim_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace velmora::editor {
+namespace {
+
+using sim::SimulatedModule;
+using sim::ToneType;
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// ---- the simulated module ----
+
+void Send(SimulatedModule& module, const std::vector<core::Bytes>& messages) {
+    for (const auto& m : messages) module.Receive(m, [](const platform::MidiMessage&) {});
+}
+
+// Every parameter of the part's tone set to a random legal value, by DT1 as a panel edit would.
+void Randomise(SimulatedModule& module, int part, ToneType type, std::mt19937& rng) {
+    const auto& map = sim::MemoryMap::Get();
+    for (const int i : map.ToneBlocks(part, type)) {
+        const sim::Placement& placement = map.Placements()[static_cast<std::size_t>(i)];
+        for (const sim::Parameter& p : placement.type->parameters) {
+            std::vector<std::uint8_t> bytes;
+            if (p.encoding == sim::Encoding::ASCII) {
+                std::uniform_int_distribution<int> c(32, 126);
+                for (std::uint32_t k = 0; k < p.size; ++k) bytes.push_back(static_cast<std::uint8_t>(c(rng)));
+            } else {
+                std::uniform_int_distribution<int> v(p.min, p.max);
+                bytes = p.Encode(v(rng));
+            }
+            const core::Address at = sim::FromLinear(placement.address + p.offset);
+            module.Receive(core::SystemExclusiveDT1Message(at, bytes), [](const platform::MidiMessage&) {});
+        }
+    }
+}
+
+template <class Record>
+Record ReadWholeTone(SimulatedModule& module, int part, core::SimpleToneTypes type) {
+    Record record;
+    int stored = 0;
+    for (const auto& request : WholeToneRequests(type, part))
+        module.Receive(request, [&](const platform::MidiMessage& reply) {
+            stored += StoreWholeToneReply(record, part, reply) ? 1 : 0;
+        });
+    EXPECT_EQ(stored, static_cast<int>(WholeToneRequests(type, part).size())) << "every block answered";
+    return record;
+}
+
+// ---- per record ----
+
+struct PCMTraits {
+    using Record = PCMData;
+    static constexpr auto kType = core::SimpleToneTypes::PCM_SYNTH_TONE;
+    static constexpr auto kSimType = ToneType::PCM_SYNTH_TONE;
+    static constexpr int kMsb = 87;
+    static ToneFileRead<Record> Load(const QString& path) { return LoadPCMFile(path); }
+    static auto& All(Record& r) { return r.Partials; }
+};
+struct PCMDTraits {
+    using Record = PCMDData;
+    static constexpr auto kType = core::SimpleToneTypes::PCM_DRUM_KIT;
+    static constexpr auto kSimType = ToneType::PCM_DRUM_KIT;
+    static constexpr int kMsb = 86;
+    static ToneFileRead<Record> Load(const QString& path) { return LoadPCMDFile(path); }
+    static auto& All(Record& r) { return r.Partials; }
+};
+struct SNATraits {
+    using Record = SNAData;
+    static constexpr auto kType = core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE;
+    static constexpr auto kSimType = ToneType::SUPERNATURAL_ACOUSTIC_TONE;
+    static constexpr int kMsb = 89;
+    static ToneFileRead<Record> Load(const QString& path) { return LoadSNAFile(path); }
+};
+struct SNSTraits {
+    using Record = SNSData;
+    static constexpr auto kType = core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE;
+    static constexpr auto kSimType = ToneType::SUPERNATURAL_SYNTH_TONE;
+    static constexpr int kMsb = 95;
+    static ToneFileRead<Record> Load(const QString& path) { return LoadSNSFile(path); }
+    static auto& All(Record& r) { return r.Partials; }
+};
+struct SNDTraits {
+    using Record = SNDData;
+    static constexpr auto kType = core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT;
+    static constexpr auto kSimType = ToneType::SUPERNATURAL_DRUM_KIT;
+    static constexpr int kMsb = 88;
+    static ToneFileRead<Record> Load(const QString& path) { return LoadSNDFile(path); }
+    static auto& All(Record& r) { return r.Keys; }
+};
+
+// A whole tone made of random values in part 1 of the simulated module, saved to a file, loaded
+// and sent to part 7: read back from part 7, it is the same tone, every partial or key included.
+template <class Traits>
+class WholeToneRoundTrip : public ::testing::Test {};
+using AllRecords = ::testing::Types<PCMTraits, PCMDTraits, SNATraits, SNSTraits, SNDTraits>;
+TYPED_TEST_SUITE(WholeToneRoundTrip, AllRecords);
+
+TYPED_TEST(WholeToneRoundTrip, LoadingIntoAnotherPartRestoresTheWholeTone) {
+    using Record = typename TypeParam::Record;
+    sim::SimBackend backend;
+    SimulatedModule& module = backend.Module();
+    constexpr int kSource = 0, kTarget = 6;
+    ASSERT_EQ(module.LoadTone(kSource, TypeParam::kMsb, 64, 0), "");
+    ASSERT_EQ(module.LoadTone(kTarget, TypeParam::kMsb, 64, 1), "");
+    std::mt19937 rng(20261231);
+    Randomise(module, kSource, TypeParam::kSimType, rng);
+    ASSERT_TRUE(module.rejected.empty()) << module.rejected.front().reason;
+
+    const Record saved = ReadWholeTone<Record>(module, kSource, TypeParam::kType);
+    QTemporaryDir dir;
+    const ToneFileSave save = SaveToneFile(dir.filePath(QStringLiteral("tone")), saved);
+    ASSERT_TRUE(save.error.isEmpty()) << save.error.toStdString();
+    EXPECT_TRUE(save.path.endsWith(QString::fromLatin1(Record::kExtension))) << "the extension is added";
+
+    const auto loaded = TypeParam::Load(save.path);
+    ASSERT_TRUE(loaded.record) << loaded.error.toStdString();
+    const ResendPlan plan = ResendMessages(*loaded.record, kTarget);
+    ASSERT_TRUE(plan.error.isEmpty()) << plan.error.toStdString();
+    Send(module, plan.messages);
+    EXPECT_TRUE(module.rejected.empty()) << module.rejected.front().reason;
+
+    const Record restored = ReadWholeTone<Record>(module, kTarget, TypeParam::kType);
+    EXPECT_EQ(Record::Serialize(restored).toStdString(), Record::Serialize(saved).toStdString());
+    // The records hold 12 characters of a name; the SuperNATURAL acoustic tone and drum kit have 16,
+    // the last four of which go out as blanks.
+    const std::string name = module.PartToneName(kSource).substr(0, 12);
+    EXPECT_EQ(module.PartToneName(kTarget), name + std::string(module.PartToneName(kTarget).size() - 12, ' '));
+    EXPECT_TRUE(module.rejected.empty());
+}
+
+// The PCM kinds by hand as well: the values of particular partials and keys land where they belong.
+TEST(ToneFileResend, FourPartialsAndManyKeysGoToTheirOwnBlocks) {
+    sim::SimBackend backend;
+    SimulatedModule& module = backend.Module();
+    ASSERT_EQ(module.LoadTone(0, 87, 64, 0), "");
+    ASSERT_EQ(module.LoadTone(1, 86, 64, 0), "");
+    ASSERT_EQ(module.LoadTone(4, 87, 64, 5), "");
+    ASSERT_EQ(module.LoadTone(5, 86, 64, 5), "");
+    // Partial n's level at 19 00 2(2n) 00, key k's level at 19 20 10+2k 0E (part 2).
+    for (int n = 0; n < 4; ++n)
+        ASSERT_TRUE(module.SetParameterValue({0x19, 0x00, static_cast<std::uint8_t>(0x20 + 2 * n), 0x00}, 10 + n));
+    for (int k : {0, 17, 40, 87})
+        ASSERT_TRUE(module.SetParameterValue(
+            sim::FromLinear(sim::Linear({0x19, 0x30, 0x10, 0x0E}) + static_cast<std::uint32_t>(k) * 256), 100 - k));
+    ASSERT_TRUE(module.SetParameterValue({0x19, 0x00, 0x02, 0x00}, 12));  // MFX type
+
+    const auto synth = ReadWholeTone<PCMData>(module, 0, core::SimpleToneTypes::PCM_SYNTH_TONE);
+    const auto kit = ReadWholeTone<PCMDData>(module, 1, core::SimpleToneTypes::PCM_DRUM_KIT);
+    const auto synthBack = PCMData::Deserialize(PCMData::Serialize(synth));
+    const auto kitBack = PCMDData::Deserialize(PCMDData::Serialize(kit));
+    ASSERT_TRUE(synthBack.record && kitBack.record) << synthBack.error.toStdString() << kitBack.error.toStdString();
+    Send(module, ResendMessages(*synthBack.record, 4).messages);
+    Send(module, ResendMessages(*kitBack.record, 5).messages);
+    EXPECT_TRUE(module.rejected.empty()) << module.rejected.front().reason;
+
+    // Part 5 is at 1A 00, part 6 at 1A 20.
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(module.ParameterValue({0x1A, 0x00, static_cast<std::uint8_t>(0x20 + 2 * n), 0x00}), 10 + n);
+    for (int k : {0, 17, 40, 87})
+        EXPECT_EQ(module.ParameterValue(
+                      sim::FromLinear(sim::Linear({0x1A, 0x30, 0x10, 0x0E}) + static_cast<std::uint32_t>(k) * 256)),
+                  100 - k);
+    EXPECT_EQ(module.ParameterValue({0x1A, 0x00, 0x02, 0x00}), 12) << "the MFX type is sent";
+}
+
+// ---- the one-partial form ----
+
+TEST(ToneFileResend, AFileWithOnePartialStillLoadsAndWritesTheCurrentPartial) {
+    sim::SimBackend backend;
+    SimulatedModule& module = backend.Module();
+    ASSERT_EQ(module.LoadTone(0, 87, 64, 0), "");
+    ASSERT_EQ(module.LoadTone(2, 87, 64, 3), "");
+    std::mt19937 rng(7);
+    Randomise(module, 0, ToneType::PCM_SYNTH_TONE, rng);
+    PCMData tone = ReadWholeTone<PCMData>(module, 0, core::SimpleToneTypes::PCM_SYNTH_TONE);
+    tone.Partials.clear();  // as a file of the older form holds it
+    const QByteArray text = PCMData::Serialize(tone);
+    ASSERT_FALSE(text.contains("pCMSynthTonePartials"));
+
+    const auto loaded = PCMData::Deserialize(text);
+    ASSERT_TRUE(loaded.record) << loaded.error.toStdString();
+    EXPECT_TRUE(loaded.record->Partials.empty());
+    const auto before = module.Bytes({0x19, 0x40, 0x20, 0x00}, 154);  // partial 1 of part 3
+    Send(module, ResendMessages(*loaded.record, 2, /*current=*/2).messages);
+    EXPECT_TRUE(module.rejected.empty()) << module.rejected.front().reason;
+
+    const auto back = ReadWholeTone<PCMData>(module, 2, core::SimpleToneTypes::PCM_SYNTH_TONE);
+    ASSERT_EQ(back.Partials.size(), 4u);
+    PCMData one, other;
+    one.ToneData = tone.ToneData;
+    other.ToneData = tone.ToneData;
+    other.ToneData->pCMSynthTonePartial = back.Partials[2];
+    EXPECT_EQ(PCMData::Serialize(other).toStdString(), PCMData::Serialize(one).toStdString())
+        << "the file's partial went to the current partial";
+    EXPECT_EQ(module.Bytes({0x19, 0x40, 0x20, 0x00}, 154), before) << "the other partials keep their values";
+    EXPECT_EQ(back.ToneData->pCMSynthToneCommon.Name, tone.ToneData->pCMSynthToneCommon.Name);
+}
+
+// ---- malformed files ----
+
+class MalformedFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sim::SimBackend backend;
+        backend.Module().LoadTone(0, 87, 64, 0);
+        std::mt19937 rng(3);
+        Randomise(backend.Module(), 0, ToneType::PCM_SYNTH_TONE, rng);
+        PCMData tone = ReadWholeTone<PCMData>(backend.Module(), 0, core::SimpleToneTypes::PCM_SYNTH_TONE);
+        tone.ToneData->pCMSynthToneCommon.Name = "Test Tone   ";
+        tone.ToneData->pCMSynthToneCommon.OctaveShift = 64;
+        good = new QByteArray(PCMData::Serialize(tone));
+    }
+    static void TearDownTestSuite() { delete good; }
+    static QByteArray* good;
+};
+QByteArray* MalformedFiles::good = nullptr;
+
+// The file with the first match of `pattern` replaced (\\1 ... stand for its groups).
+QByteArray Replace(const QByteArray& text, const char* pattern, const char* with) {
+    const QString s = QString::fromUtf8(text);
+    const QRegularExpressionMatch match = QRegularExpression(QString::fromUtf8(pattern)).match(s);
+    EXPECT_TRUE(match.hasMatch()) << "the pattern must occur: " << pattern;
+    if (!match.hasMatch()) return text;
+    QString replacement = QString::fromUtf8(with);
+    for (int g = match.lastCapturedIndex(); g >= 1; --g)
+        replacement.replace(QStringLiteral("\\%1").arg(g), match.captured(g));
+    return (s.left(match.capturedStart()) + replacement + s.mid(match.capturedEnd())).toUtf8();
+}
+
+TEST_F(MalformedFiles, AreRefusedWholeWithAMessageAndNothingIsSent) {
+    const auto good = *MalformedFiles::good;
+    ASSERT_TRUE(PCMData::Deserialize(good).record) << PCMData::Deserialize(good).error.toStdString();
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", QByteArray()},
+        {"not well formed", good.left(good.size() / 2)},
+        {"document type declaration", "<!DOCTYPE PCMData>" + good},
+        {"wrong root", Replace(good, "PCMData", "SNAData")},
+        {"root in another namespace", Replace(good, "2004/07/Velmora", "2004/07/Other")},
+        {"wrong tone type", Replace(good, "<ToneType>PCM_SYNTH_TONE<", "<ToneType>PCM_DRUM_KIT<")},
+        {"unknown tone type", Replace(good, "<ToneType>PCM_SYNTH_TONE<", "<ToneType>ORGAN<")},
+        {"no tone type", Replace(good, "<ToneType>PCM_SYNTH_TONE</ToneType>\r\n", "")},
+        {"missing member", Replace(good, "\t<Level>[0-9]+</Level>\r\n", "")},
+        {"members out of order", Replace(good, "(\t+<Level>[0-9]+</Level>\r\n)((?s).*?)(\t+<MonoPoly>[0-9]+</MonoPoly>\r\n)", "\\2\\3\\1")},
+        {"nil block", Replace(good, "(?s)<pCMSynthTonePMT>.*</pCMSynthTonePMT>", "<pCMSynthTonePMT i:nil=\"true\"/>")},
+        {"nil tone", Replace(good, "(?s)<ToneData>.*</ToneData>", "<ToneData i:nil=\"true\"/>")},
+        {"nil MFX", Replace(good, "(?s)<MFX>.*</MFX>", "<MFX i:nil=\"true\"/>")},
+        {"short byte array", Replace(good, "<PitchEnvTime>[^<]*</PitchEnvTime>", "<PitchEnvTime>AQID</PitchEnvTime>")},
+        {"bad base64", Replace(good, "<PitchEnvTime>[^<]*</PitchEnvTime>", "<PitchEnvTime>A*B=</PitchEnvTime>")},
+        {"short item list", Replace(good, "(<PMTPartialSwitch[^>]*>\r\n)\t*<d[0-9]p1:boolean>[a-z]+</d[0-9]p1:boolean>\r\n", "\\1")},
+        {"three partials of four", Replace(good, "(?s)\t<PCMSynthTonePartial>.*?</PCMSynthTonePartial>\r\n", "")},
+        {"not a number", Replace(good, "<Pan>[0-9]+</Pan>", "<Pan>left</Pan>")},
+        {"beyond an unsignedByte", Replace(good, "<Pan>[0-9]+</Pan>", "<Pan>256</Pan>")},
+        {"negative", Replace(good, "<Pan>[0-9]+</Pan>", "<Pan>-1</Pan>")},
+        {"beyond the module's range", Replace(good, "<Pan>[0-9]+</Pan>", "<Pan>200</Pan>")},
+        {"below the module's range", Replace(good, "<OctaveShift>64</OctaveShift>", "<OctaveShift>3</OctaveShift>")},
+        {"beyond its two nibbles", Replace(good, "<PartialDelayTime>[0-9]+<", "<PartialDelayTime>300<")},
+        {"not a boolean", Replace(good, "<LegatoSwitch>[a-z]+<", "<LegatoSwitch>yes<")},
+        {"40-character name", Replace(good, "<Name>Test Tone   </Name>", "<Name>A name of forty characters, far too long</Name>")},
+        {"non-ASCII name", Replace(good, "<Name>Test Tone   </Name>", "<Name>Tést Tone</Name>")},
+        {"control character in a name", Replace(good, "<Name>Test Tone   </Name>", "<Name>Test&#9;Tone</Name>")},
+        {"unknown MFX parameter kind", Replace(good, "<Type>[A-Z0-9_]+</Type>", "<Type>KNOB</Type>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimBackend backend;
+        SimulatedModule& module = backend.Module();
+        module.LoadTone(0, 87, 64, 0);
+        const std::size_t sent = module.received.size();
+        // The load path: only a record read in full is sent.
+        const auto read = PCMData::Deserialize(c.text);
+        if (read.record) Send(module, ResendMessages(*read.record, 0).messages);
+        EXPECT_FALSE(read.record);
+        EXPECT_FALSE(read.error.isEmpty());
+        if (qEnvironmentVariableIsSet("VELMORA_SHOW_ERRORS")) std::printf("%s -> %s\n", c.what, qPrintable(read.error));
+        EXPECT_EQ(module.received.size(), sent) << "nothing is sent";
+        EXPECT_TRUE(module.rejected.empty());
+    }
+}
+
+TEST_F(MalformedFiles, WhiteSpaceAndUnknownElementsDoNotMatter) {
+    const auto good = *MalformedFiles::good;
+    QByteArray flat = good;
+    flat.replace("\r\n", "").replace("\t", "");
+    EXPECT_TRUE(PCMData::Deserialize(flat).record) << "without the layout";
+    EXPECT_TRUE(PCMData::Deserialize("<?xml version=\"1.0\" encoding=\"utf-8\"?>" + good).record)
+        << "with a declaration";
+    EXPECT_TRUE(PCMData::Deserialize("\xEF\xBB\xBF" + good).record) << "with a byte-order mark";
+    const auto extra = Replace(good, "(\t<Level>)", "\t<Colour>red</Colour>\r\n\\1");
+    const auto read = PCMData::Deserialize(extra);
+    EXPECT_TRUE(read.record) << read.error.toStdString();
+}
+
+TEST(ToneFileText, AFaultNamesItsPlace) {
+    PCMData tone;
+    const auto read = PCMData::Deserialize(
+        "<PCMData xmlns=\"http://schemas.datacontract.org/2004/07/Velmora\" "
+        "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><ToneType>PCM_SYNTH_TONE</ToneType></PCMData>");
+    ASSERT_FALSE(read.record);
+    EXPECT_TRUE(read.error.contains(QStringLiteral("MFX"))) << read.error.toStdString();
+    EXPECT_TRUE(read.error.contains(QStringLiteral("ToneData"))) << read.error.toStdString();
+}
+
+// ---- the exact text ----
+
+QString GoldenPath(const char* name) { return QStringLiteral(VELMORA_GOLDEN_DIR "/") + QString::fromLatin1(name); }
+
+void ExpectGolden(const QByteArray& text, const char* name) {
+    SCOPED_TRACE(name);
+    if (qEnvironmentVariableIsSet("VELMORA_WRITE_GOLDEN")) ASSERT_TRUE(WriteFile(GoldenPath(name), text));
+    const QByteArray golden = ReadFile(GoldenPath(name));
+    ASSERT_FALSE(golden.isEmpty()) << "no golden file";
+    EXPECT_EQ(text.toStdString(), golden.toStdString());
+    EXPECT_TRUE(text.endsWith("</" + QByteArray(name).left(QByteArray(name).indexOf('.')) + ">\r\n"));
+    EXPECT_FALSE(text.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(text.count("\r\n"), text.count("\n")) << "every line ends in CR LF";
+}
+
+model::CommonMFX SampleMFX() {
+    model::CommonMFX mfx;
+    mfx.MFXType = 1;
+    mfx.MFXChorusSendLevel = 12;
+    mfx.MFXReverbSendLevel = 34;
+    mfx.MFXControlSource = {1, 2, 3, 4};
+    mfx.MFXControlSens = {64, 65, 66, 67};
+    mfx.MFXControlAssign = {0, 1, 2, 3};
+    mfx.MFXNumberedParameters.MFXType = 1;
+    mfx.MFXNumberedParameters.MFXLength = 2;
+    auto& list = mfx.MFXNumberedParameters.Parameters;
+    list.Name = "Level";
+    list.Parameters.resize(3);
+    auto& low = list.Parameters[0].emplace();
+    low.Name = "Low Freq";
+    low.Type = model::COMBOBOX_LOW_FREQ;
+    low.Value.Text = std::vector<std::string>{"200", "400"};
+    low.Value.Value = 1;
+    auto& level = list.Parameters[1].emplace();
+    level.Name = "Level";
+    level.Type = model::SLIDER_0_TO_127;
+    level.Value.Value = 127;
+    level.Value.On = true;
+    mfx.MFXNumberedParameters.sets.NumberedParameter = std::vector<std::string>{"200", "400"};
+    return mfx;
+}
+
+TEST(ToneFileText, EachRecordIsWrittenInTheDataContractForm) {
+    {
+        PCMData r;
+        r.ToneData.emplace();
+        r.ToneData->pCMSynthToneCommon.Name = "Grand &<>Pno";
+        r.ToneData->pCMSynthToneCommon.Level = 100;
+        r.ToneData->pCMSynthToneCommon.MatrixControlDestination[1] = {1, 2, 3, 4};
+        r.ToneData->pCMSynthTonePMT.emplace().PMTPartialSwitch = {true, false, true, false};
+        r.ToneData->pCMSynthToneCommon2.emplace().PhraseNumber = 300;
+        r.ToneData->pCMSynthTonePartial.LFOStep[0] = 127;
+        r.MFX = SampleMFX();
+        ExpectGolden(PCMData::Serialize(r), "PCMData.pcm_xml");
+    }
+    {
+        PCMDData r;
+        r.ToneData.emplace();
+        r.ToneData->pCMDrumKitCommon.Name = "";  // an empty text is self-closed
+        r.ToneData->pCMDrumKitCommonCompEQ.emplace().CompEq[5].EQSwitch = true;
+        r.ToneData->pCMDrumKitPartial.Name = "Kick & Snare";
+        r.ToneData->pCMDrumKitPartial.WMT[3].WMTWaveNumberL = 1084;
+        // no common 2: a member without value is nil
+        ExpectGolden(PCMDData::Serialize(r), "PCMDData.pcmd_xml");
+    }
+    {
+        SNAData r;
+        r.ToneData.emplace().superNATURALAcousticToneCommon.Name = "Strings <1>";
+        r.MFX = model::CommonMFX{};
+        ExpectGolden(SNAData::Serialize(r), "SNAData.sna_xml");
+    }
+    {
+        SNSData r;
+        r.ToneData.emplace().superNATURALSynthToneCommon.Name = "Saw & Square";
+        r.ToneData->superNATURALSynthTonePartial.emplace().WaveNumber = 450;
+        r.ToneData->superNATURALSynthToneMisc.emplace();
+        r.MFX = SampleMFX();
+        r.Partials.resize(3);
+        r.Partials[2].OSCWave = 5;
+        ExpectGolden(SNSData::Serialize(r), "SNSData.sns_xml");
+    }
+    {
+        SNDData r;
+        r.ToneData.emplace().superNATURALDrumKitCommon.Name = "Jazz > Rock";
+        r.ToneData->superNATURALDrumKitCommonCompEQ.emplace();
+        r.ToneData->superNATURALDrumKitKey.emplace().SetInstrument(170);
+        ExpectGolden(SNDData::Serialize(r), "SNDData.snd_xml");
+    }
+}
+
+TEST(ToneFileText, TheWholeToneFollowsTheContainersOwnMembers) {
+    PCMData r;
+    r.ToneData.emplace();
+    r.Partials.resize(4);
+    for (int n = 0; n < 4; ++n) r.Partials[static_cast<std::size_t>(n)].PartialLevel = static_cast<std::uint8_t>(n + 1);
+    const QString text = QString::fromUtf8(PCMData::Serialize(r));
+    const auto own = text.indexOf(QStringLiteral("\n\t<pCMSynthTonePartial>"));
+    const auto all = text.indexOf(QStringLiteral("\n\t<pCMSynthTonePartials>"));
+    const auto end = text.indexOf(QStringLiteral("\n</ToneData>"));
+    ASSERT_GT(own, 0);
+    EXPECT_GT(all, own);
+    EXPECT_LT(all, end);
+    EXPECT_EQ(text.count(QStringLiteral("\n\t\t<PCMSynthTonePartial>")), 4);
+    const auto back = PCMData::Deserialize(text.toUtf8());
+    EXPECT_FALSE(back.record) << "a tone without its blocks is not loaded";
+}
+
+// ---- saving ----
+
+TEST(ToneFileSaving, TheExtensionIsAddedOnlyWhenNoneWasTyped) {
+    EXPECT_EQ(WithToneFileExtension(QStringLiteral("/t/piano"), QStringLiteral(".pcm_xml")), QStringLiteral("/t/piano.pcm_xml"));
+    EXPECT_EQ(WithToneFileExtension(QStringLiteral("/t/piano.pcm_xml"), QStringLiteral(".pcm_xml")),
+              QStringLiteral("/t/piano.pcm_xml"));
+    EXPECT_EQ(WithToneFileExtension(QStringLiteral("/t.d/piano"), QStringLiteral(".sna_xml")), QStringLiteral("/t.d/piano.sna_xml"));
+}
+
+class FailedSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim::SimBackend backend;
+        backend.Module().LoadTone(0, 86, 64, 0);
+        kit = ReadWholeTone<PCMDData>(backend.Module(), 0, core::SimpleToneTypes::PCM_DRUM_KIT);
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("kit.pcmd_xml"));
+        ASSERT_TRUE(WriteFile(path, old));
+    }
+    PCMDData kit;
+    QTemporaryDir dir;
+    QString path;
+    const QByteArray old = "<PCMDData>the user's old kit</PCMDData>\r\n";
+};
+
+TEST_F(FailedSave, AShortWriteLeavesTheOldFileByteIdentical) {
+    // Root passes every permission check, but not a file-size limit.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const ToneFileSave result = SaveToneFile(path, kit);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(result.error.isEmpty()) << "the failure is reported";
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+}
+
+TEST_F(FailedSave, AReadOnlyFolderLeavesTheOldFileByteIdentical) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const ToneFileSave result = SaveToneFile(path, kit);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(ReadFile(path), old);
+}
+
+TEST_F(FailedSave, ASuccessfulSaveReplacesTheOldFileWhole) {
+    const ToneFileSave result = SaveToneFile(path, kit);
+    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    const QByteArray text = ReadFile(path);
+    EXPECT_TRUE(text.startsWith("<PCMDData xmlns="));
+    EXPECT_FALSE(text.contains("old kit"));
+    EXPECT_EQ(text, PCMDData::Serialize(kit));
+}
+
+TEST(ToneFileSaving, AToneTheModuleWouldRefuseIsNotWritten) {
+    QTemporaryDir dir;
+    PCMData tone;  // no tone at all
+    const ToneFileSave result = SaveToneFile(dir.filePath(QStringLiteral("x")), tone);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(result.path));
+}
+
+}  // namespace
+}  // namespace velmora::editor
