@@ -299,10 +299,11 @@ TEST_F(MalformedFiles, AreRefusedWholeWithAMessageAndNothingIsSent) {
         const std::size_t sent = module.received.size();
         // The load path: only a record read in full is sent.
         const auto read = PCMData::Deserialize(c.text);
-        if (read.record) Send(module, ResendMessages(*read.record, 0).messages);
+        if (read.record) {
+            Send(module, ResendMessages(*read.record, 0).messages);
+        }
         EXPECT_FALSE(read.record);
         EXPECT_FALSE(read.error.isEmpty());
-        if (qEnvironmentVariableIsSet("VELMORA_SHOW_ERRORS")) std::printf("%s -> %s\n", c.what, qPrintable(read.error));
         EXPECT_EQ(module.received.size(), sent) << "nothing is sent";
         EXPECT_TRUE(module.rejected.empty());
     }
@@ -337,7 +338,9 @@ QString GoldenPath(const char* name) { return QStringLiteral(VELMORA_GOLDEN_DIR 
 
 void ExpectGolden(const QByteArray& text, const char* name) {
     SCOPED_TRACE(name);
-    if (qEnvironmentVariableIsSet("VELMORA_WRITE_GOLDEN")) ASSERT_TRUE(WriteFile(GoldenPath(name), text));
+    if (qEnvironmentVariableIsSet("VELMORA_WRITE_GOLDEN")) {
+        ASSERT_TRUE(WriteFile(GoldenPath(name), text));
+    }
     const QByteArray golden = ReadFile(GoldenPath(name));
     ASSERT_FALSE(golden.isEmpty()) << "no golden file";
     EXPECT_EQ(text.toStdString(), golden.toStdString());
