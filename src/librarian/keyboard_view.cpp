@@ -63,6 +63,12 @@ void KeyboardView::SetHeldKey(int key) {
     update();
 }
 
+void KeyboardView::SetLowKey(int note) {
+    if (note == lowKey) return;
+    lowKey = note;
+    update();
+}
+
 void KeyboardView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -76,6 +82,11 @@ void KeyboardView::paintEvent(QPaintEvent*) {
         p.setPen(QColor(0x55, 0x55, 0x55));
         p.setBrush(k == heldKey ? held : QColor(0xFC, 0xFC, 0xF8));
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        const int note = lowKey + k;
+        if (note % 12 == 0 && labels[static_cast<std::size_t>(k)]->text().isEmpty()) {
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawText(r.adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("C%1").arg(note / 12 - 1));
+        }
     }
     for (int k = 0; k < KEYS; ++k) {
         if (!IsBlack(k)) continue;

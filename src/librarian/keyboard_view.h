@@ -34,6 +34,9 @@ public:
     KeyLabel* Label(int key) const { return labels[static_cast<std::size_t>(key)]; }
     // The key drawn as held (-1: none), as a key index 0-60.
     void SetHeldKey(int key);
+    // The note of the leftmost key: the C keys show their octave names ("C3") where no
+    // instrument name stands on them.
+    void SetLowKey(int note);
     QSize sizeHint() const override { return {900, 190}; }
     QSize minimumSizeHint() const override { return {360, 120}; }
 
@@ -53,6 +56,7 @@ private:
     void PlaceLabels();
     std::array<KeyLabel*, KEYS> labels{};
     int heldKey = -1;
+    int lowKey = 36;
 };
 
 }  // namespace velmora::librarian

@@ -81,6 +81,7 @@ void MainPage::BuildLayout() {
     cbChannel->setObjectName(QStringLiteral("cbChannel"));
     for (int p = 1; p <= 16; ++p) cbChannel->addItem(tr("Part %1 (channel %1)").arg(p));
     cbChannel->setCurrentIndex(-1);  // Init2 selects the stored part, which reads its tone
+    cbChannel->setPlaceholderText(tr("Part"));
     for (auto* c : {midiOutPortComboBox, midiInPortComboBox, cbChannel}) c->setMinimumHeight(TOUCH_HEIGHT - 8);
     midiOutPortComboBox->setMinimumWidth(170);
     midiInPortComboBox->setMinimumWidth(170);
@@ -114,7 +115,7 @@ void MainPage::BuildLayout() {
     Progress = new QProgressBar(PleaseWaitWhileScanning);
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setRange(0, 0);
-    Progress->setMaximumWidth(420);
+    Progress->setMinimumWidth(360);
     Progress->setTextVisible(false);
     wait->addWidget(txtScanning);
     wait->addSpacing(12);
@@ -131,11 +132,12 @@ void MainPage::BuildLayout() {
     columns->setObjectName(QStringLiteral("Columns"));
     columns->setChildrenCollapsible(false);
 
-    auto titled = [&](const QString& title, QWidget* content) {
+    auto titled = [&](const QString& title, QWidget* content, QLabel** heading = nullptr) {
         auto* box = new QWidget(columns);
         auto* v = new QVBoxLayout(box);
         v->setContentsMargins(0, 0, 0, 0);
         auto* t = new QLabel(QStringLiteral("<b>%1</b>").arg(title), box);
+        if (heading != nullptr) *heading = t;
         v->addWidget(t);
         v->addWidget(content, 1);
         return box;
@@ -151,8 +153,8 @@ void MainPage::BuildLayout() {
     tc->addWidget(lvToneNames, 1);
     tc->addWidget(lvSearchResults, 1);
     columns->addWidget(titled(tr("Group"), lvGroups));
-    columns->addWidget(titled(tr("Category"), lvCategories));
-    columns->addWidget(titled(tr("Tone"), toneColumn));
+    columns->addWidget(titled(tr("Category"), lvCategories, &categoryHeading));
+    columns->addWidget(titled(tr("Tone"), toneColumn, &toneHeading));
 
     // The controls column.
     auto* controlScroll = new QScrollArea(columns);
@@ -238,7 +240,7 @@ void MainPage::BuildLayout() {
     columns->setStretchFactor(1, 3);
     columns->setStretchFactor(2, 4);
     columns->setStretchFactor(3, 4);
-    grid->addWidget(columns, 3);
+    grid->addWidget(columns, 5);
 
     // The keyboard with its octave buttons.
     auto* keys = new QHBoxLayout();
@@ -255,6 +257,7 @@ void MainPage::BuildLayout() {
     keyboard = new KeyboardView(gridMainPage);
     keys->addLayout(octave);
     keys->addWidget(keyboard, 1);
+    keyboard->setMaximumHeight(260);
     grid->addLayout(keys, 2);
     page->addWidget(gridMainPage, 1);
     PleaseWaitWhileScanning->setVisible(false);
@@ -453,7 +456,13 @@ void MainPage::Init2() {
     cbChannel->setCurrentIndex(commonState->CurrentPart < 16 ? commonState->CurrentPart : 0);
     EditButton->setEnabled(cbChannel->currentIndex() == 0);
     ShowMainGrid();
+    ScrollSelectionsIntoView();
     UpdateBusyState();
+}
+
+void MainPage::ScrollSelectionsIntoView() {
+    for (auto* list : {lvGroups, lvCategories, lvToneNames})
+        if (list->currentItem() != nullptr) list->scrollToItem(list->currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 void MainPage::ReadSettings() {
@@ -615,6 +624,7 @@ void MainPage::Timer_Tick() {
             SelectText(lvCategories, QString::fromStdString(r[catalogue::CATEGORY]));
             SelectToneRow(row, QString::fromStdString(r[catalogue::NAME]));
             --programSelecting;
+            ScrollSelectionsIntoView();
         }
         requests->showCurrentToneReadFromI7 = false;
     }

@@ -107,6 +107,7 @@ private:
     void BuildLayout();
     void Wire();
     void ShowMainGrid();
+    void ScrollSelectionsIntoView();
     void ShowWaitPanel(const QString& text);
     void SetStatus(const QString& text);
 
@@ -163,6 +164,9 @@ private:
     void OpenFavorites(const char* command);
     void btnSettings_Click();
 
+    QLabel* categoryHeading = nullptr;
+    QLabel* toneHeading = nullptr;
+    void ShowBrowserHeadings(bool studioSets);
     QTimer timer;
     bool leaving = false;
     // While above 0 the page itself moves the selection (start-up, the tone the module reported):

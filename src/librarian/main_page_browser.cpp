@@ -149,6 +149,7 @@ void MainPage::lvGroups_SelectionChanged() {
     const int studioSets = lvGroups->count() - 1;
     const int selected = lvGroups->currentRow();
     auto& player = commonState->player;
+    ShowBrowserHeadings(selected >= studioSets && selected >= 0);
     if (selected < studioSets) {
         lvToneNames->setEnabled(tbSearch->text().isEmpty());
         ControlRows->setVisible(true);
@@ -202,6 +203,11 @@ void MainPage::lvCategories_SelectionChanged() {
     lvToneNames->setVisible(true);
     commonState->CurrentPart = static_cast<std::uint8_t>(cbChannel->currentIndex());
     PartChanged();
+}
+
+void MainPage::ShowBrowserHeadings(bool studioSets) {
+    categoryHeading->setText(studioSets ? tr("<b>Studio set</b> (the INTEGRA-7 switches to the one you choose)")
+                                        : tr("<b>Category</b>"));
 }
 
 void MainPage::PopulateStudioSetSelector() {
@@ -301,6 +307,7 @@ void MainPage::SendNotes(const std::vector<NoteMessage>& notes) {
         }
     }
     keyboard->SetHeldKey(keyboardModel.Sounding() ? keyboardModel.currentNote - keyboardModel.lowKey : -1);
+    keyboard->SetLowKey(keyboardModel.lowKey);
 }
 
 void MainPage::keyboard_PointerPressed(double x, double y) {
@@ -323,7 +330,9 @@ void MainPage::Transpose(bool up) {
 }
 
 void MainPage::UpdateDrumNames() {
+    keyboard->SetLowKey(keyboardModel.lowKey);
     for (int n = 0; n < KeyboardView::KEYS; ++n) keyboard->Label(n)->setText(QString());
+    keyboard->update();
     if (!commonState->currentTone || commonState->currentTone->Category != QLatin1String("Drum")) return;
     const auto names = commonState->drumKeyAssignLists.KeyboardNameList(commonState->currentTone->Group.toStdString(),
                                                                         commonState->currentTone->Name.toStdString());
@@ -331,6 +340,7 @@ void MainPage::UpdateDrumNames() {
     commonState->keyNames = *names;
     const auto labels = KeyboardModel::KeyLabels(&commonState->keyNames, keyboardModel.lowKey);
     for (int n = 0; n < KeyboardView::KEYS; ++n) keyboard->Label(n)->setText(labels[static_cast<std::size_t>(n)]);
+    keyboard->update();
 }
 
 // ---------------------------------------------------------------- part, preview, pages, settings
