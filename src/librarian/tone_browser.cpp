@@ -50,6 +50,12 @@ void ToneBrowser::Refresh() {
     if (indexedTones != tones.size()) {
         byCategory = SortedBy(tones, catalogue::CATEGORY, collator);
         byName = SortedBy(tones, catalogue::NAME, collator);
+        groups.clear();
+        std::set<std::string> seen;
+        for (int i = 0; i < tones.size(); ++i) {
+            const auto& g = tones[i][catalogue::GROUP];
+            if (seen.insert(g).second) groups << QString::fromStdString(g);
+        }
         lowerNames.clear();
         lowerNames.reserve(static_cast<std::size_t>(tones.size()));
         for (int i = 0; i < tones.size(); ++i) lowerNames.push_back(Lower(tones[i][catalogue::NAME]));
@@ -66,15 +72,11 @@ void ToneBrowser::Refresh() {
     }
 }
 
-QStringList ToneBrowser::Groups() const {
-    QStringList groups;
-    std::set<std::string> seen;
-    for (int i = 0; i < tones.size(); ++i) {
-        const auto& g = tones[i][catalogue::GROUP];
-        if (seen.insert(g).second) groups << QString::fromStdString(g);
-    }
-    groups << STUDIO_SETS_GROUP;
-    return groups;
+QStringList ToneBrowser::Groups() {
+    Refresh();
+    QStringList out = groups;
+    out << STUDIO_SETS_GROUP;
+    return out;
 }
 
 QStringList ToneBrowser::Categories(const QString& group) {

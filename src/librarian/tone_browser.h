@@ -43,7 +43,7 @@ public:
     ToneBrowser(const catalogue::ToneTable& tones, const catalogue::DrumKeyAssignLists& drums);
 
     // Column 0 in order of first appearance, then "Studio Sets".
-    QStringList Groups() const;
+    QStringList Groups();
     // The categories of a group, each once, in the locale's order.
     QStringList Categories(const QString& group);
     // The tones of a group and category that the filter admits, by name in the locale's order,
@@ -64,6 +64,7 @@ private:
     QCollator collator;
     int indexedTones = -1;
     std::size_t indexedKits = 0;
+    QStringList groups;               // column 0 in order of first appearance
     std::vector<int> byCategory;      // row numbers sorted by column 1
     std::vector<int> byName;          // row numbers sorted by column 3
     std::vector<std::string> lowerNames;  // column 3 lower-cased, per row
