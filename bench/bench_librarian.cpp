@@ -92,6 +92,7 @@ struct NullNavigator : velmora::core::Navigator {
 // probe (first after 100 ticks of 10 ms, as the module's start-up asks), the question answered at
 // once, then the part's tone read over USB MIDI timing.
 void BM_StartUpToUsableMainPage(benchmark::State& state) {
+    qRegisterMetaType<velmora::platform::MidiMessage>();
     for (auto _ : state) {
         velmora::sim::SimBackend backend;
         backend.Link().options.bytesPerSecond = velmora::sim::kUsbMidiBytesPerSecond;
