@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -46,6 +47,7 @@ TEST(SimulatedModuleProcess, ProgramFindsItByNameAndReadsABlock) {
     ASSERT_EQ(backend.ApiName(), "JACK") << backend.LastError();
     QComboBox outputs, inputs;
     QObject context;
+    int requestsSent = 0;
     {
         MIDI link(backend, &outputs, &inputs, 0, 0, 100);
         ASSERT_TRUE(RunUntil([&] { return link.BothPortsOpen(); }, 5000)) << link.LastError();
@@ -57,9 +59,17 @@ TEST(SimulatedModuleProcess, ProgramFindsItByNameAndReadsABlock) {
         // The studio-set common block, asked with a size larger than the block: 84 bytes come back.
         const std::uint8_t address[4] = {0x18, 0x00, 0x00, 0x00};
         const std::uint8_t size[4] = {0x00, 0x00, 0x01, 0x00};
-        ASSERT_TRUE(link.SendSystemExclusive(MIDI::SystemExclusiveRQ1Message(address, size))) << link.LastError();
-        ASSERT_TRUE(RunUntil([&] { return !replies.empty(); }, 5000)) << "velmora-sim did not answer";
-        ASSERT_EQ(replies.size(), 1u);
+        // JACK makes a new connection part of its graph some cycles after the ports are opened, and
+        // drops what is sent before; a loaded machine can take long. The request is asked again until
+        // an answer comes (the module answers each one alike).
+        for (int attempt = 0; attempt < 50 && replies.empty(); ++attempt) {
+            ASSERT_TRUE(link.SendSystemExclusive(MIDI::SystemExclusiveRQ1Message(address, size))) << link.LastError();
+            ++requestsSent;
+            RunUntil([&] { return !replies.empty(); }, 200);
+        }
+        ASSERT_FALSE(replies.empty()) << "velmora-sim did not answer";
+        velmora::test::RunFor(300);  // answers to repeated requests still on their way
+        ASSERT_LE(replies.size(), static_cast<std::size_t>(requestsSent));
         const velmora::core::ReceivedData reply(replies.front());
         EXPECT_EQ(reply.RawData.size(), 13u + 84u);
         std::string name;
@@ -70,7 +80,10 @@ TEST(SimulatedModuleProcess, ProgramFindsItByNameAndReadsABlock) {
     ASSERT_TRUE(sim.waitForFinished(5000));
     out += sim.readAllStandardOutput();
     EXPECT_EQ(sim.exitCode(), 0);
-    EXPECT_TRUE(out.contains("received 1 messages")) << out.toStdString();
+    const QRegularExpressionMatch received = QRegularExpression(QStringLiteral("received (\\d+) messages")).match(QString::fromUtf8(out));
+    ASSERT_TRUE(received.hasMatch()) << out.toStdString();
+    EXPECT_GE(received.captured(1).toInt(), 1);
+    EXPECT_LE(received.captured(1).toInt(), requestsSent);
     EXPECT_TRUE(out.contains("rejected 0,")) << out.toStdString();
 }
 
