@@ -77,6 +77,19 @@ struct ChangeOutcome {
     bool helpRefresh = false;
 };
 
+// Runs one step of a change that works on lists from the module or the shared state, which need not
+// fit each other (a stored number past the end of a list, a key-name list without the key). A failure
+// ends only that step: the change goes on with what the step had done, and nothing is reported.
+template <class Step>
+bool GuardedStep(Step&& step) noexcept {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // The common steps of a row. Nothing happens (handled false) for an unknown name, for a combo box
 // without a selection, or when the row's block has not been read.
 ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::string_view name, const ControlValue& value);

@@ -6,6 +6,7 @@
 #include "editor/change_table.h"
 #include "editor/mfx_model.h"
 #include "editor/mfx_pages.h"
+#include "editor/page_kit.h"
 #include "editor/parameter_map.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
@@ -42,21 +43,6 @@ constexpr int KEY_NAME_FIRST_NOTE = 21;
 const char* const CELL_PROPERTY = "velmoraCell";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-const std::vector<std::string>& KeyNames() {
-    static const std::vector<std::string> names = [] {
-        static const char* const notes[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-        std::vector<std::string> n;
-        for (int key = 0; key < 128; ++key) {
-            const int octave = key / 12 - 1;
-            std::string name = notes[key % 12];
-            if (octave != 0) name += std::to_string(octave);
-            n.push_back(name);
-        }
-        return n;
-    }();
-    return names;
-}
 
 std::string ToneNameOf(const EditedTone& tone, P type) {
     switch (type) {
@@ -701,8 +687,9 @@ void Edit::GenericHandler(QWidget* control, const CellSpec& cell, const ControlV
         if (value.index >= 0) HandleCommonMFX(value.index);
         return;
     }
-    const ChangeOutcome out = ApplyChange(state, table, cell.name, value);
-    if (!out.handled) return;
+    ChangeOutcome out;
+    // A row's own steps may meet lists that do not fit; no failure leaves this handler.
+    if (!GuardedStep([&] { out = ApplyChange(state, table, cell.name, value); }) || !out.handled) return;
     if (!out.labelName.empty())
         if (auto* label = Control<QLabel>(Q(out.labelName))) label->setText(Q(out.labelText));
     if (!out.message.empty()) Send(out.message);

@@ -1,0 +1,140 @@
+// One declaration per control serves the page and the change path: what the page shows and what a
+// change stores, relabels and sends follow from it, kept to the module's range.
+#include "editor/page_kit.h"
+#include "model/pcm_synth_tone.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::editor {
+namespace {
+
+using P = ProgramType;
+
+EditState PcmSynthTone() {
+    EditState s;
+    s.currentProgramType = P::PCM_SYNTH_TONE;
+    s.initDone = s.handleControlEvents = true;
+    s.tone.pCMSynthTone.emplace();
+    auto& c = s.tone.pCMSynthTone->pCMSynthToneCommon;
+    c.Level = 100;
+    c.Pan = 40;
+    c.OctaveShift = 66;
+    c.LegatoSwitch = true;
+    return s;
+}
+
+ParameterControl Level() {
+    ParameterControl c;
+    c.name = "slEditTone_Kit_Level";
+    c.caption = "Tone Level: ";
+    c.position = 0x0E;
+    c.field = Field(&PCMSynthToneCommonOf, &model::PCMSynthToneCommon::Level);
+    return c;
+}
+ParameterControl Pan() {
+    ParameterControl c = Level();
+    c.name = "slEditTone_Kit_Pan";
+    c.caption = "Pan: ";
+    c.position = 0x0F;
+    c.display = CENTRED;
+    c.field = Field(&PCMSynthToneCommonOf, &model::PCMSynthToneCommon::Pan);
+    c.text = [](const EditState&, int stored) { return PanText(stored); };
+    return c;
+}
+ParameterControl Octave() {
+    ParameterControl c;
+    c.kind = CellKind::COMBO_BOX;
+    c.name = "cbEditTone_Kit_OctaveShift";
+    c.position = 0x13;
+    c.display = OCTAVE_LIST;
+    c.items = {"-3", "-2", "-1", "0", "+1", "+2", "+3"};
+    c.field = Field(&PCMSynthToneCommonOf, &model::PCMSynthToneCommon::OctaveShift);
+    return c;
+}
+ParameterControl Legato() {
+    ParameterControl c;
+    c.kind = CellKind::CHECK_BOX;
+    c.name = "cbEditTone_Kit_Legato";
+    c.caption = "Legato";
+    c.position = 0x17;
+    c.field = Field(&PCMSynthToneCommonOf, &model::PCMSynthToneCommon::LegatoSwitch);
+    return c;
+}
+
+TEST(PageKit, ThePageShowsTheStoredValuesInTheDeclaredForms) {
+    const EditState s = PcmSynthTone();
+    PageSpecBuilder b;
+    for (const auto& c : {Level(), Pan(), Octave(), Legato()}) AddControl(b, s, P::PCM_SYNTH_TONE, c);
+    const PageSpec& page = b.page;
+    ASSERT_EQ(page.rows.size(), 4u);
+    EXPECT_EQ(page.Find("tbEditTone_Kit_Level")->text, "Tone Level: 100");
+    EXPECT_EQ(page.Find("slEditTone_Kit_Level")->max, 127);  // the module's range
+    EXPECT_EQ(page.Find("slEditTone_Kit_Pan")->value, -24);
+    EXPECT_EQ(page.Find("slEditTone_Kit_Pan")->min, -64);
+    EXPECT_EQ(page.Find("tbEditTone_Kit_Pan")->text, "Pan: L24");
+    EXPECT_EQ(page.Find("cbEditTone_Kit_OctaveShift")->selected, 5);
+    EXPECT_TRUE(page.Find("cbEditTone_Kit_Legato")->checked);
+    // Help items in creation order, labels without.
+    EXPECT_EQ(page.Find("slEditTone_Kit_Level")->helpItem, 0);
+    EXPECT_EQ(page.Find("tbEditTone_Kit_Level")->helpItem, -1);
+    EXPECT_EQ(page.Find("cbEditTone_Kit_Legato")->helpItem, 3);
+}
+
+TEST(PageKit, AChangeStoresClampsRelabelsAndSendsOnce) {
+    ChangeTable table(P::PCM_SYNTH_TONE);
+    for (const auto& c : {Level(), Pan(), Octave(), Legato()}) AddChangeRow(table, c);
+    EditState s = PcmSynthTone();
+    s.currentPart = 15;
+    struct Case {
+        std::string name;
+        ControlValue value;
+        int stored;
+        std::string label;
+        Bytes tail;  // address and data
+    };
+    auto slider = [](double v) { ControlValue c; c.kind = CellKind::SLIDER; c.value = v; return c; };
+    auto combo = [](int i) { ControlValue c; c.kind = CellKind::COMBO_BOX; c.index = i; return c; };
+    ControlValue unticked;
+    unticked.kind = CellKind::CHECK_BOX;
+    const Case cases[] = {
+        {"slEditTone_Kit_Level", slider(90), 90, "Tone Level: 90", {0x1C, 0x60, 0x00, 0x0E, 90}},
+        {"slEditTone_Kit_Level", slider(500), 127, "Tone Level: 127", {0x1C, 0x60, 0x00, 0x0E, 127}},
+        {"slEditTone_Kit_Pan", slider(10), 74, "Pan: R10", {0x1C, 0x60, 0x00, 0x0F, 74}},
+        {"cbEditTone_Kit_OctaveShift", combo(0), 61, "", {0x1C, 0x60, 0x00, 0x13, 61}},
+        {"cbEditTone_Kit_Legato", unticked, 0, "", {0x1C, 0x60, 0x00, 0x17, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChangeOutcome out = ApplyChange(s, table, c.name, c.value);
+        ASSERT_TRUE(out.handled);
+        EXPECT_EQ(out.stored, c.stored);
+        EXPECT_EQ(out.labelText, c.label);
+        EXPECT_EQ(Bytes(out.message.begin() + 7, out.message.end() - 2), c.tail);
+    }
+    const auto& common = s.tone.pCMSynthTone->pCMSynthToneCommon;
+    EXPECT_EQ(common.Level, 127);
+    EXPECT_EQ(common.Pan, 74);
+    EXPECT_EQ(common.OctaveShift, 61);
+    EXPECT_FALSE(common.LegatoSwitch);
+    // A name another table holds, and a block not read yet, change nothing.
+    EXPECT_FALSE(ApplyChange(s, table, "slEditTone_Other", slider(1)).handled);
+    EditState empty;
+    EXPECT_FALSE(ApplyChange(empty, table, "slEditTone_Kit_Level", slider(1)).handled);
+}
+
+TEST(PageKit, TextsOfStoredValues) {
+    EXPECT_EQ(PanText(0), "L64");
+    EXPECT_EQ(PanText(64), "Center");
+    EXPECT_EQ(PanText(127), "R63");
+    EXPECT_EQ(TimeOrNoteText(127), "127");
+    EXPECT_EQ(TimeOrNoteText(128), "1/64T");
+    EXPECT_EQ(TimeOrNoteText(149), "2/1");
+    EXPECT_EQ(KeyNames().size(), 128u);
+    EXPECT_EQ(KeyNames()[21], "A");  // keys 12-23 carry no octave digit
+    EXPECT_EQ(KeyNames()[24], "C1");
+    EXPECT_EQ(KEYFOLLOW.Stored(-37), 61);
+    EXPECT_EQ(KEYFOLLOW.Shown(54), -100);
+}
+
+}  // namespace
+}  // namespace velmora::editor
