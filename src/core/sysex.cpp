@@ -24,6 +24,10 @@ bool HasIntegraHeader(std::span<const std::uint8_t> m) {
            m[3] == INTEGRA7_MODEL_ID[0] && m[4] == INTEGRA7_MODEL_ID[1] && m[5] == INTEGRA7_MODEL_ID[2];
 }
 
+bool AllSevenBit(std::span<const std::uint8_t> bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b < 0x80; });
+}
+
 }  // namespace
 
 std::uint8_t RolandChecksum(std::span<const std::uint8_t> bytes) {
@@ -39,11 +43,13 @@ void CheckSum(std::span<std::uint8_t> message) {
 
 Bytes SystemExclusiveRQ1Message(std::span<const std::uint8_t> address, std::span<const std::uint8_t> length) {
     if (address.size() < 4 || length.size() < 4) return {};
+    if (!AllSevenBit(address.first(4)) || !AllSevenBit(length.first(4))) return {};
     return Frame(COMMAND_RQ1, address, length.first(4));
 }
 
 Bytes SystemExclusiveDT1Message(std::span<const std::uint8_t> address, std::span<const std::uint8_t> dataToTransmit) {
     if (address.size() < 4) return {};
+    if (!AllSevenBit(address.first(4)) || !AllSevenBit(dataToTransmit)) return {};
     return Frame(COMMAND_DT1, address, dataToTransmit);
 }
 

@@ -27,7 +27,10 @@ inline constexpr std::size_t DT1_DATA_START = 11;  // data byte 0 of a DT1
 
 // The builders copy every byte as given (the store request puts a destination, not a size, into the
 // size bytes). They read the first four bytes of address and size; fewer is a caller error and gives
-// an empty message.
+// an empty message. So does a byte of 0x80 or more among address, size or data: on the wire it would
+// be a status byte that ends the message early (a name character above ASCII, an address carry left
+// in the first digit), and the module would take the rest as something else. An empty message is
+// refused by every sender.
 Bytes SystemExclusiveRQ1Message(std::span<const std::uint8_t> address, std::span<const std::uint8_t> length);
 Bytes SystemExclusiveDT1Message(std::span<const std::uint8_t> address, std::span<const std::uint8_t> dataToTransmit);
 

@@ -4,33 +4,47 @@ namespace velmora::platform {
 
 std::vector<MidiMessage> SysExAssembler::Feed(std::span<const std::uint8_t> bytes) {
     std::vector<MidiMessage> done;
-    if (!inSysEx && !bytes.empty() && bytes.front() != 0xF0) {
-        // A whole channel or system message as the driver delivered it.
-        done.emplace_back(bytes.begin(), bytes.end());
-        return done;
-    }
-    for (const std::uint8_t b : bytes) {
-        if (b == 0xF0) {
-            pending.assign(1, b);
-            inSysEx = true;
-            continue;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::uint8_t b = bytes[i];
+        if (state == State::IDLE) {
+            if (b == 0xF0) {
+                pending.assign(1, b);
+                state = State::IN_SYSEX;
+                continue;
+            }
+            // A whole channel or system message as the driver delivered it.
+            done.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end());
+            return done;
         }
-        if (!inSysEx) continue;
         if (b >= 0xF8) continue;  // real-time bytes may be interleaved with a SysEx; they are not part of it
-        if (b >= 0x80 && b != 0xF7) {
-            // A status byte inside a SysEx ends it unfinished: drop the fragment.
-            pending.clear();
-            inSysEx = false;
+        if (b == 0xF0) {
+            // A new SysEx before the old one ended: the old one is incomplete.
+            pending.assign(1, b);
+            state = State::IN_SYSEX;
             continue;
         }
-        pending.push_back(b);
         if (b == 0xF7) {
-            done.push_back(std::move(pending));
+            if (state == State::IN_SYSEX) {
+                pending.push_back(b);
+                done.push_back(std::move(pending));
+            }
             pending.clear();
-            inSysEx = false;
-        } else if (pending.size() > MAX_SYSEX_BYTES) {
+            state = State::IDLE;
+            continue;
+        }
+        if (b >= 0x80) {
+            // Another status byte ends the SysEx unfinished; the byte starts a message of its own.
             pending.clear();
-            inSysEx = false;
+            state = State::IDLE;
+            --i;
+            continue;
+        }
+        if (state == State::SKIPPING) continue;
+        pending.push_back(b);
+        if (pending.size() >= MAX_SYSEX_BYTES) {
+            pending.clear();
+            pending.shrink_to_fit();
+            state = State::SKIPPING;
         }
     }
     return done;

@@ -67,18 +67,21 @@ public:
 };
 
 // Joins SysEx pieces until F7 and splits a buffer into complete messages. Input layers feed it
-// whatever the driver delivers; it returns the finished messages. Stray data bytes outside a SysEx
-// are passed on as they came (channel messages arrive whole from both ALSA and JACK).
+// whatever the driver delivers; it returns the finished messages. A buffer that does not continue or
+// start a SysEx is passed on as it came (channel messages arrive whole from both ALSA and JACK).
+// Real-time bytes inside a SysEx are left out of it; any other status byte ends the SysEx unfinished
+// (it is dropped) and starts a message of its own.
 class SysExAssembler {
 public:
     std::vector<MidiMessage> Feed(std::span<const std::uint8_t> bytes);
-    // A SysEx that grows past this many bytes without F7 is dropped: no reply of the module is
-    // that long, and an endless stream must not eat memory.
+    // A SysEx that grows past this many bytes without F7 is dropped up to its F7: no reply of the
+    // module is that long, and an endless stream must not eat memory.
     static constexpr std::size_t MAX_SYSEX_BYTES = 65536;
 
 private:
+    enum class State : std::uint8_t { IDLE, IN_SYSEX, SKIPPING };
     MidiMessage pending;
-    bool inSysEx = false;
+    State state = State::IDLE;
 };
 
 }  // namespace velmora::platform

@@ -8,6 +8,8 @@
 #include "platform/settings.h"
 #include "platform/sound_devices.h"
 
+#include <functional>
+
 namespace velmora::platform {
 
 struct Services {
@@ -20,6 +22,9 @@ struct Services {
     int portPollMs = 500;
     // May be null: then no sound devices are known (the vendor-driver check finds nothing).
     SoundDevices* soundDevices = nullptr;
+    // Ends the program when the user asks to ("Close program"). Empty: QCoreApplication::quit(). Tests
+    // set their own, since quitting would end the event loops they run.
+    std::function<void()> closeProgram;
 };
 
 }  // namespace velmora::platform

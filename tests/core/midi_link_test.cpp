@@ -1,0 +1,218 @@
+// The MIDI link on the simulated module: which ports it opens, the bytes of its channel messages,
+// what it refuses, and that nothing leaves without an output port.
+#include "core/midi.h"
+#include "core/player.h"
+#include "core/sysex.h"
+#include "sim_link.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::core {
+namespace {
+
+using platform::MidiMessage;
+using platform::PortInfo;
+using test::RecordingBackend;
+using test::RunFor;
+using test::RunUntil;
+
+class MidiLink : public test::SimLinkTest {};
+
+TEST_F(MidiLink, OpensTheModulesPortsByNameAfterConstruction) {
+    auto link = MakeLink(sim);
+    ASSERT_TRUE(RunUntil([&] { return link->BothPortsOpen(); }));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(link->midiOutPort->Name(), "INTEGRA-7");
+    EXPECT_EQ(link->midiInPort->Name(), "INTEGRA-7");
+    EXPECT_TRUE(Received().empty()) << "opening the link sends nothing";
+}
+
+TEST_F(MidiLink, ChoosesTheFirstPortWithTheNameAndWithoutCtrl) {
+    struct Case {
+        const char* what;
+        std::vector<PortInfo> before;  // listed before the module's own port
+        const char* expectedId;
+    };
+    const Case cases[] = {
+        {"a CTRL port before the module's", {{"ctrl", "INTEGRA-7 CTRL"}}, "INTEGRA-7"},
+        {"another matching port first wins", {{"other", "INTEGRA-7 MIDI 2"}}, "other"},
+        {"lower-case names do not match", {{"lower", "integra-7"}}, "INTEGRA-7"},
+        {"unrelated ports are skipped", {{"thru", "Midi Through Port-0"}, {"ctl", "CTRL INTEGRA-7"}}, "INTEGRA-7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.extraOutputs = c.before;
+        sim.extraInputs = c.before;
+        RecordingBackend backend(sim);
+        auto link = MakeLink(backend);
+        ASSERT_EQ(backend.openedOutputs.size(), 1u);
+        ASSERT_EQ(backend.openedInputs.size(), 1u);
+        EXPECT_EQ(backend.openedOutputs[0].id, c.expectedId);
+        EXPECT_EQ(backend.openedInputs[0].id, c.expectedId);
+    }
+}
+
+TEST_F(MidiLink, CtrlPortAfterTheModulesPortIsNotChosenEither) {
+    // The module's own port comes last in the simulator's list, so put the CTRL port in the
+    // module's place and the plain one before it.
+    sim::SimBackend ctrlLast("INTEGRA-7 CTRL");
+    ctrlLast.extraOutputs = {{"plain", "INTEGRA-7"}};
+    RecordingBackend backend(ctrlLast);
+    auto link = MakeLink(backend);
+    ASSERT_EQ(backend.openedOutputs.size(), 1u);
+    EXPECT_EQ(backend.openedOutputs[0].id, "plain");
+    EXPECT_TRUE(backend.openedInputs.empty()) << "the only input port is the CTRL one";
+    EXPECT_FALSE(link->midiInPort);
+}
+
+TEST_F(MidiLink, MissingInputPortLeavesOnlyTheOutputOpen) {
+    sim::SimBackend outputOnly("INTEGRA-7 CTRL");  // its own pair does not match
+    outputOnly.extraOutputs = {{"INTEGRA-7 CTRL", "INTEGRA-7"}};  // opens: same id as its port
+    auto link = MakeLink(outputOnly);
+    EXPECT_TRUE(link->midiOutPort);
+    EXPECT_FALSE(link->midiInPort);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(outputOnly.Module().rejected.empty());
+}
+
+TEST_F(MidiLink, ChannelMessagesGoOutAsTheirBytes) {
+    auto link = OpenLink();
+    ASSERT_TRUE(link->NoteOn(0, 60, 100));
+    ASSERT_TRUE(link->NoteOff(9, 36));
+    ASSERT_TRUE(link->SetVolume(15, 127));
+    ASSERT_TRUE(link->SendControlChange(3, 91, 0));
+    ASSERT_TRUE(link->ProgramChange(0, 87, 64, 1));
+    ASSERT_TRUE(link->ProgramChange(15, QStringLiteral("87"), QStringLiteral("64"), QStringLiteral("128")));
+    const std::vector<MidiMessage> expected = {
+        {0x90, 60, 100},
+        {0x99, 0x24, 0x00},  // note off is a note on with velocity 0
+        {0xBF, 7, 127},
+        {0xB3, 91, 0},
+        {0xB0, 0, 87}, {0xB0, 32, 64}, {0xC0, 0},
+        {0xBF, 0, 87}, {0xBF, 32, 64}, {0xCF, 127},
+    };
+    EXPECT_EQ(Received(), expected);
+    EXPECT_EQ(link->MessagesSent(), expected.size());
+}
+
+TEST_F(MidiLink, OutOfRangeValuesAreRefusedNotSent) {
+    auto link = OpenLink();
+    // A channel of 16 would turn into another status byte, a data byte of 128 into a status byte.
+    EXPECT_FALSE(link->NoteOn(16, 60, 100));
+    EXPECT_FALSE(link->NoteOn(-1, 60, 100));
+    EXPECT_FALSE(link->NoteOn(0, 128, 100));
+    EXPECT_FALSE(link->NoteOn(0, 60, 128));
+    EXPECT_FALSE(link->NoteOff(16, 60));
+    EXPECT_FALSE(link->SetVolume(0, 128));
+    EXPECT_FALSE(link->SetVolume(255, 100));
+    EXPECT_FALSE(link->SendControlChange(0, 128, 0));
+    EXPECT_FALSE(link->SendControlChange(0, 7, -1));
+    EXPECT_FALSE(link->LastError().empty());
+    // Bank select with program change: every value is checked before the first message leaves.
+    EXPECT_FALSE(link->ProgramChange(0, 87, 64, 0));
+    EXPECT_FALSE(link->ProgramChange(0, 87, 64, 129));
+    EXPECT_FALSE(link->ProgramChange(0, 128, 64, 1));
+    EXPECT_FALSE(link->ProgramChange(0, 87, 200, 1));
+    EXPECT_FALSE(link->ProgramChange(16, 87, 64, 1));
+    const QString bad[][3] = {
+        {"87", "64", "0"},   {"87", "64", "129"}, {"x", "64", "1"},    {"87", "", "1"},
+        {"87", "64", "1.5"}, {"-87", "64", "1"},  {"87", "64", "+1"},  {"343", "64", "1"},  // 343 = 87 + 256
+        {"87", "64", "257"}, {"87", "64", "70000"},
+    };
+    for (const auto& texts : bad) {
+        SCOPED_TRACE((texts[0] + "/" + texts[1] + "/" + texts[2]).toStdString());
+        EXPECT_FALSE(link->ProgramChange(0, texts[0], texts[1], texts[2]));
+    }
+    EXPECT_TRUE(Received().empty());
+    // The link still works after the refusals.
+    EXPECT_TRUE(link->ProgramChange(1, 87, 64, 1));
+    EXPECT_EQ(Received().size(), 3u);
+}
+
+TEST_F(MidiLink, SystemExclusiveWithHighBytesIsRefused) {
+    auto link = OpenLink();
+    const std::uint8_t address[4] = {0x19, 0x00, 0x00, 0x00};
+    const std::uint8_t size[4] = {0x00, 0x00, 0x00, 0x01};
+    const auto rq1 = MIDI::SystemExclusiveRQ1Message(address, size);
+    std::vector<std::uint8_t> broken = rq1;
+    broken[9] = 0x80;
+    EXPECT_FALSE(link->SendSystemExclusive(broken));
+    EXPECT_FALSE(link->SendSystemExclusive(std::vector<std::uint8_t>{}));
+    EXPECT_FALSE(link->SendSystemExclusive(std::vector<std::uint8_t>{0xF0, 0x41, 0x10}));
+    // A name character above ASCII makes the builder give nothing, which is not sent either.
+    const std::uint8_t name[] = {'P', 'i', 0xE9};
+    EXPECT_FALSE(link->SendSystemExclusive(MIDI::SystemExclusiveDT1Message(address, name)));
+    EXPECT_TRUE(Received().empty());
+
+    ASSERT_TRUE(link->SendSystemExclusive(rq1));
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(Received()[0], rq1);
+}
+
+TEST_F(MidiLink, NothingIsSentWithoutAnOutputPort) {
+    sim.SetPluggedIn(false);
+    auto link = MakeLink(sim);
+    ASSERT_FALSE(link->midiOutPort);
+    const std::uint8_t address[4] = {0x0F, 0x00, 0x20, 0x00};
+    const std::uint8_t one[1] = {1};
+    EXPECT_FALSE(link->NoteOn(0, 60, 100));
+    EXPECT_FALSE(link->NoteOff(0, 60));
+    EXPECT_FALSE(link->SetVolume(0, 100));
+    EXPECT_FALSE(link->SendControlChange(0, 7, 100));
+    EXPECT_FALSE(link->ProgramChange(0, 87, 64, 1));
+    EXPECT_FALSE(link->ProgramChange(0, QStringLiteral("87"), QStringLiteral("64"), QStringLiteral("1")));
+    EXPECT_FALSE(link->SendSystemExclusive(MIDI::SystemExclusiveDT1Message(address, one)));
+    sim.SetPluggedIn(true);
+    EXPECT_TRUE(Received().empty());
+    EXPECT_EQ(link->MessagesSent(), 0u);
+}
+
+TEST_F(MidiLink, ChannelsStayInsideZeroToFifteen) {
+    auto link = MakeLink(sim, -1);  // a part selector without a selection
+    EXPECT_EQ(link->MidiOutPortChannel, 0);
+    EXPECT_EQ(link->MidiInPortChannel, 0);
+    EXPECT_TRUE(link->SetMidiOutPortChannel(15));
+    EXPECT_FALSE(link->SetMidiOutPortChannel(16));
+    EXPECT_FALSE(link->SetMidiOutPortChannel(-1));
+    EXPECT_EQ(link->MidiOutPortChannel, 15);
+}
+
+TEST_F(MidiLink, AnRq1IsAnsweredOnTheInputPortOnTheUiThread) {
+    auto link = OpenLink();
+    std::vector<MidiMessage> replies;
+    QObject context;
+    QObject::connect(link->midiInPort.get(), &platform::MidiIn::MessageReceived, &context,
+                     [&](const MidiMessage& m) { replies.push_back(m); });
+    const std::uint8_t address[4] = {0x19, 0x00, 0x00, 0x00};
+    const std::uint8_t size[4] = {0x00, 0x00, 0x00, 0x10};
+    ASSERT_TRUE(link->SendSystemExclusive(MIDI::SystemExclusiveRQ1Message(address, size)));
+    ASSERT_TRUE(RunUntil([&] { return !replies.empty(); }));
+    EXPECT_TRUE(IsIntegraDt1(replies[0]));
+    EXPECT_EQ(replies[0].size(), 16u + 13u);
+    EXPECT_EQ(MessageAddress(replies[0]), (Address{0x19, 0, 0, 0}));
+}
+
+TEST_F(MidiLink, UnpluggingAnOpenPortIsReportedNotCrashedOn) {
+    auto link = OpenLink();
+    QString lost;
+    QObject::connect(link.get(), &MIDI::PortLost, link.get(), [&](const QString& text) { lost = text; });
+    sim.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return !lost.isEmpty(); }));
+    EXPECT_FALSE(link->NoteOn(0, 60, 100));
+    EXPECT_FALSE(link->LastError().empty());
+    sim.SetPluggedIn(true);
+}
+
+TEST_F(MidiLink, CloseStopsTheWatchersAndDropsThePorts) {
+    auto link = OpenLink();
+    link->Close();
+    EXPECT_FALSE(link->midiOutPort);
+    EXPECT_FALSE(link->midiInPort);
+    EXPECT_EQ(link->midiOutputDeviceWatcher->Status(), platform::PortWatcher::Status::STOPPED);
+    EXPECT_EQ(link->midiInputDeviceWatcher->Status(), platform::PortWatcher::Status::STOPPED);
+    EXPECT_FALSE(link->NoteOn(0, 60, 100));
+    EXPECT_TRUE(Received().empty());
+}
+
+}  // namespace
+}  // namespace velmora::core

@@ -1,0 +1,64 @@
+#pragma once
+// A MIDI link opened on the in-process simulated module, as the main page opens it, and a backend
+// that records which ports the link asks to open.
+#include "core/midi.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include <memory>
+
+namespace velmora::test {
+
+// Lists the simulator's ports (and any extra ones) and records every open; opening goes to the
+// simulator, which opens only its own port pair.
+class RecordingBackend : public platform::MidiBackend {
+public:
+    explicit RecordingBackend(sim::SimBackend& inner) : inner(inner) {}
+    std::vector<platform::PortInfo> ListPorts(platform::PortDirection direction) override {
+        return inner.ListPorts(direction);
+    }
+    std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
+        openedOutputs.push_back(port);
+        return inner.OpenOutput(port);
+    }
+    std::unique_ptr<platform::MidiIn> OpenInput(const platform::PortInfo& port) override {
+        openedInputs.push_back(port);
+        return inner.OpenInput(port);
+    }
+    std::vector<platform::PortInfo> openedOutputs;
+    std::vector<platform::PortInfo> openedInputs;
+
+private:
+    sim::SimBackend& inner;
+};
+
+class SimLinkTest : public ::testing::Test {
+protected:
+    // The link as the main page makes it; waits until its opening step has run.
+    std::unique_ptr<core::MIDI> MakeLink(platform::MidiBackend& backend, int channel = 0) {
+        auto link = std::make_unique<core::MIDI>(backend, &outputs, &inputs, channel, channel, 20);
+        opened = false;
+        QObject::connect(link.get(), &core::MIDI::PortsOpened, link.get(), [this] { opened = true; });
+        RunFor(30);  // the opening is queued: it runs in the event loop
+        return link;
+    }
+    std::unique_ptr<core::MIDI> OpenLink(int channel = 0) {
+        auto link = MakeLink(sim, channel);
+        EXPECT_TRUE(RunUntil([&] { return link->BothPortsOpen(); }));
+        return link;
+    }
+    void TearDown() override { EXPECT_TRUE(sim.Module().rejected.empty()) << "the simulated module refused a message"; }
+
+    const std::vector<platform::MidiMessage>& Received() { return sim.Module().received; }
+
+    sim::SimBackend sim;
+    QComboBox outputs;
+    QComboBox inputs;
+    bool opened = false;
+};
+
+}  // namespace velmora::test
