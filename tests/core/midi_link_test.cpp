@@ -183,13 +183,13 @@ TEST_F(MidiLink, AnRq1IsAnsweredOnTheInputPortOnTheUiThread) {
     QObject context;
     QObject::connect(link->midiInPort.get(), &platform::MidiIn::MessageReceived, &context,
                      [&](const MidiMessage& m) { replies.push_back(m); });
-    const std::uint8_t address[4] = {0x19, 0x00, 0x00, 0x00};
+    const std::uint8_t address[4] = {0x01, 0x00, 0x00, 0x00};  // the setup block
     const std::uint8_t size[4] = {0x00, 0x00, 0x00, 0x10};
     ASSERT_TRUE(link->SendSystemExclusive(MIDI::SystemExclusiveRQ1Message(address, size)));
     ASSERT_TRUE(RunUntil([&] { return !replies.empty(); }));
     EXPECT_TRUE(IsIntegraDt1(replies[0]));
     EXPECT_EQ(replies[0].size(), 16u + 13u);
-    EXPECT_EQ(MessageAddress(replies[0]), (Address{0x19, 0, 0, 0}));
+    EXPECT_EQ(MessageAddress(replies[0]), (Address{0x01, 0, 0, 0}));
 }
 
 TEST_F(MidiLink, UnpluggingAnOpenPortIsReportedNotCrashedOn) {
