@@ -21,27 +21,44 @@ export JACK_NO_START_SERVER=1
 pid_file="$state_dir/jackd.pid"
 log_file="$state_dir/jackd.log"
 
-ours_alive() {
+pid_alive() {
     [ -f "$pid_file" ] || return 1
     local pid
     pid=$(cat "$pid_file")
-    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && grep -qa jackd "/proc/$pid/cmdline" 2>/dev/null
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null
+}
+
+# Alive and still a jackd (a pid file outlives its process, and pids are reused).
+ours_alive() {
+    pid_alive && grep -qa jackd "/proc/$(cat "$pid_file")/cmdline" 2>/dev/null
+}
+
+stop_pid() {
+    local pid=$1
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
 }
 
 stop_server() {
     if ours_alive; then
-        local pid
-        pid=$(cat "$pid_file")
-        kill -TERM "$pid" 2>/dev/null || true
-        for _ in $(seq 1 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$pid" 2>/dev/null; then
-            kill -KILL "$pid" 2>/dev/null || true
-        fi
+        stop_pid "$(cat "$pid_file")"
     fi
     rm -f "$pid_file"
+}
+
+# A server of this build tree's own name whose pid file was lost (an interrupted run): only a jackd
+# started with exactly this server name is ours.
+stop_strays() {
+    local pid
+    for pid in $(pgrep -x jackd 2>/dev/null || true); do
+        if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- "-n $server -d dummy"; then
+            stop_pid "$pid"
+        fi
+    done
 }
 
 case "$action" in
@@ -49,6 +66,7 @@ start)
     mkdir -p "$state_dir"
     # A server left behind by an interrupted run of this build tree goes first.
     stop_server
+    stop_strays
     if ! command -v jackd >/dev/null; then
         echo "jack_server.sh: jackd is not installed (Debian package jackd2)" >&2
         exit 1
@@ -57,7 +75,8 @@ start)
     setsid jackd --no-realtime -n "$server" -d dummy -r 48000 -p 256 </dev/null >"$log_file" 2>&1 &
     echo $! >"$pid_file"
     for _ in $(seq 1 100); do
-        if ! ours_alive; then
+        # The child may not have become jackd yet, so only its being alive counts here.
+        if ! pid_alive; then
             echo "jack_server.sh: jackd exited at start; its log:" >&2
             cat "$log_file" >&2 || true
             rm -f "$pid_file"
@@ -71,11 +90,13 @@ start)
     done
     echo "jack_server.sh: JACK server \"$server\" did not come up in 10 s; its log:" >&2
     cat "$log_file" >&2 || true
-    stop_server
+    stop_pid "$(cat "$pid_file")"
+    rm -f "$pid_file"
     exit 1
     ;;
 stop)
     stop_server
+    stop_strays
     echo "jack_server.sh: JACK server \"$server\" stopped"
     ;;
 *)
