@@ -268,3 +268,91 @@ TEST_F(MainPageTest, SettingsDialogStoresTheClipboardChoice) {
 
 }  // namespace
 }  // namespace velmora::librarian
+
+namespace velmora::librarian {
+namespace {
+
+TEST_F(MainPageTest, PartChoiceStoresThePartSetsTheChannelsAndReadsItsTone) {
+    ASSERT_EQ(module.SeedFromFixture("part 5 87 64 1\n"), "");
+    StartUp(2);
+    const std::size_t from = module.received.size();
+    page->cbChannel->setCurrentIndex(4);
+    EXPECT_FALSE(page->EditButton->isEnabled()) << "part 5";
+    EXPECT_FALSE(page->cbChannel->isEnabled()) << "no other request while this one runs";
+    ASSERT_TRUE(test::RunUntil([&] { return page->lblToneName->text() == "128voicePno"; }));
+    EXPECT_TRUE(page->cbChannel->isEnabled());
+    EXPECT_EQ(settings.Value("MidiChannel").toInt(), 4);
+    EXPECT_EQ(page->commonState->midi->MidiOutPortChannel, 4);
+    EXPECT_EQ(page->commonState->midi->MidiInPortChannel, 4);
+    const platform::MidiMessage request = {0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x11, 0x18, 0x00, 0x24,
+                                           0x00, 0x00, 0x00, 0x00, 0x09, 0x3B, 0xF7};
+    EXPECT_NE(std::find(module.received.begin() + static_cast<std::ptrdiff_t>(from), module.received.end(), request),
+              module.received.end());
+    EXPECT_TRUE(ChannelMessagesSince(from).empty()) << "showing the part's tone sends nothing back";
+    page->cbChannel->setCurrentIndex(0);
+    EXPECT_TRUE(page->EditButton->isEnabled());
+}
+
+TEST_F(MainPageTest, VolumeResetPreviewAndEditButtonWithoutInput) {
+    StartUp(2);
+    const std::size_t from = module.received.size();
+    page->btnResetVolume->click();
+    const auto sent = ChannelMessagesSince(from);
+    ASSERT_EQ(sent.size(), 16u);
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(sent[static_cast<std::size_t>(ch)], (platform::MidiMessage{static_cast<std::uint8_t>(0xB0 | ch), 7, 127}));
+
+    page->btnPlayStop->click();
+    test::RunFor(5);
+    EXPECT_EQ(module.PreviewChannel(), 1);
+    EXPECT_EQ(page->btnPlayStop->text(), "Stop");
+    page->btnPlayStop->click();
+    test::RunFor(5);
+    EXPECT_EQ(module.PreviewChannel(), 0);
+    EXPECT_FALSE(page->commonState->player.WasPlaying);
+
+    page->commonState->midi->midiInPort.reset();
+    page->EditButton->click();
+    ASSERT_FALSE(navigator.calls.empty());
+    EXPECT_EQ(navigator.calls.back().first, core::PageKind::COMMUNICATION_ERROR);
+}
+
+TEST_F(MainPageTest, OnlyUserToneFilterWithoutAScanListsNothing) {
+    StartUp(2);
+    Choose(page->lvGroups, "PCM Synth Tone");
+    Choose(page->lvCategories, "Ac.Piano");
+    page->cbMainPageFilterPreset->click();
+    EXPECT_EQ(page->lvToneNames->count(), 0);
+    page->cbMainPageFilterUser->click();
+    EXPECT_EQ(page->lvToneNames->count(), 0);
+    page->cbMainPageFilterPreset->click();
+    EXPECT_GT(page->lvToneNames->count(), 0);
+}
+
+TEST_F(MainPageTest, VenderDriverIsReportedOnceAndTakesThePreviewAway) {
+    sound.devices = {{"HDA Intel", "PCH", true}, {"INTEGRA-7", "ROLAND-WAVE", true}, {"INTEGRA-7", "wave2", true}};
+    StartUp(2);
+    ASSERT_TRUE(test::RunUntil([&] { return dialogs.asked.size() >= 2; }));
+    EXPECT_EQ(dialogs.asked[1].title, "Attention!");
+    EXPECT_TRUE(dialogs.asked[1].text.startsWith("Vender driver detected."));
+    EXPECT_EQ(dialogs.asked[1].buttons, (QStringList{"Continue with limited functionality", "Close program"}));
+    EXPECT_TRUE(page->commonState->VenderDriverIsInstalled);
+    EXPECT_FALSE(page->btnPlayStop->isEnabled());
+    test::RunFor(30);
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+}
+
+TEST_F(MainPageTest, RenewalDropsAStateWithoutPortsAndEndsWithTheGridShown) {
+    auto old = std::make_shared<core::CommonState>();
+    old->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0, 1000);
+    ASSERT_TRUE(test::RunUntil([&] { return old->midi->BothPortsOpen(); }));
+    old->midi->midiInPort.reset();  // as when the edit button found no input port
+    Open(old);
+    EXPECT_NE(page->commonState, old);
+    EXPECT_FALSE(old->midi->midiOutPort) << "the dropped state gave its port back";
+    ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible(); }, 5000));
+    EXPECT_TRUE(dialogs.asked.empty()) << "no scan question on a renewal";
+}
+
+}  // namespace
+}  // namespace velmora::librarian
