@@ -344,5 +344,55 @@ TEST_F(EditPageTest, ASilentReReadRestoresThePageAndSaysSo) {
     EXPECT_FALSE(edit->tbEditTone_Status->text().isEmpty());
 }
 
+TEST_F(EditPageTest, TheTopBarReadsAnotherPartAndWritesCategoryAndKeyNames) {
+    ASSERT_EQ(Module().LoadTone(15, 95, 64, 0), "");
+    ASSERT_EQ(Module().LoadTone(0, 86, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->state.currentProgramType, P::PCM_DRUM_KIT);
+    EXPECT_EQ(edit->cbEditTone_KeySelector->count(), 88);
+    EXPECT_EQ(edit->cbEditTone_KeySelector->currentIndex(), 17);
+    EXPECT_TRUE(edit->cbEditTone_KeySelector->itemText(0).startsWith(QStringLiteral("Key 21 (")));
+    // The key name goes into the shared list only where the list has the key.
+    state->keyNames.clear();
+    edit->tbEditTone_KeyName->setText(QStringLiteral("Snare"));
+    emit edit->tbEditTone_KeyName->textEdited(QStringLiteral("Snare"));
+    EXPECT_TRUE(state->keyNames.empty());
+    state->keyNames.assign(88, "");
+    emit edit->tbEditTone_KeyName->textEdited(QStringLiteral("Snare"));
+    EXPECT_EQ(state->keyNames[17], "Snare");
+
+    // Part 16 holds a SuperNATURAL synth tone: the whole tone is read there.
+    const std::size_t before = Module().received.size();
+    Pick(edit->cbEditTone_PartSelector, 15);
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->state.currentPart == 15; }));
+    ASSERT_FALSE(SentSince(before).empty());
+    EXPECT_TRUE(IsRq1(SentSince(before)[0], {0x18, 0x00, 0x2F, 0x00}));
+    EXPECT_EQ(edit->state.currentProgramType, P::SUPERNATURAL_SYNTH_TONE);
+    EXPECT_EQ(edit->cbEditTone_PartialSelector->count(), 3);
+    EXPECT_EQ(edit->cbEditTone_ParameterPages->currentIndex(), 0);
+
+    // A category picked by the user is sent to the synth tone's common block of part 16.
+    const std::size_t beforeCategory = Module().received.size();
+    Pick(edit->cbEditTone_InstrumentCategorySelector, 2);
+    const auto sent = SentSince(beforeCategory);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(platform::MidiMessage(sent[0].begin() + 7, sent[0].begin() + 11),
+              (platform::MidiMessage{0x1C, 0x61, 0x00, 0x36}));
+    EXPECT_EQ(Module().ParameterValue({0x1C, 0x61, 0x00, 0x36}), edit->state.tone.superNATURALSynthTone->superNATURALSynthToneCommon.Category);
+}
+
+TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->tbEditTone_Status->isVisibleTo(edit));
+    backend.SetPluggedIn(false);
+    edit->slEditToneChorusSendLevel->setValue(20);
+    EXPECT_TRUE(edit->tbEditTone_Status->isVisibleTo(edit));
+    EXPECT_TRUE(edit->tbEditTone_Status->text().contains(QStringLiteral("could not be sent")));
+    backend.SetPluggedIn(true);
+}
+
 }  // namespace
 }  // namespace velmora::editor

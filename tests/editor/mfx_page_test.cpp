@@ -170,21 +170,32 @@ TEST(MfxPage, RateGroupsNameTheirRowsAndShowOneOfThem) {
 }
 
 TEST(MfxPage, ValuesAboveAByteAreShownAsTheModuleStoresThem) {
+    // A delay time of up to 2600 ms: the time row of a Ms/Note group.
     int row = -1, j = -1;
     for (int r = 0; r < model::NumberedParametersContent::ROW_COUNT && row < 0; ++r) {
         const auto& types = content.ParameterTypes[static_cast<std::size_t>(r)];
-        for (std::size_t i = 0; i < types.size(); ++i)
-            if (types[i] == model::SLIDER_0_TO_2600_MS && i > 0 &&
-                types[i - 1] != model::COMBOBOX_MS_AND_NOTE_LENGTHS) {
+        for (std::size_t i = 1; i < types.size(); ++i)
+            if (types[i] == model::SLIDER_0_TO_2600_MS && types[i - 1] == model::COMBOBOX_MS_AND_NOTE_LENGTHS) {
                 row = r;
-                j = static_cast<int>(i);
+                j = static_cast<int>(i) - 1;
                 break;
             }
     }
-    if (row < 0) GTEST_SKIP() << "no free-standing 2600 ms slider in the table";
+    ASSERT_GE(row, 0);
     const int k = content.MFXPageParameterOffset[static_cast<std::size_t>(row)] + j;
-    const EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(row), {{k, 2000}}), row);
-    EXPECT_EQ(ControlOfParameter(BuildMfxPage(s), j).value, 2000);
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(row), {{k, 0}, {k + 1, 2000}}), row);
+    const PageSpec page = BuildMfxPage(s);
+    const CellSpec* time = page.Find("slHz" + std::to_string(j + 1));
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->value, 2000);
+    EXPECT_EQ(time->max, 2600);
+    EXPECT_EQ(page.Find("tbHz" + std::to_string(j + 1))->text, content.ParameterNames[static_cast<std::size_t>(row)][static_cast<std::size_t>(j + 1)] + ": 2000 ms");
+    ControlValue v;
+    v.kind = CellKind::SLIDER;
+    v.value = 2600;
+    const MfxChangeOutcome out = ApplyMfxChange(s, *time->mfx, v, "Delay: 2000 ms");
+    EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(2600));
+    EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, k + 1), 2600);
 }
 
 TEST(MfxPage, ATypeTheTableLacksShowsOnlyTheSelector) {
