@@ -36,8 +36,12 @@ int DefaultConvert(const ChangeRow& row, const ControlValue& v) {
 
 }  // namespace
 
+int PositionOf(const EditState& state, const ChangeRow& row) {
+    return row.positionFor ? row.positionFor(state) : row.position;
+}
+
 Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text) {
-    const auto offset = OffsetBytes(row.position);
+    const auto offset = OffsetBytes(PositionOf(state, row));
     const Address address = MakeAddress(state.Context(), type, row.page, offset, false);
     Bytes data;
     switch (row.wire) {
@@ -63,7 +67,7 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
     }
     const ProgramType type = row->type.value_or(table.Type());
     int stored = row->convert ? row->convert(value) : DefaultConvert(*row, value);
-    if (row->wire != Wire::NAME) stored = Clamp(type, row->page, row->position, stored);
+    if (row->wire != Wire::NAME) stored = Clamp(type, row->page, PositionOf(state, *row), stored);
     if (row->store && !row->store(state, stored)) return out;
     out.handled = true;
     out.stored = stored;

@@ -38,6 +38,9 @@ enum class ChangeAction : std::uint8_t {
 struct ChangeRow {
     ParameterPage page = ParameterPage::COMMON;
     int position = 0;  // data position in the block (a two-byte offset 01 0A is 138)
+    // Where the position follows what the page shows (a drum key's wave layer lies at a step of its
+    // own within the key's block), this gives it at the time of the change; `position` is then unused.
+    std::function<int(const EditState&)> positionFor;
     Wire wire = Wire::BYTE;
     // Control value to stored value; the default adds `valueOffset` to a slider's value (cut toward
     // zero), takes a combo box's index + valueOffset, and a check box as 1 or 0.
@@ -93,6 +96,9 @@ bool GuardedStep(Step&& step) noexcept {
 // The common steps of a row. Nothing happens (handled false) for an unknown name, for a combo box
 // without a selection, or when the row's block has not been read.
 ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::string_view name, const ControlValue& value);
+
+// The data position a row writes in the editor's present state.
+int PositionOf(const EditState& state, const ChangeRow& row);
 
 // The DT1 of one stored value of a row (the address from MakeAddress, the value in the row's wire form).
 Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text = {});

@@ -495,7 +495,7 @@ QWidget* Edit::MakeControl(const CellSpec& cell, int cellIndex) {
     switch (cell.kind) {
         case CellKind::LABEL: {
             auto* label = new QLabel(Q(cell.text));
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setAlignment((cell.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             label->setMinimumWidth(40);
             w = label;
             break;

@@ -36,6 +36,7 @@ struct CellSpec {
     int helpItem = -1;
     bool visible = true;
     bool enabled = true;
+    bool leftAligned = false;  // a label that reads from the left edge (labels are right-aligned)
     std::optional<MfxBinding> mfx;
     int width = 1;  // star share within its row
 };

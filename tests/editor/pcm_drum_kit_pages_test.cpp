@@ -1,0 +1,389 @@
+// The PCM drum kit's pages as data against the simulated module: every control resolves in the
+// change table and reaches a parameter of the module at both ends of its range, keys across the
+// whole keyboard are addressed where the module keeps them, the compressor and equaliser units
+// write their own bytes, and labels and lists show what the module holds.
+#include "editor/change_table.h"
+#include "editor/comp_eq_units.h"
+#include "editor/parameter_map.h"
+#include "editor/tone_pages.h"
+#include "editor/tone_reader.h"
+#include "sim/simulated_module.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+namespace velmora::editor {
+namespace {
+
+using P = ProgramType;
+using R = CurrentMidiRequest;
+
+constexpr int FIRST_NOTE = 21;
+
+// A PCM drum kit read from the simulated module as the page's read chain reads it, with the
+// module at hand to take what the controls send.
+class DrumKit : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(module.LoadTone(0, 86, 64, 0), "");
+        state.edit_State = Edit_State::NONE;
+        Pump(QueryToneType(state));
+        ASSERT_EQ(state.currentProgramType, P::PCM_DRUM_KIT);
+        ASSERT_TRUE(state.tone.pCMDrumKit && state.tone.pCMDrumKit->pCMDrumKitCommonCompEQ &&
+                    state.tone.pCMDrumKit->pCMDrumKitCommon2);
+        state.initDone = state.handleControlEvents = true;
+    }
+    void TearDown() override {
+        EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason);
+    }
+
+    void Pump(Bytes first) {
+        std::deque<Bytes> out{std::move(first)};
+        while (!out.empty()) {
+            const Bytes m = out.front();
+            out.pop_front();
+            std::vector<Bytes> replies;
+            module.Receive(m, [&](const platform::MidiMessage& r) { replies.push_back(r); });
+            for (const auto& r : replies) {
+                const ReplyResult result = OnMessage(state, r);
+                if (result.outcome == ReplyOutcome::NEXT_REQUEST) out.push_back(result.next);
+            }
+        }
+    }
+    // Reads a block again, as the key and partial selectors and the MFX page do.
+    void ReRead(R request) {
+        state.edit_State = Edit_State::NONE;
+        state.currentMidiRequest = R::NONE;
+        Pump(StartRequest(state, request));
+    }
+    void ChooseKey(int note) {
+        state.currentKey = static_cast<std::uint8_t>(note - FIRST_NOTE);
+        ReRead(R::QUERYING_PCM_DRUM_KIT_PARTIAL);
+    }
+
+    const ToneTypePages& Pages() const { return PagesOf(P::PCM_DRUM_KIT); }
+    // Moves a control as the user would and hands the message to the module.
+    ChangeOutcome Move(const std::string& name, ControlValue v) {
+        ChangeOutcome out = ApplyChange(state, Pages().changes, name, v);
+        if (!out.message.empty()) module.Receive(out.message, [](const platform::MidiMessage&) {});
+        return out;
+    }
+    ChangeOutcome Slide(const std::string& name, double value) {
+        ControlValue v;
+        v.kind = CellKind::SLIDER;
+        v.value = value;
+        return Move(name, v);
+    }
+    ChangeOutcome Pick(const std::string& name, int index) {
+        ControlValue v;
+        v.kind = CellKind::COMBO_BOX;
+        v.index = index;
+        return Move(name, v);
+    }
+    ChangeOutcome Tick(const std::string& name, bool checked) {
+        ControlValue v;
+        v.kind = CellKind::CHECK_BOX;
+        v.checked = checked;
+        return Move(name, v);
+    }
+    PageSpec Build(int page) const { return Pages().pages.at(static_cast<std::size_t>(page)).build(state); }
+
+    static Address AddressOf(const Bytes& dt1) { return {dt1[7], dt1[8], dt1[9], dt1[10]}; }
+    static std::size_t DataSize(const Bytes& dt1) { return dt1.size() - core::DT1_OVERHEAD_BYTES; }
+
+    sim::SimulatedModule module;
+    EditState state;
+};
+
+// ---- every page, every control, both ends ----
+
+struct PageCase {
+    int page;
+    const char* name;
+    int controls;  // the help items the page uses
+};
+
+class EveryPage : public DrumKit, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(EveryPage, EveryControlResolvesAndBothEndsReachTheModule) {
+    const PageCase& c = GetParam();
+    ASSERT_EQ(Pages().pages.at(static_cast<std::size_t>(c.page)).name, c.name);
+    // A key of the upper half and the last wave layer: both carry into the address's upper bytes.
+    state.currentPartial = 3;
+    ChooseKey(100);
+    const PageSpec page = Build(c.page);
+    ASSERT_TRUE(page.note.empty()) << page.note;
+    std::set<int> helpItems;
+    for (const CellSpec* cell : page.Cells()) {
+        if (cell->kind == CellKind::LABEL) {
+            EXPECT_LT(cell->helpItem, 0);
+            continue;
+        }
+        SCOPED_TRACE(cell->name);
+        EXPECT_TRUE(helpItems.insert(cell->helpItem).second) << "help item used twice";
+        const ChangeRow* row = Pages().changes.Find(cell->name);
+        ASSERT_NE(row, nullptr) << "no change row";
+        std::vector<ControlValue> ends(2);
+        for (auto& v : ends) v.kind = cell->kind;
+        switch (cell->kind) {
+            case CellKind::SLIDER:
+                ends[0].value = cell->min;
+                ends[1].value = cell->max;
+                break;
+            case CellKind::COMBO_BOX:
+                ASSERT_FALSE(cell->items.empty());
+                ends[0].index = 0;
+                ends[1].index = static_cast<int>(cell->items.size()) - 1;
+                break;
+            case CellKind::CHECK_BOX: ends[1].checked = true; break;
+            default: FAIL() << "unexpected control kind";
+        }
+        for (const ControlValue& v : ends) {
+            const ChangeOutcome out = Move(cell->name, v);
+            ASSERT_TRUE(out.handled);
+            ASSERT_FALSE(out.message.empty());
+            ASSERT_TRUE(core::IsIntegraDt1(out.message));
+            const auto parameter = FindParameter(P::PCM_DRUM_KIT, row->page, PositionOf(state, *row));
+            ASSERT_TRUE(parameter.has_value()) << "no parameter at the row's position";
+            EXPECT_EQ(DataSize(out.message), static_cast<std::size_t>(parameter->size));
+            EXPECT_GE(out.stored, parameter->min);
+            EXPECT_LE(out.stored, parameter->max);
+            EXPECT_EQ(module.ParameterValue(AddressOf(out.message)), out.stored) << parameter->name;
+            ASSERT_TRUE(module.rejected.empty()) << module.rejected[0].reason;
+            if (!out.labelName.empty()) {
+                EXPECT_NE(page.Find(out.labelName), nullptr) << "label not on the page";
+            }
+        }
+    }
+    ASSERT_EQ(static_cast<int>(helpItems.size()), c.controls);
+    EXPECT_EQ(*helpItems.begin(), 0);
+    EXPECT_EQ(*helpItems.rbegin(), c.controls - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PCMDrumKit, EveryPage,
+    testing::Values(PageCase{0, "Common", 9}, PageCase{1, "Wave", 18}, PageCase{2, "WMT (Wave Mix Table)", 9},
+                    PageCase{3, "Pitch", 3}, PageCase{4, "Pitch env", 13}, PageCase{5, "TVF (Time Variant Filter)", 10},
+                    PageCase{6, "TVF env", 10}, PageCase{7, "TVA (Time Variant Amplitude)", 7}, PageCase{8, "TVA env", 9},
+                    PageCase{9, "Output", 4}, PageCase{10, "Compressor", 36}, PageCase{11, "Equalizer", 48}),
+    [](const testing::TestParamInfo<PageCase>& info) { return "Page" + std::to_string(info.param.page); });
+
+// ---- keys across the keyboard ----
+
+TEST_F(DrumKit, KeysAtBothEndsAndTheMiddleAreWrittenWhereTheModuleKeepsThemAndReadBack) {
+    struct KeyCase {
+        int note;
+        Address partial;  // the key's partial block, from the module's address map
+    } keys[] = {{21, {0x19, 0x10, 0x10, 0x00}}, {60, {0x19, 0x10, 0x5E, 0x00}}, {108, {0x19, 0x11, 0x3E, 0x00}}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.note);
+        ChooseKey(k.note);
+        state.currentPartial = 3;
+        const int level = 100 - (k.note % 7), oneShot = k.note % 2, relative = 10 + k.note % 5, waveLevel = 33 + k.note % 3;
+        ChangeOutcome out = Slide("slEditTone_PCMDrumKit_TVA_PartialLevel", level);
+        EXPECT_EQ(AddressOf(out.message), (Address{k.partial[0], k.partial[1], k.partial[2], 0x0E}));
+        out = Tick("cbEditTone_PCMDrumKit_OneShotMode", oneShot != 0);
+        // Byte 01 41 of the block: the carry runs into the address's third byte.
+        const int third = k.partial[2] + 1;
+        EXPECT_EQ(AddressOf(out.message),
+                  (Address{k.partial[0], static_cast<std::uint8_t>(k.partial[1] + third / 128), static_cast<std::uint8_t>(third % 128), 0x41}));
+        Slide("slEditTone_PCMDrumKit_TVA_RelativeLevel", relative);
+        out = Slide("slEditTone_PCMDrumKit_Wave_WMTWaveLevel", waveLevel);
+        // Layer 4's level is byte 0x39 + 3 * 29 = 0x90 of the block: 01 10.
+        EXPECT_EQ(AddressOf(out.message)[3], 0x10);
+        Pick("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL", 300 + k.note);
+
+        // Another key between, then this key read again from the module.
+        ChooseKey(k.note == 21 ? 22 : 21);
+        ChooseKey(k.note);
+        const model::PCMDrumKitPartial& p = state.tone.pCMDrumKit->pCMDrumKitPartial;
+        EXPECT_EQ(p.PartialLevel, level);
+        EXPECT_EQ(p.OneShotMode, oneShot != 0);
+        EXPECT_EQ(p.RelativeLevel, relative + 64);
+        EXPECT_EQ(p.WMT[3].WMTWaveLevel, waveLevel);
+        EXPECT_EQ(p.WMT[3].WMTWaveNumberL, 300 + k.note);
+        EXPECT_NE(p.WMT[0].WMTWaveNumberL, 300 + k.note) << "layer 1 untouched";
+    }
+}
+
+TEST_F(DrumKit, KitWideValuesHaveNoKeyInTheirAddress) {
+    ChooseKey(108);
+    ChangeOutcome out = Slide("slEditTone_PCMDrumKit_Common_DrumKitLevel", 90);
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x10, 0x00, 0x0C}));
+    // The phrase number is two nibbles, high first.
+    out = Pick("cbEditTone_PCMDrumKit_Common_PhraseNumber", 18);
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x12, 0x00, 0x10}));
+    ASSERT_EQ(DataSize(out.message), 2u);
+    EXPECT_EQ(out.message[11], 1);
+    EXPECT_EQ(out.message[12], 2);
+    out = Slide("slEditTone_PCMDrumKit_Equalizer_EQHighGain5", 15);
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x10, 0x08, 0x53}));
+    ReRead(R::QUERYING_PCM_DRUM_KIT_COMMON2);
+    EXPECT_EQ(state.tone.pCMDrumKit->pCMDrumKitCommon2->PhraseNumber, 18);
+}
+
+TEST_F(DrumKit, LayerValuesFollowThePartialSelectorTheSwitchesDoNot) {
+    ChooseKey(60);
+    state.currentPartial = 1;
+    ChangeOutcome out = Pick("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL", 300);
+    // Layer 2's left wave, 0x27 + 29 = 0x44, as four nibbles of 300 = 0x12C.
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x10, 0x5E, 0x44}));
+    EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.end() - 2), (Bytes{0, 1, 2, 0xC}));
+    state.currentPartial = 0;
+    out = Tick("cbEditTone_PCMDrumKit_Partial3Switch", true);
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x10, 0x5E, 0x5B}));
+    EXPECT_TRUE(state.tone.pCMDrumKit->pCMDrumKitPartial.WMT[2].WMTWaveSwitch);
+    // The pan slider of the layer on show is stored and sent like the layer's other values.
+    state.currentPartial = 2;
+    out = Slide("slEditTone_PCMDrumKit_Wave_WMTWavePan", -64);
+    ASSERT_TRUE(out.handled);
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x10, 0x5E, 0x36 + 2 * 29}));
+    EXPECT_EQ(out.labelText, "WMT Wave Pan: -64");
+    out = Slide("slEditTone_PCMDrumKit_Wave_WMTWavePan", 63);
+    EXPECT_EQ(out.stored, 127);
+    ReRead(R::QUERYING_PCM_DRUM_KIT_PARTIAL);
+    EXPECT_EQ(state.tone.pCMDrumKit->pCMDrumKitPartial.WMT[2].WMTWavePan, 127);
+    EXPECT_EQ(state.tone.pCMDrumKit->pCMDrumKitPartial.WMT[1].WMTWaveNumberL, 300);
+}
+
+// ---- compressor and equaliser units ----
+
+TEST_F(DrumKit, CompressorAndEqualizerUnitsOneAndSixWriteTheirOwnBytesAndReadBack) {
+    const CompEqKit& kit = PCMDrumKitCompEq();
+    for (const int unit : {0, 5}) {
+        for (int k = 0; k < COMP_EQ_PARAMETERS; ++k) {
+            const auto p = static_cast<CompEqParameter>(k);
+            SCOPED_TRACE(testing::Message() << "unit " << unit << " parameter " << k);
+            const std::string name = CompEqControlName(kit, p, unit);
+            const auto range = FindParameter(P::PCM_DRUM_KIT, ParameterPage::COMMONCOMPEQ, CompEqPosition(p, unit));
+            ASSERT_TRUE(range.has_value());
+            // Near the top of the module's range, a different value per unit.
+            const int stored = range->max - (unit == 5 ? 0 : 1);
+            ChangeOutcome out;
+            if (IsCompEqSwitch(p)) out = Tick(name, unit == 5);
+            else if (IsCompEqSlider(p)) out = Slide(name, CompEqShown(p, stored));
+            else out = Pick(name, stored);
+            ASSERT_TRUE(out.handled);
+            EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x10, 0x08, static_cast<std::uint8_t>(14 * unit + k)}));
+            EXPECT_EQ(DataSize(out.message), 1u);
+        }
+    }
+    ReRead(R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ);
+    const auto& units = state.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq;
+    EXPECT_FALSE(units[0].CompSwitch);
+    EXPECT_TRUE(units[5].EQSwitch);
+    EXPECT_EQ(units[0].CompRatio, 18);
+    EXPECT_EQ(units[5].CompRatio, 19);
+    EXPECT_EQ(units[5].CompThreshold, 127);
+    EXPECT_EQ(units[0].EQHighGain, 29);
+    EXPECT_EQ(units[5].EQHighGain, 30);
+    EXPECT_EQ(units[5].CompOutputGain, 24);
+    // Units between are left alone.
+    EXPECT_EQ(units[2].CompRatio, module.ParameterValue({0x19, 0x10, 0x08, 14 * 2 + 4}));
+}
+
+TEST_F(DrumKit, TheRatioListHoldsEveryRatioOfTheModule) {
+    auto& units = state.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq;
+    units[5].CompRatio = 19;
+    const PageSpec page = Build(10);
+    const CellSpec* ratio = page.Find("cbEditTone_PCMDrumKit_Compressor_CompRatio5");
+    ASSERT_NE(ratio, nullptr);
+    const auto range = FindParameter(P::PCM_DRUM_KIT, ParameterPage::COMMONCOMPEQ, 0x4A);
+    ASSERT_TRUE(range.has_value());
+    EXPECT_EQ(ratio->items.size(), static_cast<std::size_t>(range->max + 1));
+    EXPECT_EQ(ratio->items.front(), "Ratio: 1:1");
+    EXPECT_EQ(ratio->items[16], "Ratio: 1:80");
+    EXPECT_EQ(ratio->selected, 19);
+    const ChangeOutcome out = Pick("cbEditTone_PCMDrumKit_Compressor_CompRatio5", 19);
+    EXPECT_EQ(out.message[11], 19);
+}
+
+// ---- labels and lists ----
+
+TEST_F(DrumKit, LabelsReadTheShownValueAtTheCentreAndBothEnds) {
+    const struct {
+        const char* control;
+        double value;
+        const char* label;
+    } cases[] = {
+        {"slEditTone_PCMDrumKit_Pitch_PartialCoarseTune", 0, "Partial Coarse Tune: C-1"},
+        {"slEditTone_PCMDrumKit_Pitch_PartialCoarseTune", 60, "Partial Coarse Tune: C4"},
+        {"slEditTone_PCMDrumKit_Pitch_PartialCoarseTune", 127, "Partial Coarse Tune: G9"},
+        {"slEditTone_PCMDrumKit_Pitch_PartialFineTune", -50, "Partial Fine Tune: -50"},
+        {"slEditTone_PCMDrumKit_Pitch_PartialFineTune", 0, "Partial Fine Tune: 0"},
+        {"slEditTone_PCMDrumKit_Pitch_PartialFineTune", 50, "Partial Fine Tune: 50"},
+        {"slEditTone_PCMDrumKit_Wave_WMTWaveCoarseTune", -48, "WMT Wave Coarse Tune: -48"},
+        {"slEditTone_PCMDrumKit_TVA_PartialPan", -64, "Partial Pan: -64"},
+        {"slEditTone_PCMDrumKit_TVA_PartialPan", 63, "Partial Pan: 63"},
+        {"slEditTone_PCMDrumKit_TVA_TVAEnvTime2VelocitySens", 63, "TVA Env Time 4 Velocity Sens: 63"},
+        {"slEditTone_PCMDrumKit_Pitch_PitchEnvTime0", 100, "Pitch Env Time 1: 100"},
+        {"slEditTone_PCMDrumKit_Pitch_PitchEnvLevel4", -63, "Pitch Env Level 4: -63"},
+        {"slEditTone_PCMDrumKit_TVFenv_TVFEnvLevel0", 0, "TVF Env Level 0: 0"},
+        {"slEditTone_PCMDrumKit_TVA_TVAEnvLevel2", 127, "TVA Env Level 3: 127"},
+        {"slEditTone_PCMDrumKit_WMT_WMTVelocityRangeUpper", 100, "Velocity Range Upper: 100"},
+        {"slEditTone_PCMDrumKit_Compressor_CompThreshold5", 127, "Thresh: 127"},
+        {"slEditTone_PCMDrumKit_Compressor_CompOutputGain1", 24, "Gain: 24 dB"},
+        {"slEditTone_PCMDrumKit_Equalizer_EQLowGain0", -15, "Low 1: -15 dB"},
+        {"slEditTone_PCMDrumKit_Equalizer_EQMidGain2", 0, "Mid 3: 0 dB"},
+        {"slEditTone_PCMDrumKit_Equalizer_EQHighGain5", 15, "High 6: 15 dB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(Slide(c.control, c.value).labelText, c.label);
+    }
+    // As built: the threshold label names its unit, the WMT range upper carries its longer caption.
+    auto& units = state.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq;
+    units[0].CompThreshold = 64;
+    units[0].CompOutputGain = 6;
+    units[0].EQLowGain = 0;
+    EXPECT_EQ(Build(10).Find("tbEditTone_PCMDrumKit_Compressor_CompThreshold0")->text, "Thresh: 1: 64");
+    EXPECT_EQ(Build(10).Find("tbEditTone_PCMDrumKit_Compressor_CompOutputGain0")->text, "Gain: 6 dB");
+    EXPECT_EQ(Build(11).Find("tbEditTone_PCMDrumKit_Equalizer_EQLowGain0")->text, "Low 1: -15 dB");
+    state.tone.pCMDrumKit->pCMDrumKitPartial.WMT[0].WMTVelocityRangeUpper = 127;
+    state.currentPartial = 0;
+    EXPECT_EQ(Build(2).Find("tbEditTone_PCMDrumKit_WMT_WMTVelocityRangeUpper")->text, "WMT Velocity Range Upper: 127");
+}
+
+TEST_F(DrumKit, AStoredValueTheListDoesNotHoldSelectsNothingAndSendsNothing) {
+    model::PCMDrumKit& kit = *state.tone.pCMDrumKit;
+    kit.pCMDrumKitCommon2->PhraseNumber = 200;  // the module takes up to 255, the list ends at 18
+    kit.pCMDrumKitPartial.WMT[0].WMTWaveNumberL = 5000;
+    kit.pCMDrumKitCommonCompEQ->CompEq[0].CompAttackTime = 255;  // a short reply's filler
+    state.currentPartial = 0;
+    EXPECT_EQ(Build(0).Find("cbEditTone_PCMDrumKit_Common_PhraseNumber")->selected, -1);
+    EXPECT_EQ(Build(1).Find("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL")->selected, -1);
+    EXPECT_EQ(Build(10).Find("cbEditTone_PCMDrumKit_Compressor_CompAttackTime0")->selected, -1);
+    const std::size_t before = module.received.size();
+    for (const char* name : {"cbEditTone_PCMDrumKit_Common_PhraseNumber", "cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL"}) {
+        const ChangeOutcome out = Pick(name, -1);
+        EXPECT_FALSE(out.handled);
+        EXPECT_TRUE(out.message.empty());
+    }
+    EXPECT_EQ(module.received.size(), before);
+    EXPECT_EQ(kit.pCMDrumKitCommon2->PhraseNumber, 200);
+}
+
+TEST_F(DrumKit, ValuesBeyondTheModulesRangeAreKeptToIt) {
+    // A slider cannot leave its range, but a value that did (a file, a scripted change) is clamped.
+    EXPECT_EQ(Slide("slEditTone_PCMDrumKit_TVA_PartialRandomPanDepth", 100).stored, 63);
+    EXPECT_EQ(Slide("slEditTone_PCMDrumKit_Pitch_PitchEnvDepth", -40).stored, 52);
+    EXPECT_EQ(Slide("slEditTone_PCMDrumKit_Equalizer_EQLowGain3", 40).stored, 30);
+    EXPECT_EQ(Pick("cbEditTone_PCMDrumKit_TVA_PartialOutputAssign", 9).stored, 6);
+}
+
+TEST_F(DrumKit, PagesWithoutTheirBlocksSayWhyAndControlsWithoutThemSendNothing) {
+    state.tone.pCMDrumKit.reset();
+    for (int page = 0; page < 12; ++page) {
+        SCOPED_TRACE(page);
+        const PageSpec spec = Build(page);
+        EXPECT_TRUE(spec.rows.empty());
+        EXPECT_FALSE(spec.note.empty());
+    }
+    EXPECT_FALSE(Slide("slEditTone_PCMDrumKit_TVA_PartialLevel", 3).handled);
+    EXPECT_FALSE(Tick("cbEditTone_PCMDrumKit_CompSwitch0", true).handled);
+}
+
+}  // namespace
+}  // namespace velmora::editor
