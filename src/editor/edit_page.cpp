@@ -512,9 +512,12 @@ QWidget* Edit::MakeControl(const CellSpec& cell, int cellIndex) {
         }
         case CellKind::COMBO_BOX: {
             auto* combo = new QComboBox();
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            combo->setMinimumContentsLength(8);
-            for (const auto& item : cell.items) combo->addItem(Q(item));
+            // The row's shares decide the width, not the longest entry (and nothing measures them all).
+            combo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            QStringList items;
+            items.reserve(static_cast<qsizetype>(cell.items.size()));
+            for (const auto& item : cell.items) items.append(Q(item));
+            combo->addItems(items);
             combo->setCurrentIndex(cell.selected);
             connect(combo, &QComboBox::activated, this, [this, combo] { GenericCombobox_SelectionChanged(combo); });
             w = combo;

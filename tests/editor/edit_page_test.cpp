@@ -382,6 +382,33 @@ TEST_F(EditPageTest, TheTopBarReadsAnotherPartAndWritesCategoryAndKeyNames) {
     EXPECT_EQ(Module().ParameterValue({0x1C, 0x61, 0x00, 0x36}), edit->state.tone.superNATURALSynthTone->superNATURALSynthToneCommon.Category);
 }
 
+TEST_F(EditPageTest, ChangingTheToneTypeAsksFirstAndThenReadsTheNewTone) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    // Cancel keeps the tone and the selection.
+    dialogs.QueueAnswer(1);
+    std::size_t before = Module().received.size();
+    Pick(edit->cbEditTone_SynthesizerType, 3);
+    ASSERT_FALSE(dialogs.asked.empty());
+    EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Warning!"));
+    EXPECT_EQ(dialogs.asked.back().buttons, (QStringList{QStringLiteral("Ok"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(edit->cbEditTone_SynthesizerType->currentIndex(), 0);
+    EXPECT_TRUE(SentSince(before).empty());
+    // Ok loads the first user tone of the type into the part and reads it.
+    dialogs.QueueAnswer(0);
+    Pick(edit->cbEditTone_SynthesizerType, 3);
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->state.currentProgramType == P::SUPERNATURAL_SYNTH_TONE; }));
+    EXPECT_EQ(Module().PartToneType(0), sim::ToneType::SUPERNATURAL_SYNTH_TONE);
+    EXPECT_EQ(edit->cbEditTone_SynthesizerType->currentIndex(), 3);
+
+    // The phrase preview starts and stops from the page's Play button.
+    edit->btnEditTone_Play->click();
+    EXPECT_EQ(Module().PreviewChannel(), 1);
+    edit->btnEditTone_Play->click();
+    EXPECT_EQ(Module().PreviewChannel(), 0);
+}
+
 TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {
     ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
     Edit* edit = Open();
