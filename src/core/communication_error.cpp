@@ -25,9 +25,13 @@ CommunicationError::CommunicationError(PageContext context, QWidget* parent) : P
     text->setObjectName(QStringLiteral("tbText"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
+    QFont bodyFont = text->font();
+    bodyFont.setPointSizeF(bodyFont.pointSizeF() * 1.15);
+    text->setFont(bodyFont);
     btnTimeout = new QPushButton(tr("Back to the main page"), this);
     btnTimeout->setObjectName(QStringLiteral("btnTimeout"));
     btnTimeout->setMinimumHeight(44);
+    btnTimeout->setMinimumWidth(260);  // the page's one way on: easy to find and to hit
     connect(btnTimeout, &QPushButton::clicked, this, &CommunicationError::btnTimeout_Click);
     layout->addWidget(title);
     layout->addSpacing(12);

@@ -1,0 +1,181 @@
+// Start-up and the way back from the communication-error page, in the real frame, on the simulated
+// module; and the main page's question when the module's ports are not there.
+#include "app/app.h"
+#include "app/frame.h"
+#include "app/page_registry.h"
+#include "core/common_state.h"
+#include "core/communication_error.h"
+#include "core/midi.h"
+#include "librarian/main_page.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using core::PageKind;
+using test::RunUntil;
+
+class FrameNavigation : public ::testing::Test {
+protected:
+    void SetUp() override { frame.resize(1100, 720); }
+    void TearDown() override { EXPECT_TRUE(sim.Module().rejected.empty()) << "the simulated module refused a message"; }
+
+    // Leaves the current page by its control and waits for the frame to show the next one.
+    void Click(const char* button) {
+        auto* before = frame.CurrentPage();
+        auto* b = before->findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_TRUE(RunUntil([&] { return frame.CurrentPage() != before; })) << "no navigation after " << button;
+    }
+
+    static void Save(QWidget& widget, const char* name) {
+        QDir().mkpath(QStringLiteral("/work/screenshots"));
+        widget.grab().save(QStringLiteral("/work/screenshots/") + QString::fromLatin1(name));
+    }
+
+    sim::SimBackend sim;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::MemoryClipboard clipboard;
+    platform::MemorySettings settings;
+    platform::Services services{&sim, &dialogs, &picker, &clipboard, &settings, 20};
+    app::Frame frame{services};
+};
+
+librarian::MainPage* AsMainPage(core::Page* page) { return qobject_cast<librarian::MainPage*>(page); }
+
+TEST_F(FrameNavigation, FirstLaunchShowsTheMainPageWithTheLaunchTextOnce) {
+    app::App application(services);
+    std::vector<PageKind> shown;
+    application.OnLaunched(QStringLiteral("--some-launch-text"));
+    ASSERT_NE(application.RootFrame(), nullptr);
+    QObject::connect(application.RootFrame(), &app::Frame::Navigated, application.RootFrame(),
+                     [&](PageKind kind) { shown.push_back(kind); });
+    ASSERT_TRUE(RunUntil([&] { return application.RootFrame()->CurrentPage() != nullptr; }));
+    EXPECT_EQ(shown, std::vector<PageKind>{PageKind::MAIN_PAGE});
+    EXPECT_EQ(application.RootFrame()->CurrentPage()->objectName(), QStringLiteral("MainPage"));
+    EXPECT_EQ(application.Window().centralWidget(), application.RootFrame());
+
+    // The main page took the launch text as a first start: it built a state and a link, and the
+    // watchers fill its selectors with the module's port.
+    auto* main = AsMainPage(application.RootFrame()->CurrentPage());
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->commonState, nullptr);
+    auto* outputs = application.RootFrame()->CurrentPage()->findChild<QComboBox*>(QStringLiteral("midiOutPortComboBox"));
+    ASSERT_NE(outputs, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return outputs->currentText() == QStringLiteral("INTEGRA-7"); }));
+    ASSERT_TRUE(RunUntil([&] { return main->commonState->midi && main->commonState->midi->BothPortsOpen(); }));
+
+    // A later launch finds the frame and its page: no second frame, no navigation.
+    app::Frame* first = application.RootFrame();
+    application.OnLaunched(QString());
+    test::RunFor(50);
+    EXPECT_EQ(application.RootFrame(), first);
+    EXPECT_EQ(first->NavigationCount(), 1);
+    EXPECT_EQ(shown.size(), 1u);
+    Save(application.Window(), "main_page.png");
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(FrameNavigation, CommunicationErrorHandsTheSameSharedStateBack) {
+    app::RegisterPages(frame);
+    frame.show();
+    auto state = std::make_shared<core::CommonState>();
+    QComboBox outs, ins;
+    state->midi = std::make_unique<core::MIDI>(sim, &outs, &ins, 0, 0, services.portPollMs);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }));
+    state->reactToMidiIn = core::ReactToMidiIn::EDIT;  // set by the page that gave up
+    const auto sentBefore = sim.Module().received.size();
+
+    frame.NavigateNow(PageKind::COMMUNICATION_ERROR, state);
+    auto* error = qobject_cast<core::CommunicationError*>(frame.CurrentPage());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->commonState, state);
+    EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::EDIT) << "the error page changes nothing";
+    Save(frame, "communication_error.png");
+
+    Click("btnTimeout");
+    auto* main = AsMainPage(frame.CurrentPage());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->commonState, state) << "the same shared state, not a new one";
+    EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::MAIN) << "the main page answers MIDI input again";
+    // The link outlives the page that made it: the watchers now fill this page's selectors.
+    EXPECT_EQ(main->midiOutPortComboBox->currentText(), QStringLiteral("INTEGRA-7"));
+    EXPECT_EQ(main->midiInPortComboBox->currentText(), QStringLiteral("INTEGRA-7"));
+    EXPECT_EQ(sim.Module().received.size(), sentBefore) << "showing the pages sent nothing";
+
+    // Without an input port the edit button leads to the error page, with the same state.
+    state->midi->midiInPort.reset();
+    Click("EditButton");
+    error = qobject_cast<core::CommunicationError*>(frame.CurrentPage());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->commonState, state);
+}
+
+TEST_F(FrameNavigation, AnythingButASharedStateWithAnOpenLinkMakesTheMainPageStartAnew) {
+    app::RegisterPages(frame);
+    auto closed = std::make_shared<core::CommonState>();  // no link at all
+    std::vector<std::shared_ptr<core::CommonState>> seen;
+    for (const core::NavParam& param : {core::NavParam{QStringLiteral("a text")}, core::NavParam{std::monostate{}},
+                                        core::NavParam{closed}}) {
+        frame.NavigateNow(PageKind::COMMUNICATION_ERROR, param);
+        auto* error = qobject_cast<core::CommunicationError*>(frame.CurrentPage());
+        ASSERT_NE(error, nullptr);
+        Click("btnTimeout");
+        auto* main = AsMainPage(frame.CurrentPage());
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(main->commonState, nullptr);
+        EXPECT_NE(main->commonState, closed);
+        for (const auto& earlier : seen) EXPECT_NE(main->commonState, earlier) << "a new state each time";
+        seen.push_back(main->commonState);
+        ASSERT_TRUE(RunUntil([&] { return main->commonState->midi && main->commonState->midi->BothPortsOpen(); }));
+    }
+}
+
+TEST_F(FrameNavigation, MissingModuleAsksTryAgainAndTryingAgainFindsIt) {
+    app::RegisterPages(frame);
+    sim.SetPluggedIn(false);
+    frame.show();
+    frame.NavigateNow(PageKind::MAIN_PAGE, QString());
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.waiting.empty(); }, 5000)) << "no question after the wait";
+    const auto& question = dialogs.waiting.front();
+    EXPECT_EQ(question.buttons, (QStringList{"Try again", "Close program"}));
+    auto* outputs = frame.CurrentPage()->findChild<QComboBox*>(QStringLiteral("midiOutPortComboBox"));
+    ASSERT_NE(outputs, nullptr);
+    EXPECT_EQ(outputs->currentText(), QString());
+    EXPECT_EQ(outputs->itemText(0), QStringLiteral("No MIDI ports found"));
+    EXPECT_FALSE(outputs->isEnabled());
+    Save(frame, "main_page_no_module.png");
+
+    // The module is plugged in; "Try again" makes a new link, which finds it.
+    sim.SetPluggedIn(true);
+    ASSERT_TRUE(dialogs.AnswerPending(0));
+    ASSERT_TRUE(RunUntil([&] { return outputs->currentText() == QStringLiteral("INTEGRA-7"); }));
+    test::RunFor(1500);
+    for (const auto& q : dialogs.waiting) EXPECT_NE(q.buttons, (QStringList{"Try again", "Close program"})) << "asked again";
+}
+
+TEST_F(FrameNavigation, AQuestionForAPageThatWasLeftIsDropped) {
+    app::RegisterPages(frame);
+    sim.SetPluggedIn(false);
+    frame.NavigateNow(PageKind::MAIN_PAGE, QString());
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.waiting.empty(); }, 5000));
+    frame.NavigateNow(PageKind::COMMUNICATION_ERROR, std::monostate{});  // the main page is deleted
+    sim.SetPluggedIn(true);
+    ASSERT_TRUE(dialogs.AnswerPending(0));  // "Try again", for a page that is gone
+    test::RunFor(100);
+    EXPECT_EQ(sim.Module().received.size(), 0u) << "the answer went nowhere";
+    ASSERT_NE(qobject_cast<core::CommunicationError*>(frame.CurrentPage()), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
