@@ -67,7 +67,9 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
     }
     const ProgramType type = row->type.value_or(table.Type());
     int stored = row->convert ? row->convert(value) : DefaultConvert(*row, value);
-    if (row->wire != Wire::NAME) stored = Clamp(type, row->page, PositionOf(state, *row), stored);
+    // A selector of what is shown stands for no parameter: there is no range to keep it to.
+    if (row->wire != Wire::NAME && row->action != ChangeAction::REBUILD_ONLY)
+        stored = Clamp(type, row->page, PositionOf(state, *row), stored);
     if (row->store && !row->store(state, stored)) return out;
     out.handled = true;
     out.stored = stored;
@@ -76,6 +78,7 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
         out.labelText = row->label(state, stored);
     }
     if (row->action != ChangeAction::REBUILD_ONLY) out.message = MessageFor(state, type, *row, stored, value.text);
+    if (row->follow) row->follow(state, stored, out);
     return out;
 }
 

@@ -35,6 +35,8 @@ enum class ChangeAction : std::uint8_t {
     REBUILD_ONLY,  // store only (a selector of what is shown), then rebuild
 };
 
+struct ChangeOutcome;
+
 struct ChangeRow {
     ParameterPage page = ParameterPage::COMMON;
     int position = 0;  // data position in the block (a two-byte offset 01 0A is 138)
@@ -54,6 +56,9 @@ struct ChangeRow {
     // Show the help of the new choice before storing (combo boxes whose choices have own help).
     bool helpRefresh = false;
     ChangeAction action = ChangeAction::STORE_AND_SEND;
+    // Runs after the value has been stored and its message made: a row that keeps another parameter
+    // in step with this one (a range's other bound) stores it and adds its message and display here.
+    std::function<void(EditState&, int stored, ChangeOutcome&)> follow;
     // The tone type whose block MakeAddress is given (the table's own, set when the row is added).
     std::optional<ProgramType> type;
 };
@@ -71,6 +76,14 @@ private:
     std::map<std::string, ChangeRow, std::less<>> rows;
 };
 
+// Another parameter that a change moved along: its DT1, and the control and label that show it.
+struct FollowUp {
+    Bytes message;
+    std::string controlName;  // a slider set to `shownValue` without raising a change
+    double shownValue = 0;
+    std::string labelName, labelText;
+};
+
 struct ChangeOutcome {
     bool handled = false;  // the name is in the table and the value was taken
     ChangeAction action = ChangeAction::STORE_AND_SEND;
@@ -78,6 +91,7 @@ struct ChangeOutcome {
     Bytes message;  // the DT1 to send; empty when nothing is sent
     std::string labelName, labelText;
     bool helpRefresh = false;
+    std::vector<FollowUp> followUps;  // sent after `message`, in order
 };
 
 // Runs one step of a change that works on lists from the module or the shared state, which need not

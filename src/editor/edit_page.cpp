@@ -696,6 +696,17 @@ void Edit::GenericHandler(QWidget* control, const CellSpec& cell, const ControlV
     if (!out.labelName.empty())
         if (auto* label = Control<QLabel>(Q(out.labelName))) label->setText(Q(out.labelText));
     if (!out.message.empty()) Send(out.message);
+    for (const FollowUp& f : out.followUps) {
+        if (!f.message.empty()) Send(f.message);
+        if (auto* slider = f.controlName.empty() ? nullptr : Control<QSlider>(Q(f.controlName))) {
+            // Shown without a change of its own: its parameter has just been sent.
+            const CellSpec* partner = CellOf(slider);
+            const double step = partner && partner->step > 0 ? partner->step : 1;
+            const QSignalBlocker block(slider);
+            slider->setValue(static_cast<int>(std::lround(f.shownValue / step)));
+        }
+        if (auto* label = f.labelName.empty() ? nullptr : Control<QLabel>(Q(f.labelName))) label->setText(Q(f.labelText));
+    }
     if (out.action == ChangeAction::REBUILD_PAGE || out.action == ChangeAction::REBUILD_ONLY) DeferRebuild();
 }
 
