@@ -1,0 +1,456 @@
+// The PCM synth tone's fifteen pages as data against the simulated module: every control resolves,
+// reaches both ends of its parameter's range at the right address, round-trips through the module,
+// and labels what it shows; the PMT entry and matrix control selectors; the range ordering.
+#include "editor/change_table.h"
+#include "editor/edit_address.h"
+#include "editor/parameter_map.h"
+#include "editor/pcm_synth_tone_kit.h"
+#include "editor/tone_pages.h"
+#include "editor/tone_reader.h"
+#include "sim/simulated_module.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+namespace velmora::editor {
+namespace {
+
+using P = ProgramType;
+using R = CurrentMidiRequest;
+
+constexpr int kPages = 15;
+const int kControlCount[kPages] = {23, 14, 19, 10, 18, 11, 19, 14, 14, 7, 17, 17, 21, 9, 18};
+
+const ToneTypePages& Pcm() { return PagesOf(P::PCM_SYNTH_TONE); }
+
+// Reads the part's tone from the module as the page's input handler does.
+void Pump(sim::SimulatedModule& module, EditState& state, Bytes first) {
+    std::deque<Bytes> out{std::move(first)};
+    while (!out.empty()) {
+        const Bytes m = out.front();
+        out.pop_front();
+        std::vector<Bytes> replies;
+        module.Receive(m, [&](const platform::MidiMessage& r) { replies.push_back(r); });
+        for (const auto& r : replies) {
+            const ReplyResult result = OnMessage(state, r);
+            if (result.outcome == ReplyOutcome::NEXT_REQUEST) out.push_back(result.next);
+        }
+    }
+    while (Tick(state) != TickAction::NOTHING) {
+    }
+}
+
+EditState ReadTone(sim::SimulatedModule& module, int partial = 0) {
+    EditState s;
+    s.edit_State = Edit_State::NONE;
+    Pump(module, s, QueryToneType(s));
+    if (partial != 0) {
+        s.currentPartial = static_cast<std::uint8_t>(partial);
+        s.handleControlEvents = false;
+        Pump(module, s, StartRequest(s, R::QUERYING_PCM_SYNTH_TONE_PARTIAL));
+    }
+    s.initDone = s.handleControlEvents = true;
+    return s;
+}
+
+struct Dt1 {
+    Address address;
+    Bytes data;
+};
+Dt1 Decode(const Bytes& m) {
+    Dt1 d;
+    if (m.size() < core::DT1_OVERHEAD_BYTES) return d;
+    d.address = {m[7], m[8], m[9], m[10]};
+    d.data.assign(m.begin() + core::DT1_DATA_START, m.end() - 2);
+    return d;
+}
+int ValueOf(const Bytes& data) {
+    if (data.size() == 1) return data[0];
+    int v = 0;
+    for (std::uint8_t nibble : data) v = v * 16 + nibble;
+    return v;
+}
+
+pcm_synth::Control Described(int page, const std::string& name) {
+    for (const auto& c : pcm_synth::Pages()[static_cast<std::size_t>(page)].controls)
+        if (c.name == name) return c;
+    ADD_FAILURE() << "no control " << name;
+    return {};
+}
+
+class PcmSynthTonePages : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(module.LoadTone(0, 87, 64, 0), "");
+        state = ReadTone(module);
+        ASSERT_TRUE(state.tone.pCMSynthTone && state.tone.pCMSynthTone->pCMSynthTonePMT &&
+                    state.tone.pCMSynthTone->pCMSynthToneCommon2);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason);
+    }
+    PageSpec Build(int page) const { return Pcm().pages[static_cast<std::size_t>(page)].build(state); }
+    CellSpec Cell(int page, const std::string& name) const {
+        const PageSpec spec = Build(page);
+        const CellSpec* cell = spec.Find(name);
+        if (!cell) ADD_FAILURE() << "no cell " << name;
+        return cell ? *cell : CellSpec{};
+    }
+    ChangeOutcome Move(const std::string& name, ControlValue v) { return ApplyChange(state, Pcm().changes, name, v); }
+    static ControlValue SliderAt(double value) { return {CellKind::SLIDER, value, -1, false, {}}; }
+    static ControlValue Choice(int index) { return {CellKind::COMBO_BOX, 0, index, false, {}}; }
+    static ControlValue Box(bool on) { return {CellKind::CHECK_BOX, 0, -1, on, {}}; }
+    void Send(const Bytes& m) {
+        module.Receive(m, [](const platform::MidiMessage&) {});
+    }
+
+    sim::SimulatedModule module;
+    EditState state;
+};
+
+TEST_F(PcmSynthTonePages, EveryControlOfEveryPageHasItsChangeRowAndItsOwnHelpItem) {
+    for (int page = 0; page < kPages; ++page) {
+        SCOPED_TRACE(Pcm().pages[static_cast<std::size_t>(page)].name);
+        const PageSpec spec = Build(page);
+        std::set<int> items;
+        std::set<std::string> labels;
+        for (const CellSpec* cell : spec.Cells()) {
+            if (cell->kind == CellKind::LABEL) {
+                if (!cell->name.empty()) labels.insert(cell->name);
+                continue;
+            }
+            EXPECT_NE(Pcm().changes.Find(cell->name), nullptr) << cell->name;
+            EXPECT_TRUE(items.insert(cell->helpItem).second) << cell->name;
+        }
+        ASSERT_EQ(static_cast<int>(items.size()), kControlCount[page]);
+        EXPECT_EQ(*items.begin(), 0);
+        EXPECT_EQ(*items.rbegin(), kControlCount[page] - 1);
+        // A label the change path rewrites is one the page shows.
+        for (const CellSpec* cell : spec.Cells()) {
+            const ChangeRow* row = cell->kind == CellKind::LABEL ? nullptr : Pcm().changes.Find(cell->name);
+            if (row && !row->labelName.empty()) {
+                EXPECT_TRUE(labels.contains(row->labelName)) << row->labelName;
+            }
+        }
+    }
+    // The odd spellings of the pages are the names the change path knows.
+    for (const char* name : {"slEditTone_pCMSynthTone_Wave_WaveFXMDepth", "cbEditTone_PCMSynthTone_LFO2_LFO2Waveform",
+                             "cbEditTone_PCMSynthTone_LFO1KeyTrigger", "cbEditTone_PCMSynthTone_PartialReceiveHold_1",
+                             "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTime4",
+                             "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime0"})
+        EXPECT_NE(Pcm().changes.Find(name), nullptr) << name;
+}
+
+TEST_F(PcmSynthTonePages, BuildingAPageSendsNothingAndChangesNothing) {
+    const auto before = state.tone.pCMSynthTone->pCMSynthToneCommon.Level;
+    for (int page = 0; page < kPages; ++page) (void)Build(page);
+    EXPECT_EQ(state.tone.pCMSynthTone->pCMSynthToneCommon.Level, before);
+    EXPECT_TRUE(module.received.size() > 0);  // the read only
+    for (const auto& m : module.received) EXPECT_EQ(m[6], core::COMMAND_RQ1);
+}
+
+// Every control of every page at both ends: the message goes to the parameter's address with the
+// parameter's size, the value is the module's min or max (or inside the range for a shorter list), the
+// module takes it, and a fresh read gives the model the same value back.
+TEST_F(PcmSynthTonePages, EachControlReachesBothEndsOfItsParameterAtItsAddressAndRoundTrips) {
+    for (int page = 0; page < kPages; ++page) {
+        SCOPED_TRACE(Pcm().pages[static_cast<std::size_t>(page)].name);
+        for (int end = 0; end < 2; ++end) {
+            const PageSpec spec = Build(page);
+            std::vector<std::pair<pcm_synth::Control, int>> moved;
+            for (const CellSpec* cell : spec.Cells()) {
+                if (cell->kind == CellKind::LABEL) continue;
+                SCOPED_TRACE(cell->name + (end ? " at its top" : " at its bottom"));
+                const pcm_synth::Control c = Described(page, cell->name);
+                if (c.action == ChangeAction::REBUILD_ONLY) continue;  // selectors: their own tests
+                ControlValue v;
+                if (cell->kind == CellKind::SLIDER) v = SliderAt(end ? cell->max : cell->min);
+                else if (cell->kind == CellKind::COMBO_BOX) v = Choice(end ? static_cast<int>(cell->items.size()) - 1 : 0);
+                else v = Box(end == 1);
+                const ChangeOutcome out = Move(cell->name, v);
+                ASSERT_TRUE(out.handled);
+                const int position = c.position(state);
+                const auto range = FindParameter(P::PCM_SYNTH_TONE, c.block, position);
+                ASSERT_TRUE(range.has_value());
+                const Dt1 dt1 = Decode(out.message);
+                EXPECT_EQ(dt1.address, MakeAddress(state.Context(), P::PCM_SYNTH_TONE, c.block, OffsetBytes(position)));
+                EXPECT_EQ(static_cast<int>(dt1.data.size()), range->size);
+                const int value = ValueOf(dt1.data);
+                EXPECT_EQ(value, out.stored);
+                EXPECT_GE(value, range->min);
+                EXPECT_LE(value, range->max);
+                const bool wholeRange = cell->kind != CellKind::COMBO_BOX ||
+                                        static_cast<int>(cell->items.size()) == range->max - range->min + 1;
+                if (wholeRange) {
+                    // A slider that shows the stored value negated has its ends the other way round.
+                    const bool top = (end == 1) != (c.scale < 0);
+                    EXPECT_EQ(value, top ? range->max : range->min);
+                }
+                Send(out.message);
+                EXPECT_EQ(module.ParameterValue(dt1.address), value);
+                moved.emplace_back(c, value);
+            }
+            EditState reread = ReadTone(module);
+            for (auto& [c, value] : moved) {
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(c.field(reread).Get(), value);
+            }
+        }
+    }
+}
+
+TEST_F(PcmSynthTonePages, ChangesOfAPartialGoToThePartialShown) {
+    state = ReadTone(module, 2);
+    // LPF2 on the third partial of part 1.
+    ChangeOutcome out = Move("cbEditTone_PCMSynthTone_TVF_TVFFilterType", Choice(5));
+    EXPECT_TRUE(out.helpRefresh);
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x24, 0x48}));
+    EXPECT_EQ(Decode(out.message).data, Bytes{5});
+    // A byte past 127 of the partial block: LFO2's delay time lies at 01 00.
+    state = ReadTone(module, 1);
+    out = Move("slEditTone_PCMSynthTone_LFO2_LFODelayTime", SliderAt(100));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x23, 0x00}));
+    out = Move("slEditTone_PCMSynthTone_LFO1_LFODelayTime", SliderAt(100));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x22, 0x72}));
+    // The partial switches belong to the mapping table, whatever partial is shown.
+    out = Move("cbEditTone_PCMSynthTone_Partial3Switch", Box(true));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x17}));
+    EXPECT_EQ(Decode(out.message).data, Bytes{1});
+    Send(out.message);
+}
+
+TEST_F(PcmSynthTonePages, ThePhraseNumberTravelsInTheModulesFourNibbles) {
+    const ChangeOutcome out = Move("cbEditTone_PCMSynthTone_PhraseNumber", Choice(243));
+    const Dt1 d = Decode(out.message);
+    EXPECT_EQ(d.address, (Address{0x19, 0x00, 0x30, 0x38}));
+    EXPECT_EQ(d.data, (Bytes{0x00, 0x00, 0x0F, 0x03}));
+    Send(out.message);
+    EXPECT_EQ(module.ParameterValue(d.address), 243);
+}
+
+TEST_F(PcmSynthTonePages, NibbleValuesAndTensGoOutAsTheModuleHoldsThem) {
+    const struct {
+        const char* name;
+        double shown;
+        Bytes data;
+        const char* label;
+    } cases[] = {
+        {"slEditTone_PCMSynthTone_LFO1_LFORate", 127, {0x07, 0x0F}, "LFO Rate: 127"},
+        {"slEditTone_PCMSynthTone_LFO2_LFORate", 128, {0x08, 0x00}, "LFO Rate: 1/64T"},
+        {"slEditTone_PCMSynthTone_LFO1_LFORate", 149, {0x09, 0x05}, "LFO Rate: 2/1"},
+        {"slEditTone_PCMSynthTone_Wave_PartialDelayTime", 127, {0x07, 0x0F}, "Partial Delay Time: 127"},
+        {"slEditTone_PCMSynthTone_Wave_PartialDelayTime", 149, {0x09, 0x05}, "Partial Delay Time: 2/1"},
+        {"slEditTone_PCMSynthTone_Pitch_WavePitchKeyfollow", 60, {70}, "Wave Pitch Keyfollow: 60"},
+        {"slEditTone_PCMSynthTone_Pitch_WavePitchKeyfollow", -200, {44}, "Wave Pitch Keyfollow: -200"},
+        {"slEditTone_PCMSynthTone_TVF_TVFCutoffKeyfollow", -15, {62}, "TVF Cutoff Keyfollow: -20"},
+        {"slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTimeKeyfollow", 15, {65}, "Time Keyfollow: 10"},
+        {"slEditTone_PCMSynthTone_Pitch_PitchBendRangeDown", -48, {48}, "Pitch Bend Range Down: -48"},
+        {"slEditTone_PCMSynthTone_Pitch_PitchBendRangeUp", 48, {48}, "Pitch Bend Range Up: 48"},
+        {"slEditTone_PCMSynthTone_TonePan", -64, {0}, "Pan: L64"},
+        {"slEditTone_PCMSynthTone_TonePan", 0, {64}, "Pan: Center"},
+        {"slEditTone_PCMSynthTone_TonePan", 63, {127}, "Pan: R63"},
+        {"slEditTone_PCMSynthTone_TVA_PartialAlternatePanDepth", -63, {1}, "Alternate Pan Depth: L63"},
+        {"slEditTone_PCMSynthTone_TVA_BiasPosition", 60, {60}, "Bias Position: C4"},
+        {"slEditTone_PCMSynthTone_StepLFO_LFOStep15", 36, {100}, "Step 16: 36"},
+        {"slEditTone_PCMSynthTone_StepLFO_LFOStep0", -36, {28}, "Step 1: -36"},
+        {"slEditTone_PCMSynthTone_AttackTimeOffset", -10, {54}, "Attack time offset: -10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.shown));
+        const ChangeOutcome out = Move(c.name, SliderAt(c.shown));
+        ASSERT_TRUE(out.handled);
+        EXPECT_EQ(Decode(out.message).data, c.data);
+        EXPECT_EQ(out.labelText, c.label);
+        Send(out.message);
+    }
+}
+
+// What the pages show for stored values at the centre, the ends and beyond the lists.
+TEST_F(PcmSynthTonePages, LabelsAndListsShowStoredValuesAtTheCentreTheEndsAndBeyond) {
+    auto& tone = *state.tone.pCMSynthTone;
+    auto& partial = tone.pCMSynthTonePartial;
+    auto& pmt = *tone.pCMSynthTonePMT;
+    auto label = [&](int page, const std::string& name) { return Cell(page, name).text; };
+    auto selected = [&](int page, const std::string& name) { return Cell(page, name).selected; };
+    tone.pCMSynthToneCommon.Pan = 0;
+    EXPECT_EQ(label(0, "tbEditTone_PCMSynthTone_TonePan"), "Pan: L64");
+    tone.pCMSynthToneCommon.Pan = 64;
+    EXPECT_EQ(label(0, "tbEditTone_PCMSynthTone_TonePan"), "Pan: Center");
+    EXPECT_EQ(Cell(0, "slEditTone_PCMSynthTone_TonePan").value, 0);
+    tone.pCMSynthToneCommon.FineTune = 14;
+    EXPECT_EQ(label(0, "tbEditTone_PCMSynthTone_FineTune"), "Fine tune: -50");
+    EXPECT_EQ(Cell(0, "slEditTone_PCMSynthTone_FineTune").min, -50);
+    tone.pCMSynthToneCommon.OctaveShift = 61;
+    EXPECT_EQ(selected(0, "cbEditTone_PCMSynthTone_OctaveShift"), 0);
+    tone.pCMSynthToneCommon.OctaveShift = 200;  // a damaged reply
+    EXPECT_EQ(selected(0, "cbEditTone_PCMSynthTone_OctaveShift"), -1);
+    EXPECT_EQ(Cell(0, "cbEditTone_PCMSynthTone_PhraseNumber").items.front(), "Phrase0:No Assign");
+
+    pmt.PMTKeyboardRangeLower[0] = 0;
+    pmt.PMTKeyboardRangeUpper[0] = 127;
+    EXPECT_EQ(label(2, "tbEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower"), "PMT1 Keyboard Range Lower: C-1");
+    EXPECT_EQ(label(2, "tbEditTone_PCMSynthTone_PMT_PMTKeyboardRangeUpper"), "PMT1 Keyboard Range Upper: G9");
+    pmt.PMTKeyboardRangeLower[0] = 12;
+    EXPECT_EQ(label(2, "tbEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower"), "PMT1 Keyboard Range Lower: C");
+    pmt.PMTKeyboardRangeLower[0] = 255;  // no such key
+    EXPECT_EQ(label(2, "tbEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower"), "PMT1 Keyboard Range Lower: 255");
+    const CellSpec velocity = Cell(2, "slEditTone_PCMSynthTone_PMT_PMTVelocityRangeLower");
+    EXPECT_EQ(velocity.min, 1);
+    EXPECT_EQ(velocity.max, 127);
+
+    partial.WaveNumberL = 1083;
+    EXPECT_EQ(Cell(1, "cbEditTone_PCMSynthTone_Wave_WaveNumberL").items.back(), "1083: REV Metro");
+    EXPECT_EQ(selected(1, "cbEditTone_PCMSynthTone_Wave_WaveNumberL"), 1083);
+    partial.WaveNumberL = 5000;
+    EXPECT_EQ(selected(1, "cbEditTone_PCMSynthTone_Wave_WaveNumberL"), -1);
+    // An SRX group's waves have no names here: they are listed by number, so none reads wrongly.
+    partial.WaveGroupType = 1;
+    partial.WaveNumberL = 1200;
+    const CellSpec srx = Cell(1, "cbEditTone_PCMSynthTone_Wave_WaveNumberL");
+    EXPECT_EQ(srx.selected, 1200);
+    EXPECT_EQ(srx.items[1200], "Wave number 1200");
+    EXPECT_EQ(srx.items[5], "Wave number 5");
+    state.currentPartial = 2;
+    EXPECT_EQ(label(1, "tbEditTone_Wave_WaveNumberR"), "Right wave, Partial 3:");
+    EXPECT_EQ(label(3, "tbEditTone_PCMSynthTone_Pitch_PartialCoarseTune").substr(0, 9), "Partial 3");
+
+    partial.PartialDelayTime = 128;
+    EXPECT_EQ(label(1, "tbEditTone_PCMSynthTone_Wave_PartialDelayTime"), "Partial Delay Time: 1/64T");
+    partial.LFO1.LFORate = 140;
+    EXPECT_EQ(label(10, "tbEditTone_PCMSynthTone_LFO1_LFORate"), "LFO Rate: 1/4");
+    partial.LFO2.LFORate = 239;  // two nibbles of a short reply
+    EXPECT_EQ(label(11, "tbEditTone_PCMSynthTone_LFO2_LFORate"), "LFO Rate: 239");
+    partial.TVF.TVFCutoffKeyfollow = 44;
+    EXPECT_EQ(label(5, "tbEditTone_PCMSynthTone_TVF_TVFCutoffKeyfollow"), "TVF Cutoff Keyfollow: -200");
+    partial.TVF.TVFEnvTime[3] = 127;
+    EXPECT_EQ(label(6, "tbEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime3"), "Time 4: 127");
+    partial.BiasPosition = 127;
+    EXPECT_EQ(label(7, "tbEditTone_PCMSynthTone_TVA_BiasPosition"), "Bias Position: G9");
+    partial.PartialPan = 65;
+    EXPECT_EQ(label(7, "tbEditTone_PCMSynthTone_TVA_PartialPan"), "Partial Pan: R1");
+    partial.TVA.TVAEnvTimeKeyfollow = 65;
+    EXPECT_EQ(label(8, "tbEditTone_PCMSynthTone_TVAEnvelope_TVAEnvTimeKeyfollow"), "TVA Env Time Keyfollow: 10");
+    partial.PartialRandomPitchDepth = 30;
+    const CellSpec depth = Cell(3, "cbEditTone_PCMSynthTone_Pitch_PartialRandomPitchDepth");
+    EXPECT_EQ(depth.items[static_cast<std::size_t>(depth.selected)], "1200");
+    partial.LFOStepType = 7;
+    EXPECT_EQ(selected(12, "cbEditTone_PCMSynthTone_StepLFO_LFOStepType"), -1);
+    tone.pCMSynthToneCommon.MatrixControlSource[0] = 105;
+    const CellSpec source = Cell(14, "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlSource");
+    EXPECT_EQ(source.items.size(), 110u);
+    EXPECT_EQ(source.items[105], "Source: LF01");
+    EXPECT_EQ(Cell(14, "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination0").items[33],
+              "Destination: ---");
+    // A combo box without a selection sends nothing.
+    EXPECT_FALSE(Move("cbEditTone_PCMSynthTone_StepLFO_LFOStepType", Choice(-1)).handled);
+}
+
+// The range rule: a bound moved past its partner takes the partner along, and both are sent.
+TEST_F(PcmSynthTonePages, ABoundMovedPastItsPartnerTakesThePartnerAlongAndBothAreSent) {
+    state.currentPMT = 1;
+    auto& pmt = *state.tone.pCMSynthTone->pCMSynthTonePMT;
+    pmt.PMTKeyboardRangeUpper[1] = 60;
+    ChangeOutcome out = Move("slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower", SliderAt(70));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x0F}));
+    EXPECT_EQ(Decode(out.message).data, Bytes{70});
+    ASSERT_EQ(out.followUps.size(), 1u);
+    EXPECT_EQ(Decode(out.followUps[0].message).address, (Address{0x19, 0x00, 0x10, 0x10}));
+    EXPECT_EQ(Decode(out.followUps[0].message).data, Bytes{70});
+    EXPECT_EQ(out.followUps[0].controlName, "slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeUpper");
+    EXPECT_EQ(out.followUps[0].shownValue, 70);
+    EXPECT_EQ(out.followUps[0].labelText, "PMT2 Keyboard Range Upper: A#4");
+    EXPECT_EQ(pmt.PMTKeyboardRangeUpper[1], 70);
+    Send(out.message);
+    Send(out.followUps[0].message);
+
+    state.currentPMT = 0;
+    pmt.PMTVelocityRangeLower[0] = 40;
+    out = Move("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", SliderAt(20));
+    ASSERT_EQ(out.followUps.size(), 1u);
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x0B}));
+    EXPECT_EQ(Decode(out.followUps[0].message).address, (Address{0x19, 0x00, 0x10, 0x0A}));
+    EXPECT_EQ(out.followUps[0].labelText, "PMT1 Velocity Range Lower: 20");
+    EXPECT_EQ(pmt.PMTVelocityRangeLower[0], 20);
+    Send(out.message);
+    Send(out.followUps[0].message);
+    // Equal bounds are in order: one message.
+    out = Move("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeLower", SliderAt(20));
+    EXPECT_TRUE(out.followUps.empty());
+    // Fade widths have no partner.
+    EXPECT_TRUE(Move("slEditTone_PCMSynthTone_PMT_PMTKeyboardFadeWidthLower", SliderAt(127)).followUps.empty());
+
+    EditState reread = ReadTone(module);
+    EXPECT_EQ(reread.tone.pCMSynthTone->pCMSynthTonePMT->PMTKeyboardRangeUpper[1], 70);
+    EXPECT_EQ(reread.tone.pCMSynthTone->pCMSynthTonePMT->PMTVelocityRangeLower[0], 20);
+}
+
+TEST_F(PcmSynthTonePages, ThePmtSelectorShowsAnotherEntryAndSendsNothing) {
+    ChangeOutcome out = Move("cbEditTone_PCMSynthTone_PMT", Choice(2));
+    EXPECT_TRUE(out.handled);
+    EXPECT_EQ(out.action, ChangeAction::REBUILD_ONLY);
+    EXPECT_TRUE(out.message.empty());
+    EXPECT_EQ(state.currentPMT, 2);
+    const PageSpec page = Build(2);
+    EXPECT_EQ(page.Find("cbEditTone_PCMSynthTone_PMT")->selected, 2);
+    for (const CellSpec* cell : page.Cells()) {
+        if (cell->kind == CellKind::LABEL && cell->name.find("_PMT_PMT") != std::string::npos) {
+            EXPECT_EQ(cell->text.substr(0, 5), "PMT3 ") << cell->name;
+        }
+    }
+    // The entry's sliders now address entry 3: offsets 18 to 1F.
+    out = Move("slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower", SliderAt(0));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x18}));
+    Send(out.message);
+    out = Move("slEditTone_PCMSynthTone_PMT_PMTVelocityFadeWidthUpper", SliderAt(0));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x1F}));
+    Send(out.message);
+    EXPECT_FALSE(Move("cbEditTone_PCMSynthTone_PMT", Choice(4)).handled);
+    EXPECT_EQ(state.currentPMT, 2);
+}
+
+TEST_F(PcmSynthTonePages, TheMatrixSelectorShowsAnotherMatrixControlAndSendsNothing) {
+    auto& common = state.tone.pCMSynthTone->pCMSynthToneCommon;
+    common.MatrixControlSens[2][1] = 127;
+    ChangeOutcome out = Move("cbEditTone_PCMSynthTone_MatrixControl_Page", Choice(2));
+    EXPECT_TRUE(out.handled);
+    EXPECT_TRUE(out.message.empty());
+    EXPECT_EQ(state.currentMatrixControlPage, 2);
+    const PageSpec page = Build(14);
+    EXPECT_EQ(page.Find("cbEditTone_PCMSynthTone_MatrixControl_Page")->selected, 2);
+    EXPECT_EQ(page.Find("slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens1")->value, 63);
+    EXPECT_EQ(page.Find("tbEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens1")->text, "Matrix Control 3 Sens 2: 63");
+    out = Move("cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination1", Choice(9));
+    EXPECT_TRUE(out.helpRefresh);
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x00, 0x40}));
+    EXPECT_EQ(common.MatrixControlDestination[2][1], 9);
+    Send(out.message);
+    state.currentMatrixControlPage = 1;
+    out = Move("slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens3", SliderAt(-63));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x00, 0x3C}));
+    EXPECT_EQ(Decode(out.message).data, Bytes{1});
+    EXPECT_EQ(out.labelText, "Matrix Control 2 Sens 4: -63");
+    Send(out.message);
+    state = ReadTone(module, 2);
+    state.currentMatrixControlPage = 1;
+    out = Move("cbEditTone_PCMSynthTone_PartialControlSwitch02", Choice(2));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x24, 0x1D}));
+    Send(out.message);
+    state.currentMatrixControlPage = 3;
+    out = Move("cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlSource", Choice(96));
+    EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x00, 0x46}));
+    EXPECT_EQ(Decode(out.message).data, Bytes{96});
+    Send(out.message);
+}
+
+TEST_F(PcmSynthTonePages, AControlWhoseBlockIsMissingIsShownDisabledAndSendsNothing) {
+    state.tone.pCMSynthTone->pCMSynthTonePMT.reset();
+    const PageSpec page = Build(2);
+    EXPECT_FALSE(page.Find("cbEditTone_PCMSynthTone_Partial1Switch")->enabled);
+    EXPECT_FALSE(Move("cbEditTone_PCMSynthTone_Partial1Switch", Box(true)).handled);
+    EXPECT_FALSE(Move("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", SliderAt(3)).handled);
+}
+
+}  // namespace
+}  // namespace velmora::editor
