@@ -82,7 +82,7 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
     return out;
 }
 
-MfxChangeOutcome ApplyMfxChange(EditState& state, const MfxBinding& binding, const ControlValue& value,
+MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value,
                                 const std::string& currentLabelText) {
     MfxChangeOutcome out;
     if (!state.tone.commonMFX) return out;

@@ -126,7 +126,7 @@ struct MfxChangeOutcome {
     Bytes message;
     std::string labelText;  // the label's text before the first colon, ": " and the shown value
 };
-MfxChangeOutcome ApplyMfxChange(EditState& state, const MfxBinding& binding, const ControlValue& value,
+MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value,
                                 const std::string& currentLabelText);
 
 }  // namespace velmora::editor

@@ -470,7 +470,7 @@ void Edit::BuildControls(const PageSpec& page) {
         lastRow = 0;
     }
     const int rowShift = page.note.empty() ? 0 : 1;
-    for (const RowSpec& row : shownPage.rows) {
+    for (const GridRow& row : shownPage.rows) {
         auto* rowWidget = new QWidget(ControlsGrid);
         auto* h = new QHBoxLayout(rowWidget);
         h->setContentsMargins(0, 0, 0, 0);
@@ -584,7 +584,7 @@ void Edit::Generic_GotFocus(QWidget* control) {
     if (cell->name == MFX_TYPE_SELECTOR) {
         Help->Show(help::MfxTypeSelectorKey());
     } else if (cell->mfx) {
-        Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), tag, KindOf(control), selected));
+        Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), cell->mfx->Tag, KindOf(control), selected));
     } else {
         Help->Show(help::PageControlKey(state.currentProgramIndex, state.currentParameterPageIndex, tag,
                                         KindOf(control), selected, Help->Skip()));
@@ -635,11 +635,9 @@ void Edit::GenericCombobox_SelectionChanged(QComboBox* combo) {
     if (cell->mfx) {
         HandleMfxControl(combo, *cell, value);
         if (IsRateSwitch(cell->name)) SwitchRateRows(combo);
-        if (Help) {
-            const help::HelpTag tag(static_cast<std::uint16_t>(cell->helpItem), 0);
-            Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), tag, help::ControlKind::ComboBox,
-                                           value.index));
-        }
+        if (Help)
+            Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), cell->mfx->Tag,
+                                           help::ControlKind::ComboBox, value.index));
     } else {
         GenericHandler(combo, *cell, value);
     }

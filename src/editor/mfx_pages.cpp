@@ -37,7 +37,7 @@ CellSpec MfxSlider(const std::string& caption, PARAMETER_TYPE type, int j, int s
     label = B::Label(labelName, SliderLabel(caption, shown, unit));
     CellSpec slider = B::Slider("slMfx" + std::to_string(j), scale.min, scale.max, shown, scale.step);
     slider.helpItem = help;
-    slider.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j),
+    slider.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j),
                             static_cast<std::int16_t>(scale.valueOffset), scale.multiplier, labelName, false, unit};
     return slider;
 }
@@ -45,7 +45,7 @@ CellSpec MfxSlider(const std::string& caption, PARAMETER_TYPE type, int j, int s
 CellSpec MfxCombo(PARAMETER_TYPE type, int j, int stored, int help) {
     CellSpec combo = B::Combo("cbMfx" + std::to_string(j), TextsOf(type), stored);
     combo.helpItem = help;
-    combo.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+    combo.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
     return combo;
 }
 
@@ -109,10 +109,10 @@ PageSpec BuildMfxPage(const EditState& state) {
             CellSpec box = B::Check("", caption + ": " + std::to_string(stored(j + 1)), stored(j) != 0);
             box.name = "cbMfxPair" + std::to_string(j);
             box.helpItem = help++;
-            box.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+            box.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
             CellSpec slider = B::Slider("slMfx" + std::to_string(j + 1), 0, 127, stored(j + 1));
             slider.helpItem = help++;
-            slider.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j + 1), 0, 1,
+            slider.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j + 1), 0, 1,
                                     box.name, true, ""};
             b.Row({box, slider}, {1, 2});
             ++j;
@@ -121,7 +121,7 @@ PageSpec BuildMfxPage(const EditState& state) {
         if (type == CHECKBOX) {
             CellSpec box = B::Check("cbMfxCheck" + std::to_string(j), caption, stored(j) != 0);
             box.helpItem = help++;
-            box.mfx = MfxBinding{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+            box.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
             b.Row({box}, {1});
             continue;
         }
@@ -139,6 +139,10 @@ PageSpec BuildMfxPage(const EditState& state) {
         }
         // Kinds without a control of their own (NONE, an unpaired part of a group) make no row.
     }
+    // Each control's help position travels in its buddy, as the control's own numbering on the page.
+    for (auto& r : b.page.rows)
+        for (auto& cell : r.cells)
+            if (cell.mfx) cell.mfx->Tag = help::HelpTag(static_cast<std::uint16_t>(cell.helpItem), 0);
     return b.page;
 }
 

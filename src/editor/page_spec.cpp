@@ -52,7 +52,7 @@ CellSpec PageSpecBuilder::Check(std::string name, std::string text, bool checked
     return c;
 }
 
-RowSpec& PageSpecBuilder::Add(int row, std::vector<CellSpec> cells, std::vector<int> widths) {
+GridRow& PageSpecBuilder::Add(int row, std::vector<CellSpec> cells, std::vector<int> widths) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         CellSpec& c = cells[i];
         if (c.kind != CellKind::LABEL && c.helpItem < 0) c.helpItem = nextHelpItem++;
@@ -62,11 +62,11 @@ RowSpec& PageSpecBuilder::Add(int row, std::vector<CellSpec> cells, std::vector<
     return page.rows.back();
 }
 
-RowSpec& PageSpecBuilder::Row(std::vector<CellSpec> cells, std::vector<int> widths) {
+GridRow& PageSpecBuilder::Row(std::vector<CellSpec> cells, std::vector<int> widths) {
     return Add(nextRow++, std::move(cells), std::move(widths));
 }
 
-RowSpec& PageSpecBuilder::SameRow(std::vector<CellSpec> cells, std::vector<int> widths) {
+GridRow& PageSpecBuilder::SameRow(std::vector<CellSpec> cells, std::vector<int> widths) {
     return Add(nextRow > 0 ? nextRow - 1 : 0, std::move(cells), std::move(widths));
 }
 

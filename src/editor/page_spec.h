@@ -3,6 +3,8 @@
 // items and the value it starts with. One builder (edit_page_builder.h) turns any page into widgets,
 // and one change path (change_table.h) turns a changed control back into a parameter by its name, so
 // a tone type's pages are tables, not code. No Qt here.
+#include "help/help_tag.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,9 +14,10 @@ namespace velmora::editor {
 
 enum class CellKind : std::uint8_t { LABEL, SLIDER, COMBO_BOX, CHECK_BOX, TEXT_BOX, BUTTON };
 
-// What an MFX page control needs to send itself: where its parameter lies in the MFX block and how
-// the shown value becomes the parameter's value.
-struct MfxBinding {
+// The link of an MFX page control to its parameter, which lets the control send itself: where the
+// parameter lies in the MFX block, how the shown value becomes the parameter's value, the label it
+// rewrites and its help position (counted on the MFX page without the top bar's entries).
+struct Buddy {
     std::uint8_t Offset = 17;          // the numbered parameters' first data byte
     std::uint8_t ParameterNumber = 0;  // the parameter's index in the page row shown
     std::int16_t ValueOffset = 0;      // added to the shown value before scaling
@@ -22,6 +25,7 @@ struct MfxBinding {
     std::string labelName;             // the label rewritten on a move ("" for none)
     bool labelIsCheckBox = false;      // the label is a check box's text (a check-box slider pair)
     std::string unit;                  // behind the number on the label
+    help::HelpTag Tag;
 };
 
 struct CellSpec {
@@ -37,17 +41,18 @@ struct CellSpec {
     bool visible = true;
     bool enabled = true;
     bool leftAligned = false;  // a label that reads from the left edge (labels are right-aligned)
-    std::optional<MfxBinding> mfx;
+    std::optional<Buddy> mfx;
     int width = 1;  // star share within its row
 };
 
-struct RowSpec {
+// One row of a page's controls grid: its cells from left to right, each with its star share.
+struct GridRow {
     int row = 0;  // the grid row; two rows may share one (only one of them visible)
     std::vector<CellSpec> cells;
 };
 
 struct PageSpec {
-    std::vector<RowSpec> rows;
+    std::vector<GridRow> rows;
     // Shown above an empty page (a page whose controls are not there yet).
     std::string note;
 
@@ -65,15 +70,15 @@ public:
     static CellSpec Check(std::string name, std::string text, bool checked);
 
     // Appends a row at the next grid row; `widths` (star shares) may be empty (equal shares).
-    RowSpec& Row(std::vector<CellSpec> cells, std::vector<int> widths = {});
+    GridRow& Row(std::vector<CellSpec> cells, std::vector<int> widths = {});
     // Appends a row that shares the grid row of the row before.
-    RowSpec& SameRow(std::vector<CellSpec> cells, std::vector<int> widths = {});
+    GridRow& SameRow(std::vector<CellSpec> cells, std::vector<int> widths = {});
     // The help item the next control will take; pages that number on their own may set it.
     int nextHelpItem = 0;
     PageSpec page;
 
 private:
-    RowSpec& Add(int row, std::vector<CellSpec> cells, std::vector<int> widths);
+    GridRow& Add(int row, std::vector<CellSpec> cells, std::vector<int> widths);
     int nextRow = 0;
 };
 
