@@ -3,6 +3,7 @@
 #include "data/data_files.h"
 #include "data/tsv.h"
 #include "sim/framing.h"
+#include "sim/sn_acoustic_instruments.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,6 +34,12 @@ constexpr std::uint32_t kSetupStudioSetProgram = 0x06;
 constexpr std::uint32_t kSystemStudioSetControlChannel = 0x11;
 constexpr std::uint32_t kSystemReceiveProgramChange = 0x29;
 constexpr std::uint32_t kSystemReceiveBankSelect = 0x2A;
+// The SuperNATURAL acoustic tone's common block: the instrument's two bytes and the first of the 32
+// modify parameters whose meaning the instrument gives.
+constexpr std::string_view kSnAcousticCommonBlock = "SNTC";
+constexpr std::uint32_t kSnaInstrumentLsb = 0x20;
+constexpr std::uint32_t kSnaInstrumentNumber = 0x21;
+constexpr std::uint32_t kSnaFirstModify = 0x22;
 
 std::string Hex2(unsigned v) {
     char text[8];
@@ -567,6 +574,23 @@ void SimulatedModule::AfterWrite(int placementIndex, std::uint32_t offset, std::
     if (placementIndex == map.SetupBlock() && touches(kSetupStudioSetMsb, kSetupStudioSetProgram)) {
         const std::uint8_t* setup = At(placementIndex);
         SelectStudioSet(setup[kSetupStudioSetProgram]);
+        return;
+    }
+    if (map.Placements()[placementIndex].type->id == kSnAcousticCommonBlock &&
+        touches(kSnaInstrumentLsb, kSnaInstrumentNumber)) {
+        // Another instrument brings its own modify parameters, at their initial values; bytes that
+        // the same message wrote behind the instrument's are the sender's and stay.
+        std::uint8_t* common = At(placementIndex);
+        const SnAcousticInstrument* instrument =
+            FindSnAcousticInstrument(common[kSnaInstrumentLsb], common[kSnaInstrumentNumber]);
+        // A pair the module has no instrument for (one byte of a pair written before the other) is
+        // kept as written and changes nothing else: the next write may complete it.
+        if (instrument == nullptr) return;
+        for (const SnAcousticModifyParameter& p : instrument->modify) {
+            const std::uint32_t at = kSnaFirstModify + static_cast<std::uint32_t>(p.number - 1);
+            if (at >= offset && at < offset + count) continue;
+            common[at] = static_cast<std::uint8_t>(p.init);
+        }
         return;
     }
     for (int part = 0; part < 16; ++part) {

@@ -44,6 +44,7 @@ Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row,
     const auto offset = OffsetBytes(PositionOf(state, row));
     const Address address = MakeAddress(state.Context(), type, row.page, offset, false);
     Bytes data;
+    if (row.data) return core::SystemExclusiveDT1Message(address, row.data(state, stored));
     switch (row.wire) {
         case Wire::BYTE: data = EncodeByte(static_cast<std::uint8_t>(stored & 0x7F)); break;
         case Wire::NIBBLES2: data = EncodeNibbles2(static_cast<std::uint8_t>(stored & 0xFF)); break;
@@ -70,6 +71,7 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
     // A selector of what is shown stands for no parameter: there is no range to keep it to.
     if (row->wire != Wire::NAME && row->action != ChangeAction::REBUILD_ONLY)
         stored = Clamp(type, row->page, PositionOf(state, *row), stored);
+    if (row->clamp) stored = row->clamp(state, stored);
     if (row->store && !row->store(state, stored)) return out;
     out.handled = true;
     out.stored = stored;

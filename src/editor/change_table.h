@@ -53,6 +53,13 @@ struct ChangeRow {
     // The label's name and its text for a stored value; no label when the name is empty.
     std::string labelName;
     std::function<std::string(const EditState&, int stored)> label;
+    // Where the module's range of the parameter depends on other values of the tone (the modify
+    // parameters of an acoustic instrument): the value is kept to it after the map's range.
+    std::function<int(const EditState&, int stored)> clamp;
+    // The message's data bytes, for a row whose message carries more than its own byte (an acoustic
+    // instrument's bank select and number go together); the row's wire form when not set. Called
+    // after the value is stored.
+    std::function<Bytes(const EditState&, int stored)> data;
     // Show the help of the new choice before storing (combo boxes whose choices have own help).
     bool helpRefresh = false;
     ChangeAction action = ChangeAction::STORE_AND_SEND;

@@ -1,0 +1,73 @@
+// The frame of the SuperNATURAL pages: rows in declaration order, help items in creation order, and
+// the partial-switch row with its change rows.
+#include "editor/change_table.h"
+#include "editor/supernatural_page_frame.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::editor {
+namespace {
+
+EditState SynthToneState() {
+    EditState s;
+    s.currentProgramType = ProgramType::SUPERNATURAL_SYNTH_TONE;
+    s.initDone = s.handleControlEvents = true;
+    s.tone.superNATURALSynthTone.emplace();
+    auto& c = s.tone.superNATURALSynthTone->superNATURALSynthToneCommon;
+    c.Partial1Switch = true;
+    c.Partial3Switch = true;
+    c.ToneLevel = 100;
+    return s;
+}
+
+TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndHelpItemsZeroToTwo) {
+    const EditState s = SynthToneState();
+    PageSpecBuilder b;
+    sn::AddPartialSwitchRow(b, s);
+    ParameterControl level;
+    level.name = "slEditTone_superNATURALSynthTone_Common_ToneLevel";
+    level.caption = "Tone Level: ";
+    level.position = 0x0C;
+    level.field = Field(&SuperNATURALSynthToneCommonOf, &model::SuperNATURALSynthToneCommon::ToneLevel);
+    sn::AddRows(b, s, ProgramType::SUPERNATURAL_SYNTH_TONE, {level});
+    const PageSpec& page = b.page;
+    ASSERT_EQ(page.rows.size(), 2u);
+    const RowSpec& switches = page.rows[0];
+    ASSERT_EQ(switches.cells.size(), 3u);
+    EXPECT_EQ(switches.row, 0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const CellSpec& box = switches.cells[static_cast<std::size_t>(i)];
+        EXPECT_EQ(box.name, "cbEditTone_superNATURALSynthTone_Partial" + std::to_string(i + 1) + "Switch");
+        EXPECT_EQ(box.text, "Partial " + std::to_string(i + 1) + " Switch");
+        EXPECT_EQ(box.helpItem, i);
+        EXPECT_EQ(box.checked, i != 1);
+    }
+    const RowSpec& slider = page.rows[1];
+    EXPECT_EQ(slider.row, 1);
+    EXPECT_EQ(slider.cells[0].name, "tbEditTone_superNATURALSynthTone_Common_ToneLevel");
+    EXPECT_EQ(slider.cells[0].text, "Tone Level: 100");
+    EXPECT_EQ(slider.cells[0].width, 1);
+    EXPECT_EQ(slider.cells[1].width, 2);
+    EXPECT_EQ(slider.cells[1].helpItem, 3);
+}
+
+TEST(SuperNaturalPageFrame, PartialSwitchesSendTheirOwnBytes) {
+    EditState s = SynthToneState();
+    ChangeTable table(ProgramType::SUPERNATURAL_SYNTH_TONE);
+    sn::AddChangeRows(table, sn::PartialSwitches());
+    ControlValue v;
+    v.kind = CellKind::CHECK_BOX;
+    v.checked = true;
+    const ChangeOutcome out = ApplyChange(s, table, "cbEditTone_superNATURALSynthTone_Partial2Switch", v);
+    ASSERT_TRUE(out.handled);
+    EXPECT_TRUE(s.tone.superNATURALSynthTone->superNATURALSynthToneCommon.Partial2Switch);
+    ASSERT_EQ(out.message.size(), 14u);
+    EXPECT_EQ(out.message[7], 0x19);
+    EXPECT_EQ(out.message[8], 0x01);
+    EXPECT_EQ(out.message[10], 0x1B);
+    EXPECT_EQ(out.message[11], 1);
+}
+
+}  // namespace
+}  // namespace velmora::editor
