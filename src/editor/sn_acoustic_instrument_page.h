@@ -1,0 +1,39 @@
+#pragma once
+// The "Instrument" page of a SuperNATURAL acoustic tone: row 0 chooses the bank and the instrument;
+// below it stand the controls of the instrument's own modify parameters, chosen from a catalogue of
+// 51 controls by the instrument's mask row. Each catalogue position keeps its help item (position + 2)
+// whatever the instrument shows, and each control's range and list follow the module's table for the
+// instrument. No Qt here.
+#include "editor/change_table.h"
+#include "editor/edit_state.h"
+#include "editor/page_spec.h"
+#include "editor/sn_acoustic_instruments.h"
+
+namespace velmora::editor {
+
+inline constexpr const char* SNA_BANK_SELECTOR = "cbEditTone_SuperNATURALAcousticTone_Instrument_Bank";
+inline constexpr const char* SNA_INSTRUMENT_SELECTOR = "cbEditTone_SuperNATURALAcousticTone_Instrument_InstNumber";
+inline constexpr const char* SNA_VARIATION_SELECTOR = "cbEditTone_SuperNATURALAcousticTone_Instrument_InstVariation";
+inline constexpr int SNA_CATALOGUE_SIZE = 51;
+
+// One position of the catalogue.
+struct SnAcousticCatalogueEntry {
+    int position = 0;
+    CellKind kind = CellKind::SLIDER;
+    std::string name;
+    std::string caption;  // a slider's label before the value, a check box's text
+    std::string labelName;  // a slider's label ("" for combo boxes and check boxes)
+    int modifyParameter = 1;  // 1-32
+    int offset = 0;           // shown value or list index = stored - offset
+    int min = 0, max = 127;   // a slider's shown range before the instrument's own range
+    std::vector<std::string> items;
+};
+const std::vector<SnAcousticCatalogueEntry>& SnAcousticCatalogue();
+
+// The instrument the tone's bytes name, or nullptr (no tone read, or bytes of no instrument).
+const SnAcousticInstrument* InstrumentOf(const EditState& state);
+
+PageSpec BuildSuperNATURALAcousticInstrumentPage(const EditState& state);
+void AddSuperNATURALAcousticInstrumentChangeRows(ChangeTable& table);
+
+}  // namespace velmora::editor
