@@ -122,7 +122,7 @@ TEST(SnAcousticInstrumentPage, EveryInstrumentShowsItsRowsAndEveryEndIsInRange) 
         f.SetInstrument(instrument);
         ASSERT_EQ(InstrumentOf(f.state), &instrument);
         const PageSpec page = BuildSuperNATURALAcousticInstrumentPage(f.state);
-        const RowSpec& first = page.rows.at(0);
+        const GridRow& first = page.rows.at(0);
         EXPECT_EQ(first.cells.at(0).items[static_cast<std::size_t>(first.cells[0].selected)], instrument.bank);
         EXPECT_EQ(first.cells.at(1).selected, instrument.position);
         std::set<int> expected;
@@ -176,7 +176,7 @@ TEST(SnAcousticInstrumentPage, ThePianoTheOrganAndTheGlockenspielShowTheirCatalo
     f.SetInstrument(Named("INT", "TW Organ"));
     page = BuildSuperNATURALAcousticInstrumentPage(f.state);
     ASSERT_EQ(page.rows.size(), 15u);
-    auto names = [](const RowSpec& r) {
+    auto names = [](const GridRow& r) {
         std::vector<std::string> n;
         for (const auto& c : r.cells) n.push_back(c.name.substr(c.name.rfind('_') + 1));
         return n;

@@ -32,7 +32,7 @@ TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndHelpItemsZeroToTwo) {
     sn::AddRows(b, s, ProgramType::SUPERNATURAL_SYNTH_TONE, {level});
     const PageSpec& page = b.page;
     ASSERT_EQ(page.rows.size(), 2u);
-    const RowSpec& switches = page.rows[0];
+    const GridRow& switches = page.rows[0];
     ASSERT_EQ(switches.cells.size(), 3u);
     EXPECT_EQ(switches.row, 0);
     for (int i = 0; i < 3; ++i) {
@@ -43,7 +43,7 @@ TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndHelpItemsZeroToTwo) {
         EXPECT_EQ(box.helpItem, i);
         EXPECT_EQ(box.checked, i != 1);
     }
-    const RowSpec& slider = page.rows[1];
+    const GridRow& slider = page.rows[1];
     EXPECT_EQ(slider.row, 1);
     EXPECT_EQ(slider.cells[0].name, "tbEditTone_superNATURALSynthTone_Common_ToneLevel");
     EXPECT_EQ(slider.cells[0].text, "Tone Level: 100");
