@@ -356,3 +356,44 @@ TEST_F(MainPageTest, RenewalDropsAStateWithoutPortsAndEndsWithTheGridShown) {
 
 }  // namespace
 }  // namespace velmora::librarian
+
+namespace velmora::librarian {
+namespace {
+
+TEST_F(MainPageTest, SettingsComeBackOnTheNextStartAndBadOnesDoNotStopIt) {
+    StartUp(2);
+    page->btnTransposeUp->click();
+    page->cbChannel->setCurrentIndex(3);
+    ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }));
+    page->OnLeaving();
+    EXPECT_EQ(settings.Value("Transpose").toInt(), 12);
+    EXPECT_EQ(settings.Value("MidiChannel").toInt(), 3);
+
+    StartUp(2);  // a new run: a new page and a new shared state
+    EXPECT_EQ(page->lblTranspose->text(), "Keys 48 - 108");
+    EXPECT_EQ(page->keyboardModel.lowKey, 48);
+    EXPECT_EQ(page->cbChannel->currentIndex(), 3);
+    EXPECT_EQ(page->commonState->CurrentPart, 3);
+    page->OnLeaving();
+
+    settings.values["Transpose"] = QStringLiteral("seven");
+    settings.values["MidiChannel"] = 99;
+    settings.values["PutBankInClipboard"] = 5;
+    StartUp(2);
+    EXPECT_EQ(page->lblTranspose->text(), "Keys 36 - 96");
+    EXPECT_EQ(page->cbChannel->currentIndex(), 0);
+    EXPECT_FALSE(page->commonState->midi == nullptr);
+    EXPECT_EQ(settings.Value("Transpose"), QVariant(QStringLiteral("seven"))) << "a bad value is not overwritten by reading";
+}
+
+TEST_F(MainPageTest, InputFollowingEndsAtOnceForPortIdsWithoutADeviceStem) {
+    StartUp(2);
+    page->followOutputPort = true;
+    test::RunFor(40);
+    EXPECT_FALSE(page->followOutputPort);
+    EXPECT_FALSE(page->followingOutputPort);
+    EXPECT_EQ(page->midiInPortComboBox->currentText(), "INTEGRA-7");
+}
+
+}  // namespace
+}  // namespace velmora::librarian
