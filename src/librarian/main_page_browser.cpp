@@ -166,7 +166,11 @@ void MainPage::lvGroups_SelectionChanged() {
                 player.StopPlaying();
                 player.WasPlaying = player.Playing;
             }
-            player.AllowPlay(false);
+            // A stop goes out only where something may play: the page's own selections send nothing else.
+            if (programSelecting > 0 && !player.Playing)
+                btnPlayStop->setEnabled(false);
+            else
+                player.AllowPlay(false);
         } else {
             player.AllowPlay(!commonState->VenderDriverIsInstalled);
             if (player.WasPlaying && !commonState->VenderDriverIsInstalled) player.StartPlaying();

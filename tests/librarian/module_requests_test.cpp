@@ -264,3 +264,30 @@ TEST_F(Requests, StudioSetNamesAreReadOnceAndTheModuleGoesBackToItsStudioSet) {
 
 }  // namespace
 }  // namespace velmora::librarian
+
+namespace velmora::librarian {
+namespace {
+
+TEST_F(Requests, SilenceDuringTheStudioSetNamesEndsTheScanAndItIsReadAgainNextTime) {
+    ASSERT_EQ(module.SeedFromFixture("current-studio-set 3\n"), "");
+    requests->initDone = true;
+    std::set<int> silent;
+    for (int r = 6; r < 40; ++r) silent.insert(r);  // the number and four names come, then nothing
+    backend.Link().options.dropReplies = silent;
+    state->studioSetNames.emplace();
+    ASSERT_TRUE(requests->QueryCurrentStudioSetNumber(true));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_TRUE(requests->chainFailed);
+    EXPECT_FALSE(state->studioSetNames.has_value()) << "a partial list is not kept as if complete";
+    EXPECT_FALSE(requests->studioSetNamesJustRead);
+    test::RunFor(10);
+    EXPECT_EQ(module.CurrentStudioSet(), 2) << "the module is back on the studio set it had";
+    backend.Link().options.dropReplies.clear();
+    state->studioSetNames.emplace();
+    ASSERT_TRUE(requests->QueryCurrentStudioSetNumber(true));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_EQ(state->studioSetNames->size(), 64u);
+}
+
+}  // namespace
+}  // namespace velmora::librarian
