@@ -215,6 +215,9 @@ void MakeCells(const E& e, const C& common, const SnAcousticInstrument& instrume
                 const int index = stored == 0 ? 0 : std::max(stored - row->ComboBoxOffset + 1, -1);
                 const int selected = index == 0 && stored != 0 ? -1 : index;
                 combo = PageSpecBuilder::Combo(e.name, std::move(items), selected);
+                // "Off" alone says little: the row names what it chooses.
+                CellSpec caption = PageSpecBuilder::Label("", "Variation: ");
+                cells.push_back(std::move(caption));
             } else {
                 combo = PageSpecBuilder::Combo(e.name, ItemsInRange(e, instrument), stored - e.offset);
             }

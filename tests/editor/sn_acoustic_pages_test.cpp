@@ -4,6 +4,7 @@
 #include "editor/parameter_map.h"
 #include "editor/sn_acoustic_instrument_page.h"
 #include "editor/tone_pages.h"
+#include "help/help.h"
 #include "model/super_natural_acoustic_instrument_list.h"
 #include "sim/simulated_module.h"
 
@@ -195,7 +196,9 @@ TEST(SnAcousticInstrumentPage, ThePianoTheOrganAndTheGlockenspielShowTheirCatalo
     ASSERT_EQ(page.rows.size(), 4u);
     EXPECT_EQ(page.rows[1].cells[1].helpItem, 38);
     EXPECT_EQ(page.rows[2].cells[1].helpItem, 40);
-    const CellSpec& variation = page.rows[3].cells[0];
+    ASSERT_EQ(page.rows[3].cells.size(), 2u);
+    EXPECT_EQ(page.rows[3].cells[0].text, "Variation: ");
+    const CellSpec& variation = page.rows[3].cells[1];
     EXPECT_EQ(variation.name, SNA_VARIATION_SELECTOR);
     EXPECT_EQ(variation.items, (std::vector<std::string>{"Off", "Dead Stroke"}));
     EXPECT_EQ(variation.selected, 0);
@@ -345,6 +348,38 @@ TEST(SnAcousticPages, EveryControlResolvesInTheChangeTable) {
             }
         }
     }
+}
+
+// Every control the two pages can show has its own help entry at its fixed item, sub-item 0 only.
+TEST(SnAcousticHelp, EveryControlHasItsOwnEntry) {
+    const help::Help help;
+    const auto& table = help.Table();
+    constexpr std::size_t skip = 13;
+    EXPECT_EQ(table.ItemCount(2, 0), skip + 13);
+    EXPECT_EQ(table.ItemCount(2, 1), skip + 53);
+    for (std::size_t k = 0; k < 13; ++k) {
+        ASSERT_NE(table.At(2, 0, skip + k, 0), nullptr) << k;
+        EXPECT_EQ(table.SubItemCount(2, 0, skip + k), 1u);
+    }
+    for (const auto& e : SnAcousticCatalogue()) {
+        SCOPED_TRACE(e.name);
+        const help::HelpItem* item = table.At(2, 1, skip + static_cast<std::size_t>(e.position) + 2, 0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(table.SubItemCount(2, 1, skip + static_cast<std::size_t>(e.position) + 2), 1u);
+        EXPECT_EQ(item->Heading, "SuperNATURAL Acoustic Tone");
+        EXPECT_FALSE(item->Text.empty());
+    }
+    EXPECT_EQ(table.At(2, 0, skip, 0)->Heading, "SuperNATURAL Acoustic tone");
+    EXPECT_EQ(table.At(2, 1, skip + 52, 0)->SpaceAssign, 0x10D1);
+    EXPECT_EQ(table.At(2, 1, skip + 52, 0)->Text, "Some instruments come in different variations.\r\n\r\nSelect variation here.\r\n");
+    EXPECT_EQ(table.At(2, 1, skip + 0, 0)->Text,
+              "Select the instrument bank of the tone.\r\n\r\nINT: Internal sound bank\r\nExSN1–ExSN5: Expanded sound "
+              "bank\r\n\r\n(Remember to load the ExSN# bank into the Integra-7 memory!)\r\n");
+    // The attack-pitch slider named like the scale key shows its own text, not the scale key's.
+    EXPECT_NE(table.At(2, 1, skip + 44, 0)->Text, table.At(2, 1, skip + 43, 0)->Text);
+    EXPECT_EQ(table.ItemCount(2, 3), skip + 12);
+    EXPECT_EQ(table.ItemCount(2, 4), skip + 4);
+    EXPECT_EQ(table.At(2, 3, skip, 0)->Heading, "");
 }
 
 }  // namespace

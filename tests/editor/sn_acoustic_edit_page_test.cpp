@@ -1,0 +1,160 @@
+// The Instrument page of a SuperNATURAL acoustic tone on the Edit page, against the simulated module:
+// the rows of the tone's instrument, an instrument picked in its selector, and the help on focus.
+#include "app/frame.h"
+#include "app/page_registry.h"
+#include "core/common_state.h"
+#include "editor/edit_page.h"
+#include "editor/sn_acoustic_instrument_page.h"
+#include "editor/tone_pages.h"
+#include "librarian/main_page.h"
+#include "librarian/module_requests.h"
+#include "platform/clipboard.h"
+#include "platform/services.h"
+#include "platform/sound_devices.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+
+namespace velmora::editor {
+namespace {
+
+using test::RunUntil;
+
+class SnAcousticEditPageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = std::make_unique<app::Frame>(services);
+        app::RegisterPages(*frame);
+        frame->resize(1280, 800);
+        frame->show();
+        dialogs.QueueAnswer(2);  // no scan of the user tones
+        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
+        ASSERT_TRUE(WaitForMainPage());
+    }
+    void TearDown() override {
+        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
+    }
+    sim::SimulatedModule& Module() { return backend.Module(); }
+    bool WaitForMainPage() {
+        return RunUntil([&] {
+            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
+                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
+        }, 15000);
+    }
+    // An acoustic tone on the given instrument in part 1, opened on the Instrument page.
+    Edit* OpenOn(const SnAcousticInstrument& instrument) {
+        if (!Module().LoadTone(0, 89, 64, 0).empty()) return nullptr;
+        Module().SetParameterValue({0x19, 0x02, 0x00, 0x20}, instrument.bankSelectLsb);
+        Module().SetParameterValue({0x19, 0x02, 0x00, 0x21}, instrument.number);
+        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+        if (!main) return nullptr;
+        main->EditButton->click();
+        if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
+        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
+        if (!RunUntil([&] { return edit->state.Ready(); })) return nullptr;
+        edit->cbEditTone_ParameterPages->setCurrentIndex(1);
+        emit edit->cbEditTone_ParameterPages->activated(1);
+        if (!RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == 1; })) return nullptr;
+        return edit;
+    }
+    bool Return(Edit* edit) {
+        edit->btnEditTone_Return->click();
+        return RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }) &&
+               WaitForMainPage();
+    }
+    static const SnAcousticInstrument& Named(const std::string& bank, const std::string& name) {
+        for (const auto& i : SnAcousticInstruments::Get().All())
+            if (i.bank == bank && i.name == name) return i;
+        throw std::runtime_error("no instrument " + name);
+    }
+    static void Shot(QWidget* w, const QString& name) {
+        QDir().mkpath(QStringLiteral("/work/screenshots"));
+        w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
+    }
+
+    sim::SimBackend backend;
+    platform::MemorySettings settings;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::MemoryClipboard clipboard;
+    platform::FakeSoundDevices sound;
+    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
+    std::unique_ptr<app::Frame> frame;
+};
+
+TEST_F(SnAcousticEditPageTest, APianoAGuitarAndADrumShowTheirOwnControls) {
+    struct Case {
+        const char *bank, *name, *shot, *control;
+    } cases[] = {
+        {"INT", "Concert Grand", "edit-sn-acoustic-instrument-piano", "slEditTone_SuperNATURALAcousticTone_Instrument_StringResonance"},
+        {"INT", "Nylon Guitar", "edit-sn-acoustic-instrument-guitar", "slEditTone_SuperNATURALAcousticTone_Instrument_StrumSpeedCC17"},
+        {"INT", "Steel Drums", "edit-sn-acoustic-instrument-drum", "slEditTone_SuperNATURALAcousticTone_Instrument_RollSpeedCC17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = Module().received.size();
+        Edit* edit = OpenOn(Named(c.bank, c.name));
+        ASSERT_NE(edit, nullptr);
+        // Reading and building sent requests only.
+        for (std::size_t i = before; i < Module().received.size(); ++i)
+            EXPECT_NE(Module().received[i][6], core::COMMAND_DT1) << "a DT1 while the page was built";
+        auto* bank = edit->Control<QComboBox>(QString::fromLatin1(SNA_BANK_SELECTOR));
+        auto* number = edit->Control<QComboBox>(QString::fromLatin1(SNA_INSTRUMENT_SELECTOR));
+        ASSERT_TRUE(bank && number);
+        EXPECT_EQ(bank->currentText().toStdString(), c.bank);
+        EXPECT_TRUE(number->currentText().endsWith(QString::fromLatin1(c.name)));
+        EXPECT_NE(edit->Control<QWidget>(QString::fromLatin1(c.control)), nullptr);
+        Shot(edit, QString::fromLatin1(c.shot));
+        ASSERT_TRUE(Return(edit));
+    }
+}
+
+TEST_F(SnAcousticEditPageTest, PickingAnInstrumentSendsItsTwoBytesAndShowsItsControls) {
+    Edit* edit = OpenOn(Named("INT", "Concert Grand"));
+    ASSERT_NE(edit, nullptr);
+    auto* number = edit->Control<QComboBox>(QString::fromLatin1(SNA_INSTRUMENT_SELECTOR));
+    ASSERT_NE(number, nullptr);
+    const SnAcousticInstrument& organ = Named("INT", "TW Organ");
+    const std::size_t before = Module().received.size();
+    const int builds = edit->pageBuilds;
+    number->setCurrentIndex(organ.position);
+    emit number->activated(organ.position);
+    ASSERT_TRUE(RunUntil([&] { return edit->pageBuilds > builds && edit->state.Ready(); }));
+    ASSERT_EQ(Module().received.size(), before + 1);
+    EXPECT_EQ(Module().received.back(),
+              core::SystemExclusiveDT1Message(Address{0x19, 0x02, 0x00, 0x20}, Bytes{organ.bankSelectLsb, organ.number}));
+    EXPECT_NE(edit->Control<QComboBox>(QStringLiteral("cbEditTone_SuperNATURALAcousticTone_Instrument_HarmonicBar16")),
+              nullptr);
+    EXPECT_EQ(edit->ShownPage().Find("slEditTone_SuperNATURALAcousticTone_Instrument_StringResonance"), nullptr);
+    // The page shows what the module now holds.
+    auto* recharge = edit->Control<QSlider>(QStringLiteral("slEditTone_SuperNATURALAcousticTone_Instrument_PercussionRechargeTime"));
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(recharge->value(), *Module().ParameterValue({0x19, 0x02, 0x00, 0x34}));
+    EXPECT_EQ(recharge->maximum(), 10);
+    // A move at the slider's end is in the organ's range.
+    recharge->setValue(recharge->maximum());
+    EXPECT_EQ(*Module().ParameterValue({0x19, 0x02, 0x00, 0x34}), 10);
+    EXPECT_EQ(edit->Control<QLabel>(QStringLiteral("tbEditTone_SuperNATURALAcousticTone_Instrument_PercussionRechargeTime"))->text(),
+              QStringLiteral("Percussion Recharge Time: 10"));
+    Shot(edit, QStringLiteral("edit-sn-acoustic-instrument-organ"));
+}
+
+TEST_F(SnAcousticEditPageTest, FocusShowsTheControlsOwnHelpWhateverTheInstrumentShows) {
+    Edit* edit = OpenOn(Named("INT", "TW Organ"));
+    ASSERT_NE(edit, nullptr);
+    auto* bar8 = edit->Control<QComboBox>(QStringLiteral("cbEditTone_SuperNATURALAcousticTone_Instrument_HarmonicBar8"));
+    ASSERT_NE(bar8, nullptr);
+    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(bar8, &event);
+    EXPECT_EQ(edit->HelpGrid->HeadingText(), QStringLiteral("SuperNATURAL Acoustic Tone"));
+    EXPECT_TRUE(edit->HelpGrid->tbEditToneHelpsText->text().contains(QStringLiteral("Harmonic Bar 8'")));
+}
+
+}  // namespace
+}  // namespace velmora::editor
