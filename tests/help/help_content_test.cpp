@@ -49,15 +49,18 @@ TEST_F(HelpContent, TheTableFileReadsWithoutProblems) {
 }
 
 TEST_F(HelpContent, SharedEntriesOfEveryToneType) {
-    const std::size_t expected[kToneTypeCount] = {205, 169, 49, 133, 73};
+    // With the entries of each tone type's own help file: the SuperNATURAL acoustic tone's 82 (its
+    // Save/Delete page among them, one page past its parameter pages).
+    const std::size_t expected[kToneTypeCount] = {205, 169, 49 + 82, 133, 73};
     const std::size_t pages[kToneTypeCount] = {17, 14, 4, 11, 6};
+    const std::size_t savePageItems[kToneTypeCount] = {0, 0, 13 + 4, 0, 0};
     EXPECT_EQ(help->Skip(), 13);
     for (std::uint8_t t = 0; t < kToneTypeCount; ++t) {
         SCOPED_TRACE(int(t));
         std::size_t entries = 0;
         Table().ForEach([&](std::size_t tt, std::size_t, std::size_t, std::size_t, const HelpItem&) { entries += tt == t; });
         EXPECT_EQ(entries, expected[t]);
-        EXPECT_EQ(Table().PageCount(t), pages[t]);
+        EXPECT_EQ(Table().PageCount(t), pages[t] + (savePageItems[t] > 0 ? 1 : 0));
         const HelpItem* description = Table().At(t, 0, 0, 0);
         ASSERT_NE(description, nullptr);
         EXPECT_EQ(description->Heading, help->commonStrings[t]);
@@ -71,8 +74,8 @@ TEST_F(HelpContent, SharedEntriesOfEveryToneType) {
                 EXPECT_EQ(topBar->Text, help->commonStrings[4 + i]);
                 EXPECT_EQ(topBar->SpaceAssign, 0x10D0);
             }
-        // The save page (the index after the list) and the file pages have nothing.
-        EXPECT_EQ(Table().ItemCount(t, pages[t]), 0u);
+        // The save page (the index after the list) has only what the tone type's own file gives it.
+        EXPECT_EQ(Table().ItemCount(t, pages[t]), savePageItems[t]);
     }
     // Pages other than 0 hold no item 0, so an unknown item there shows nothing.
     EXPECT_EQ(Table().SubItemCount(0, 3, 0), 0u);
