@@ -111,6 +111,13 @@ TEST_F(SnAcousticEditPageTest, APianoAGuitarAndADrumShowTheirOwnControls) {
         EXPECT_TRUE(number->currentText().endsWith(QString::fromLatin1(c.name)));
         EXPECT_NE(edit->Control<QWidget>(QString::fromLatin1(c.control)), nullptr);
         Shot(edit, QString::fromLatin1(c.shot));
+        if (std::string(c.name) == "Concert Grand") {
+            edit->cbEditTone_ParameterPages->setCurrentIndex(0);
+            emit edit->cbEditTone_ParameterPages->activated(0);
+            ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == 0; }));
+            EXPECT_NE(edit->Control<QSlider>(QStringLiteral("slEditTone_SuperNATURALAcousticTone_Common_VibratoDelay")), nullptr);
+            Shot(edit, QStringLiteral("edit-sn-acoustic-common"));
+        }
         ASSERT_TRUE(Return(edit));
     }
 }
