@@ -447,6 +447,10 @@ void Edit::RemoveControls() {
     while (QLayoutItem* item = controlsLayout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
             w->hide();
+            // Until they are deleted, the old controls must not answer to their names in place of
+            // the new page's controls.
+            w->setObjectName(QString());
+            for (QWidget* child : w->findChildren<QWidget*>()) child->setObjectName(QString());
             w->deleteLater();
         }
         delete item;

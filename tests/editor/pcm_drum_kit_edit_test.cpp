@@ -1,0 +1,175 @@
+// The PCM drum kit's pages on the Edit page, through the program's own frame, against the simulated
+// module: building a page sends nothing, the key and partial selectors choose what the pages show
+// and where a change goes, focus shows each control's help, and the Wave, WMT and Compressor pages
+// are photographed.
+#include "app/frame.h"
+#include "app/page_registry.h"
+#include "core/common_state.h"
+#include "editor/edit_page.h"
+#include "editor/tone_pages.h"
+#include "help/help_keys.h"
+#include "librarian/main_page.h"
+#include "librarian/module_requests.h"
+#include "platform/clipboard.h"
+#include "platform/services.h"
+#include "platform/sound_devices.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+
+namespace velmora::editor {
+namespace {
+
+using test::RunUntil;
+
+class PcmDrumKitEdit : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = std::make_unique<app::Frame>(services);
+        app::RegisterPages(*frame);
+        frame->resize(1280, 800);
+        frame->show();
+        dialogs.QueueAnswer(2);  // no scan of the user tones
+        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
+        ASSERT_TRUE(RunUntil([&] {
+            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
+                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
+        }, 15000));
+        ASSERT_EQ(Module().LoadTone(0, 86, 64, 0), "");
+        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+        main->EditButton->click();
+        ASSERT_TRUE(RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; }));
+        edit = qobject_cast<Edit*>(frame->CurrentPage());
+        ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }));
+        ASSERT_EQ(edit->state.currentProgramType, ProgramType::PCM_DRUM_KIT);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
+    }
+
+    sim::SimulatedModule& Module() { return backend.Module(); }
+    bool ChoosePage(int index) {
+        edit->cbEditTone_ParameterPages->setCurrentIndex(index);
+        emit edit->cbEditTone_ParameterPages->activated(index);
+        return RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == index; });
+    }
+    // A selector that re-reads the key's block: done once the page has been built again.
+    bool Select(QComboBox* selector, int index) {
+        const int before = edit->pageBuilds;
+        selector->setCurrentIndex(index);
+        emit selector->activated(index);
+        return RunUntil([&] { return edit->pageBuilds > before && edit->state.Ready(); });
+    }
+    std::size_t DataSetsSince(std::size_t from) {
+        std::size_t n = 0;
+        for (std::size_t i = from; i < backend.Module().received.size(); ++i)
+            if (backend.Module().received[i][6] == core::COMMAND_DT1) ++n;
+        return n;
+    }
+    static void Focus(QWidget* w) {
+        QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &event);
+    }
+    void Shot(const QString& name) {
+        QDir().mkpath(QStringLiteral("/work/screenshots"));
+        edit->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
+    }
+
+    sim::SimBackend backend;
+    platform::MemorySettings settings;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::MemoryClipboard clipboard;
+    platform::FakeSoundDevices sound;
+    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
+    std::unique_ptr<app::Frame> frame;
+    Edit* edit = nullptr;
+};
+
+TEST_F(PcmDrumKitEdit, PagesShowTheChosenKeyAndLayerSendNothingWhenBuiltAndSendWhatTheUserMoves) {
+    const std::size_t start = Module().received.size();
+    for (int page = 0; page < 12; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(ChoosePage(page));
+        EXPECT_TRUE(edit->ShownPage().note.empty());
+    }
+    EXPECT_EQ(DataSetsSince(start), 0u) << "showing a page sent a value";
+
+    // Key 108, layer 4: the Wave page shows that layer and its pan goes to that key's block.
+    ASSERT_TRUE(ChoosePage(1));
+    ASSERT_TRUE(Select(edit->cbEditTone_KeySelector, 87));
+    ASSERT_TRUE(Select(edit->cbEditTone_PartialSelector, 3));
+    ASSERT_EQ(edit->state.currentKey, 87);
+    ASSERT_EQ(edit->state.currentPartial, 3);
+    EXPECT_EQ(edit->Control<QLabel>(QStringLiteral("tbEditTone_Wave_WaveNumberL"))->text(),
+              QStringLiteral("Left wave (mono), Partial 4:"));
+    auto* pan = edit->Control<QSlider>(QStringLiteral("slEditTone_PCMDrumKit_Wave_WMTWavePan"));
+    ASSERT_NE(pan, nullptr);
+    const std::size_t before = Module().received.size();
+    pan->setValue(-20);
+    EXPECT_EQ(DataSetsSince(before), 1u);
+    // Key 108's block 19 11 3E 00; layer 4's pan at 0x36 + 3 * 29 = 0x8D, written 01 0D.
+    EXPECT_EQ(Module().ParameterValue({0x19, 0x11, 0x3F, 0x0D}), 44);
+    EXPECT_EQ(edit->Control<QLabel>(QStringLiteral("tbEditTone_PCMDrumKit_Wave_WMTWavePan"))->text(),
+              QStringLiteral("WMT Wave Pan: -20"));
+    Shot(QStringLiteral("pcm-drum-kit-wave"));
+
+    ASSERT_TRUE(ChoosePage(2));
+    auto* upper = edit->Control<QSlider>(QStringLiteral("slEditTone_PCMDrumKit_WMT_WMTVelocityRangeUpper"));
+    ASSERT_NE(upper, nullptr);
+    upper->setValue(100);
+    EXPECT_EQ(Module().ParameterValue({0x19, 0x11, 0x3F, 0x12}), 100);  // 0x3B + 87 = 0x92, written 01 12
+    Shot(QStringLiteral("pcm-drum-kit-wmt"));
+
+    ASSERT_TRUE(ChoosePage(10));
+    auto* ratio = edit->Control<QComboBox>(QStringLiteral("cbEditTone_PCMDrumKit_Compressor_CompRatio5"));
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_EQ(ratio->count(), 20);
+    ratio->setCurrentIndex(19);
+    emit ratio->activated(19);
+    EXPECT_EQ(Module().ParameterValue({0x19, 0x10, 0x08, 0x4A}), 19);
+    Shot(QStringLiteral("pcm-drum-kit-compressor"));
+    ASSERT_TRUE(ChoosePage(11));
+    Shot(QStringLiteral("pcm-drum-kit-equalizer"));
+}
+
+TEST_F(PcmDrumKitEdit, FocusShowsTheHelpOfEachControlAndTheChoiceOfAFilterType) {
+    const auto& table = edit->Help->Table();
+    const struct {
+        int page;
+        const char* control;
+        int item;
+    } cases[] = {{0, "cbEditTone_PCMDrumKit_Common_PhraseNumber", 0},
+                 {1, "slEditTone_PCMDrumKit_Wave_WMTWavePan", 15},
+                 {2, "slEditTone_PCMDrumKit_WMT_WMTVelocityFadeWidthLower", 8},
+                 {8, "slEditTone_PCMDrumKit_TVA_TVAEnvTime2VelocitySens", 1},
+                 {10, "cbEditTone_PCMDrumKit_Compressor_CompAttackTime3", 9},
+                 {11, "slEditTone_PCMDrumKit_Equalizer_EQHighGain5", 47}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_TRUE(ChoosePage(c.page));
+        auto* w = edit->Control<QWidget>(QString::fromLatin1(c.control));
+        ASSERT_NE(w, nullptr);
+        Focus(w);
+        const help::HelpItem* expected = table.Find(1, static_cast<std::uint8_t>(c.page), static_cast<std::uint8_t>(13 + c.item), 0);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(edit->Help->LastShown(), expected);
+    }
+    const help::HelpItem* unit4 = table.Find(1, 10, 13 + 9, 0);
+    EXPECT_EQ(unit4->Text, "Time from when the input 4 exceeds the threshold until compression 4 begins.\r\n");
+    // A new filter type shows its own entry before it is sent.
+    ASSERT_TRUE(ChoosePage(5));
+    auto* type = edit->Control<QComboBox>(QStringLiteral("cbEditTone_PCMDrumKit_TVF_TVFFilterType"));
+    type->setCurrentIndex(5);
+    emit type->activated(5);
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(1, 5, 13, 5));
+}
+
+}  // namespace
+}  // namespace velmora::editor
