@@ -628,6 +628,15 @@ void MainPage::Timer_Tick() {
         }
         requests->showCurrentToneReadFromI7 = false;
     }
+    if (requests->scanning && PleaseWaitWhileScanning->isVisible()) {
+        const auto p = requests->Progress();
+        if (!p.group.isEmpty())
+            txtScanning->setText(tr("Please wait while scanning user tones from your INTEGRA-7...\n\n%1, slot %2\n%3 user "
+                                    "tones and kits found so far")
+                                     .arg(p.group)
+                                     .arg(p.slot)
+                                     .arg(p.found));
+    }
     if (requests->toneNamesRead) {
         ShowMainGrid();
         requests->toneNamesRead = false;

@@ -210,8 +210,8 @@ void MainPage::lvCategories_SelectionChanged() {
 }
 
 void MainPage::ShowBrowserHeadings(bool studioSets) {
-    categoryHeading->setText(studioSets ? tr("<b>Studio set</b> (the INTEGRA-7 switches to the one you choose)")
-                                        : tr("<b>Category</b>"));
+    categoryHeading->setText(studioSets ? tr("<b>Studio set</b>") : tr("<b>Category</b>"));
+    lvCategories->setToolTip(studioSets ? tr("The INTEGRA-7 switches to the studio set you choose.") : QString());
 }
 
 void MainPage::PopulateStudioSetSelector() {

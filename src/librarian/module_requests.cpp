@@ -312,6 +312,16 @@ bool ModuleRequests::StartUserToneScan(bool all) {
 
 int ModuleRequests::CurrentType() const { return typeIndex; }
 
+ModuleRequests::ScanProgress ModuleRequests::Progress() const {
+    ScanProgress p;
+    if (typeIndex < 0 || typeIndex >= static_cast<int>(SlotTypes().size())) return p;
+    const auto& t = SlotTypes()[static_cast<std::size_t>(typeIndex)];
+    p.group = QString::fromLatin1(t.group);
+    p.slot = (lsb * t.lastProgram) + pc;
+    p.found = commonState ? userToneIndex - commonState->toneList.PresetsCount : 0;
+    return p;
+}
+
 void ModuleRequests::QuerySlot() {
     const auto& t = SlotTypes()[static_cast<std::size_t>(typeIndex)];
     Request r;

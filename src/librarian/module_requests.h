@@ -109,6 +109,14 @@ public:
     QStringList StudioSetSelectorItems() const;
 
     bool ChainRunning() const { return awaiting; }
+    // Where the user-tone scan stands, for the waiting panel: the type's group, the slot (from 1)
+    // and how many user tones and kits it has found.
+    struct ScanProgress {
+        QString group;
+        int slot = 0;
+        int found = 0;
+    };
+    ScanProgress Progress() const;
     Chain RunningChain() const { return awaiting ? chain : Chain::NONE; }
     // What left and came back, for the tests and the wire statistics.
     int RequestsSent() const { return requestsSent; }

@@ -397,3 +397,22 @@ TEST_F(MainPageTest, InputFollowingEndsAtOnceForPortIdsWithoutADeviceStem) {
 
 }  // namespace
 }  // namespace velmora::librarian
+
+namespace velmora::librarian {
+namespace {
+
+TEST_F(MainPageTest, TheScanShowsWhereItStands) {
+    ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Warm Pad\n"), "");
+    backend.Link().options.replyDelayMs = 2;
+    dialogs.QueueAnswer(0);  // every slot
+    Open();
+    ASSERT_TRUE(test::RunUntil([&] { return page->requests->scanning && page->txtScanning->text().contains("slot 20"); }, 15000));
+    EXPECT_TRUE(page->PleaseWaitWhileScanning->isVisible());
+    EXPECT_FALSE(page->gridMainPage->isVisible());
+    EXPECT_TRUE(page->txtScanning->text().startsWith("Please wait while scanning user tones from your INTEGRA-7..."));
+    EXPECT_TRUE(page->txtScanning->text().contains("1 user tones and kits found"));
+    Shot("main-page-scanning");
+}
+
+}  // namespace
+}  // namespace velmora::librarian
