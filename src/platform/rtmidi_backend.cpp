@@ -132,7 +132,10 @@ private:
                                       Qt::QueuedConnection);
         }
     }
-    static void OnError(RtMidiError::Type, const std::string& text, void* user) {
+    static void OnError(RtMidiError::Type type, const std::string& text, void* user) {
+        // Warnings (a full input queue, a dropped message) leave the port working; only errors mean
+        // the port is lost, and pages take PortError for that.
+        if (type == RtMidiError::WARNING || type == RtMidiError::DEBUG_WARNING) return;
         auto* self = static_cast<RtIn*>(user);
         QMetaObject::invokeMethod(self, [self, t = QString::fromStdString(text)] { emit self->PortError(t); },
                                   Qt::QueuedConnection);
