@@ -72,7 +72,10 @@ start)
         exit 1
     fi
     # setsid: the server must not die with CTest's process group of this one step, only when stopped.
-    setsid jackd --no-realtime -n "$server" -d dummy -r 48000 -p 256 </dev/null >"$log_file" 2>&1 &
+    # -t: a test machine under full load can stall a client for a long while; with the default client
+    # time-out the server then gives up on its clients and the tests lose their ports. A long period
+    # keeps the wake-ups few.
+    setsid jackd --no-realtime -t 10000 -n "$server" -d dummy -r 48000 -p 1024 </dev/null >"$log_file" 2>&1 &
     echo $! >"$pid_file"
     for _ in $(seq 1 100); do
         # The child may not have become jackd yet, so only its being alive counts here.
