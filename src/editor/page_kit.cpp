@@ -85,6 +85,20 @@ std::string TimeOrNoteText(int stored) {
     return std::to_string(stored);
 }
 
+double AdjustSliderStep(double v, double s) {
+    const double r = std::fmod(v, s);
+    if (v > 0) {
+        if (r == 1) return v + s - 1;
+        if (r == s - 1) return v - (s - 1);
+        if (r < s / 2) return v - r;
+        return v - r + s;
+    }
+    if (r == -1) return v - (s - 1);
+    if (r == -(s - 1)) return v + s - 1;
+    if (std::fabs(r) < s / 2) return v - r;
+    return v - r - s;
+}
+
 std::string LabelNameOf(const std::string& sliderName) {
     return sliderName.starts_with("sl") ? "tb" + sliderName.substr(2) : "tb" + sliderName;
 }

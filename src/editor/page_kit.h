@@ -114,6 +114,11 @@ struct ParameterControl {
     ChangeAction action = ChangeAction::STORE_AND_SEND;
 };
 
+// A slider value snapped to multiples of `step`, for sliders that move in steps the slider itself
+// does not know: a move of one up or down from a multiple goes to the next multiple that way, other
+// values to the nearest multiple (half a step away from zero).
+double AdjustSliderStep(double value, double step);
+
 // "slEditTone_X_Y" -> "tbEditTone_X_Y": the label that belongs to a slider.
 std::string LabelNameOf(const std::string& sliderName);
 

@@ -136,5 +136,11 @@ TEST(PageKit, TextsOfStoredValues) {
     EXPECT_EQ(KEYFOLLOW.Shown(54), -100);
 }
 
+TEST(PageKit, AdjustSliderStepSnapsToTheStep) {
+    const std::pair<double, double> cases[] = {{31, 40},  {39, 30},  {33, 30},  {35, 40},   {-31, -40}, {-39, -30},
+                                               {-33, -30}, {-35, -40}, {199, 190}, {-199, -190}, {0, 0},   {50, 50}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(AdjustSliderStep(in, 10), out) << in;
+}
+
 }  // namespace
 }  // namespace velmora::editor
