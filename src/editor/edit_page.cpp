@@ -446,9 +446,10 @@ void Edit::RemoveControls() {
     // rebuild is never deleted under its feet, because rebuilds from control signals are deferred.
     while (QLayoutItem* item = controlsLayout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
+            // Out of the grid at once, so that no look-up by name finds a control of the old page;
+            // deleted once the signal that may be running in one of them has returned.
             w->hide();
-            // Until they are deleted, the old controls must not answer to their names in place of
-            // the new page's controls.
+            w->setParent(nullptr);
             w->setObjectName(QString());
             for (QWidget* child : w->findChildren<QWidget*>()) child->setObjectName(QString());
             w->deleteLater();
