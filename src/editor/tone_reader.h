@@ -24,7 +24,7 @@ struct RequestSpec {
     RequestTerm term = RequestTerm::NONE;
 };
 
-// The spec of a block request; none for NONE, the tone-type request and values never sent.
+// How a block request is addressed and sized; none for NONE, the tone-type request and values never sent.
 const RequestSpec* FindRequest(CurrentMidiRequest request);
 // The chain of block requests of a tone type, in order.
 std::span<const CurrentMidiRequest> ChainOf(ProgramType type);

@@ -409,6 +409,15 @@ TEST_F(EditPageTest, ChangingTheToneTypeAsksFirstAndThenReadsTheNewTone) {
     EXPECT_EQ(Module().PreviewChannel(), 0);
 }
 
+TEST_F(EditPageTest, WithTheVendorDriverThePreviewIsNotOffered) {
+    ASSERT_EQ(Module().LoadTone(0, 89, 64, 0), "");
+    state->VenderDriverIsInstalled = true;
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->btnEditTone_Play->isEnabled());
+    EXPECT_TRUE(edit->btnEditTone_Return->isEnabled());
+}
+
 TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {
     ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
     Edit* edit = Open();
