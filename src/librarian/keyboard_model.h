@@ -19,7 +19,7 @@ struct Note {
 };
 
 // The note and velocity for a point (x, y) on a picture of w x h. The lower 44 % are the 36 white
-// keys, the upper part 61.7 semitone slots; velocity rises from the top of each band to its bottom.
+// keys, the upper band 61.7 semitone slots; velocity rises from the top of each band to its bottom.
 // Points outside the picture count as its nearest edge.
 Note NoteFromMousePosition(double x, double y, double w, double h, int transpose);
 
