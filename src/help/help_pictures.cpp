@@ -398,6 +398,37 @@ void DrawStructure(QPainter& p, const QStringList& rowLabels, const QStringList&
 
 // ---- the registry -------------------------------------------------------------------------------
 
+// A drum key's wave layer answers to a window of velocities: full level from the range's lower to
+// its upper limit, fading in below and out above over the fade widths. `part` marks the parameter
+// the picture is for: 0 fade width lower, 1 range lower, 2 range upper, 3 fade width upper.
+void DrawVelocityWindow(QPainter& p, int part) {
+    Axes(p, kPlot, QStringLiteral("Velocity (1-127)"), QStringLiteral("Level of the wave"));
+    const double fadeLo = 0.12, lo = 0.32, hi = 0.56, fadeHi = 0.74;  // clear of the axis caption
+    Curve(p, kPlot, [=](double t) {
+        if (t < fadeLo || t > fadeHi) return 0.0;
+        if (t < lo) return 0.85 * (t - fadeLo) / (lo - fadeLo);
+        if (t > hi) return 0.85 * (fadeHi - t) / (fadeHi - hi);
+        return 0.85;
+    });
+    const auto x = [](double t) { return kPlot.left() + t * kPlot.width(); };
+    const double y = kPlot.bottom() + 8;
+    const double spans[4][2] = {{fadeLo, lo}, {lo, lo}, {hi, hi}, {hi, fadeHi}};
+    const QString names[4] = {QStringLiteral("Fade width lower"), QStringLiteral("Range lower"),
+                              QStringLiteral("Range upper"), QStringLiteral("Fade width upper")};
+    for (int i = 0; i < 4; ++i) {
+        const bool marked = i == part;
+        const QColor color = marked ? kAccent : kMuted;
+        const double from = x(spans[i][0]), to = x(spans[i][1]);
+        p.setPen(QPen(color, marked ? 2.5 : 1.5, from == to ? Qt::DashLine : Qt::SolidLine));
+        if (from == to) p.drawLine(QPointF(from, kPlot.top() + 20), QPointF(from, kPlot.bottom()));
+        else p.drawLine(QPointF(from, y), QPointF(to, y));
+        const double centre = (from + to) / 2;
+        const double row = i == 0 || i == 3 ? y + 4 : kPlot.top() - 2;
+        Caption(p, QRectF(centre - 75, row, 150, 20), names[i], Qt::AlignHCenter | Qt::AlignTop, marked ? 15 : 13,
+                color);
+    }
+}
+
 struct Registry {
     std::map<std::string, Painter, std::less<>> painters;
     std::map<std::string, QImage, std::less<>> drawn;
@@ -492,6 +523,9 @@ struct Registry {
             DrawStructure(p, {"Key A0", "Key A#0", "...", "Key C8"}, {"WMT: 4 waves", "TVF", "TVA"},
                           {"COMP+EQ", "MFX"}, QStringLiteral("88 keys, one partial each; the six COMP+EQ units serve the Drum Comp+EQ Assign part."));
         });
+        for (int part = 0; part < 4; ++part)
+            painters.emplace(QStringLiteral("PCM-D/WMT_%1.png").arg(part + 1, 2, 10, QLatin1Char('0')).toStdString(),
+                             [part](QPainter& p) { DrawVelocityWindow(p, part); });
         painters.emplace("SN-A/01.png", [](QPainter& p) {
             DrawStructure(p, {"Tone"}, {"INST", "Modify"}, {"MFX", "Output"},
                           QStringLiteral("One modelled instrument with its own playing parameters."));
