@@ -353,16 +353,23 @@ void Edit::UpdateKeySelector() {
         first = SN_DRUM_FIRST_NOTE;
         count = SN_DRUM_KEYS;
     }
-    for (int i = 0; i < count; ++i)
-        cbEditTone_KeySelector->addItem(
-            QStringLiteral("Key %1 (%2)").arg(first + i).arg(Q(KeyNames()[static_cast<std::size_t>(first + i)])));
+    // The instrument on a key from the drum key-name table (as the main page's keyboard shows it);
+    // "" where the table does not name it.
+    const auto sharedName = [&](int key) {
+        const int index = first - KEY_NAME_FIRST_NOTE + key;
+        if (!commonState || index < 0 || static_cast<std::size_t>(index) >= commonState->keyNames.size()) return QString();
+        return Q(commonState->keyNames[static_cast<std::size_t>(index)]).trimmed();
+    };
+    for (int i = 0; i < count; ++i) {
+        QString item = QStringLiteral("Key %1 (%2)").arg(first + i).arg(Q(KeyNames()[static_cast<std::size_t>(first + i)]));
+        const QString instrument = sharedName(i);
+        if (!instrument.isEmpty()) item += QStringLiteral(": ") + instrument;
+        cbEditTone_KeySelector->addItem(item);
+    }
     if (count > 0) cbEditTone_KeySelector->setCurrentIndex(state.currentKey < count ? state.currentKey : 0);
-    // The key's name from the shared list (as the main page's keyboard shows it), else the kit's own.
-    QString name;
-    const int index = first - KEY_NAME_FIRST_NOTE + state.currentKey;
-    if (commonState && index >= 0 && static_cast<std::size_t>(index) < commonState->keyNames.size())
-        name = Q(commonState->keyNames[static_cast<std::size_t>(index)]);
-    else if (state.currentProgramType == P::PCM_DRUM_KIT && state.tone.pCMDrumKit)
+    // The key's name from the table, else the kit's own name for the key.
+    QString name = sharedName(state.currentKey);
+    if (name.isEmpty() && state.currentProgramType == P::PCM_DRUM_KIT && state.tone.pCMDrumKit)
         name = Q(state.tone.pCMDrumKit->pCMDrumKitPartial.Name).trimmed();
     tbEditTone_KeyName->setText(name);
 }

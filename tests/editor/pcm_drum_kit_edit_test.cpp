@@ -173,3 +173,26 @@ TEST_F(PcmDrumKitEdit, FocusShowsTheHelpOfEachControlAndTheChoiceOfAFilterType) 
 
 }  // namespace
 }  // namespace velmora::editor
+
+namespace velmora::editor {
+namespace {
+
+TEST_F(PcmDrumKitEdit, TheKeySelectorNamesEachKeyFromTheDrumKeyNameTable) {
+    std::vector<std::string> names(88);
+    names[36 - 21] = "Kick 1";
+    names[108 - 21] = "Applause";
+    edit->commonState->keyNames = names;
+    ASSERT_TRUE(Select(edit->cbEditTone_KeySelector, 108 - 21));
+    EXPECT_EQ(edit->cbEditTone_KeySelector->count(), 88);
+    EXPECT_EQ(edit->cbEditTone_KeySelector->itemText(36 - 21), QStringLiteral("Key 36 (C2): Kick 1"));
+    EXPECT_EQ(edit->cbEditTone_KeySelector->itemText(0), QStringLiteral("Key 21 (A)"));
+    EXPECT_EQ(edit->cbEditTone_KeySelector->currentText(), QStringLiteral("Key 108 (C8): Applause"));
+    EXPECT_EQ(edit->tbEditTone_KeyName->text(), QStringLiteral("Applause"));
+    // A key the table does not name shows the kit's own name for it.
+    ASSERT_TRUE(Select(edit->cbEditTone_KeySelector, 60 - 21));
+    EXPECT_EQ(edit->tbEditTone_KeyName->text(),
+              QString::fromStdString(edit->state.tone.pCMDrumKit->pCMDrumKitPartial.Name).trimmed());
+}
+
+}  // namespace
+}  // namespace velmora::editor
