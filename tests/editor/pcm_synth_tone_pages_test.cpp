@@ -7,6 +7,11 @@
 #include "editor/pcm_synth_tone_kit.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
+#include "data/data_files.h"
+#include "help/help.h"
+#include "help/help_keys.h"
+#include "help/help_pictures.h"
+#include "help/help_table_data.h"
 #include "sim/simulated_module.h"
 
 #include <gtest/gtest.h>
@@ -450,6 +455,81 @@ TEST_F(PcmSynthTonePages, AControlWhoseBlockIsMissingIsShownDisabledAndSendsNoth
     EXPECT_FALSE(page.Find("cbEditTone_PCMSynthTone_Partial1Switch")->enabled);
     EXPECT_FALSE(Move("cbEditTone_PCMSynthTone_Partial1Switch", Box(true)).handled);
     EXPECT_FALSE(Move("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", SliderAt(3)).handled);
+}
+
+// The help of the pages: every control has its entry at [0][page][Skip + item], the per-choice lists
+// have one entry per choice, and the texts the help quotes are there byte for byte.
+TEST_F(PcmSynthTonePages, EveryControlHasItsHelpEntryAndTheQuotedTextsAreExact) {
+    std::vector<std::string> problems;
+    help::ReadHelpTable(data::kHelpPcmSynthToneTsv, help::kSkip, [](const help::HelpTableRow&) {}, &problems);
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems[0]);
+    const help::Help help;
+    const help::HelpTable& table = help.Table();
+    for (int page = 0; page < kPages; ++page) {
+        SCOPED_TRACE(Pcm().pages[static_cast<std::size_t>(page)].name);
+        const auto p = static_cast<std::uint8_t>(page);
+        EXPECT_EQ(table.ItemCount(0, p), static_cast<std::size_t>(help::kSkip + kControlCount[page]));
+        for (const CellSpec* cell : Build(page).Cells()) {
+            if (cell->kind == CellKind::LABEL) continue;
+            const auto item = static_cast<std::uint8_t>(help::kSkip + cell->helpItem);
+            const help::HelpItem* entry = table.At(0, p, item, 0);
+            ASSERT_NE(entry, nullptr) << cell->name;
+            EXPECT_FALSE(entry->Text.empty()) << cell->name;
+        }
+    }
+    const struct {
+        int page, item;
+        std::size_t choices;
+    } perChoice[] = {{1, 12, 4}, {2, 7, 10}, {2, 9, 10}, {5, 4, 7}, {5, 8, 8}, {6, 5, 8}, {7, 5, 8}, {7, 9, 4},
+                     {10, 4, 13}, {11, 4, 13}, {14, 6, 34}, {14, 9, 34}, {14, 12, 34}, {14, 15, 34}};
+    for (const auto& c : perChoice) {
+        SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.item));
+        EXPECT_EQ(table.SubItemCount(0, static_cast<std::size_t>(c.page), help::kSkip + static_cast<std::size_t>(c.item)),
+                  c.choices);
+    }
+    auto text = [&](int page, int item, int sub = 0) {
+        const help::HelpItem* e = table.At(0, static_cast<std::size_t>(page), help::kSkip + static_cast<std::size_t>(item),
+                                           static_cast<std::size_t>(sub));
+        return e ? *e : help::HelpItem("", "", "<none>", "", 0);
+    };
+    EXPECT_EQ(text(0, 2).Text, "This slider lets you set a default tone level for the current tone you are editing.");
+    EXPECT_EQ(text(0, 2).Heading, "PCM synth tone");
+    EXPECT_EQ(text(0, 6).Image, "PCM/Common_01.png");
+    EXPECT_EQ(text(0, 6).SpaceAssign, 0x1075);
+    EXPECT_NE(text(0, 12).Text.find("\r\nThis parameter can be controlled using the Matrix Control.\r\n\r\nNOTE"),
+              std::string::npos);
+    for (int page = 1; page <= 14; ++page) {
+        EXPECT_EQ(text(page, 2).Text, "Switch for partial 3 sound. Turn on if you wish to use and hear it.\r\n");
+    }
+    EXPECT_EQ(text(2, 4).Text, "Selects what partial you are working on.\r\n");
+    EXPECT_EQ(text(2, 9, 3).Heading, "Determines how partial partial 3 and 4 are connected.\r\n");
+    EXPECT_EQ(text(2, 7, 9).HeadingImage, "PMT/PMT_10.png");
+    EXPECT_EQ(text(1, 12, 3).SpaceAssign, 0x9230);
+    EXPECT_EQ(text(1, 12, 2).SpaceAssign, 0x9320);
+    EXPECT_EQ(text(5, 4, 0).SpaceAssign, 0x30B0);
+    EXPECT_EQ(text(5, 4, 5).HeadingImage, "PCM/TVF_01.png");
+    EXPECT_EQ(text(7, 9, 3).Text, "The volume changes linearly with the bias point at the center.\r\n");
+    EXPECT_EQ(text(10, 4, 9).Text, "Sample & Hold wave (one time per cycle, LFO value is changed).\r\n");
+    EXPECT_TRUE(text(11, 4, 6).HeadingImage.empty());
+    EXPECT_EQ(text(10, 5).Text, "NOTE\r\nThis setting will be ignored if the Waveform parameter is set to \u201cCHAOS.\u201d\r\n");
+    EXPECT_EQ(text(12, 20).Text, "Specifies the data for the Step LFO step 16.\r\n\r\nIf the LFO Pitch Depth is +63, each +1 unit of "
+                                 "the step data corresponds to a pitch of +50 cents.\r\n");
+    EXPECT_EQ(text(14, 4).Text, "Selects the Matrix Control you wish to work on (1 - 4).");
+    EXPECT_EQ(text(14, 9, 0).Text, "If you\u2019re not using Matrix Control.\r\n\r\nOFF: Matrix Control will not be used.\r\n");
+    EXPECT_EQ(text(14, 9, 0).Heading.find("\u201cParameter Guide\u201d"), std::string::npos);
+    EXPECT_NE(text(14, 9, 2).Heading.find("\u201cParameter Guide\u201d"), std::string::npos);
+    EXPECT_NE(text(14, 9, 7).Heading.find("In this manual"), std::string::npos);
+    EXPECT_EQ(text(16, 1).Text.substr(0, 40), "Sets the multi-effects parameters to be ");
+    EXPECT_EQ(text(17, 1).Text, "Select a slot to save the tone in.\r\n");
+    // The pictures the entries name are drawn.
+    table.ForEach([&](std::size_t t, std::size_t page, std::size_t item, std::size_t sub, const help::HelpItem& e) {
+        if (t != 0) return;
+        for (const std::string& name : {e.HeadingImage, e.Image}) {
+            if (!name.empty()) {
+                EXPECT_TRUE(help::HasHelpPicture(name)) << name << " at " << page << "/" << item << "/" << sub;
+            }
+        }
+    });
 }
 
 }  // namespace
