@@ -240,6 +240,10 @@ void DrawFilter(QPainter& p, int kind) {
         case 1: f = lpf; name = QStringLiteral("LPF (low pass filter)"); break;
         case 2: f = bpf; name = QStringLiteral("BPF (band pass filter)"); break;
         case 3: f = hpf; name = QStringLiteral("HPF (high pass filter)"); break;
+        case 4: f = [=](double t) { return 0.45 + 0.45 * std::exp(-std::pow((t - cutoff) / 0.07, 2)); };
+                name = QStringLiteral("PKG (peaking filter)"); break;
+        case 5: f = [=](double t) { return lpf(t) + 0.5 * std::exp(-std::pow((t - cutoff) / 0.035, 2)); };
+                name = QStringLiteral("Resonance: a peak at the cutoff"); break;
         default: f = [=](double t) { return std::clamp(0.9 - bpf(t), 0.0, 1.0); }; name = QStringLiteral("Notch");
     }
     Curve(p, kPlot, f);
@@ -261,6 +265,25 @@ double Wave(int kind, double phase) {
         case 4: return x < 0.5 ? 4 * x - 1 : 3 - 4 * x;     // triangle
         case 5: return std::sin(2 * std::numbers::pi * x);  // sine
         case 9: return 2 * x - 1;                           // reverse sawtooth: rises, drops
+        case 6: {                                           // chaos: an irregular wander
+            const double t = phase * 3.1;
+            return 0.55 * std::sin(t * 2.3) * std::cos(t * 0.7) + 0.4 * std::sin(t * 5.9 + std::sin(t * 1.7));
+        }
+        case 7: {                                           // sample and hold: a new level each cycle
+            static constexpr double held[] = {0.6, -0.3, 0.9, -0.8, 0.1, 0.5, -0.6, 0.3};
+            return held[static_cast<int>(std::floor(phase * 2)) & 7];
+        }
+        case 10: return std::clamp(x < 0.5 ? 8 * x - 1 : 7 - 8 * x, -1.0, 1.0);  // trapezoid
+        case 11: {                                          // sine whose height changes each cycle
+            static constexpr double height[] = {1, 0.55, 0.8, 0.4};
+            return height[static_cast<int>(std::floor(phase)) & 3] * std::sin(2 * std::numbers::pi * x);
+        }
+        case 12: {                                          // random: levels joined by slopes
+            static constexpr double level[] = {0.2, -0.7, 0.8, -0.2, 0.5, -0.9, 0.1, 0.7, -0.4};
+            const int i = static_cast<int>(std::floor(phase * 3)) & 7;
+            const double f = phase * 3 - std::floor(phase * 3);
+            return level[i] + (level[i + 1] - level[i]) * f;
+        }
         default: return 0;
     }
 }
@@ -394,6 +417,144 @@ void DrawStructure(QPainter& p, const QStringList& rowLabels, const QStringList&
         if (&box != &sink.back()) Arrow(p, QPointF(r.right(), sinkY), QPointF(x, sinkY));
     }
     Caption(p, QRectF(16, kHeight - 60, kWidth - 32, 56), note, Qt::AlignLeft | Qt::AlignVCenter, 16, kMuted);
+}
+
+// ---- PCM synth tone pictures --------------------------------------------------------------------
+
+// Lines over the keyboard, each labelled at its right end: keyfollow, pan follow, stretch tuning.
+void DrawKeyLines(QPainter& p, const QString& title, const QString& yLabel,
+                  const std::vector<std::pair<QString, std::function<double(double)>>>& lines) {
+    Axes(p, kPlot, QStringLiteral("Key (C4 in the middle)"), yLabel);
+    const double c4 = kPlot.left() + kPlot.width() / 2;
+    p.setPen(QPen(kMuted, 1, Qt::DashLine));
+    p.drawLine(QPointF(c4, kPlot.top()), QPointF(c4, kPlot.bottom()));
+    Caption(p, QRectF(c4 - 30, kPlot.bottom() + 4, 60, 20), QStringLiteral("C4"), Qt::AlignHCenter, 13, kMuted);
+    for (const auto& [label, f] : lines) {
+        Curve(p, kPlot, f);
+        const double end = std::clamp(f(1.0), 0.0, 1.0);
+        Caption(p, QRectF(kPlot.right() - 120, kPlot.bottom() - end * kPlot.height() - 22, 118, 20), label,
+                Qt::AlignRight, 13);
+    }
+    Caption(p, QRectF(kPlot.left() + 120, kPlot.top() - 30, 410, 24), title, Qt::AlignRight | Qt::AlignTop, 16);
+}
+
+// An envelope through its levels at equal times; `sustain` is the point held while the key is held.
+void DrawEnvelope(QPainter& p, const QString& title, const std::vector<double>& levels, const QStringList& levelNames,
+                  int sustain, bool timesFromOne = true) {
+    const QRectF plot(60, 60, 530, 190);
+    Axes(p, plot, QStringLiteral("Time"), QString());
+    const double step = plot.width() / (levels.size() + 0.6);
+    std::vector<QPointF> points;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        double x = plot.left() + step * i;
+        if (static_cast<int>(i) > sustain) x += step * 0.6;  // the held part
+        points.emplace_back(x, plot.bottom() - levels[i] * plot.height());
+    }
+    QPainterPath path(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (static_cast<int>(i) == sustain + 1)
+            path.lineTo(QPointF(points[i - 1].x() + step * 0.6, points[i - 1].y()));
+        path.lineTo(points[i]);
+    }
+    p.setPen(QPen(kAccent, 3));
+    p.drawPath(path);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Caption(p, QRectF(points[i].x() - 40, points[i].y() - 24, 80, 20),
+                i < static_cast<std::size_t>(levelNames.size()) ? levelNames[static_cast<int>(i)] : QString(),
+                Qt::AlignHCenter, 13);
+        if (i + 1 < points.size()) {
+            const double from = points[i].x() + (static_cast<int>(i) == sustain ? step * 0.6 : 0);
+            Caption(p, QRectF(from, plot.bottom() + 4, points[i + 1].x() - from, 20),
+                    QStringLiteral("T%1").arg(i + (timesFromOne ? 1 : 0)), Qt::AlignHCenter, 13, kMuted);
+        }
+    }
+    if (sustain >= 0 && sustain + 1 < static_cast<int>(points.size())) {
+        const double x = points[static_cast<std::size_t>(sustain)].x() + step * 0.6;
+        p.setPen(QPen(kMuted, 1, Qt::DashLine));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        Caption(p, QRectF(x - 50, plot.top() - 22, 100, 20), QStringLiteral("Key off"), Qt::AlignHCenter, 13, kMuted);
+    }
+    Caption(p, QRectF(60, kHeight - 44, 530, 30), title, Qt::AlignLeft | Qt::AlignVCenter, 15);
+}
+
+// Velocity curves: FIXED and seven shapes of the response to velocity.
+void DrawVelocityCurve(QPainter& p, int curve) {
+    Axes(p, kPlot, QStringLiteral("Velocity"), QStringLiteral("Effect"));
+    const std::function<double(double)> shapes[] = {
+        [](double) { return 0.6; },
+        [](double t) { return t; },
+        [](double t) { return t * t; },
+        [](double t) { return std::pow(t, 3); },
+        [](double t) { return std::sqrt(t); },
+        [](double t) { return 1 - std::pow(1 - t, 3); },
+        [](double t) { return 0.5 + 0.5 * std::tanh((t - 0.5) * 6) / std::tanh(3.0); },
+        [](double t) { return t < 0.5 ? 0.2 + 0.4 * t : 0.4 + 1.2 * (t - 0.5); },
+    };
+    Curve(p, kPlot, shapes[std::clamp(curve, 0, 7)]);
+    Caption(p, QRectF(kPlot.left() + 200, kPlot.top() - 30, 330, 24),
+            curve == 0 ? QStringLiteral("FIXED: velocity has no effect") : QStringLiteral("Velocity curve %1").arg(curve),
+            Qt::AlignRight | Qt::AlignTop, 16);
+}
+
+// When a partial sounds against the key: one lane for the key, one for the partial.
+void DrawPartialDelay(QPainter& p, int mode) {
+    const double left = 120, right = 600, keyY = 90, partialY = 190, lane = 36;
+    const double press = 150, release = 330, delay = 90;
+    Caption(p, QRectF(10, keyY - lane / 2, 105, lane), QStringLiteral("Key"), Qt::AlignRight | Qt::AlignVCenter, 15);
+    Caption(p, QRectF(10, partialY - lane / 2, 105, lane), QStringLiteral("Partial"), Qt::AlignRight | Qt::AlignVCenter, 15);
+    p.setPen(QPen(kMuted, 1));
+    p.drawLine(QPointF(left, keyY + lane / 2), QPointF(right, keyY + lane / 2));
+    p.drawLine(QPointF(left, partialY + lane / 2), QPointF(right, partialY + lane / 2));
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(kBlockFill);
+    p.drawRect(QRectF(press, keyY - lane / 2, release - press, lane));
+    double start = press + delay, end = release;
+    switch (mode) {
+        case 1: end = release + 120; break;                   // HOLD: sounds its course
+        case 2: start = release + delay; end = start + 140; break;  // after the release
+        case 3: start = release + delay; end = start + 90; break;
+        default: break;
+    }
+    p.setBrush(kModulatorFill);
+    QPainterPath sound;
+    sound.moveTo(start, partialY + lane / 2);
+    sound.lineTo(start + 12, partialY - lane / 2);
+    if (mode == 3) {
+        sound.lineTo(start + 20, partialY - lane / 2 + 14);
+        sound.lineTo(end, partialY + lane / 2);
+    } else {
+        sound.lineTo(end, partialY - lane / 2);
+        sound.lineTo(end + 40, partialY + lane / 2);
+    }
+    sound.closeSubpath();
+    p.drawPath(sound);
+    p.setBrush(Qt::NoBrush);
+    const double from = mode >= 2 ? release : press;
+    Arrow(p, QPointF(from, partialY - lane / 2 - 14), QPointF(from + delay, partialY - lane / 2 - 14), kMuted);
+    Caption(p, QRectF(from, partialY - lane / 2 - 40, delay, 20), QStringLiteral("Delay time"), Qt::AlignHCenter, 12, kMuted);
+    static const char* const names[] = {"NORMAL", "HOLD", "KEY-OFF-NORMAL", "KEY-OFF-DELAY"};
+    Caption(p, QRectF(20, 250, 600, 40), QString::fromLatin1(names[std::clamp(mode, 0, 3)]), Qt::AlignLeft | Qt::AlignVCenter, 18);
+}
+
+void DrawLfoRate(QPainter& p) {
+    const QRectF area(60, 70, 530, 160);
+    p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
+    QPainterPath path;
+    for (int i = 0; i <= 600; ++i) {
+        const double t = i / 600.0;
+        const QPointF point(area.left() + t * area.width(),
+                            area.center().y() - std::sin(2 * std::numbers::pi * 3 * t) * area.height() * 0.42);
+        if (i == 0) path.moveTo(point);
+        else path.lineTo(point);
+    }
+    p.setPen(QPen(kAccent, 3));
+    p.drawPath(path);
+    const double cycle = area.width() / 3;
+    Arrow(p, QPointF(area.left(), area.bottom() + 16), QPointF(area.left() + cycle, area.bottom() + 16), kInk);
+    Caption(p, QRectF(area.left(), area.bottom() + 22, cycle, 22), QStringLiteral("One cycle"), Qt::AlignHCenter, 14);
+    Caption(p, QRectF(60, 20, 530, 30), QStringLiteral("Rate: cycles per second, or a note length that follows the tempo"),
+            Qt::AlignLeft | Qt::AlignVCenter, 16);
 }
 
 // ---- the registry -------------------------------------------------------------------------------
@@ -534,6 +695,82 @@ struct Registry {
             DrawStructure(p, {"Partial 1", "Partial 2", "Partial 3"}, {"OSC", "FILTER", "AMP"}, {"MFX", "Output"},
                           QStringLiteral("Each partial has its own LFO and modulation LFO."));
         });
+        const std::pair<int, const char*> moreWaves[] = {{6, "CHS: chaos wave"}, {7, "S&H: sample and hold"},
+                                                        {10, "TRP: trapezoidal wave"}, {11, "VSIN: varying sine wave"},
+                                                        {12, "RND: random wave"}};
+        for (const auto& [number, label] : moreWaves)
+            painters.emplace(QStringLiteral("SNS/Osc/%1.png").arg(number, 2, 10, QLatin1Char('0')).toStdString(),
+                             [number, name = QString::fromLatin1(label)](QPainter& p) { DrawWave(p, number, name); });
+        painters.emplace("PCM/TVF_04.png", [](QPainter& p) { DrawFilter(p, 4); });
+        painters.emplace("PCM/TVF_05.png", [](QPainter& p) { DrawFilter(p, 5); });
+        for (int curve = 0; curve < 8; ++curve)
+            painters.emplace(QStringLiteral("PCM/TVF_%1.png").arg(10 + curve).toStdString(),
+                             [curve](QPainter& p) { DrawVelocityCurve(p, curve); });
+        for (int mode = 0; mode < 4; ++mode)
+            painters.emplace(QStringLiteral("PCM/Wave_%1.png").arg(mode + 1, 2, 10, QLatin1Char('0')).toStdString(),
+                             [mode](QPainter& p) { DrawPartialDelay(p, mode); });
+        auto line = [](double slope, double at = 0.5) { return [=](double t) { return at + slope * (t - 0.5); }; };
+        painters.emplace("PCM/TVF_06.png", [line](QPainter& p) {
+            DrawKeyLines(p, QStringLiteral("Cutoff keyfollow"), QStringLiteral("Cutoff"),
+                         {{QStringLiteral("+200"), line(0.9)}, {QStringLiteral("+100"), line(0.45)},
+                          {QStringLiteral("0"), line(0)}, {QStringLiteral("-100"), line(-0.45)}});
+        });
+        painters.emplace("PCM/Pitch_01.png", [line](QPainter& p) {
+            DrawKeyLines(p, QStringLiteral("Wave pitch keyfollow"), QStringLiteral("Pitch"),
+                         {{QStringLiteral("+200"), line(0.9)}, {QStringLiteral("+100 (normal)"), line(0.45)},
+                          {QStringLiteral("0"), line(0)}, {QStringLiteral("-100"), line(-0.45)}});
+        });
+        for (const char* name : {"PCM/PitchEnv_01.png", "PCM/Pitch_Time_01.png"})
+            painters.emplace(name, [line](QPainter& p) {
+                DrawKeyLines(p, QStringLiteral("Time keyfollow"), QStringLiteral("Time"),
+                             {{QStringLiteral("+100: shorter up high"), line(-0.7)}, {QStringLiteral("0"), line(0)},
+                              {QStringLiteral("-100: longer up high"), line(0.7)}});
+            });
+        painters.emplace("PCM/Pitch_Pan_01.png", [line](QPainter& p) {
+            DrawKeyLines(p, QStringLiteral("Pan keyfollow"), QStringLiteral("Right / left"),
+                         {{QStringLiteral("+100: higher keys right"), line(0.7)}, {QStringLiteral("0"), line(0)},
+                          {QStringLiteral("-100: higher keys left"), line(-0.7)}});
+        });
+        painters.emplace("PCM/Common_01.png", [](QPainter& p) {
+            auto stretch = [](double depth) {
+                return [depth](double t) { return 0.5 + depth * std::pow(t - 0.5, 3) * 4; };
+            };
+            DrawKeyLines(p, QStringLiteral("Stretch tune depth"), QStringLiteral("Sharp / flat"),
+                         {{QStringLiteral("3"), stretch(0.9)}, {QStringLiteral("2"), stretch(0.6)},
+                          {QStringLiteral("1"), stretch(0.3)}, {QStringLiteral("OFF"), stretch(0)}});
+        });
+        painters.emplace("PCM/PitchEnv_02.png", [](QPainter& p) {
+            DrawEnvelope(p, QStringLiteral("Pitch envelope: levels L0 to L4, times T1 to T4"), {0.5, 0.9, 0.35, 0.6, 0.5},
+                         {QStringLiteral("L0"), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
+                          QStringLiteral("L4")},
+                         3);
+        });
+        painters.emplace("PCM/CutOffFreqEnv_02.png", [](QPainter& p) {
+            DrawEnvelope(p, QStringLiteral("Filter envelope: levels L0 to L4, times T1 to T4"), {0.1, 0.95, 0.6, 0.5, 0.05},
+                         {QStringLiteral("L0"), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
+                          QStringLiteral("L4")},
+                         3);
+        });
+        painters.emplace("PCM/TVALevelEnv_02.png", [](QPainter& p) {
+            DrawEnvelope(p, QStringLiteral("Amplitude envelope: levels L1 to L3, times T1 to T4"), {0, 1, 0.7, 0.55, 0},
+                         {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QString()}, 3);
+        });
+        painters.emplace("PCM/LFO_01.png", DrawLfoRate);
+        const char* structures[] = {
+            "WAVE 1 / WAVE 2|TVF 1 / TVF 2|TVA 1 / TVA 2",
+            "WAVE 1 / WAVE 2|TVF 1|Mix|TVF 2|TVA",
+            "WAVE 1 / WAVE 2|Mix{Booster}|TVF 2|TVA 2",
+            "WAVE 1 / WAVE 2|Mix{Booster}|TVF 1 / TVF 2|TVA 1 / TVA 2",
+            "WAVE 1 / WAVE 2|Ring mod|TVF 2|TVA 2",
+            "WAVE 1 / WAVE 2|Ring mod + WAVE 2|TVF 2|TVA 2",
+            "WAVE 1 / WAVE 2|TVF 1 / TVF 2|Ring mod|TVA 2",
+            "WAVE 1 / WAVE 2|TVF 1 / TVF 2|Ring mod + TVF 2|TVA 2",
+            "WAVE 1 / WAVE 2|Ring mod|TVF 1 / TVF 2|TVA 1 / TVA 2",
+            "WAVE 1 / WAVE 2|Ring mod + WAVE 2|TVF 1 / TVF 2|TVA 1 / TVA 2",
+            "WAVE 1 / WAVE 2|Mix{Booster 0 to +18 dB}|TVF 2|TVA 2",
+        };
+        for (int k = 0; k < 11; ++k)
+            Diagram(QStringLiteral("PMT/PMT_%1.png").arg(k + 1, 2, 10, QLatin1Char('0')).toStdString().c_str(), structures[k]);
         painters.emplace("SN-D/01.png", [](QPainter& p) {
             DrawStructure(p, {"Key 27", "Key 28", "...", "Key 88"}, {"INST", "Level, pan"}, {"COMP+EQ", "MFX"},
                           QStringLiteral("62 keys, one drum instrument each; the six COMP+EQ units serve the Drum Comp+EQ Assign part."));

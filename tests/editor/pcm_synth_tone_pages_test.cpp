@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
 #include <deque>
 #include <set>
 
@@ -522,14 +526,32 @@ TEST_F(PcmSynthTonePages, EveryControlHasItsHelpEntryAndTheQuotedTextsAreExact) 
     EXPECT_EQ(text(16, 1).Text.substr(0, 40), "Sets the multi-effects parameters to be ");
     EXPECT_EQ(text(17, 1).Text, "Select a slot to save the tone in.\r\n");
     // The pictures the entries name are drawn.
+    std::set<std::string> pictures;
     table.ForEach([&](std::size_t t, std::size_t page, std::size_t item, std::size_t sub, const help::HelpItem& e) {
-        if (t != 0) return;
+        if (t != 0 || item < help::kSkip) return;  // the shared entries have their own test
         for (const std::string& name : {e.HeadingImage, e.Image}) {
             if (!name.empty()) {
                 EXPECT_TRUE(help::HasHelpPicture(name)) << name << " at " << page << "/" << item << "/" << sub;
+                pictures.insert(name);
             }
         }
     });
+    EXPECT_EQ(pictures.size(), 48u);
+    // Contact sheets of nine pictures each, for a person to look at.
+    QDir().mkpath(QStringLiteral("/work/screenshots"));
+    const std::vector<std::string> all(pictures.begin(), pictures.end());
+    for (std::size_t sheet = 0; sheet * 9 < all.size(); ++sheet) {
+        QImage page(1230, 660, QImage::Format_RGB32);
+        page.fill(QColor(0x90, 0x90, 0x90));
+        QPainter painter(&page);
+        for (std::size_t i = 0; i < 9 && sheet * 9 + i < all.size(); ++i) {
+            const QRect cell(10 + static_cast<int>(i % 3) * 410, 10 + static_cast<int>(i / 3) * 216, 400, 200);
+            painter.drawImage(cell, help::HelpPictureImage(all[sheet * 9 + i]));
+            painter.drawText(cell.adjusted(4, 2, 0, 0), QString::fromStdString(all[sheet * 9 + i]));
+        }
+        painter.end();
+        page.save(QStringLiteral("/work/screenshots/pcm-synth-help-pictures-%1.png").arg(sheet));
+    }
 }
 
 }  // namespace
