@@ -3,6 +3,7 @@
 #include "core/received_data.h"
 #include "data/data_files.h"
 #include "data/tsv.h"
+#include "editor/parameter_map.h"
 
 #include <QObject>
 
@@ -143,6 +144,7 @@ private:
 // ---- filling a block from the records ----
 
 QString Latin(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kNameLength = 12;
 
@@ -277,8 +279,22 @@ void PutMFX(BlockWriter& out, const model::CommonMFX& mfx, QStringList& faults, 
                           model::MFXNumberedParameters::kFieldCount);
             continue;
         }
-        out.Nibbles(model::MFXNumberedParameters::FieldPosition(static_cast<int>(n)), 4, 3, list[n]->Value.Value,
-                    "MFX parameter");
+        // The block's map allows far more than any MFX type does; the type's own table is the limit.
+        const int value = list[n]->Value.Value;
+        if (const auto range = MfxParameterRange(mfx.MFXType, static_cast<int>(n));
+            range && (value < range->min || value > range->max)) {
+            faults << QObject::tr("%1: MFX parameter %2 (%3) = %4 is outside %5 to %6 for MFX type %7")
+                          .arg(label)
+                          .arg(n + 1)
+                          .arg(Q(list[n]->Name))
+                          .arg(value)
+                          .arg(range->min)
+                          .arg(range->max)
+                          .arg(mfx.MFXType);
+            continue;
+        }
+        out.Nibbles(model::MFXNumberedParameters::FieldPosition(static_cast<int>(n)), 4, 3,
+                    static_cast<std::uint32_t>(value), "MFX parameter");
     }
 }
 

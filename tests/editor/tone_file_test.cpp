@@ -2,6 +2,7 @@
 // loaded back into another part, the one-partial form of older files, malformed files refused
 // before anything is sent, and saves that fail without touching the old file.
 #include "core/sysex.h"
+#include "editor/parameter_map.h"
 #include "editor/tone_file_blocks.h"
 #include "editor/tone_file_io.h"
 #include "editor/tone_file_records.h"
@@ -58,19 +59,34 @@ void Randomise(SimulatedModule& module, int part, ToneType type, std::mt19937& r
             const core::Address at = sim::FromLinear(placement.address + p.offset);
             module.Receive(core::SystemExclusiveDT1Message(at, bytes), [](const platform::MidiMessage&) {});
         }
+        // The MFX block's map allows every parameter far more than its MFX type does.
+        const std::string& id = placement.type->id;
+        if (id != "PF" && id != "RF" && id != "SNTF" && id != "SHPF" && id != "KF") continue;
+        const int mfxType = module.ParameterValue(sim::FromLinear(placement.address)).value_or(0);
+        for (int n = 0; n < 32; ++n) {
+            const auto range = MfxParameterRange(mfxType, n);
+            if (!range) continue;
+            std::uniform_int_distribution<int> v(range->min, range->max);
+            ASSERT_TRUE(module.SetParameterValue(
+                sim::FromLinear(placement.address + model::MFXNumberedParameters::FieldPosition(n)), 32768 + v(rng)));
+        }
     }
 }
 
+// One request at a time, each sent when the reply to the one before has been stored.
 template <class Record>
 Record ReadWholeTone(SimulatedModule& module, int part, core::SimpleToneTypes type) {
-    Record record;
-    int stored = 0;
-    for (const auto& request : WholeToneRequests(type, part))
+    WholeToneRead<Record> read(type, part);
+    core::Bytes request = read.Start();
+    while (!request.empty()) {
+        core::Bytes next;
         module.Receive(request, [&](const platform::MidiMessage& reply) {
-            stored += StoreWholeToneReply(record, part, reply) ? 1 : 0;
+            if (read.OnMessage(reply) == WholeToneRead<Record>::Step::NEXT) next = read.Pending();
         });
-    EXPECT_EQ(stored, static_cast<int>(WholeToneRequests(type, part).size())) << "every block answered";
-    return record;
+        request = next;
+    }
+    EXPECT_TRUE(read.Done()) << read.Remaining() << " blocks did not arrive";
+    return read.record;
 }
 
 // ---- per record ----
@@ -169,7 +185,15 @@ TEST(ToneFileResend, FourPartialsAndManyKeysGoToTheirOwnBlocks) {
     for (int k : {0, 17, 40, 87})
         ASSERT_TRUE(module.SetParameterValue(
             sim::FromLinear(sim::Linear({0x19, 0x30, 0x10, 0x0E}) + static_cast<std::uint32_t>(k) * 256), 100 - k));
-    ASSERT_TRUE(module.SetParameterValue({0x19, 0x00, 0x02, 0x00}, 12));  // MFX type
+    // An MFX type with its parameters in the type's ranges (the module sets them when the type changes).
+    ASSERT_TRUE(module.SetParameterValue({0x19, 0x00, 0x02, 0x00}, 12));
+    for (int n = 0; n < 32; ++n) {
+        if (const auto range = MfxParameterRange(12, n)) {
+            ASSERT_TRUE(module.SetParameterValue(
+                sim::FromLinear(sim::Linear({0x19, 0x00, 0x02, 0x00}) + model::MFXNumberedParameters::FieldPosition(n)),
+                32768 + range->max));
+        }
+    }
 
     const auto synth = ReadWholeTone<PCMData>(module, 0, core::SimpleToneTypes::PCM_SYNTH_TONE);
     const auto kit = ReadWholeTone<PCMDData>(module, 1, core::SimpleToneTypes::PCM_DRUM_KIT);
@@ -188,6 +212,32 @@ TEST(ToneFileResend, FourPartialsAndManyKeysGoToTheirOwnBlocks) {
                       sim::FromLinear(sim::Linear({0x1A, 0x30, 0x10, 0x0E}) + static_cast<std::uint32_t>(k) * 256)),
                   100 - k);
     EXPECT_EQ(module.ParameterValue({0x1A, 0x00, 0x02, 0x00}), 12) << "the MFX type is sent";
+    EXPECT_EQ(module.ParameterValue({0x1A, 0x00, 0x02, 0x11}), 32768 + MfxParameterRange(12, 0)->max)
+        << "and its parameters";
+}
+
+TEST(ToneFileResend, AWholeToneReadTakesOnlyTheReplyItWaitsFor) {
+    sim::SimBackend backend;
+    SimulatedModule& module = backend.Module();
+    ASSERT_EQ(module.LoadTone(3, 89, 64, 0), "");
+    WholeToneRead<SNAData> read(core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE, 3);
+    const core::Bytes first = read.Start();
+    ASSERT_EQ(read.Remaining(), 2u);
+    core::Bytes common, mfx;
+    module.Receive(first, [&](const platform::MidiMessage& m) { common = m; });
+    module.Receive(WholeToneRequests(core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE, 3)[1],
+                   [&](const platform::MidiMessage& m) { mfx = m; });
+    using Step = WholeToneRead<SNAData>::Step;
+    EXPECT_EQ(read.OnMessage(mfx), Step::IGNORED) << "not the pending block";
+    core::Bytes shortened = common;
+    shortened.erase(shortened.begin() + 20, shortened.end() - 2);
+    core::CheckSum(shortened);
+    EXPECT_EQ(read.OnMessage(shortened), Step::IGNORED) << "a short reply would leave 255s";
+    EXPECT_EQ(read.OnMessage(common), Step::NEXT);
+    EXPECT_EQ(read.OnMessage(mfx), Step::DONE);
+    ASSERT_TRUE(read.record.ToneData && read.record.MFX);
+    EXPECT_EQ(read.record.ToneData->superNATURALAcousticToneCommon.Name, module.PartToneName(3).substr(0, 12));
+    EXPECT_TRUE(RecordFault(read.record).isEmpty()) << RecordFault(read.record).toStdString();
 }
 
 // ---- the one-partial form ----
@@ -289,6 +339,8 @@ TEST_F(MalformedFiles, AreRefusedWholeWithAMessageAndNothingIsSent) {
         {"40-character name", Replace(good, "<Name>Test Tone   </Name>", "<Name>A name of forty characters, far too long</Name>")},
         {"non-ASCII name", Replace(good, "<Name>Test Tone   </Name>", "<Name>Tést Tone</Name>")},
         {"control character in a name", Replace(good, "<Name>Test Tone   </Name>", "<Name>Test&#9;Tone</Name>")},
+        {"MFX parameter beyond its type's range",
+         Replace(good, "(<MFXNumberedParameters>(?s).*?<NumberedParameter>(?s).*?<Value>(?s).*?<Value>)[0-9]+<", "\\14095<")},
         {"unknown MFX parameter kind", Replace(good, "<Type>[A-Z0-9_]+</Type>", "<Type>KNOB</Type>")},
     };
     for (const Case& c : cases) {
