@@ -99,6 +99,14 @@ struct ChangeOutcome {
     std::string labelName, labelText;
     bool helpRefresh = false;
     std::vector<FollowUp> followUps;  // sent after `message`, in order
+    // Other controls of the page shown anew in place, without a rebuild and without change events of
+    // their own (a list refilled for a new choice, one of two controls sharing a row shown instead of
+    // the other). Matched to the page's controls by name, the k-th cell of a name to the k-th control
+    // of that name; a refreshed control takes the cell's items, selection, state and visibility.
+    std::vector<CellSpec> refreshed;
+    // The shown drum key's new name in the shared key-name list, when the change gave the key another
+    // instrument. The page writes it only where the list has that key.
+    std::optional<std::string> keyName;
 };
 
 // Runs one step of a change that works on lists from the module or the shared state, which need not

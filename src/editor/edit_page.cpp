@@ -530,6 +530,7 @@ QWidget* Edit::MakeControl(const CellSpec& cell, int cellIndex) {
             items.reserve(static_cast<qsizetype>(cell.items.size()));
             for (const auto& item : cell.items) items.append(Q(item));
             combo->addItems(items);
+            if (!cell.text.empty()) combo->setPlaceholderText(Q(cell.text));
             combo->setCurrentIndex(cell.selected);
             connect(combo, &QComboBox::activated, this, [this, combo] { GenericCombobox_SelectionChanged(combo); });
             w = combo;
@@ -717,7 +718,56 @@ void Edit::GenericHandler(QWidget* control, const CellSpec& cell, const ControlV
         }
         if (auto* label = f.labelName.empty() ? nullptr : Control<QLabel>(Q(f.labelName))) label->setText(Q(f.labelText));
     }
+    RefreshCells(out.refreshed);
+    if (out.keyName) RenameShownKey(*out.keyName);
     if (out.action == ChangeAction::REBUILD_PAGE || out.action == ChangeAction::REBUILD_ONLY) DeferRebuild();
+}
+
+void Edit::RefreshCells(const std::vector<CellSpec>& cells) {
+    std::map<std::string, int> seen;  // cells of each name refreshed so far
+    for (const CellSpec& fresh : cells) {
+        const int wanted = seen[fresh.name]++;
+        int found = 0;
+        for (std::size_t i = 0; i < shownCells.size(); ++i) {
+            if (shownCells[i].name != fresh.name || found++ != wanted) continue;
+            QWidget* control = nullptr;
+            for (QWidget* w : ControlsGrid->findChildren<QWidget*>(Q(fresh.name)))
+                if (w->property(CELL_PROPERTY).toInt() == static_cast<int>(i)) control = w;
+            if (!control) break;
+            // Shown without a change of its own: nothing of it is stored or sent.
+            const QSignalBlocker block(control);
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                combo->clear();
+                QStringList items;
+                for (const auto& item : fresh.items) items.append(Q(item));
+                combo->addItems(items);
+                combo->setCurrentIndex(fresh.selected);
+            } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+                box->setChecked(fresh.checked);
+            }
+            control->setEnabled(fresh.enabled);
+            control->setVisible(fresh.visible);
+            CellSpec& kept = shownCells[i];
+            kept.items = fresh.items;
+            kept.selected = fresh.selected;
+            kept.checked = fresh.checked;
+            kept.enabled = fresh.enabled;
+            kept.visible = fresh.visible;
+            break;
+        }
+    }
+}
+
+void Edit::RenameShownKey(const std::string& name) {
+    if (!commonState) return;
+    const int first = state.currentProgramType == P::PCM_DRUM_KIT ? PCM_DRUM_FIRST_NOTE : SN_DRUM_FIRST_NOTE;
+    if (state.currentProgramType != P::PCM_DRUM_KIT && state.currentProgramType != P::SUPERNATURAL_DRUM_KIT) return;
+    const int index = first - KEY_NAME_FIRST_NOTE + state.currentKey;
+    // Only a list that has this key takes the name (the list comes from the main page's kit).
+    if (index < 0 || static_cast<std::size_t>(index) >= commonState->keyNames.size()) return;
+    commonState->keyNames[static_cast<std::size_t>(index)] = name;
+    const QSignalBlocker block(tbEditTone_KeyName);
+    tbEditTone_KeyName->setText(Q(name));
 }
 
 void Edit::HandleCommonMFX(int row) {

@@ -122,6 +122,9 @@ private:
     void GenericHandler(QWidget* control, const CellSpec& cell, const struct ControlValue& value);
     void HandleMfxControl(QWidget* control, const CellSpec& cell, const ControlValue& value);
     void HandleCommonMFX(int row);
+    // A change's other controls shown anew in place, and the shown drum key renamed.
+    void RefreshCells(const std::vector<CellSpec>& cells);
+    void RenameShownKey(const std::string& name);
     void SwitchRateRows(QComboBox* combo);
     void DeferRebuild();
     const CellSpec* CellOf(QObject* control) const;

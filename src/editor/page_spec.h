@@ -31,7 +31,7 @@ struct Buddy {
 struct CellSpec {
     CellKind kind = CellKind::LABEL;
     std::string name;  // the control's objectName: the change table's key, the tests' handle
-    std::string text;  // a label's or check box's text, a button's caption
+    std::string text;  // a label's or check box's text, a button's caption; a combo box's text while nothing is chosen
     std::vector<std::string> items;
     int selected = -1;  // -1: no selection (a stored value without an entry)
     bool checked = false;

@@ -1,0 +1,54 @@
+#pragma once
+// The pages of a SuperNATURAL drum kit, each in a file of its own: "Common" (the kit's phrase and
+// levels), "Drum instrument" (what the chosen key plays and how) and the "Compressor" and
+// "Equalizer" pages of the kit's six units. Keys 27 to 88 are the kit's 62 keys; the key pages show
+// the one key the key selector has read. No Qt here.
+#include "editor/change_table.h"
+#include "editor/comp_eq_units.h"
+#include "editor/edit_state.h"
+#include "editor/page_spec.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::catalogue {
+class DrumInstrument;
+}
+
+namespace velmora::editor::sn_drum_kit {
+
+inline constexpr int COMMON_PAGE = 0;
+inline constexpr int DRUM_INSTRUMENT_PAGE = 1;
+inline constexpr int COMPRESSOR_PAGE = 2;
+inline constexpr int EQUALIZER_PAGE = 3;
+
+inline constexpr const char* BANK_SELECTOR = "cbEditTone_superNATURALDrumKit_Druminstrument_BankNumber";
+// Both banks' instrument lists carry this name; the page shows the one of the key's bank.
+inline constexpr const char* INSTRUMENT_SELECTOR = "cbEditTone_superNATURALDrumKit_Druminstrument_InstNumber";
+inline constexpr const char* VARIATION_SELECTOR = "cbEditTone_superNATURALDrumKit_Druminstrument_Variation";
+
+// A page whose block has not been read yet.
+PageSpec NotReadPage();
+
+// The instruments of a bank (0 internal, 1 ExSN6) in the order the module numbers them within it.
+std::vector<const catalogue::DrumInstrument*> InstrumentsOfBank(int bank);
+// The instrument the shown key plays, or null (no key read, or a number its bank does not have).
+const catalogue::DrumInstrument* InstrumentOf(const EditState& state);
+// An instrument's item in its bank's list: group, blank, number, ": ", name (" 0: Off").
+std::string InstrumentItem(const catalogue::DrumInstrument& instrument);
+// The key's variation list for its instrument: "Variation: Off" alone when it has none.
+std::vector<std::string> VariationItems(const EditState& state);
+
+// The kit's form of the compressor and equaliser units: "Thresh.1: 64", "Outp.2 gain: 24", "Low1 gain: -15".
+const CompEqKit& SuperNATURALDrumKitCompEq();
+
+PageSpec BuildCommonPage(const EditState& state);
+PageSpec BuildDrumInstrumentPage(const EditState& state);
+PageSpec BuildCompressorPage(const EditState& state);
+PageSpec BuildEqualizerPage(const EditState& state);
+
+void AddCommonChangeRows(ChangeTable& table);
+void AddDrumInstrumentChangeRows(ChangeTable& table);
+
+}  // namespace velmora::editor::sn_drum_kit

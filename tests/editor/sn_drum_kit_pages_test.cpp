@@ -1,0 +1,524 @@
+// The SuperNATURAL drum kit's pages as data against the simulated module: every control resolves in
+// the change table and reaches a parameter of the module at both ends of its range, keys 27, 60 and
+// 88 are addressed where the module keeps them, an instrument of either bank is sent as the module
+// numbers it with its own variation list and the key's new name, the compressor and equaliser units
+// write their own bytes, and labels, lists and help items show what the module holds.
+#include "catalogue/supernatural_drum_kit_instrument_list.h"
+#include "editor/change_table.h"
+#include "editor/comp_eq_units.h"
+#include "editor/parameter_map.h"
+#include "editor/sn_drum_kit_pages.h"
+#include "editor/tone_pages.h"
+#include "editor/tone_reader.h"
+#include "help/help.h"
+#include "help/help_keys.h"
+#include "sim/simulated_module.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+namespace velmora::editor {
+namespace {
+
+using P = ProgramType;
+using R = CurrentMidiRequest;
+namespace snd = sn_drum_kit;
+
+constexpr int FIRST_NOTE = 27;
+
+// A SuperNATURAL drum kit read from the simulated module as the page's read chain reads it, with
+// the module at hand to take what the controls send.
+class SnDrumKit : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(module.LoadTone(0, 88, 64, 0), "");
+        state.edit_State = Edit_State::NONE;
+        Pump(QueryToneType(state));
+        ASSERT_EQ(state.currentProgramType, P::SUPERNATURAL_DRUM_KIT);
+        ASSERT_TRUE(state.tone.superNATURALDrumKit && state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ &&
+                    state.tone.superNATURALDrumKit->superNATURALDrumKitKey);
+        state.initDone = state.handleControlEvents = true;
+    }
+    void TearDown() override {
+        EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason);
+    }
+
+    void Pump(Bytes first) {
+        std::deque<Bytes> out{std::move(first)};
+        while (!out.empty()) {
+            const Bytes m = out.front();
+            out.pop_front();
+            std::vector<Bytes> replies;
+            module.Receive(m, [&](const platform::MidiMessage& r) { replies.push_back(r); });
+            for (const auto& r : replies) {
+                const ReplyResult result = OnMessage(state, r);
+                if (result.outcome == ReplyOutcome::NEXT_REQUEST) out.push_back(result.next);
+            }
+        }
+    }
+    void ReRead(R request) {
+        state.edit_State = Edit_State::NONE;
+        state.currentMidiRequest = R::NONE;
+        Pump(StartRequest(state, request));
+    }
+    void ChooseKey(int note) {
+        state.currentKey = static_cast<std::uint8_t>(note - FIRST_NOTE);
+        ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL);
+    }
+    model::SuperNATURALDrumKitKey& Key() { return *state.tone.superNATURALDrumKit->superNATURALDrumKitKey; }
+
+    const ToneTypePages& Pages() const { return PagesOf(P::SUPERNATURAL_DRUM_KIT); }
+    ChangeOutcome Move(const std::string& name, ControlValue v) {
+        ChangeOutcome out = ApplyChange(state, Pages().changes, name, v);
+        if (!out.message.empty()) module.Receive(out.message, [](const platform::MidiMessage&) {});
+        return out;
+    }
+    ChangeOutcome Slide(const std::string& name, double value) {
+        ControlValue v;
+        v.kind = CellKind::SLIDER;
+        v.value = value;
+        return Move(name, v);
+    }
+    ChangeOutcome Pick(const std::string& name, int index) {
+        ControlValue v;
+        v.kind = CellKind::COMBO_BOX;
+        v.index = index;
+        return Move(name, v);
+    }
+    ChangeOutcome Tick(const std::string& name, bool checked) {
+        ControlValue v;
+        v.kind = CellKind::CHECK_BOX;
+        v.checked = checked;
+        return Move(name, v);
+    }
+    PageSpec Build(int page) const { return Pages().pages.at(static_cast<std::size_t>(page)).build(state); }
+    // The cells of a name, in page order (the two instrument lists share theirs).
+    static std::vector<const CellSpec*> All(const PageSpec& page, const std::string& name) {
+        std::vector<const CellSpec*> cells;
+        for (const CellSpec* c : page.Cells())
+            if (c->name == name) cells.push_back(c);
+        return cells;
+    }
+
+    static Address AddressOf(const Bytes& dt1) { return {dt1[7], dt1[8], dt1[9], dt1[10]}; }
+    static Bytes DataOf(const Bytes& dt1) { return Bytes(dt1.begin() + 11, dt1.end() - 2); }
+    static std::size_t DataSize(const Bytes& dt1) { return dt1.size() - core::DT1_OVERHEAD_BYTES; }
+
+    sim::SimulatedModule module;
+    EditState state;
+};
+
+// ---- every page, every control, both ends ----
+
+struct PageCase {
+    int page;
+    const char* name;
+    int controls;  // the help items the page uses
+};
+
+class EverySnDrumKitPage : public SnDrumKit, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(EverySnDrumKitPage, EveryControlResolvesAndBothEndsReachTheModule) {
+    const PageCase& c = GetParam();
+    ASSERT_EQ(Pages().pages.at(static_cast<std::size_t>(c.page)).name, c.name);
+    ChooseKey(88);
+    // An ExSN6 key shows the other instrument list; both lists are walked.
+    for (const int bank : {0, 1}) {
+        SCOPED_TRACE(bank);
+        Key().BankNumber = static_cast<std::uint8_t>(bank);
+        const PageSpec page = Build(c.page);
+        ASSERT_TRUE(page.note.empty()) << page.note;
+        std::set<int> helpItems;
+        for (const CellSpec* cell : page.Cells()) {
+            if (cell->kind == CellKind::LABEL) {
+                EXPECT_LT(cell->helpItem, 0);
+                continue;
+            }
+            SCOPED_TRACE(cell->name);
+            helpItems.insert(cell->helpItem);
+            if (!cell->enabled) continue;  // the other bank's list
+            const ChangeRow* row = Pages().changes.Find(cell->name);
+            ASSERT_NE(row, nullptr) << "no change row";
+            std::vector<ControlValue> ends(2);
+            for (auto& v : ends) v.kind = cell->kind;
+            switch (cell->kind) {
+                case CellKind::SLIDER:
+                    ends[0].value = cell->min;
+                    ends[1].value = cell->max;
+                    break;
+                case CellKind::COMBO_BOX:
+                    ASSERT_FALSE(cell->items.empty());
+                    ends[0].index = 0;
+                    ends[1].index = static_cast<int>(cell->items.size()) - 1;
+                    break;
+                case CellKind::CHECK_BOX: ends[1].checked = true; break;
+                default: FAIL() << "unexpected control kind";
+            }
+            for (const ControlValue& v : ends) {
+                const ChangeOutcome out = Move(cell->name, v);
+                ASSERT_TRUE(out.handled);
+                ASSERT_TRUE(core::IsIntegraDt1(out.message));
+                const auto parameter = FindParameter(P::SUPERNATURAL_DRUM_KIT, row->page, PositionOf(state, *row));
+                ASSERT_TRUE(parameter.has_value()) << "no parameter at the row's position";
+                EXPECT_EQ(DataSize(out.message), static_cast<std::size_t>(parameter->size));
+                const auto sent = module.ParameterValue(AddressOf(out.message));
+                ASSERT_TRUE(sent.has_value());
+                EXPECT_GE(*sent, parameter->min);
+                EXPECT_LE(*sent, parameter->max);
+                ASSERT_TRUE(module.rejected.empty()) << module.rejected[0].reason;
+                if (!out.labelName.empty()) {
+                    EXPECT_NE(page.Find(out.labelName), nullptr) << "label not on the page";
+                }
+            }
+            // The bank row moved the key to another bank: put it back for the next controls.
+            Key().BankNumber = static_cast<std::uint8_t>(bank);
+        }
+        ASSERT_EQ(static_cast<int>(helpItems.size()), c.controls);
+        EXPECT_EQ(*helpItems.begin(), 0);
+        EXPECT_EQ(*helpItems.rbegin(), c.controls - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SuperNATURALDrumKit, EverySnDrumKitPage,
+                         testing::Values(PageCase{0, "Common", 3}, PageCase{1, "Drum instrument", 14},
+                                         PageCase{2, "Compressor", 36}, PageCase{3, "Equalizer", 48}),
+                         [](const testing::TestParamInfo<PageCase>& info) { return "Page" + std::to_string(info.param.page); });
+
+TEST_F(SnDrumKit, EveryChangeRowIsAControlOfAPage) {
+    std::set<std::string> onPages;
+    for (int page = 0; page < 4; ++page) {
+        const PageSpec spec = Build(page);
+        for (const CellSpec* c : spec.Cells()) onPages.insert(c->name);
+    }
+    for (const std::string& name : Pages().changes.Names()) {
+        if (name.find("superNATURALDrumKit") == std::string::npos) continue;
+        EXPECT_EQ(onPages.count(name), 1u) << name;
+    }
+}
+
+// ---- keys across the kit ----
+
+TEST_F(SnDrumKit, KeysTwentySevenSixtyAndEightyEightAreWrittenWhereTheModuleKeepsThemAndReadBack) {
+    const struct {
+        int note;
+        std::uint8_t block;  // third address byte of the key's block
+    } keys[] = {{27, 0x10}, {60, 0x31}, {88, 0x4D}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.note);
+        ChooseKey(k.note);
+        const int level = 100 - k.note % 7, tune = k.note - 60, variation = k.note % 8;
+        ChangeOutcome out = Slide("slEditTone_superNATURALDrumKit_Druminstrument_Level", level);
+        EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x03, k.block, 0x04}));
+        out = Slide("slEditTone_superNATURALDrumKit_Druminstrument_Tune", tune);
+        EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x03, k.block, 0x08}));
+        Pick("cbEditTone_superNATURALDrumKit_Druminstrument_Variation", variation);
+        out = Pick("cbEditTone_superNATURALDrumKit_Druminstrument_OutputAssign", 6);
+        EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x03, k.block, 0x12}));
+        ChooseKey(k.note == 27 ? 28 : 27);
+        ChooseKey(k.note);
+        EXPECT_EQ(Key().Level, level);
+        EXPECT_EQ(Key().Tune, tune + 128);
+        EXPECT_EQ(Key().Variation, variation);
+        EXPECT_EQ(Key().OutputAssign, 6);
+    }
+    // The kit-wide values carry no key.
+    const ChangeOutcome out = Slide("slEditTone_superNATURALDrumKit_Common_AmbienceLevel", 5);
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x03, 0x00, 0x11}));
+}
+
+TEST_F(SnDrumKit, TuneIsFourNibblesAndTheCentredValuesKeepTheirOffsets) {
+    ChangeOutcome out = Slide("slEditTone_superNATURALDrumKit_Druminstrument_Tune", -120);
+    EXPECT_EQ(out.stored, 8);
+    EXPECT_EQ(DataOf(out.message), (Bytes{0, 0, 0, 8}));
+    EXPECT_EQ(out.labelText, "Tune: -120");
+    out = Slide("slEditTone_superNATURALDrumKit_Druminstrument_Tune", 120);
+    EXPECT_EQ(DataOf(out.message), (Bytes{0, 0, 0x0F, 8}));
+    EXPECT_EQ(Slide("slEditTone_superNATURALDrumKit_Druminstrument_Pan", -64).stored, 0);
+    EXPECT_EQ(Slide("slEditTone_superNATURALDrumKit_Druminstrument_Brilliance", -15).stored, 49);
+    EXPECT_EQ(Slide("slEditTone_superNATURALDrumKit_Druminstrument_Decay", -63).stored, 1);
+    EXPECT_EQ(Slide("slEditTone_superNATURALDrumKit_Druminstrument_Decay", 0).labelText, "Decay: 0");
+    ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL);
+    EXPECT_EQ(Key().Tune, 248);
+    EXPECT_EQ(Key().Pan, 0);
+    EXPECT_EQ(Key().Brilliance, 49);
+}
+
+// ---- the instrument and its variations ----
+
+TEST_F(SnDrumKit, AnInternalInstrumentIsSentWithItsVariationsAndNamesTheKey) {
+    ChooseKey(37);  // key index 10
+    ASSERT_EQ(Pick(snd::BANK_SELECTOR, 0).handled, true);
+    // "Kick 5: Studio Kick 2": a kick with flams and buzzes.
+    const ChangeOutcome out = Pick(snd::INSTRUMENT_SELECTOR, 5);
+    ASSERT_TRUE(out.handled);
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x03, 0x1A, 0x00}));
+    EXPECT_EQ(DataOf(out.message), (Bytes{0, 0, 0, 5}));
+    ASSERT_TRUE(out.keyName.has_value());
+    EXPECT_EQ(*out.keyName, "Studio Kick 2");
+    const CellSpec* variation = nullptr;
+    for (const CellSpec& c : out.refreshed)
+        if (c.name == snd::VARIATION_SELECTOR) variation = &c;
+    ASSERT_NE(variation, nullptr);
+    EXPECT_EQ(variation->items, (std::vector<std::string>{"Variation: Off", "Variation: Flam 1", "Variation: Flam 2",
+                                                          "Variation: Flam 3", "Variation: Buzz 1", "Variation: Buzz 2",
+                                                          "Variation: Buzz 3", "Variation: ---"}));
+    // Refilled without a choice: nothing is sent for the variation, the key keeps its own.
+    EXPECT_EQ(variation->selected, -1);
+    EXPECT_EQ(Pick(snd::VARIATION_SELECTOR, -1).message.size(), 0u);
+    // The last internal instrument and "Off".
+    EXPECT_EQ(DataOf(Pick(snd::INSTRUMENT_SELECTOR, 168).message), (Bytes{0, 0, 0x0A, 8}));
+    const ChangeOutcome off = Pick(snd::INSTRUMENT_SELECTOR, 0);
+    EXPECT_EQ(DataOf(off.message), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(*off.keyName, "Off");
+    EXPECT_EQ(snd::VariationItems(state), (std::vector<std::string>{"Variation: Off"}));
+    ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL);
+    EXPECT_EQ(Key().BankNumber, 0);
+    EXPECT_EQ(Key().InstNumber[0], 0);
+}
+
+TEST_F(SnDrumKit, AnExSN6InstrumentIsNumberedOnFromTheInternalOnesAndTakesItsOwnVariations) {
+    ChooseKey(27);
+    Key().InstNumber[1] = 3;
+    ChangeOutcome out = Pick(snd::BANK_SELECTOR, 1);
+    ASSERT_TRUE(out.handled);
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x03, 0x10, 0x00}));
+    EXPECT_EQ(DataOf(out.message), (Bytes{0, 0, 0x0A, 0x0C}));  // 169 + 3
+    // The ExSN6 list is the one shown and usable, on its fourth instrument.
+    std::vector<const CellSpec*> lists;
+    for (const CellSpec& c : out.refreshed)
+        if (c.name == snd::INSTRUMENT_SELECTOR) lists.push_back(&c);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_FALSE(lists[0]->visible || lists[0]->enabled);
+    EXPECT_TRUE(lists[1]->visible && lists[1]->enabled);
+    EXPECT_EQ(lists[1]->selected, 3);
+    EXPECT_EQ(lists[1]->items.size(), 126u);
+    EXPECT_EQ(lists[1]->items.front(), "SFX 1: Laughing 1");
+    EXPECT_EQ(*out.keyName, "Scream 1");
+
+    out = Pick(snd::INSTRUMENT_SELECTOR, 7);
+    EXPECT_EQ(DataOf(out.message), (Bytes{0, 0, 0x0B, 0}));  // 176: the low nibble carries
+    out = Pick(snd::INSTRUMENT_SELECTOR, 0);
+    EXPECT_EQ(DataOf(out.message), (Bytes{0, 0, 0x0A, 9}));
+    EXPECT_EQ(*out.keyName, "Laughing 1");
+    // Position 0 of ExSN6, not the internal "Off" nor the internal kick at 1: its own single "Off".
+    EXPECT_EQ(snd::VariationItems(state), (std::vector<std::string>{"Variation: Off"}));
+    EXPECT_EQ(snd::InstrumentOf(state)->Name, "Laughing 1");
+    ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL);
+    EXPECT_EQ(Key().BankNumber, 1);
+    EXPECT_EQ(Key().InstNumber[1], 0);
+    const PageSpec page = Build(1);
+    const auto shown = All(page, snd::INSTRUMENT_SELECTOR);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1]->visible);
+    EXPECT_EQ(shown[1]->selected, 0);
+    EXPECT_EQ(shown[0]->helpItem, 1);
+    EXPECT_EQ(shown[1]->helpItem, 1);
+}
+
+TEST_F(SnDrumKit, NumbersNoListHoldsSelectNothingAndAreNotMadeUp) {
+    ChooseKey(60);
+    Key().BankNumber = 1;
+    Key().InstNumber[1] = 200;  // module number 369: past the ExSN6 list
+    Key().Variation = 7;        // the key's instrument has no variations
+    state.tone.superNATURALDrumKit->superNATURALDrumKitCommon.PhraseNumber = 40;
+    Key().OutputAssign = 9;
+    PageSpec page = Build(1);
+    EXPECT_EQ(All(page, snd::INSTRUMENT_SELECTOR)[1]->selected, -1);
+    EXPECT_EQ(page.Find(snd::VARIATION_SELECTOR)->items, (std::vector<std::string>{"Variation: Off"}));
+    EXPECT_EQ(page.Find(snd::VARIATION_SELECTOR)->selected, -1);
+    EXPECT_EQ(page.Find("cbEditTone_superNATURALDrumKit_Druminstrument_OutputAssign")->selected, -1);
+    EXPECT_EQ(Build(0).Find("cbEditTone_superNATURALDrumKit_Common_PhraseNumber")->selected, -1);
+    // A bank the module does not have: neither list usable, no instrument taken.
+    Key().BankNumber = 5;
+    page = Build(1);
+    EXPECT_EQ(page.Find(snd::BANK_SELECTOR)->selected, -1);
+    for (const CellSpec* list : All(page, snd::INSTRUMENT_SELECTOR)) EXPECT_FALSE(list->enabled);
+    const std::size_t before = module.received.size();
+    EXPECT_FALSE(Pick(snd::INSTRUMENT_SELECTOR, 3).handled);
+    for (const char* name : {snd::VARIATION_SELECTOR, "cbEditTone_superNATURALDrumKit_Common_PhraseNumber"})
+        EXPECT_FALSE(Pick(name, -1).handled);
+    EXPECT_EQ(module.received.size(), before);
+}
+
+// ---- compressor and equaliser units ----
+
+TEST_F(SnDrumKit, CompressorAndEqualizerUnitsOneAndSixWriteTheirOwnBytesAndReadBack) {
+    const CompEqKit& kit = snd::SuperNATURALDrumKitCompEq();
+    ChooseKey(88);
+    for (const int unit : {0, 5}) {
+        for (int k = 0; k < COMP_EQ_PARAMETERS; ++k) {
+            const auto p = static_cast<CompEqParameter>(k);
+            SCOPED_TRACE(testing::Message() << "unit " << unit << " parameter " << k);
+            const auto range = FindParameter(P::SUPERNATURAL_DRUM_KIT, ParameterPage::COMMONCOMPEQ, CompEqPosition(p, unit));
+            ASSERT_TRUE(range.has_value());
+            const int stored = range->max - (unit == 5 ? 0 : 1);
+            const std::string name = CompEqControlName(kit, p, unit);
+            ChangeOutcome out;
+            if (IsCompEqSwitch(p)) out = Tick(name, unit == 5);
+            else if (IsCompEqSlider(p)) out = Slide(name, CompEqShown(p, stored));
+            else out = Pick(name, stored);
+            ASSERT_TRUE(out.handled);
+            EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x03, 0x08, static_cast<std::uint8_t>(14 * unit + k)}));
+            EXPECT_EQ(DataSize(out.message), 1u);
+        }
+    }
+    ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ);
+    const auto& units = state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ->CompEQ;
+    EXPECT_FALSE(units[0].CompSwitch);
+    EXPECT_TRUE(units[5].EQSwitch);
+    EXPECT_EQ(units[0].CompRatio, 18);
+    EXPECT_EQ(units[5].CompRatio, 19);
+    EXPECT_EQ(units[5].CompThreshold, 127);
+    EXPECT_EQ(units[0].EQHighGain, 29);
+    EXPECT_EQ(units[5].EQHighGain, 30);
+    EXPECT_EQ(units[5].EQHighFreq, 2);
+    EXPECT_EQ(units[2].CompRatio, module.ParameterValue({0x19, 0x03, 0x08, 14 * 2 + 4}));
+}
+
+TEST_F(SnDrumKit, CompressorListsCarryTheirUnitAndTheRatioListHoldsEveryRatio) {
+    auto& units = state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ->CompEQ;
+    units[2].CompAttackTime = 14;
+    units[0].CompReleaseTime = 23;
+    units[5].CompRatio = 19;
+    units[1].CompRatio = 10;
+    units[0].CompThreshold = 127;
+    units[3].CompOutputGain = 24;
+    const PageSpec page = Build(2);
+    const CellSpec* attack = page.Find("cbEditTone_superNATURALDrumKit_Compressor_CompAttackTime2");
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->items.front(), "Attack time 3: 0.05 ms");
+    EXPECT_EQ(attack->items.back(), "Attack time 3: 50.0 mS");
+    EXPECT_EQ(attack->items[static_cast<std::size_t>(attack->selected)], "Attack time 3: 1.0 ms");
+    const CellSpec* release = page.Find("cbEditTone_superNATURALDrumKit_Compressor_CompReleaseTime0");
+    EXPECT_EQ(release->items[static_cast<std::size_t>(release->selected)], "Release time 1: 2000 ms");
+    const CellSpec* ratio = page.Find("cbEditTone_superNATURALDrumKit_Compressor_CompRatio5");
+    const auto range = FindParameter(P::SUPERNATURAL_DRUM_KIT, ParameterPage::COMMONCOMPEQ, 0x4A);
+    ASSERT_TRUE(range.has_value());
+    EXPECT_EQ(ratio->items.size(), static_cast<std::size_t>(range->max + 1));
+    EXPECT_EQ(ratio->selected, 19);
+    EXPECT_EQ(ratio->items[16], "Comp ratio: 1:80");
+    EXPECT_EQ(page.Find("cbEditTone_superNATURALDrumKit_Compressor_CompRatio1")->items[10], "Comp ratio: 1:20");
+    EXPECT_EQ(page.Find("cbEditTone_superNATURALDrumKit_CompSwitch3")->text, "Comp 4");
+    EXPECT_EQ(page.Find("tbEditTone_superNATURALDrumKit_Compressor_CompThreshold0")->text, "Thresh.1: 127");
+    EXPECT_EQ(page.Find("tbEditTone_superNATURALDrumKit_Compressor_CompOutputGain3")->text, "Outp.4 gain: 24");
+    EXPECT_EQ(Pick("cbEditTone_superNATURALDrumKit_Compressor_CompRatio5", 19).message[11], 19);
+    // Rows: the switches, attack and release three across, threshold pairs, ratios, gain pairs.
+    ASSERT_EQ(page.rows.size(), 13u);
+    EXPECT_EQ(page.rows[0].cells.size(), 6u);
+    EXPECT_EQ(page.rows[1].cells.size(), 3u);
+    EXPECT_EQ(page.rows[5].cells.size(), 4u);
+    EXPECT_EQ(page.rows[5].cells[1].name, "slEditTone_superNATURALDrumKit_Compressor_CompThreshold0");
+}
+
+TEST_F(SnDrumKit, EqualizerListsAndLabelsCarryTheirUnit) {
+    auto& units = state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ->CompEQ;
+    units[0].EQLowGain = 0;
+    units[0].EQLowFreq = 1;
+    units[3].EQMidQ = 4;
+    units[1].EQHighFreq = 2;
+    const PageSpec page = Build(3);
+    EXPECT_EQ(page.Find("tbEditTone_superNATURALDrumKit_Equalizer_EQLowGain0")->text, "Low1 gain: -15");
+    EXPECT_EQ(page.Find("slEditTone_superNATURALDrumKit_Equalizer_EQLowGain0")->value, -15);
+    const CellSpec* low = page.Find("cbEditTone_superNATURALDrumKit_Equalizer_EQLowFreq0");
+    EXPECT_EQ(low->items, (std::vector<std::string>{"Low1 f: 200", "Low1 f: 400"}));
+    EXPECT_EQ(low->selected, 1);
+    const CellSpec* q = page.Find("cbEditTone_superNATURALDrumKit_Equalizer_EQMidQ3");
+    EXPECT_EQ(q->items.front(), "Mid4 Q: 0.5");
+    EXPECT_EQ(q->items[static_cast<std::size_t>(q->selected)], "Mid4 Q: 8.0");
+    const CellSpec* mid = page.Find("cbEditTone_superNATURALDrumKit_Equalizer_EQMidFreq5");
+    EXPECT_EQ(mid->items.size(), 17u);
+    EXPECT_EQ(mid->items.back(), "Mid6 f: 8000");
+    const CellSpec* high = page.Find("cbEditTone_superNATURALDrumKit_Equalizer_EQHighFreq1");
+    EXPECT_EQ(high->items[static_cast<std::size_t>(high->selected)], "Hi2 f: 8000");
+    EXPECT_EQ(page.Find("cbEditTone_superNATURALDrumKit_EQSwitch4")->text, "EQ Switch5");
+    EXPECT_EQ(page.rows.size(), 14u);
+}
+
+// ---- labels ----
+
+TEST_F(SnDrumKit, LabelsReadTheShownValueAtTheCentreAndBothEnds) {
+    const struct {
+        const char* control;
+        double value;
+        const char* label;
+    } cases[] = {
+        {"slEditTone_superNATURALDrumKit_Common_KitLevel", 127, "Kit Level: 127"},
+        {"slEditTone_superNATURALDrumKit_Common_AmbienceLevel", 0, "Ambience Level: 0"},
+        {"slEditTone_superNATURALDrumKit_Druminstrument_Pan", -64, "Pan: -64"},
+        {"slEditTone_superNATURALDrumKit_Druminstrument_Pan", 0, "Pan: 0"},
+        {"slEditTone_superNATURALDrumKit_Druminstrument_Pan", 63, "Pan: 63"},
+        {"slEditTone_superNATURALDrumKit_Druminstrument_Tune", 0, "Tune: 0"},
+        {"slEditTone_superNATURALDrumKit_Druminstrument_Brilliance", 12, "Brilliance: 12"},
+        {"slEditTone_superNATURALDrumKit_Druminstrument_Decay", -63, "Decay: -63"},
+        {"slEditTone_superNATURALDrumKit_Druminstrument_StereoWidth", 127, "Stereo Width: 127"},
+        {"slEditTone_superNATURALDrumKit_Compressor_CompThreshold5", 127, "Thresh.6: 127"},
+        {"slEditTone_superNATURALDrumKit_Compressor_CompOutputGain1", 24, "Outp.2 gain: 24"},
+        {"slEditTone_superNATURALDrumKit_Equalizer_EQLowGain5", -15, "Low6 gain: -15"},
+        {"slEditTone_superNATURALDrumKit_Equalizer_EQMidGain2", 0, "Mid3 gain: 0"},
+        {"slEditTone_superNATURALDrumKit_Equalizer_EQHighGain5", 15, "High6 gain: 15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(Slide(c.control, c.value).labelText, c.label);
+    }
+    state.tone.superNATURALDrumKit->superNATURALDrumKitCommon.PhraseNumber = 16;
+    EXPECT_EQ(Build(0).Find("cbEditTone_superNATURALDrumKit_Common_PhraseNumber")->selected, 16);
+    Key().Tune = 8;
+    Key().Brilliance = 76;
+    const PageSpec page = Build(1);
+    EXPECT_EQ(page.Find("tbEditTone_superNATURALDrumKit_Druminstrument_Tune")->text, "Tune: -120");
+    EXPECT_EQ(page.Find("slEditTone_superNATURALDrumKit_Druminstrument_Brilliance")->value, 12);
+}
+
+TEST_F(SnDrumKit, PagesWithoutTheirBlocksSayWhyAndControlsWithoutThemSendNothing) {
+    state.tone.superNATURALDrumKit.reset();
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        const PageSpec spec = Build(page);
+        EXPECT_TRUE(spec.rows.empty());
+        EXPECT_FALSE(spec.note.empty());
+    }
+    EXPECT_FALSE(Slide("slEditTone_superNATURALDrumKit_Druminstrument_Level", 3).handled);
+    EXPECT_FALSE(Pick(snd::BANK_SELECTOR, 1).handled);
+    EXPECT_FALSE(Tick("cbEditTone_superNATURALDrumKit_CompSwitch0", true).handled);
+}
+
+// ---- help ----
+
+TEST_F(SnDrumKit, EveryControlHasItsOwnHelpEntry) {
+    const help::Help help;
+    constexpr std::uint8_t SND_HELP = 4;
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        std::set<int> items;
+        const PageSpec spec = Build(page);
+        for (const CellSpec* c : spec.Cells()) {
+            if (c->helpItem < 0) continue;
+            items.insert(c->helpItem);
+            const help::HelpItem* entry = help.Table().At(SND_HELP, static_cast<std::size_t>(page),
+                                                    static_cast<std::size_t>(help.Skip() + c->helpItem), 0);
+            ASSERT_NE(entry, nullptr) << c->name;
+            EXPECT_FALSE(entry->Text.empty()) << c->name;
+        }
+        // Nothing beyond the page's last control.
+        EXPECT_EQ(help.Table().ItemCount(SND_HELP, static_cast<std::size_t>(page)), help.Skip() + items.size());
+    }
+    const help::HelpItem* phrase = help.Table().At(SND_HELP, 0, help.Skip(), 0);
+    EXPECT_EQ(phrase->Heading, "SuperNATURAL Drum Kit");
+    EXPECT_EQ(phrase->SpaceAssign, 0x10D0);
+    EXPECT_EQ(help.Table().At(SND_HELP, 1, help.Skip() + 12, 0)->Text.substr(0, 60),
+              "Specifies performance variations such as flam, buzz, or roll");
+    // Grouped by parameter: unit 1's attack is item 6; unit 6's high gain the last.
+    EXPECT_EQ(help.Table().At(SND_HELP, 2, help.Skip() + 6, 0)->Text,
+              "Time from when the input exceeds the threshold until compression 1 begins.\r\n");
+    EXPECT_EQ(help.Table().At(SND_HELP, 3, help.Skip() + 47, 0)->Text, "Gain of eqalizer 6 high frequency range.\r\n");
+    // The MFX control and Save/Delete pages; the MFX page has the top bar's entries only.
+    EXPECT_EQ(help.Table().ItemCount(SND_HELP, 5), help.Skip() + 12u);
+    EXPECT_EQ(help.Table().ItemCount(SND_HELP, 6), help.Skip() + 4u);
+    EXPECT_EQ(help.Table().ItemCount(SND_HELP, 4), help.Skip() + 0u);
+}
+
+}  // namespace
+}  // namespace velmora::editor
