@@ -156,6 +156,32 @@ RtMidi::Api ApiFromName(const char* text) {
     return RtMidi::UNSPECIFIED;
 }
 
+// Opens the port the list named, looked up again now; `make` builds the RtMidi object. Errors go
+// to `lastError` and give nullptr, nothing throws.
+template <typename Port, typename Make>
+std::unique_ptr<Port> OpenPort(Make make, const PortInfo& port, const std::string& ownName,
+                               std::string& lastError) {
+    try {
+        auto rt = make();
+        std::string error;
+        rt->setErrorCallback(&RecordError, &error);
+        const int index = FindPort(*rt, port);
+        if (index < 0) {
+            lastError = "The MIDI port \"" + port.name + "\" is gone.";
+            return nullptr;
+        }
+        rt->openPort(static_cast<unsigned>(index), ownName);
+        if (!rt->isPortOpen()) {
+            lastError = error.empty() ? "The MIDI port could not be opened." : error;
+            return nullptr;
+        }
+        return std::make_unique<Port>(std::move(rt), port.name);
+    } catch (const std::exception& e) {
+        lastError = e.what();
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 int ChooseRtMidiApi() {
@@ -198,47 +224,15 @@ std::vector<PortInfo> RtMidiBackend::ListPorts(PortDirection direction) {
 }
 
 std::unique_ptr<MidiOut> RtMidiBackend::OpenOutput(const PortInfo& port) {
-    try {
-        auto rt = std::make_unique<RtMidiOut>(static_cast<RtMidi::Api>(api), clientName);
-        std::string error;
-        rt->setErrorCallback(&RecordError, &error);
-        const int index = FindPort(*rt, port);
-        if (index < 0) {
-            lastError = "The MIDI port \"" + port.name + "\" is gone.";
-            return nullptr;
-        }
-        rt->openPort(static_cast<unsigned>(index), clientName + " out");
-        if (!rt->isPortOpen()) {
-            lastError = error.empty() ? "The MIDI port could not be opened." : error;
-            return nullptr;
-        }
-        return std::make_unique<RtOut>(std::move(rt), port.name);
-    } catch (const std::exception& e) {
-        lastError = e.what();
-        return nullptr;
-    }
+    return OpenPort<RtOut>(
+        [&] { return std::make_unique<RtMidiOut>(static_cast<RtMidi::Api>(api), clientName); }, port,
+        clientName + " out", lastError);
 }
 
 std::unique_ptr<MidiIn> RtMidiBackend::OpenInput(const PortInfo& port) {
-    try {
-        auto rt = std::make_unique<RtMidiIn>(static_cast<RtMidi::Api>(api), clientName, 1024);
-        std::string error;
-        rt->setErrorCallback(&RecordError, &error);
-        const int index = FindPort(*rt, port);
-        if (index < 0) {
-            lastError = "The MIDI port \"" + port.name + "\" is gone.";
-            return nullptr;
-        }
-        rt->openPort(static_cast<unsigned>(index), clientName + " in");
-        if (!rt->isPortOpen()) {
-            lastError = error.empty() ? "The MIDI port could not be opened." : error;
-            return nullptr;
-        }
-        return std::make_unique<RtIn>(std::move(rt), port.name);
-    } catch (const std::exception& e) {
-        lastError = e.what();
-        return nullptr;
-    }
+    return OpenPort<RtIn>(
+        [&] { return std::make_unique<RtMidiIn>(static_cast<RtMidi::Api>(api), clientName, 1024); }, port,
+        clientName + " in", lastError);
 }
 
 RtMidiVirtualPorts::RtMidiVirtualPorts(int api, const std::string& clientName, const std::string& portName) {
