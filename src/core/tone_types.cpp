@@ -1,6 +1,7 @@
 #include "core/tone_types.h"
 
 #include <array>
+#include <cstddef>
 
 namespace velmora::core {
 namespace {
@@ -131,6 +132,15 @@ constexpr BankRow BANK_ROWS[] = {
     {121, 0, ANY_HIGH, P::PCM_SYNTH_TONE, "GM2 Tone"},
 };
 
+// The first row of `rows` whose MSB is `msb` and whose LSB range holds `lsb`, or nullptr.
+template <typename Row, std::size_t N>
+const Row* FindRow(const Row (&rows)[N], int msb, int lsb) {
+    for (const auto& r : rows) {
+        if (r.msb == msb && lsb >= r.lsbLow && (r.lsbHigh == ANY_HIGH || lsb <= r.lsbHigh)) return &r;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string_view SimpleToneTypeName(SimpleToneTypes type) {
@@ -146,22 +156,16 @@ std::optional<SimpleToneTypes> SimpleToneTypeFromName(std::string_view name) {
 }
 
 ToneClassification ClassifyBankSelect(int msb, int lsb) {
-    for (const auto& r : CLASS_ROWS) {
-        const bool any = r.lsbHigh == ANY_HIGH;
-        if (r.msb == msb && lsb >= r.lsbLow && (any || lsb <= r.lsbHigh)) return {r.toneType, r.simple, std::string(r.source)};
-    }
+    if (const ClassRow* r = FindRow(CLASS_ROWS, msb, lsb)) return {r->toneType, r->simple, std::string(r->source)};
     return {};
 }
 
 SelectedTone::SelectedTone(std::uint8_t MSB, std::uint8_t LSB, std::uint8_t Program)
     : BankMSB(MSB), BankLSB(LSB), Program(Program), programType(P::PCM_SYNTH_TONE),
       id((std::uint32_t{MSB} * 128 + LSB) * 128 + Program) {
-    for (const auto& r : BANK_ROWS) {
-        if (r.msb == MSB && LSB >= r.lsbLow && (r.lsbHigh == ANY_HIGH || LSB <= r.lsbHigh)) {
-            programType = r.type;
-            programBank = std::string(r.bank);
-            return;
-        }
+    if (const BankRow* r = FindRow(BANK_ROWS, MSB, LSB)) {
+        programType = r->type;
+        programBank = std::string(r->bank);
     }
 }
 
