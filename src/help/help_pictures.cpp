@@ -292,20 +292,9 @@ void DrawWave(QPainter& p, int kind, const QString& name) {
     const QRectF area(40, 60, 560, 200);
     p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
     p.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
-    QPainterPath path;
-    const int steps = 1200;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        double v = Wave(kind, t * 2 + 1e-9);
-        // Draw the jumps of the saw and square waves as vertical edges.
-        const QPointF point(area.left() + t * area.width(), area.center().y() - v * area.height() * 0.45);
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
-    p.setPen(QPen(kAccent, 3));
-    p.drawPath(path);
+    // Two periods around the middle line, in 90 % of the height; the fine steps draw the jumps of the
+    // saw and square waves as vertical edges.
+    Curve(p, area, [&](double t) { return 0.5 + 0.45 * Wave(kind, t * 2 + 1e-9); }, 1200);
     Caption(p, QRectF(40, 16, 560, 30), name, Qt::AlignLeft | Qt::AlignVCenter, 18);
 }
 
