@@ -40,6 +40,11 @@ QString PartName(int index) {
 
 Point ToPoint(QPointF p) { return Point{static_cast<float>(p.x()), static_cast<float>(p.y())}; }
 
+// Saving and loading offer the same kind of file.
+platform::FileChoice LayoutFileChoice() {
+    return {QStringLiteral("Plain Text"), {QString::fromLatin1(MotionalSurround::FILE_EXTENSION)}, QString()};
+}
+
 }  // namespace
 
 QString MotionalSurround::PartSuffix(int index) {
@@ -350,7 +355,7 @@ void MotionalSurround::Tell(const QString& text) {
 
 void MotionalSurround::btnSave_Click() {
     if (Services().filePicker == nullptr) return;
-    const platform::FileChoice choice{QStringLiteral("Plain Text"), {QString::fromLatin1(FILE_EXTENSION)}, QString()};
+    const platform::FileChoice choice = LayoutFileChoice();
     Services().filePicker->PickSave(this, choice, this, [this](const QString& path) {
         if (!path.isEmpty()) WriteLayout(path);
     });
@@ -371,7 +376,7 @@ void MotionalSurround::WriteLayout(const QString& path) {
 
 void MotionalSurround::btnLoad_Click() {
     if (Services().filePicker == nullptr) return;
-    const platform::FileChoice choice{QStringLiteral("Plain Text"), {QString::fromLatin1(FILE_EXTENSION)}, QString()};
+    const platform::FileChoice choice = LayoutFileChoice();
     Services().filePicker->PickOpen(this, choice, this, [this](const QString& path) {
         if (!path.isEmpty()) ReadLayout(path);
     });
