@@ -32,8 +32,13 @@ std::vector<std::string> Numbered(std::string_view tsv, int count) {
     return texts;
 }
 
+// A number from the module may be anything, a short reply's 255 or 65535 too.
+bool Holds(const std::vector<std::string>& names, int number) {
+    return number >= 0 && number < static_cast<int>(names.size());
+}
+
 std::string_view At(const std::vector<std::string>& names, int number) {
-    if (number < 0 || number >= static_cast<int>(names.size())) return {};
+    if (!Holds(names, number)) return {};
     return names[static_cast<std::size_t>(number)];
 }
 
@@ -45,9 +50,7 @@ PCMWaveNames::PCMWaveNames() {
     Names = names;
 }
 
-bool PCMWaveNames::Contains(int waveNumber) const {
-    return waveNumber >= 0 && waveNumber < static_cast<int>(Names.size());
-}
+bool PCMWaveNames::Contains(int waveNumber) const { return Holds(Names, waveNumber); }
 
 std::string_view PCMWaveNames::NameOf(int waveNumber) const { return At(Names, waveNumber); }
 
@@ -56,9 +59,7 @@ SuperNaturalSynthToneWaveNames::SuperNaturalSynthToneWaveNames() {
     Names = names;
 }
 
-bool SuperNaturalSynthToneWaveNames::Contains(int waveNumber) const {
-    return waveNumber >= 0 && waveNumber < static_cast<int>(Names.size());
-}
+bool SuperNaturalSynthToneWaveNames::Contains(int waveNumber) const { return Holds(Names, waveNumber); }
 
 std::string_view SuperNaturalSynthToneWaveNames::NameOf(int waveNumber) const { return At(Names, waveNumber); }
 
@@ -71,9 +72,7 @@ Phrases::Phrases() {
     Names = names;
 }
 
-bool Phrases::Contains(int phraseNumber) const {
-    return phraseNumber >= 0 && phraseNumber < static_cast<int>(Names.size());
-}
+bool Phrases::Contains(int phraseNumber) const { return Holds(Names, phraseNumber); }
 
 std::string_view Phrases::NameOf(int phraseNumber) const { return At(Names, phraseNumber); }
 
