@@ -487,9 +487,17 @@ void MainPage::CheckForVenderDriver() {
     btnPlayStop->setEnabled(false);
     Services().dialogs->Ask(this, QStringLiteral("Attention!"), VenderDriverMessage(),
                             {QStringLiteral("Continue with limited functionality"), QStringLiteral("Close program")}, this,
-                            [](int chosen) {
-                                if (chosen == 1) QApplication::quit();
+                            [this](int chosen) {
+                                if (chosen == 1) CloseProgram();
                             });
+}
+
+// The hook lets a test (or an embedding) decide what closing means; the program itself quits.
+void MainPage::CloseProgram() {
+    if (Services().closeProgram)
+        Services().closeProgram();
+    else
+        QApplication::quit();
 }
 
 // ---------------------------------------------------------------- MIDI link
@@ -546,7 +554,7 @@ void MainPage::InitMidiCheck() {
                                     MakeLink();
                                     InitMidiWait(TRY_AGAIN_STEPS, true);
                                 } else if (chosen == 1) {
-                                    QApplication::quit();
+                                    CloseProgram();
                                 }
                             });
 }

@@ -125,6 +125,7 @@ private:
     void FollowStep();
     void ReadSettings();
     void CheckForVenderDriver();
+    void CloseProgram();
     void UpdateBusyState();
 
     // browser

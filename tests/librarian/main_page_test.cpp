@@ -342,6 +342,35 @@ TEST_F(MainPageTest, VenderDriverIsReportedOnceAndTakesThePreviewAway) {
     EXPECT_EQ(dialogs.asked.size(), 2u);
 }
 
+TEST_F(MainPageTest, CloseProgramAnswersEndTheProgramThroughTheServicesHook) {
+    int closed = 0;
+    services.closeProgram = [&] { ++closed; };
+    {
+        SCOPED_TRACE("no contact with the module");
+        backend.SetPluggedIn(false);
+        Open();
+        ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty(); }, 5000));
+        ASSERT_EQ(dialogs.waiting.front().buttons.value(1), "Close program");
+        ASSERT_TRUE(dialogs.AnswerPending(1));
+        EXPECT_EQ(closed, 1);
+        page->OnLeaving();
+        page.reset();
+        backend.SetPluggedIn(true);
+    }
+    {
+        SCOPED_TRACE("vender driver found");
+        sound.devices = {{"INTEGRA-7", "ROLAND-WAVE", true}};
+        dialogs.waiting.clear();
+        dialogs.QueueAnswer(2);  // no scan
+        Open();
+        ASSERT_TRUE(test::RunUntil([&] {
+            return !dialogs.waiting.empty() && dialogs.waiting.front().buttons.value(1) == "Close program";
+        }, 15000));
+        ASSERT_TRUE(dialogs.AnswerPending(1));
+        EXPECT_EQ(closed, 2);
+    }
+}
+
 TEST_F(MainPageTest, RenewalDropsAStateWithoutPortsAndEndsWithTheGridShown) {
     auto old = std::make_shared<core::CommonState>();
     old->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0, 1000);
