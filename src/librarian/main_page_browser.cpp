@@ -288,7 +288,10 @@ void MainPage::lvSearchResults_SelectionChanged() {
     const int row = line.kind == SearchLine::TONE ? line.row : commonState->toneList.Get(tone);
     ++programSelecting;  // the lists follow; the choice itself is sent once, below
     SelectText(lvGroups, tone.Group);
-    SelectText(lvCategories, tone.Category);
+    // The lists do not follow a group change while a search is shown: the categories of the tone's
+    // own group are listed here, or the list would keep another group's and a later look-up would
+    // find no category (an empty tone list after the search is cleared or the page is returned to).
+    PopulateCategories(tone.Group);
     SelectToneRow(row, tone.Name);
     --programSelecting;
     commonState->currentTone->Group = line.group;

@@ -140,6 +140,8 @@ protected:
         edit->btnEditTone_Return->click();
         ASSERT_TRUE(RunUntil([&] { return Main() != nullptr; }));
         ASSERT_TRUE(RunUntil([&] { return MainSettled(); }, 15000)) << "the main page did not come back";
+        ASSERT_NE(Main()->lvToneNames->currentItem(), nullptr) << "the tone list lost the chosen tone";
+        EXPECT_EQ(Main()->lvToneNames->currentItem()->text(), Main()->lblToneName->text());
         Shot(QStringLiteral("back-from-%1").arg(label));
     }
 
@@ -212,8 +214,12 @@ TEST_F(Walkthrough, AMusiciansSessionLeavesNoPageBlankAndTheModuleRefusesNothing
         EXPECT_EQ(backend.Module().PartToneName(0).substr(0, 11), "QA Warm Pad");
         PlayKeys();
         Shot(QStringLiteral("user-tone"));
+        ASSERT_NE(m->lvCategories->currentItem(), nullptr);
+        EXPECT_EQ(m->lvCategories->currentItem()->text(), QStringLiteral("No Assign"));
         m->tbSearch->clear();
         ASSERT_TRUE(RunUntil([&] { return m->lvGroups->isEnabled(); }));
+        ASSERT_NE(m->lvToneNames->currentItem(), nullptr);
+        EXPECT_EQ(m->lvToneNames->currentItem()->text(), QStringLiteral("QA Warm Pad"));
         EditEveryPage(QStringLiteral("user-pcm-synth"), core::ProgramType::PCM_SYNTH_TONE);
     }
 
@@ -231,6 +237,8 @@ TEST_F(Walkthrough, AMusiciansSessionLeavesNoPageBlankAndTheModuleRefusesNothing
         ASSERT_NE(back, nullptr);
         back->click();
         ASSERT_TRUE(RunUntil([&] { return MainSettled(); }, 15000));
+        ASSERT_NE(Main()->lvToneNames->currentItem(), nullptr) << "the tone list lost the chosen tone";
+        EXPECT_EQ(Main()->lvToneNames->currentItem()->text(), Main()->lblToneName->text());
         Shot(QStringLiteral("back-from-%1").arg(QLatin1String(button)));
     }
 

@@ -145,6 +145,7 @@ TEST_F(MainPageTest, DrumKitShowsItsKeyNamesAndTheKeyboardPlaysOnThePartsChannel
 
 TEST_F(MainPageTest, SearchSelectsTheToneOfTheChosenLine) {
     StartUp(2);
+    Choose(page->lvGroups, "PCM Drum Kit");  // another group's categories are listed before the search
     page->tbSearch->setText(QStringLiteral("12"));
     EXPECT_FALSE(page->lvGroups->isEnabled());
     EXPECT_FALSE(page->lvSearchResults->isVisible());
@@ -158,9 +159,14 @@ TEST_F(MainPageTest, SearchSelectsTheToneOfTheChosenLine) {
     EXPECT_EQ(sent[0], (platform::MidiMessage{0xB0, 0x00, 87}));
     EXPECT_EQ(sent[2], (platform::MidiMessage{0xC0, 0x00}));
     EXPECT_EQ(page->commonState->currentTone->Index, 925);
+    ASSERT_NE(page->lvCategories->currentItem(), nullptr);
+    EXPECT_EQ(page->lvCategories->currentItem()->text(), "Ac.Piano") << "the tone's own group's categories";
     page->tbSearch->clear();
     EXPECT_TRUE(page->lvToneNames->isVisible());
     EXPECT_TRUE(page->lvGroups->isEnabled());
+    ASSERT_NE(page->lvToneNames->currentItem(), nullptr);
+    EXPECT_EQ(page->lvToneNames->currentItem()->text(), "128voicePno");
+    EXPECT_EQ(page->commonState->currentTone->Category, "Ac.Piano");
 }
 
 TEST_F(MainPageTest, StudioSetsAreReadAndListed) {
