@@ -129,6 +129,7 @@ Favorites::Favorites(core::PageContext context, QWidget* parent) : Page(context,
 
     auto* side = new QVBoxLayout();
     side->addWidget(tbContextInstructions);
+    side->addSpacing(6);  // the instructions' last line kept clear of the button below
     side->addWidget(btnContext);
     side->addWidget(btnPlayStop);
     side->addSpacing(12);
@@ -137,6 +138,7 @@ Favorites::Favorites(core::PageContext context, QWidget* parent) : Page(context,
     side->addWidget(tbMessage);
     side->addSpacing(8);
     side->addWidget(tbGeneralInstructions);
+    side->addSpacing(6);
     side->addWidget(btnSave);
     side->addWidget(btnLoad);
     side->addSpacing(12);
