@@ -153,6 +153,7 @@ std::span<const Field<U>> Undocumented_Parameters::Fields() { return kUndocument
 
 SuperNATURALSynthToneCommon::SuperNATURALSynthToneCommon(const core::ReceivedData& data) {
     ReadFields(*this, Fields(), data);
+    RINGSwitchValue = data.GetByte(Pos(0x00, 0x1F));
 }
 
 SuperNATURALSynthTonePartial::SuperNATURALSynthTonePartial(const core::ReceivedData& data) {

@@ -32,6 +32,9 @@ struct SuperNATURALSynthToneCommon {
     bool Partial3Switch = false;
     std::uint8_t Partial3Select = 0;
     bool RINGSwitch = false;
+    // The module's own byte of the ring switch: 0 off, 2 on, 1 a setting the editor does not offer.
+    // The boolean above is what tone files keep; the page shows and keeps this byte.
+    std::uint8_t RINGSwitchValue = 0;
     bool TFXSwitch = false;
     bool UnisonSwitch = false;
     std::uint8_t PortamentoMode = 0;

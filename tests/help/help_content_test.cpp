@@ -50,11 +50,11 @@ TEST_F(HelpContent, TheTableFileReadsWithoutProblems) {
 
 TEST_F(HelpContent, SharedEntriesOfEveryToneType) {
     // With the entries of each tone type's own help file: the PCM synth tone's 454, the PCM drum kit's
-    // 219, the SuperNATURAL acoustic tone's 82 and the SuperNATURAL drum kit's 117 (their Save/Delete
-    // pages among them, one page past their parameter pages).
-    const std::size_t expected[kToneTypeCount] = {205 + 454, 169 + 219, 49 + 82, 133, 73 + 117};
+    // 219, the SuperNATURAL acoustic tone's 82, the SuperNATURAL synth tone's 131 and the SuperNATURAL
+    // drum kit's 117 (their Save/Delete pages among them, one page past their parameter pages).
+    const std::size_t expected[kToneTypeCount] = {205 + 454, 169 + 219, 49 + 82, 133 + 131, 73 + 117};
     const std::size_t pages[kToneTypeCount] = {17, 14, 4, 11, 6};
-    const std::size_t savePageItems[kToneTypeCount] = {13 + 4, 13 + 4, 13 + 4, 0, 13 + 4};
+    const std::size_t savePageItems[kToneTypeCount] = {13 + 4, 13 + 4, 13 + 4, 13 + 4, 13 + 4};
     EXPECT_EQ(help->Skip(), 13);
     for (std::uint8_t t = 0; t < kToneTypeCount; ++t) {
         SCOPED_TRACE(int(t));
