@@ -1,5 +1,6 @@
 #include "editor/supernatural_synth_tone_controls.h"
 
+#include "editor/page_kit.h"
 #include "model/name_tables.h"
 
 #include <type_traits>
@@ -18,18 +19,9 @@ constexpr ParameterPage MISC = ParameterPage::MISC;
 constexpr int CENTRE = 64;
 constexpr int OCTAVE_CENTRE = 61;  // the first of the seven octave choices, -3
 
-// The blocks the tone holds, or none while they have not been read.
-SuperNATURALSynthToneCommon* CommonOf(EditState& s) {
-    return s.tone.superNATURALSynthTone ? &s.tone.superNATURALSynthTone->superNATURALSynthToneCommon : nullptr;
-}
-SuperNATURALSynthTonePartial* PartialOf(EditState& s) {
-    auto& tone = s.tone.superNATURALSynthTone;
-    return tone && tone->superNATURALSynthTonePartial ? &*tone->superNATURALSynthTonePartial : nullptr;
-}
-SuperNATURALSynthToneMisc* MiscOf(EditState& s) {
-    auto& tone = s.tone.superNATURALSynthTone;
-    return tone && tone->superNATURALSynthToneMisc ? &*tone->superNATURALSynthToneMisc : nullptr;
-}
+SuperNATURALSynthToneCommon* CommonOf(EditState& s) { return SuperNATURALSynthToneCommonOf(s); }
+SuperNATURALSynthTonePartial* PartialOf(EditState& s) { return SuperNATURALSynthTonePartialOf(s); }
+SuperNATURALSynthToneMisc* MiscOf(EditState& s) { return SuperNATURALSynthToneMiscOf(s); }
 
 template <class R>
 R* RecordOf(EditState& s) {
@@ -73,7 +65,7 @@ Control Slider(std::string name, std::string caption, T R::*member, int position
                int offset = 0) {
     Control c = Bound(std::move(name), CellKind::SLIDER, member, position);
     c.caption = std::move(caption);
-    c.labelName = "tb" + c.name.substr(2);
+    c.labelName = LabelNameOf(c.name);
     c.min = min;
     c.max = max;
     c.offset = offset;
