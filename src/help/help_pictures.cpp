@@ -374,6 +374,218 @@ void DrawMfxRouting(QPainter& p) {
     Caption(p, QRectF(356, 156, 70, 30), QStringLiteral("Reverb send"), Qt::AlignCenter, 12, kMuted);
 }
 
+// ---- SuperNATURAL synth tone pictures -----------------------------------------------------------
+
+// A wave over two cycles from samples -1..1 given per phase (0..2), with its caption.
+void DrawSampledWave(QPainter& p, const std::function<double(double)>& wave, const QString& name, int steps = 1200) {
+    const QRectF area(40, 60, 560, 200);
+    p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
+    QPainterPath path;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const QPointF point(area.left() + t * area.width(), area.center().y() - wave(t * 2) * area.height() * 0.45);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    p.setPen(QPen(kAccent, 3));
+    p.drawPath(path);
+    Caption(p, QRectF(40, 16, 560, 30), name, Qt::AlignLeft | Qt::AlignVCenter, 18);
+}
+
+// A fixed pseudo-random sequence, the same at every drawing.
+double Noise(int i) {
+    unsigned x = static_cast<unsigned>(i) * 2654435761u + 12345u;
+    x ^= x >> 13;
+    x *= 1274126177u;
+    x ^= x >> 16;
+    return static_cast<double>(x % 2001) / 1000.0 - 1.0;
+}
+
+double PulseWave(double phase) {
+    const double x = phase - std::floor(phase);
+    return x < 0.25 ? 1 : -1;
+}
+
+double SampleAndHold(double phase) { return Noise(static_cast<int>(std::floor(phase * 4))) * 0.9; }
+
+// Random: a smooth path through random points.
+double RandomWave(double phase) {
+    const double x = phase * 4;
+    const int i = static_cast<int>(std::floor(x));
+    const double f = x - i;
+    const double s = (1 - std::cos(f * std::numbers::pi)) / 2;
+    return (Noise(i + 40) * (1 - s) + Noise(i + 41) * s) * 0.9;
+}
+
+// An envelope in four segments over a time axis: attack, decay, sustain, release; `loop` repeats
+// attack and decay until the key is released.
+void DrawEnvelope(QPainter& p, bool loop) {
+    const QRectF plot(70, 50, 520, 200);
+    Axes(p, plot, QStringLiteral("Time"), loop ? QStringLiteral("Level") : QStringLiteral("Cutoff or level"));
+    const double sustain = 0.45;
+    const double a = 0.12, d = 0.14;
+    const double keyOff = 0.72;
+    auto x = [&](double t) { return plot.left() + t * plot.width(); };
+    auto y = [&](double v) { return plot.bottom() - v * plot.height(); };
+    QPainterPath path;
+    path.moveTo(x(0), y(0));
+    double t = 0;
+    if (loop) {
+        while (t + a + d <= keyOff + 1e-9) {
+            path.lineTo(x(t + a), y(1));
+            path.lineTo(x(t + a + d), y(sustain));
+            t += a + d;
+            if (t + a + d <= keyOff + 1e-9) path.lineTo(x(t), y(0.05));
+        }
+    } else {
+        path.lineTo(x(a), y(1));
+        path.lineTo(x(a + d), y(sustain));
+        t = a + d;
+    }
+    path.lineTo(x(keyOff), y(sustain));
+    path.lineTo(x(0.95), y(0));
+    p.setPen(QPen(kAccent, 3));
+    p.drawPath(path);
+    p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(x(keyOff), plot.top()), QPointF(x(keyOff), plot.bottom()));
+    Caption(p, QRectF(x(0) - 30, plot.bottom() + 4, 80, 20), QStringLiteral("Key on"), Qt::AlignLeft, 13, kMuted);
+    Caption(p, QRectF(x(keyOff) - 40, plot.bottom() + 4, 80, 20), QStringLiteral("Key off"), Qt::AlignHCenter, 13, kMuted);
+    if (loop) {
+        Caption(p, QRectF(x(0), plot.top() - 34, x(keyOff) - x(0), 22),
+                QStringLiteral("Attack and decay repeat while the key is held"), Qt::AlignHCenter, 15);
+        Caption(p, QRectF(x(keyOff) + 4, y(sustain) - 40, 130, 36), QStringLiteral("Release"), Qt::AlignLeft, 14);
+        return;
+    }
+    // The four settings.
+    Caption(p, QRectF(x(0), y(1) - 26, x(a) - x(0) + 30, 22), QStringLiteral("Attack"), Qt::AlignLeft, 14);
+    Caption(p, QRectF(x(a) + 6, y(0.8) - 10, 90, 22), QStringLiteral("Decay"), Qt::AlignLeft, 14);
+    Caption(p, QRectF(x(a + d), y(sustain) - 26, x(keyOff) - x(a + d), 22), QStringLiteral("Sustain level"),
+            Qt::AlignHCenter, 14);
+    Caption(p, QRectF(x(keyOff) + 30, y(sustain / 2) - 12, 100, 22), QStringLiteral("Release"), Qt::AlignLeft, 14);
+    // The depth: how far the envelope moves the cutoff or level.
+    Arrow(p, QPointF(plot.right() + 2, y(0)), QPointF(plot.right() + 2, y(1)), kMuted);
+    Caption(p, QRectF(plot.right() - 110, y(1) - 2, 104, 40), QStringLiteral("Depth"), Qt::AlignRight | Qt::AlignTop,
+            14, kMuted);
+}
+
+// The LFO swells in over the fade time from the moment the partial sounds.
+void DrawFadeTime(QPainter& p) {
+    const QRectF area(50, 60, 540, 190);
+    const double fade = 0.45;
+    QPainterPath path;
+    const int steps = 1200;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double amplitude = std::min(1.0, t / fade);
+        const double v = amplitude * std::sin(2 * std::numbers::pi * t * 9);
+        const QPointF point(area.left() + t * area.width(), area.center().y() - v * area.height() * 0.45);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
+    const double fadeX = area.left() + fade * area.width();
+    p.drawLine(QPointF(fadeX, area.top()), QPointF(fadeX, area.bottom()));
+    p.setPen(QPen(kAccent, 3));
+    p.drawPath(path);
+    Arrow(p, QPointF(area.left(), area.bottom() + 18), QPointF(fadeX, area.bottom() + 18), kInk);
+    Caption(p, QRectF(area.left(), area.bottom() + 22, fadeX - area.left(), 22), QStringLiteral("Fade time"),
+            Qt::AlignHCenter, 15);
+    Caption(p, QRectF(area.left() - 30, 16, 300, 30), QStringLiteral("Key on: the LFO fades in"), Qt::AlignLeft, 18);
+}
+
+void DrawCutoff(QPainter& p) {
+    DrawFilter(p, 1);
+    Caption(p, QRectF(kPlot.left() + 6, kPlot.top() + 20, 250, 44),
+            QStringLiteral("Lower cutoff: darker sound\nHigher cutoff: brighter sound"), Qt::AlignLeft, 14, kMuted);
+}
+
+// The cutoff against the key played for a few keyfollow settings, meeting at C4.
+void DrawKeyfollow(QPainter& p) {
+    Axes(p, kPlot, QStringLiteral("Key (C4 in the middle)"), QStringLiteral("Cutoff"));
+    const std::pair<double, const char*> settings[] = {{0.9, "+10"}, {0.45, "+5"}, {0.0, "0"}, {-0.45, "-5"}};
+    for (const auto& [slope, label] : settings) {
+        Curve(p, kPlot, [slope](double t) { return 0.5 + slope * (t - 0.5); }, 40);
+        const double end = std::clamp(0.5 + slope * 0.5, 0.04, 0.98);
+        Caption(p, QRectF(kPlot.right() + 4, kPlot.bottom() - end * kPlot.height() - 10, 50, 20),
+                QString::fromLatin1(label), Qt::AlignLeft, 13, kInk);
+    }
+    p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
+    const double c4 = kPlot.center().x();
+    p.drawLine(QPointF(c4, kPlot.top()), QPointF(c4, kPlot.bottom()));
+    Caption(p, QRectF(c4 - 30, kPlot.bottom() + 4, 60, 20), QStringLiteral("C4"), Qt::AlignHCenter, 13, kMuted);
+}
+
+// Ring modulation: partial 1 times partial 2 gives a new, bell-like wave.
+void DrawRingModulation(QPainter& p) {
+    auto wave = [&](const QRectF& area, const std::function<double(double)>& f, const QColor& color) {
+        QPainterPath path;
+        for (int i = 0; i <= 600; ++i) {
+            const double t = i / 600.0;
+            const QPointF point(area.left() + t * area.width(), area.center().y() - f(t) * area.height() * 0.45);
+            if (i == 0)
+                path.moveTo(point);
+            else
+                path.lineTo(point);
+        }
+        p.setPen(QPen(color, 2.5));
+        p.drawPath(path);
+    };
+    auto one = [](double t) { return Wave(1, t * 3 + 1e-9); };
+    auto two = [](double t) { return std::sin(2 * std::numbers::pi * t * 7.3); };
+    const QRectF top(150, 20, 300, 70), middle(150, 120, 300, 70), bottom(150, 225, 300, 80);
+    Caption(p, QRectF(10, top.top(), 130, top.height()), QStringLiteral("Partial 1 OSC"), Qt::AlignRight | Qt::AlignVCenter, 15);
+    Caption(p, QRectF(10, middle.top(), 130, middle.height()), QStringLiteral("Partial 2 OSC"), Qt::AlignRight | Qt::AlignVCenter, 15);
+    Caption(p, QRectF(10, bottom.top(), 130, bottom.height()), QStringLiteral("Partial 1 output"), Qt::AlignRight | Qt::AlignVCenter, 15);
+    wave(top, one, kAccent);
+    wave(middle, two, kMuted);
+    wave(bottom, [&](double t) { return one(t) * two(t); }, kAccent);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(Qt::white);
+    const QPointF mix(520, 150);
+    p.drawEllipse(mix, 16, 16);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(mix.x() - 8, mix.y() - 8), QPointF(mix.x() + 8, mix.y() + 8));
+    p.drawLine(QPointF(mix.x() - 8, mix.y() + 8), QPointF(mix.x() + 8, mix.y() - 8));
+    Arrow(p, QPointF(top.right() + 6, top.center().y()), QPointF(mix.x() - 12, mix.y() - 12));
+    Arrow(p, QPointF(middle.right() + 6, middle.center().y()), QPointF(mix.x() - 16, mix.y()));
+    Arrow(p, QPointF(mix.x(), mix.y() + 16), QPointF(bottom.right() + 6, bottom.center().y()));
+}
+
+// Unison: the notes of one unison size shared among the keys held.
+void DrawUnison(QPainter& p, int size) {
+    const std::vector<std::vector<int>> rows = size == 8 ? std::vector<std::vector<int>>{{8}, {4, 4}, {3, 3, 2}, {2, 2, 2, 2}}
+                                                         : std::vector<std::vector<int>>{{6}, {3, 3}, {2, 2, 2}, {2, 2, 1, 1}};
+    Caption(p, QRectF(20, 6, 600, 28), QStringLiteral("Unison Size %1: notes per key").arg(size), Qt::AlignLeft, 18);
+    const double rowHeight = 68;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double y = 44 + r * rowHeight;
+        Caption(p, QRectF(10, y, 120, rowHeight - 10),
+                QStringLiteral("%1 key%2 held").arg(rows[r].size()).arg(rows[r].size() > 1 ? "s" : ""),
+                Qt::AlignRight | Qt::AlignVCenter, 15);
+        double x = 150;
+        for (const int notes : rows[r]) {
+            const QRectF key(x, y + 6, 40, rowHeight - 22);
+            p.setPen(QPen(kInk, 2));
+            p.setBrush(Qt::white);
+            p.drawRect(key);
+            p.setBrush(Qt::NoBrush);
+            for (int n = 0; n < notes; ++n) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(kAccent);
+                p.drawEllipse(QPointF(key.right() + 14 + n * 14, key.center().y()), 5, 5);
+                p.setBrush(Qt::NoBrush);
+            }
+            x += 40 + 14 * (*std::max_element(rows[r].begin(), rows[r].end())) + 26;
+        }
+    }
+}
+
 // A tone's structure: rows of stages that meet in the boxes of `sink`, drawn left to right.
 void DrawStructure(QPainter& p, const QStringList& rowLabels, const QStringList& stages, const QStringList& sink,
                    const QString& note) {
@@ -661,6 +873,27 @@ struct Registry {
         for (const auto& [number, label] : waves)
             painters.emplace(QStringLiteral("SNS/Osc/%1.png").arg(number, 2, 10, QLatin1Char('0')).toStdString(),
                              [number, name = QString::fromLatin1(label)](QPainter& p) { DrawWave(p, number, name); });
+        painters.emplace("SNS/Osc/03.png", [](QPainter& p) {
+            DrawSampledWave(p, PulseWave, QStringLiteral("PW-SQR: square wave with a pulse width of its own"));
+        });
+        painters.emplace("SNS/Osc/06.png", [](QPainter& p) {
+            DrawSampledWave(p, [](double phase) { return Noise(static_cast<int>(phase * 300)) * 0.95; },
+                            QStringLiteral("NOISE: all frequencies at once"), 600);
+        });
+        painters.emplace("SNS/Osc/07.png", [](QPainter& p) {
+            DrawSampledWave(p, SampleAndHold, QStringLiteral("S&H: sample and hold, one new value each step"));
+        });
+        painters.emplace("SNS/Osc/08.png", DrawFadeTime);
+        painters.emplace("SNS/Osc/12.png", [](QPainter& p) {
+            DrawSampledWave(p, RandomWave, QStringLiteral("RND: random wave"));
+        });
+        painters.emplace("SNS/Filter/00.png", DrawCutoff);
+        painters.emplace("SNS/Filter/01.png", DrawKeyfollow);
+        painters.emplace("SNS/Filter/02.png", [](QPainter& p) { DrawEnvelope(p, false); });
+        painters.emplace("SNS/Misc/01.png", [](QPainter& p) { DrawEnvelope(p, true); });
+        painters.emplace("MFX/Common/01.png", DrawRingModulation);
+        painters.emplace("MFX/Common/02.png", [](QPainter& p) { DrawUnison(p, 8); });
+        painters.emplace("MFX/Common/03.png", [](QPainter& p) { DrawUnison(p, 6); });
         for (int kind = 0; kind <= 3; ++kind)
             painters.emplace(QStringLiteral("PCM/TVF_%1.png").arg(kind, 2, 10, QLatin1Char('0')).toStdString(),
                              [kind](QPainter& p) { DrawFilter(p, kind); });

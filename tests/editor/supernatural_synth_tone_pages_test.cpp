@@ -9,6 +9,10 @@
 #include "editor/tone_reader.h"
 #include "help/help.h"
 #include "help/help_keys.h"
+#include "help/help_pictures.h"
+
+#include <QDir>
+#include <QPainter>
 #include "sim/simulated_module.h"
 
 #include <gtest/gtest.h>
@@ -477,6 +481,39 @@ TEST(SnSynthHelp, EveryControlHasItsOwnEntry) {
     EXPECT_EQ(table.ItemCount(3, 10), help::kSkip + 12u);
     EXPECT_EQ(table.ItemCount(3, 11), help::kSkip + 4u);
     EXPECT_EQ(table.At(3, 11, 13 + 1, 0)->Text, "Select a slot to save the tone in.\r\n");
+}
+
+
+TEST(SnSynthHelp, EveryPictureItNamesIsDrawn) {
+    const help::Help help;
+    std::set<std::string> names;
+    help.Table().ForEach([&](std::size_t t, std::size_t, std::size_t, std::size_t, const help::HelpItem& item) {
+        if (t != 3) return;
+        if (!item.HeadingImage.empty()) names.insert(item.HeadingImage);
+        if (!item.Image.empty()) names.insert(item.Image);
+    });
+    EXPECT_EQ(names.size(), 17u);  // waveforms, filter curves, envelopes, ring modulation, unison
+    QImage sheet(1230, 1320, QImage::Format_RGB32);
+    sheet.fill(QColor(0x90, 0x90, 0x90));
+    QPainter painter(&sheet);
+    int i = 0;
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(help::HasHelpPicture(name));
+        const QImage image = help::HelpPictureImage(name);
+        ASSERT_FALSE(image.isNull());
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4) dark += qGray(image.pixel(x, y)) < 160;
+        EXPECT_GT(dark, 50) << "a drawn picture shows something";
+        const QRect cell(10 + (i % 3) * 410, 10 + (i / 3) * 216, 400, 200);
+        painter.drawImage(cell, image);
+        painter.drawText(cell.adjusted(4, 2, 0, 0), QString::fromStdString(name));
+        ++i;
+    }
+    painter.end();
+    QDir().mkpath(QStringLiteral("/work/screenshots"));
+    sheet.save(QStringLiteral("/work/screenshots/help-pictures-sn-synth.png"));
 }
 
 }  // namespace
