@@ -10,6 +10,9 @@
 #include "editor/parameter_map.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
+#include "editor/tone_file_blocks.h"
+#include "editor/tone_file_io.h"
+#include "editor/tone_storage.h"
 #include "help/help_keys.h"
 
 #include <QApplication>
@@ -75,6 +78,12 @@ Edit::Edit(core::PageContext context, QWidget* parent) : Page(context, parent) {
     BuildTopBar();
     timer.setInterval(TIMER_INTERVAL_MS);
     connect(&timer, &QTimer::timeout, this, &Edit::Timer_Tick);
+    resetWait.setSingleShot(true);
+    resetWait.setInterval(RESET_DELAY_MS);
+    connect(&resetWait, &QTimer::timeout, this, [this] {
+        if (leaving) return;
+        SendRequest(QueryToneType(state));
+    });
 }
 
 Edit::~Edit() = default;
@@ -212,6 +221,7 @@ void Edit::OnNavigatedTo(const core::NavParam& param) {
 void Edit::OnLeaving() {
     leaving = true;
     timer.stop();
+    resetWait.stop();
     disconnect(midiInConnection);
 }
 
@@ -432,6 +442,22 @@ void Edit::ShowCurrentPage() {
     PageSpec page;
     if (state.currentParameterPageIndex < pages.pages.size()) {
         const PageEntry& entry = pages.pages[state.currentParameterPageIndex];
+        if (entry.role == PageRole::SAVE_DELETE) {
+            SaveDeletePageInput input;
+            input.type = state.currentProgramType;
+            input.toneNames = commonState ? &commonState->toneNames : nullptr;
+            if (state.currentProgramType == P::PCM_SYNTH_TONE)
+                input.nameBox = commonState && commonState->currentTone ? commonState->currentTone->Name.toStdString()
+                                                                        : std::string();
+            else
+                input.nameBox = Trim(ToneNameOf(state.tone, state.currentProgramType));
+            input.partIndex = state.currentPart;
+            input.deleteAllowed = !(commonState && commonState->VenderDriverIsInstalled);
+            page = BuildSaveDeletePage(input);
+            ShowPage(page);
+            WireSaveDeletePage();
+            return;
+        }
         if (entry.build) page = entry.build(state);
         else page.note = "The controls of the page \"" + entry.name + "\" are not available yet.";
     }
@@ -479,6 +505,7 @@ void Edit::BuildControls(const PageSpec& page) {
         note->setObjectName(QStringLiteral("tbEditTone_PageNote"));
         note->setWordWrap(true);
         controlsLayout->addWidget(note, 0, 0);
+        note->show();  // the grid is on show already: a new child is not shown by itself
         lastRow = 0;
     }
     const int rowShift = page.note.empty() ? 0 : 1;
@@ -644,6 +671,7 @@ void Edit::GenericCombobox_SelectionChanged(QComboBox* combo) {
     value.kind = CellKind::COMBO_BOX;
     value.index = combo->currentIndex();
     if (value.index < 0) return;  // nothing chosen: nothing to store or send
+    if (cell->name == SAVE_SLOT_LIST) return;  // the Save/Delete page's own rule handles it
     Waiting(true);
     if (cell->mfx) {
         HandleMfxControl(combo, *cell, value);
@@ -823,6 +851,17 @@ void Edit::cbEditTone_ParameterPages_SelectionChanged(int index) {
     }
     const ToneTypePages& pages = PagesOf(state.currentProgramType);
     if (index < 0 || static_cast<std::size_t>(index) >= pages.pages.size()) return;
+    const PageRole role = pages.pages[static_cast<std::size_t>(index)].role;
+    if (role == PageRole::SAVE_FILE || role == PageRole::LOAD_FILE) {
+        // A file entry is an action, not a page: the page on show stays until a file is loaded.
+        {
+            const QSignalBlocker block(cbEditTone_ParameterPages);
+            cbEditTone_ParameterPages->setCurrentIndex(state.currentParameterPageIndex);
+        }
+        if (role == PageRole::LOAD_FILE) LoadToneFile();
+        else SaveToneFile();
+        return;
+    }
     state.currentParameterPageIndex = static_cast<std::uint8_t>(index);
     state.currentParameterPage = pages.pages[static_cast<std::size_t>(index)].name;
     if (pages.pages[static_cast<std::size_t>(index)].role == PageRole::MFX) {
@@ -915,25 +954,299 @@ void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
 }
 
 void Edit::SetFirstSoundOfCurrentType(ProgramType type) {
-    // The first user tone of the type: bank select MSB of its user bank, LSB 0, program 1.
-    static constexpr int USER_BANK_MSB[] = {87, 86, 89, 95, 88};
+    // The type's first preset tone, selected on the part itself: on the channel the part receives
+    // on, which need not be the channel numbered like the part.
     if (!commonState || !commonState->midi) return;
-    commonState->midi->ProgramChange(state.currentPart, USER_BANK_MSB[static_cast<int>(type)], 0, 1);
+    const int channel = state.receiveChannel ? *state.receiveChannel : state.currentPart;
+    if (!commonState->midi->ProgramChange(channel, ResetBankMsb(type), RESET_BANK_LSB, 1))
+        ShowStatus(tr("The reset could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())));
 }
 
 void Edit::Reset(ProgramType type) {
+    Waiting(true);
     state.handleControlEvents = false;
     SetFirstSoundOfCurrentType(type);
     state.initDone = false;
-    Waiting(true);
-    SendRequest(QueryToneType(state));
+    // The module needs a moment to load the tone; the read starts after it, unless the page is left.
+    resetWait.start();
 }
 
 void Edit::btnEditTone_Reset_Click() {
     if (!state.Ready()) return;
-    const int type = cbEditTone_SynthesizerType->currentIndex();
-    if (type < 0 || type > 4) return;
-    Reset(static_cast<P>(type));
+    QPointer<Edit> self(this);
+    Services().dialogs->Ask(this, QStringLiteral("Warning!"),
+                            QStringLiteral("You are about to reset all settings. Are you sure?"),
+                            {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [self](int chosen) {
+                                if (!self || self->leaving || chosen != 0 || !self->state.Ready()) return;
+                                const int type = self->cbEditTone_SynthesizerType->currentIndex();
+                                if (type < 0 || type > 4) return;
+                                self->Reset(static_cast<P>(type));
+                            });
+}
+
+// ---- the Save/Delete page ----
+
+void Edit::ShowStatus(const QString& text) {
+    tbEditTone_Status->setText(text);
+    tbEditTone_Status->show();
+}
+
+void Edit::WireSaveDeletePage() {
+    auto* box = Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+    auto* slotList = Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    auto* save = Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+    auto* del = Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON));
+    if (!box || !slotList || !save || !del) return;
+    saveSlotEntries.clear();
+    if (const CellSpec* cell = shownPage.Find(SAVE_SLOT_LIST)) saveSlotEntries = cell->items;
+    // Each build makes new controls, so each button has exactly one handler.
+    connect(box, &QLineEdit::textEdited, this, [this, box, slotList, save] {
+        if (state.currentPart != 0) return;
+        save->setEnabled(SaveEnabledAfterTyping(saveSlotEntries, slotList->currentIndex(), box->text().toStdString()));
+    });
+    connect(slotList, &QComboBox::activated, this, [this, box, slotList, save] {
+        if (!state.handleControlEvents || state.currentPart != 0) return;
+        const SlotPicked picked = OnSlotPicked(saveSlotEntries, slotList->currentIndex(), box->text().toStdString());
+        save->setEnabled(picked.saveEnabled);
+        if (picked.nameBox) box->setText(Q(*picked.nameBox));
+    });
+    connect(save, &QPushButton::clicked, this, &Edit::btnEditTone_SaveTone_Click);
+    connect(del, &QPushButton::clicked, this, &Edit::btnEditTone_DeleteTone_Click);
+}
+
+QString Edit::SaveRefusal() const {
+    if (state.currentPart != 0) return QString::fromLatin1(SAVE_PART_NOTE);
+    if (!commonState || !commonState->midi) return tr("The INTEGRA-7 is not connected.");
+    return {};
+}
+
+bool Edit::StillOnSaveDeletePage(ProgramType type) const {
+    if (leaving || state.currentProgramType != type || state.currentPart != 0 || !state.initDone) return false;
+    const ToneTypePages& pages = PagesOf(type);
+    return state.currentParameterPageIndex < pages.pages.size() &&
+           pages.pages[state.currentParameterPageIndex].role == PageRole::SAVE_DELETE;
+}
+
+void Edit::btnEditTone_SaveTone_Click() {
+    if (const QString refusal = SaveRefusal(); !refusal.isEmpty()) {
+        ShowStatus(refusal);
+        return;
+    }
+    auto* box = Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+    auto* slotList = Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    if (!box || !slotList) return;
+    const int slot = slotList->currentIndex();
+    if (slot < 0 || static_cast<std::size_t>(slot) >= saveSlotEntries.size() ||
+        slot >= UserBankOf(state.currentProgramType).slotCount)
+        return;
+    const QString name = box->text();
+    // Only a slot known to be empty is written without asking; an unknown one may hold a tone.
+    const std::string slotName = SlotName(saveSlotEntries[static_cast<std::size_t>(slot)]);
+    if (IsFreeSlotName(slotName)) {
+        StoreTone(slot, name);
+        return;
+    }
+    QPointer<Edit> self(this);
+    const ProgramType type = state.currentProgramType;
+    Services().dialogs->Ask(this, QStringLiteral("Warning!"),
+                            QStringLiteral("Do you wish to overwrite the selected tone with your edits?"),
+                            {QStringLiteral("Yes, overwrite selected sound."),
+                             QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
+                            this, [self, type, slot, name](int chosen) {
+                                if (!self || chosen != 0 || !self->StillOnSaveDeletePage(type)) return;
+                                self->StoreTone(slot, name);
+                            });
+}
+
+void Edit::StoreTone(int slot, const QString& text) {
+    const ProgramType type = state.currentProgramType;
+    const std::string stored = StoredName(text.toStdString());
+    if (auto* box = Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX))) box->setText(Q(stored));
+    const auto messages = StoreMessages(type, slot, stored);
+    if (messages.empty()) return;
+    Waiting(true);
+    for (const auto& m : messages)
+        if (!Send(m)) {
+            Waiting(false);
+            return;
+        }
+    const std::string category = type == P::PCM_DRUM_KIT || type == P::SUPERNATURAL_DRUM_KIT
+                                     ? std::string()
+                                     : cbEditTone_InstrumentCategorySelector->currentText().toStdString();
+    const ListUpdate update = ApplyStore(commonState->toneList, commonState->toneNames, commonState->drumKeyAssignLists,
+                                         commonState->PresetDrumKeyAssignListsCount, type, slot, category, stored);
+    // The editor's tone now carries the name it was stored under.
+    switch (type) {
+        case P::PCM_SYNTH_TONE:
+            if (state.tone.pCMSynthTone) state.tone.pCMSynthTone->pCMSynthToneCommon.Name = stored;
+            break;
+        case P::PCM_DRUM_KIT:
+            if (state.tone.pCMDrumKit) state.tone.pCMDrumKit->pCMDrumKitCommon.Name = stored;
+            break;
+        case P::SUPERNATURAL_ACOUSTIC_TONE:
+            if (state.tone.superNATURALAcousticTone)
+                state.tone.superNATURALAcousticTone->superNATURALAcousticToneCommon.Name = stored;
+            break;
+        case P::SUPERNATURAL_SYNTH_TONE:
+            if (state.tone.superNATURALSynthTone) state.tone.superNATURALSynthTone->superNATURALSynthToneCommon.Name = stored;
+            break;
+        case P::SUPERNATURAL_DRUM_KIT:
+            if (state.tone.superNATURALDrumKit) state.tone.superNATURALDrumKit->superNATURALDrumKitCommon.Name = stored;
+            break;
+    }
+    UpdateHeading();
+    if (type == P::PCM_SYNTH_TONE) {
+        if (commonState->toneList.IsRow(update.row))
+            commonState->currentTone = catalogue::ToneFromRow(commonState->toneList.Tones[update.row]);
+        state.currentParameterPageIndex = 0;
+        state.currentParameterPage = PagesOf(type).pages.front().name;
+        const QSignalBlocker block(cbEditTone_ParameterPages);
+        cbEditTone_ParameterPages->setCurrentIndex(0);
+    }
+    {
+        const EventsOff off(state);
+        ShowCurrentPage();
+    }
+    Waiting(false);
+}
+
+void Edit::btnEditTone_DeleteTone_Click() {
+    if (const QString refusal = SaveRefusal(); !refusal.isEmpty()) {
+        ShowStatus(refusal);
+        return;
+    }
+    auto* slotList = Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    if (!slotList) return;
+    const int slot = slotList->currentIndex();
+    if (slot < 0 || slot >= UserBankOf(state.currentProgramType).slotCount) return;
+    QPointer<Edit> self(this);
+    const ProgramType type = state.currentProgramType;
+    Services().dialogs->Ask(this, QStringLiteral("Warning!"), QStringLiteral("Do you wish to delete the selected tone?"),
+                            {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")},
+                            this, [self, type, slot](int chosen) {
+                                if (!self || chosen != 0 || !self->StillOnSaveDeletePage(type)) return;
+                                self->DeleteTone(slot);
+                            });
+}
+
+void Edit::DeleteTone(int slot) {
+    const ProgramType type = state.currentProgramType;
+    const auto messages = DeleteMessages(type, slot);
+    if (messages.empty()) return;
+    for (const auto& m : messages)
+        if (!Send(m)) return;
+    ApplyDelete(commonState->toneList, commonState->toneNames, commonState->drumKeyAssignLists,
+                commonState->PresetDrumKeyAssignListsCount, type, slot);
+    commonState->currentTone.reset();
+    if (type == P::PCM_SYNTH_TONE) {
+        state.currentParameterPageIndex = 0;
+        state.currentParameterPage = PagesOf(type).pages.front().name;
+        const QSignalBlocker block(cbEditTone_ParameterPages);
+        cbEditTone_ParameterPages->setCurrentIndex(0);
+    }
+    const EventsOff off(state);
+    ShowCurrentPage();
+}
+
+namespace {
+
+// The record's partial or key that the editor shows, made the container's own.
+void TakeCurrent(PCMData& r, int current) {
+    if (current >= 0 && static_cast<std::size_t>(current) < r.Partials.size())
+        r.ToneData->pCMSynthTonePartial = r.Partials[static_cast<std::size_t>(current)];
+}
+void TakeCurrent(PCMDData& r, int current) {
+    if (current >= 0 && static_cast<std::size_t>(current) < r.Partials.size())
+        r.ToneData->pCMDrumKitPartial = r.Partials[static_cast<std::size_t>(current)];
+}
+void TakeCurrent(SNAData&, int) {}
+void TakeCurrent(SNSData& r, int current) {
+    if (current >= 0 && static_cast<std::size_t>(current) < r.Partials.size())
+        r.ToneData->superNATURALSynthTonePartial = r.Partials[static_cast<std::size_t>(current)];
+}
+void TakeCurrent(SNDData& r, int current) {
+    if (current >= 0 && static_cast<std::size_t>(current) < r.Keys.size())
+        r.ToneData->superNATURALDrumKitKey = r.Keys[static_cast<std::size_t>(current)];
+}
+std::optional<model::PCMSynthTone>& ToneOf(EditedTone& t, const PCMData*) { return t.pCMSynthTone; }
+std::optional<model::PCMDrumKit>& ToneOf(EditedTone& t, const PCMDData*) { return t.pCMDrumKit; }
+std::optional<model::SuperNATURALAcousticTone>& ToneOf(EditedTone& t, const SNAData*) { return t.superNATURALAcousticTone; }
+std::optional<model::SuperNATURALSynthTone>& ToneOf(EditedTone& t, const SNSData*) { return t.superNATURALSynthTone; }
+std::optional<model::SuperNATURALDrumKit>& ToneOf(EditedTone& t, const SNDData*) { return t.superNATURALDrumKit; }
+ToneFileRead<PCMData> LoadFile(const QString& path, const PCMData*) { return LoadPCMFile(path); }
+ToneFileRead<PCMDData> LoadFile(const QString& path, const PCMDData*) { return LoadPCMDFile(path); }
+ToneFileRead<SNAData> LoadFile(const QString& path, const SNAData*) { return LoadSNAFile(path); }
+ToneFileRead<SNSData> LoadFile(const QString& path, const SNSData*) { return LoadSNSFile(path); }
+ToneFileRead<SNDData> LoadFile(const QString& path, const SNDData*) { return LoadSNDFile(path); }
+
+platform::FileChoice ChoiceOf(const char* extension) {
+    platform::FileChoice choice;
+    choice.filterCaption = QStringLiteral("Tone file");
+    choice.extensions = {QString::fromLatin1(extension)};
+    return choice;
+}
+
+}  // namespace
+
+void Edit::LoadToneFile() {
+    const ProgramType type = state.currentProgramType;
+    const int current = type == P::PCM_DRUM_KIT || type == P::SUPERNATURAL_DRUM_KIT ? state.currentKey : state.currentPartial;
+    const auto load = [this, type, current](auto* kind) {
+        using Record = std::remove_pointer_t<decltype(kind)>;
+        QPointer<Edit> self(this);
+        Services().filePicker->PickOpen(this, ChoiceOf(Record::kExtension), this, [self, type, current](const QString& path) {
+            if (!self || self->leaving || path.isEmpty() || self->state.currentProgramType != type || !self->state.Ready())
+                return;
+            ToneFileRead<Record> read = LoadFile(path, static_cast<const Record*>(nullptr));
+            QString error = read.error;
+            ResendPlan plan;
+            if (read.record) {
+                plan = ResendMessages(*read.record, self->state.currentPart, current);
+                if (!plan.error.isEmpty()) error = plan.error;
+            } else if (error.isEmpty()) {
+                error = tr("The file holds no tone.");
+            }
+            if (!error.isEmpty()) {
+                // A file that does not fit is refused whole: nothing is sent, the tone stays.
+                self->Services().dialogs->Tell(self, QStringLiteral("Load file"),
+                                               tr("The tone file could not be loaded:\n%1").arg(error), self);
+                return;
+            }
+            self->Waiting(true);
+            for (const auto& m : plan.messages)
+                if (!self->Send(m)) break;
+            Record& record = *read.record;
+            TakeCurrent(record, current);
+            ToneOf(self->state.tone, static_cast<const Record*>(nullptr)) = std::move(record.ToneData);
+            self->state.tone.commonMFX = std::move(record.MFX);
+            self->state.currentParameterPageIndex = 0;
+            self->state.currentParameterPage = PagesOf(type).pages.front().name;
+            {
+                const QSignalBlocker block(self->cbEditTone_ParameterPages);
+                self->cbEditTone_ParameterPages->setCurrentIndex(0);
+            }
+            self->UpdateHeading();
+            self->UpdateSendLevels();
+            self->UpdateInstrumentSelector();
+            {
+                const EventsOff off(self->state);
+                self->ShowCurrentPage();
+            }
+            self->Waiting(false);
+        });
+    };
+    switch (type) {
+        case P::PCM_SYNTH_TONE: load(static_cast<PCMData*>(nullptr)); break;
+        case P::PCM_DRUM_KIT: load(static_cast<PCMDData*>(nullptr)); break;
+        case P::SUPERNATURAL_ACOUSTIC_TONE: load(static_cast<SNAData*>(nullptr)); break;
+        case P::SUPERNATURAL_SYNTH_TONE: load(static_cast<SNSData*>(nullptr)); break;
+        case P::SUPERNATURAL_DRUM_KIT: load(static_cast<SNDData*>(nullptr)); break;
+    }
+}
+
+void Edit::SaveToneFile() {
+    // Saving needs every partial or key of the tone read first; that read is not wired here yet.
+    ShowStatus(tr("Saving a tone file is not available yet."));
 }
 
 void Edit::cbEditTone_InstrumentCategorySelector_SelectionChanged(int index) {

@@ -143,6 +143,17 @@ private:
     void btnEditTone_Return_Click();
     void btnEditTone_Reset_Click();
     void Reset(ProgramType type);
+    // The Save/Delete page and the file pages.
+    void WireSaveDeletePage();
+    QString SaveRefusal() const;
+    void btnEditTone_SaveTone_Click();
+    void btnEditTone_DeleteTone_Click();
+    void StoreTone(int slot, const QString& name);
+    void DeleteTone(int slot);
+    bool StillOnSaveDeletePage(ProgramType type) const;
+    void SaveToneFile();
+    void LoadToneFile();
+    void ShowStatus(const QString& text);
     void SetFirstSoundOfCurrentType(ProgramType type);
     void TopBarFocus(QWidget* control);
 
@@ -154,6 +165,9 @@ private:
     PageSpec shownPage;
     std::vector<CellSpec> shownCells;  // copies, indexed by the "cell" property of each control
     bool rebuildPending = false;
+    // The reset's wait before the tone is read again; stopped when the page is left.
+    QTimer resetWait;
+    std::vector<std::string> saveSlotEntries;  // the slot list as built
     bool leaving = false;
 };
 

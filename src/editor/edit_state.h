@@ -86,6 +86,8 @@ struct EditedTone {
 
 struct EditState {
     std::uint8_t currentPart = 0;  // 0-15; a new page always starts on part 1
+    // The part's receive channel (0-15) as its part block holds it; what selects a tone on the part.
+    std::optional<std::uint8_t> receiveChannel;
     ProgramType currentProgramType = ProgramType::PCM_SYNTH_TONE;
     std::uint8_t currentProgramIndex = 0;  // the tone type as the help counts it
     std::uint8_t currentParameterPageIndex = 0;

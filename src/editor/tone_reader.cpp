@@ -256,6 +256,9 @@ ReplyResult OnMessage(EditState& state, std::span<const std::uint8_t> message) {
         if (request == R::QUERYING_TONE_TYPE) {
             const std::size_t at = core::DT1_DATA_START + TONE_BANK_MSB_BYTE;
             SetToneType(state, core::SelectedTone(message[at], message[at + 1], message[at + 2]));
+            const std::uint8_t channel = message[core::DT1_DATA_START];
+            if (channel < 16) state.receiveChannel = channel;
+            else state.receiveChannel.reset();
             const R first = ChainOf(state.currentProgramType).front();
             if (first == R::QUERYING_PCM_SYNTH_TONE_PARTIAL || first == R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL)
                 state.currentPartial = 0;

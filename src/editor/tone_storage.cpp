@@ -1,0 +1,285 @@
+#include "editor/tone_storage.h"
+
+#include <array>
+#include <cstdio>
+
+namespace velmora::editor {
+
+namespace {
+
+using P = core::ProgramType;
+using catalogue::ToneRow;
+namespace col = catalogue;
+
+constexpr std::array<UserBank, 5> BANKS = {{
+    {256, 87, {0x19, 0x00, 0x00, 0x00}, "PCM Synth Tone", "INIT TONE"},
+    {32, 86, {0x19, 0x10, 0x00, 0x00}, "PCM Drum Kit", "INIT KIT"},
+    {256, 89, {0x19, 0x02, 0x00, 0x00}, "SuperNATURAL Acoustic Tone", "INIT TONE"},
+    {512, 95, {0x19, 0x01, 0x00, 0x00}, "SuperNATURAL Synth Tone", "INIT TONE"},
+    {64, 88, {0x19, 0x03, 0x00, 0x00}, "SuperNATURAL Drum Kit", "INIT KIT"},
+}};
+
+constexpr core::Address STORE_ADDRESS = {0x0F, 0x00, 0x10, 0x00};
+constexpr std::size_t ENTRY_PREFIX = 5;  // "NNN: "
+
+bool IsDrumKit(P type) { return type == P::PCM_DRUM_KIT || type == P::SUPERNATURAL_DRUM_KIT; }
+
+bool SlotInRange(P type, int slot) { return slot >= 0 && slot < UserBankOf(type).slotCount; }
+
+// The key-name row of a user kit (after the built-in rows), by kit name; -1 when there is none.
+int FindUserKeyRow(const catalogue::DrumKeyAssignLists& lists, int presetRows, std::string_view group,
+                   std::string_view name) {
+    if (name.empty()) return -1;
+    for (std::size_t k = static_cast<std::size_t>(std::max(presetRows, 0)); k < lists.ToneNames.size(); ++k) {
+        const auto& row = lists.ToneNames[k];
+        if (row.size() >= 2 && row[0] == group && row[1] == name) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+}  // namespace
+
+const UserBank& UserBankOf(P type) { return BANKS[static_cast<std::size_t>(type)]; }
+
+std::string Trim(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(BLANKS);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string StoredName(std::string_view text) {
+    std::string name;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F) name.push_back(c);
+        if (name.size() == TONE_NAME_LENGTH) break;
+    }
+    name.resize(TONE_NAME_LENGTH, ' ');
+    return name;
+}
+
+bool NamesKnown(P type, const std::vector<std::vector<std::string>>& toneNames) {
+    const auto t = static_cast<std::size_t>(type);
+    return t < toneNames.size() && static_cast<int>(toneNames[t].size()) == UserBankOf(type).slotCount;
+}
+
+std::vector<std::string> SlotEntries(P type, const std::vector<std::vector<std::string>>& toneNames) {
+    const bool known = NamesKnown(type, toneNames);
+    const int slotCount = UserBankOf(type).slotCount;
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(slotCount));
+    for (int k = 1; k <= slotCount; ++k) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%03d: ", k);
+        entries.push_back(std::string(number) +
+                          (known ? toneNames[static_cast<std::size_t>(type)][static_cast<std::size_t>(k - 1)]
+                                 : std::string(UNKNOWN_SLOT_NAME)));
+    }
+    return entries;
+}
+
+std::string SlotName(std::string_view entry) {
+    return entry.size() <= ENTRY_PREFIX ? std::string() : std::string(entry.substr(ENTRY_PREFIX));
+}
+
+bool IsFreeSlotName(std::string_view slotName) { return slotName == "INIT TONE" || slotName == "INIT KIT"; }
+
+namespace {
+bool SameName(std::string_view entry, std::string_view nameBox) { return Trim(SlotName(entry)) == Trim(nameBox); }
+bool IsUnknown(std::string_view entry) { return SlotName(entry) == UNKNOWN_SLOT_NAME; }
+// An unknown slot is neither free nor a match of any name: it may hold any tone.
+bool FreeOrSame(std::string_view entry, std::string_view nameBox) {
+    return !IsUnknown(entry) && (IsFreeSlotName(SlotName(entry)) || SameName(entry, nameBox));
+}
+}  // namespace
+
+SlotChoice Preselect(const std::vector<std::string>& entries, std::string_view nameBox) {
+    // Names not read: every slot may hold a tone; Save is offered and asks before it writes.
+    if (!entries.empty() && IsUnknown(entries.front())) return {0, true};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (FreeOrSame(entries[i], nameBox)) {
+            const bool same = !IsUnknown(entries[i]) && SameName(entries[i], nameBox);
+            return {static_cast<int>(i), same};
+        }
+    }
+    return {0, false};
+}
+
+bool SaveEnabledAfterTyping(const std::vector<std::string>& entries, int selected, std::string_view nameBox) {
+    bool held = false;
+    for (const auto& e : entries)
+        if (!IsUnknown(e) && SameName(e, nameBox)) {
+            held = true;
+            break;
+        }
+    if (!held) return true;
+    return selected >= 0 && static_cast<std::size_t>(selected) < entries.size() &&
+           !IsUnknown(entries[static_cast<std::size_t>(selected)]) &&
+           SameName(entries[static_cast<std::size_t>(selected)], nameBox);
+}
+
+SlotPicked OnSlotPicked(const std::vector<std::string>& entries, int selected, std::string_view nameBox) {
+    SlotPicked picked;
+    if (selected < 0 || static_cast<std::size_t>(selected) >= entries.size()) return picked;
+    const std::string& entry = entries[static_cast<std::size_t>(selected)];
+    picked.saveEnabled = FreeOrSame(entry, nameBox);
+    // An unknown slot's name is not known, so the name box keeps what the user typed.
+    if (!IsUnknown(entry) && !IsFreeSlotName(SlotName(entry))) picked.nameBox = Trim(SlotName(entry));
+    if (IsUnknown(entry)) picked.saveEnabled = true;
+    return picked;
+}
+
+PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
+    static const std::vector<std::vector<std::string>> none;
+    const auto& names = input.toneNames ? *input.toneNames : none;
+    PageSpec page;
+    GridRow row;
+    row.row = 0;
+    CellSpec caption;
+    caption.kind = CellKind::LABEL;
+    caption.name = SAVE_CAPTION;
+    caption.text = "Name (max 12 chars):";
+    caption.width = 4;
+    CellSpec box;
+    box.kind = CellKind::TEXT_BOX;
+    box.name = SAVE_NAME_BOX;
+    box.text = input.nameBox;
+    box.helpItem = 0;
+    box.width = 3;
+    CellSpec slotCell;
+    slotCell.kind = CellKind::COMBO_BOX;
+    slotCell.name = SAVE_SLOT_LIST;
+    slotCell.items = SlotEntries(input.type, names);
+    const SlotChoice choice = Preselect(slotCell.items, input.nameBox);
+    slotCell.selected = choice.slot;
+    slotCell.helpItem = 1;
+    slotCell.width = 3;
+    const bool partOne = input.partIndex == 0;
+    CellSpec save;
+    save.kind = CellKind::BUTTON;
+    save.name = SAVE_BUTTON;
+    save.text = "Save";
+    save.helpItem = 2;
+    save.enabled = partOne && choice.saveEnabled;
+    save.width = 2;
+    CellSpec del;
+    del.kind = CellKind::BUTTON;
+    del.name = DELETE_BUTTON;
+    del.text = "Delete";
+    // Only the PCM synth tone's page has help for Delete.
+    del.helpItem = input.type == P::PCM_SYNTH_TONE ? 3 : -1;
+    del.enabled = partOne && input.deleteAllowed;
+    del.width = 2;
+    row.cells = {caption, box, slotCell, save, del};
+    page.rows.push_back(std::move(row));
+    if (!partOne) page.note = SAVE_PART_NOTE;
+    else if (!NamesKnown(input.type, names))
+        page.note = "The names of the user tones in the INTEGRA-7 were not read (the scan was skipped), so "
+                    "every slot may hold a tone: Save asks before it writes into one.";
+    return page;
+}
+
+std::vector<core::Bytes> StoreMessages(P type, int slot, std::string_view storedName) {
+    if (!SlotInRange(type, slot)) return {};
+    const UserBank& bank = UserBankOf(type);
+    const std::string name = StoredName(storedName);
+    const core::Bytes data(name.begin(), name.end());
+    const core::Address size = {bank.msb, static_cast<std::uint8_t>(slot / 128), static_cast<std::uint8_t>(slot % 128),
+                                0x00};
+    return {core::SystemExclusiveDT1Message(bank.nameAddress, data), core::SystemExclusiveRQ1Message(STORE_ADDRESS, size)};
+}
+
+std::vector<core::Bytes> DeleteMessages(P type, int slot) { return StoreMessages(type, slot, UserBankOf(type).freeMark); }
+
+int FindUserRow(const catalogue::ToneList& list, P type, int slot) {
+    if (!SlotInRange(type, slot)) return -1;
+    const UserBank& bank = UserBankOf(type);
+    const std::string msb = std::to_string(bank.msb);
+    const std::string lsb = std::to_string(slot / 128);
+    const std::string program = std::to_string(slot % 128 + 1);
+    for (int k = list.PresetsCount; k < list.Tones.size(); ++k) {
+        const ToneRow& row = list.Tones[k];
+        if (row[col::GROUP] == bank.group && row[col::BANK_MSB] == msb && row[col::BANK_LSB] == lsb &&
+            row[col::PROGRAM] == program)
+            return k;
+    }
+    return -1;
+}
+
+ToneRow UserRowOf(P type, int slot, std::string_view category, std::string_view name) {
+    const UserBank& bank = UserBankOf(type);
+    ToneRow row;
+    row[col::GROUP] = bank.group;
+    row[col::CATEGORY] = IsDrumKit(type) ? std::string("Drum") : std::string(category);
+    row[col::NUMBER] = std::to_string(slot);
+    row[col::NAME] = Trim(name);
+    row[col::BANK_MSB] = std::to_string(bank.msb);
+    row[col::BANK_LSB] = std::to_string(slot / 128);
+    row[col::BANK_NUMBER] = std::to_string(bank.msb * 128 + slot / 128);
+    row[col::PROGRAM] = std::to_string(slot % 128 + 1);
+    row[col::TYPE_LABEL] = catalogue::ToneList::USER_LABEL;
+    return row;
+}
+
+ListUpdate ApplyStore(catalogue::ToneList& list, std::vector<std::vector<std::string>>& toneNames,
+                      catalogue::DrumKeyAssignLists& keyLists, int presetKeyRows, P type, int slot,
+                      std::string_view category, std::string_view storedName) {
+    ListUpdate update;
+    if (!SlotInRange(type, slot)) return update;
+    const std::string name = Trim(StoredName(storedName));
+    const UserBank& bank = UserBankOf(type);
+    ToneRow row = UserRowOf(type, slot, category, name);
+    const int k = FindUserRow(list, type, slot);
+    if (k >= 0) {
+        update.previousName = list.Tones[k][col::NAME];
+        list.Tones.ReplaceUserRow(k, std::move(row));
+        update.row = k;
+    } else {
+        update.row = list.Tones.size();
+        list.Tones.push_back(std::move(row));
+    }
+    const auto t = static_cast<std::size_t>(type);
+    if (NamesKnown(type, toneNames)) {
+        if (update.previousName.empty()) update.previousName = Trim(toneNames[t][static_cast<std::size_t>(slot)]);
+        toneNames[t][static_cast<std::size_t>(slot)] = name;
+    }
+    // A drum kit gets its key-name row under its name when it has none. None of this kit's key
+    // names were read, so the row names no keys; the overwritten kit's row is left alone (another
+    // slot may hold a kit of that name).
+    if (IsDrumKit(type) && FindUserKeyRow(keyLists, presetKeyRows, bank.group, name) < 0)
+        keyLists.AppendUserKit(bank.group, name, {});
+    return update;
+}
+
+ListUpdate ApplyDelete(catalogue::ToneList& list, std::vector<std::vector<std::string>>& toneNames,
+                       catalogue::DrumKeyAssignLists& keyLists, int presetKeyRows, P type, int slot) {
+    ListUpdate update;
+    if (!SlotInRange(type, slot)) return update;
+    const UserBank& bank = UserBankOf(type);
+    const int k = FindUserRow(list, type, slot);
+    if (k >= 0) {
+        update.previousName = list.Tones[k][col::NAME];
+        list.Tones.RemoveUserRow(k);
+        update.row = k;
+    }
+    const auto t = static_cast<std::size_t>(type);
+    if (NamesKnown(type, toneNames)) {
+        if (update.previousName.empty()) update.previousName = Trim(toneNames[t][static_cast<std::size_t>(slot)]);
+        toneNames[t][static_cast<std::size_t>(slot)] = std::string(bank.freeMark);
+    }
+    // The kit's key-name row goes with it, unless another user kit of that name still uses it.
+    if (type == P::PCM_DRUM_KIT && !update.previousName.empty()) {
+        bool inUse = false;
+        for (int k = list.PresetsCount; k < list.Tones.size(); ++k)
+            inUse = inUse || (list.Tones[k][col::GROUP] == bank.group && list.Tones[k][col::NAME] == update.previousName);
+        const int keyRow = FindUserKeyRow(keyLists, presetKeyRows, bank.group, update.previousName);
+        if (keyRow >= 0 && !inUse) keyLists.ToneNames.erase(keyLists.ToneNames.begin() + keyRow);
+    }
+    return update;
+}
+
+std::uint8_t ResetBankMsb(P type) { return UserBankOf(type).msb; }
+
+}  // namespace velmora::editor

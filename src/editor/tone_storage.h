@@ -1,0 +1,117 @@
+#pragma once
+// Storing the edited tone in a user slot of the module, emptying a slot, and what both change in the
+// application's own lists (the catalogue's user rows, the user-tone names, the drum key-name rows).
+// Also the Save/Delete page as data and its Save-button rules. No Qt here.
+//
+// The store request writes the temporary tone of part 1 into the slot, and the name goes to part 1's
+// temporary tone: so a store or delete is offered only while part 1 is edited, or another part's
+// edits would never reach the slot while part 1's tone would overwrite it.
+//
+// A user's tone cannot be recreated: when the user-tone names are not known (the scan was skipped or
+// stopped early) no slot counts as free, so every store into a slot asks before it overwrites.
+#include "catalogue/drum_key_assign_lists.h"
+#include "catalogue/tone_list.h"
+#include "core/sysex.h"
+#include "core/tone_types.h"
+#include "editor/page_spec.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::editor {
+
+inline constexpr const char* SAVE_CAPTION = "tbEditTone_SaveTone_Title";
+inline constexpr const char* SAVE_NAME_BOX = "tbEditTone_SaveTone_TitleText";
+inline constexpr const char* SAVE_SLOT_LIST = "cbEditTone_SaveTone_SlotNumber";
+inline constexpr const char* SAVE_BUTTON = "btnEditTone_SaveTone";
+inline constexpr const char* DELETE_BUTTON = "btnEditTone_DeleteTone";
+
+inline constexpr int TONE_NAME_LENGTH = 12;
+
+// The slot list's name part when the module's names were not read.
+inline constexpr std::string_view UNKNOWN_SLOT_NAME = "(name not read)";
+
+struct UserBank {
+    int slotCount = 0;
+    std::uint8_t msb = 0;      // bank select MSB of the user bank
+    core::Address nameAddress{};  // the common block of part 1's temporary tone
+    std::string_view group;    // catalogue group
+    std::string_view freeMark; // "INIT TONE" or "INIT KIT"
+};
+const UserBank& UserBankOf(core::ProgramType type);
+
+// The name as the module holds it: printable ASCII only (others are left out), cut or padded with
+// blanks to exactly 12 characters.
+std::string StoredName(std::string_view text);
+std::string Trim(std::string_view text);
+
+// Whether the user-tone names of the type are all known (one per slot).
+bool NamesKnown(core::ProgramType type, const std::vector<std::vector<std::string>>& toneNames);
+
+// One entry per slot: "007: name", or the unknown-name ending when the names are not known.
+std::vector<std::string> SlotEntries(core::ProgramType type, const std::vector<std::vector<std::string>>& toneNames);
+// The name part of an entry (after "NNN: ").
+std::string SlotName(std::string_view entry);
+bool IsFreeSlotName(std::string_view slotName);
+
+// Save button rules.
+struct SlotChoice {
+    int slot = 0;
+    bool saveEnabled = false;
+};
+// The lowest slot that is free or holds the name box's name; slot 1 when there is none.
+SlotChoice Preselect(const std::vector<std::string>& entries, std::string_view nameBox);
+// After the user types: enabled when no slot holds the typed name, or the selected one does.
+bool SaveEnabledAfterTyping(const std::vector<std::string>& entries, int selected, std::string_view nameBox);
+// After the user picks a slot: enabled for a free or same-name slot; a used slot's name is offered.
+struct SlotPicked {
+    bool saveEnabled = false;
+    std::optional<std::string> nameBox;  // the new text of the name box, if it changes
+};
+SlotPicked OnSlotPicked(const std::vector<std::string>& entries, int selected, std::string_view nameBox);
+
+// The page as data. `partIndex` other than 0: Save and Delete are off and a note says why.
+struct SaveDeletePageInput {
+    core::ProgramType type = core::ProgramType::PCM_SYNTH_TONE;
+    const std::vector<std::vector<std::string>>* toneNames = nullptr;
+    std::string nameBox;
+    int partIndex = 0;
+    bool deleteAllowed = true;  // off while the vendor's audio driver is in use
+};
+PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input);
+inline constexpr const char* SAVE_PART_NOTE =
+    "Save and Delete work on part 1 only, because the INTEGRA-7 stores the tone of part 1. Choose "
+    "Part 1 in the part selector to store or delete a user tone.";
+
+// The name DT1 and the store request for slot `slot` (from 0); nothing for a slot out of range.
+std::vector<core::Bytes> StoreMessages(core::ProgramType type, int slot, std::string_view storedName);
+std::vector<core::Bytes> DeleteMessages(core::ProgramType type, int slot);
+
+// The user row of a slot: found by group and bank select/program, -1 when there is none.
+int FindUserRow(const catalogue::ToneList& list, core::ProgramType type, int slot);
+catalogue::ToneRow UserRowOf(core::ProgramType type, int slot, std::string_view category, std::string_view name);
+
+// What a store or delete changed in the lists.
+struct ListUpdate {
+    int row = -1;                 // the catalogue row written (store) or removed (delete)
+    std::string previousName;     // the slot's tone before, as the catalogue knew it ("" if none)
+};
+// Store: the slot's row is replaced, or a row appended; the name list takes the trimmed name; a
+// drum kit's key-name row follows the kit (renamed when the slot's old kit had one, else a row with
+// no key names: none of this kit's key names were read).
+ListUpdate ApplyStore(catalogue::ToneList& list, std::vector<std::vector<std::string>>& toneNames,
+                      catalogue::DrumKeyAssignLists& keyLists, int presetKeyRows, core::ProgramType type, int slot,
+                      std::string_view category, std::string_view storedName);
+// Delete: the slot's row is removed (the index column renumbered), the name list takes the free
+// mark, a PCM drum kit's user key-name row of the slot's kit is removed.
+ListUpdate ApplyDelete(catalogue::ToneList& list, std::vector<std::vector<std::string>>& toneNames,
+                       catalogue::DrumKeyAssignLists& keyLists, int presetKeyRows, core::ProgramType type, int slot);
+
+// The reset's tone: the type's first preset (MSB, 64, program 1).
+std::uint8_t ResetBankMsb(core::ProgramType type);
+inline constexpr std::uint8_t RESET_BANK_LSB = 64;
+inline constexpr int RESET_DELAY_MS = 2000;
+
+}  // namespace velmora::editor

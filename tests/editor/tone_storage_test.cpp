@@ -1,0 +1,421 @@
+// Storing, deleting and resetting the edited tone: the messages, the Save button's rules, the lists
+// a store or delete changes, and the Save/Delete page through the program's frame against the
+// simulated module (a stored tone loads back under its name, a delete empties the slot, a reset
+// selects the preset on the part's own channel, and nothing is stored from a part other than 1).
+#include "app/frame.h"
+#include "app/page_registry.h"
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "editor/edit_page.h"
+#include "editor/tone_pages.h"
+#include "editor/tone_storage.h"
+#include "librarian/main_page.h"
+#include "librarian/module_requests.h"
+#include "platform/clipboard.h"
+#include "platform/services.h"
+#include "platform/sound_devices.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace velmora::editor {
+namespace {
+
+using test::RunUntil;
+using P = ProgramType;
+
+core::Bytes Hex(const char* text) {
+    core::Bytes out;
+    unsigned v = 0;
+    int n = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c == ' ') continue;
+        v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(*c)) ? *c - '0' : (*c | 0x20) - 'a' + 10);
+        if (++n == 2) {
+            out.push_back(static_cast<std::uint8_t>(v));
+            v = 0;
+            n = 0;
+        }
+    }
+    return out;
+}
+
+sim::ToneType SimType(P type) {
+    switch (type) {
+        case P::PCM_SYNTH_TONE: return sim::ToneType::PCM_SYNTH_TONE;
+        case P::PCM_DRUM_KIT: return sim::ToneType::PCM_DRUM_KIT;
+        case P::SUPERNATURAL_ACOUSTIC_TONE: return sim::ToneType::SUPERNATURAL_ACOUSTIC_TONE;
+        case P::SUPERNATURAL_SYNTH_TONE: return sim::ToneType::SUPERNATURAL_SYNTH_TONE;
+        case P::SUPERNATURAL_DRUM_KIT: return sim::ToneType::SUPERNATURAL_DRUM_KIT;
+    }
+    return sim::ToneType::NONE;
+}
+
+TEST(ToneStorageMessages, StoreAndDeleteBytesAreTheModulesOwn) {
+    // A name of seven characters is padded to twelve.
+    auto m = StoreMessages(P::PCM_SYNTH_TONE, 0, "Piano 1");
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], Hex("F0 41 10 00 00 64 12 19 00 00 00 50 69 61 6E 6F 20 31 20 20 20 20 20 7F F7"));
+    EXPECT_EQ(m[1], Hex("F0 41 10 00 00 64 11 0F 00 10 00 57 00 00 00 0A F7"));
+    struct Case {
+        P type;
+        int slot;
+        const char* request;
+    } cases[] = {
+        {P::PCM_SYNTH_TONE, 127, "F0 41 10 00 00 64 11 0F 00 10 00 57 00 7F 00 0B F7"},
+        {P::PCM_SYNTH_TONE, 128, "F0 41 10 00 00 64 11 0F 00 10 00 57 01 00 00 09 F7"},
+        {P::PCM_SYNTH_TONE, 255, "F0 41 10 00 00 64 11 0F 00 10 00 57 01 7F 00 0A F7"},
+        {P::PCM_DRUM_KIT, 31, "F0 41 10 00 00 64 11 0F 00 10 00 56 00 1F 00 6C F7"},
+        {P::SUPERNATURAL_ACOUSTIC_TONE, 128, "F0 41 10 00 00 64 11 0F 00 10 00 59 01 00 00 07 F7"},
+        {P::SUPERNATURAL_SYNTH_TONE, 299, "F0 41 10 00 00 64 11 0F 00 10 00 5F 02 2B 00 55 F7"},
+        {P::SUPERNATURAL_SYNTH_TONE, 511, "F0 41 10 00 00 64 11 0F 00 10 00 5F 03 7F 00 00 F7"},
+        {P::SUPERNATURAL_DRUM_KIT, 63, "F0 41 10 00 00 64 11 0F 00 10 00 58 00 3F 00 4A F7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        m = StoreMessages(c.type, c.slot, "x");
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_EQ(m[1], Hex(c.request));
+    }
+    const char* deletes[] = {
+        "F0 41 10 00 00 64 12 19 00 00 00 49 4E 49 54 20 54 4F 4E 45 20 20 20 7D F7",
+        "F0 41 10 00 00 64 12 19 10 00 00 49 4E 49 54 20 4B 49 54 20 20 20 20 1B F7",
+        "F0 41 10 00 00 64 12 19 02 00 00 49 4E 49 54 20 54 4F 4E 45 20 20 20 7B F7",
+        "F0 41 10 00 00 64 12 19 01 00 00 49 4E 49 54 20 54 4F 4E 45 20 20 20 7C F7",
+        "F0 41 10 00 00 64 12 19 03 00 00 49 4E 49 54 20 4B 49 54 20 20 20 20 28 F7",
+    };
+    for (int t = 0; t < 5; ++t) {
+        SCOPED_TRACE(t);
+        m = DeleteMessages(static_cast<P>(t), 0);
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_EQ(m[0], Hex(deletes[t]));
+    }
+    // Every slot index is checked: past the bank's end nothing is built.
+    for (int t = 0; t < 5; ++t) {
+        const auto type = static_cast<P>(t);
+        EXPECT_TRUE(StoreMessages(type, UserBankOf(type).slotCount, "x").empty());
+        EXPECT_TRUE(StoreMessages(type, -1, "x").empty());
+        EXPECT_TRUE(DeleteMessages(type, UserBankOf(type).slotCount).empty());
+    }
+}
+
+TEST(ToneStorageMessages, NamesAreTwelvePrintableAsciiCharacters) {
+    EXPECT_EQ(StoredName("A name of 15 ch"), "A name of 15");
+    EXPECT_EQ(StoredName(""), std::string(12, ' '));
+    EXPECT_EQ(StoredName("Caf\xC3\xA9\tBar\x7F"), "CafBar      ");
+    EXPECT_EQ(StoredName(std::string(40, 'x')), std::string(12, 'x'));
+}
+
+TEST(ToneStorageRules, SaveButtonFollowsTheSlotsAndTheName) {
+    std::vector<std::vector<std::string>> names(5);
+    names[1] = std::vector<std::string>(32, "INIT KIT");
+    names[1][0] = "Kit A";
+    names[1][1] = "Kit B";
+    names[1][9] = "My Kit";
+    auto entries = SlotEntries(P::PCM_DRUM_KIT, names);
+    ASSERT_EQ(entries.size(), 32u);
+    EXPECT_EQ(entries[0], "001: Kit A");
+    EXPECT_EQ(entries[31], "032: INIT KIT");
+    // The first free slot comes first; Save waits for a name.
+    SlotChoice c = Preselect(entries, "My Kit");
+    EXPECT_EQ(c.slot, 2);
+    EXPECT_FALSE(c.saveEnabled);
+    // Picking the slot that holds the name enables Save; a used slot offers its name.
+    SlotPicked p = OnSlotPicked(entries, 9, " My Kit ");
+    EXPECT_TRUE(p.saveEnabled);
+    p = OnSlotPicked(entries, 1, "My Kit");
+    EXPECT_FALSE(p.saveEnabled);
+    EXPECT_EQ(p.nameBox, std::optional<std::string>("Kit B"));
+    // Typing: a name no slot holds, or the selected one holds, may be saved; case counts.
+    EXPECT_TRUE(SaveEnabledAfterTyping(entries, 1, "New"));
+    EXPECT_FALSE(SaveEnabledAfterTyping(entries, 1, "Kit A"));
+    EXPECT_TRUE(SaveEnabledAfterTyping(entries, 0, "Kit A"));
+    EXPECT_TRUE(SaveEnabledAfterTyping(entries, 1, "kit a"));
+
+    // Names not read: every slot is unknown, none free, Save offered (it will ask).
+    names[1].clear();
+    entries = SlotEntries(P::PCM_DRUM_KIT, names);
+    EXPECT_EQ(entries[6], "007: " + std::string(UNKNOWN_SLOT_NAME));
+    EXPECT_FALSE(IsFreeSlotName(SlotName(entries[6])));
+    c = Preselect(entries, "INIT KIT");
+    EXPECT_EQ(c.slot, 0);
+    EXPECT_TRUE(c.saveEnabled);
+    p = OnSlotPicked(entries, 5, "Mine");
+    EXPECT_TRUE(p.saveEnabled);
+    EXPECT_FALSE(p.nameBox.has_value());
+}
+
+TEST(ToneStorageLists, RowsAreFoundByTheirSlotNotTheirName) {
+    catalogue::ToneList list;
+    catalogue::DrumKeyAssignLists keys;
+    const int presetKeys = static_cast<int>(keys.ToneNames.size());
+    std::vector<std::vector<std::string>> names(5);
+    names[1] = std::vector<std::string>(32, "INIT KIT");
+    const int before = list.Tones.size();
+    // Two kits of one name in two slots, then one of them stored again under another name.
+    ApplyStore(list, names, keys, presetKeys, P::PCM_DRUM_KIT, 3, "", "Twin");
+    ApplyStore(list, names, keys, presetKeys, P::PCM_DRUM_KIT, 4, "", "Twin");
+    ASSERT_EQ(list.Tones.size(), before + 2);
+    const ListUpdate u = ApplyStore(list, names, keys, presetKeys, P::PCM_DRUM_KIT, 4, "", "Other");
+    EXPECT_EQ(u.row, before + 1);
+    EXPECT_EQ(u.previousName, "Twin");
+    ASSERT_EQ(list.Tones.size(), before + 2);
+    EXPECT_EQ(list.Tones[before][catalogue::NAME], "Twin");
+    EXPECT_EQ(list.Tones[before + 1][catalogue::NAME], "Other");
+    EXPECT_EQ(list.Tones[before + 1][catalogue::PROGRAM], "5");
+    EXPECT_EQ(names[1][4], "Other");
+    // One key-name row per kit name; the new kit's names no keys (none were read from it).
+    EXPECT_EQ(keys.ToneNames.size(), static_cast<std::size_t>(presetKeys + 2));
+    EXPECT_EQ(keys.ToneNames.back()[1], "Other");
+    for (std::size_t c = 2; c < keys.ToneNames.back().size(); ++c) EXPECT_EQ(keys.ToneNames.back()[c], "");
+    // Deleting slot 4 removes that row, not the first "Twin", and renumbers the rows after it.
+    ApplyStore(list, names, keys, presetKeys, P::PCM_DRUM_KIT, 9, "", "Last");
+    const ListUpdate d = ApplyDelete(list, names, keys, presetKeys, P::PCM_DRUM_KIT, 4);
+    EXPECT_EQ(d.previousName, "Other");
+    ASSERT_EQ(list.Tones.size(), before + 2);
+    EXPECT_EQ(list.Tones[before][catalogue::NAME], "Twin");
+    EXPECT_EQ(list.Tones[before + 1][catalogue::NAME], "Last");
+    EXPECT_EQ(list.Tones[before + 1][catalogue::INDEX], std::to_string(before + 1));
+    EXPECT_EQ(names[1][4], "INIT KIT");
+    // "Other" is gone with its kit; "Twin" is still used by slot 3 and keeps its row.
+    ASSERT_EQ(keys.ToneNames.size(), static_cast<std::size_t>(presetKeys + 2));
+    EXPECT_EQ(keys.ToneNames[static_cast<std::size_t>(presetKeys)][1], "Twin");
+    EXPECT_EQ(keys.ToneNames.back()[1], "Last");
+    // Slots out of range change nothing; missing name lists are no fault.
+    std::vector<std::vector<std::string>> none;
+    EXPECT_EQ(ApplyStore(list, none, keys, presetKeys, P::PCM_DRUM_KIT, 32, "", "x").row, -1);
+    EXPECT_EQ(ApplyDelete(list, none, keys, presetKeys, P::PCM_SYNTH_TONE, 256).row, -1);
+    EXPECT_GE(ApplyStore(list, none, keys, presetKeys, P::PCM_SYNTH_TONE, 200, "Piano", "P").row, 0);
+    EXPECT_EQ(list.Tones[list.Tones.size() - 1][catalogue::BANK_NUMBER], "11137");
+}
+
+class ToneStoragePageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = std::make_unique<app::Frame>(services);
+        app::RegisterPages(*frame);
+        frame->resize(1280, 800);
+        frame->show();
+        dialogs.QueueAnswer(2);  // no scan of the user tones
+        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
+        ASSERT_TRUE(WaitForMainPage());
+        state = qobject_cast<librarian::MainPage*>(frame->CurrentPage())->commonState;
+    }
+    void TearDown() override {
+        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
+    }
+    sim::SimulatedModule& Module() { return backend.Module(); }
+    bool WaitForMainPage() {
+        return RunUntil([&] {
+            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
+                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
+        }, 15000);
+    }
+    Edit* Open() {
+        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+        if (!main) return nullptr;
+        main->EditButton->click();
+        if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
+        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
+        if (!RunUntil([&] { return edit->state.Ready(); })) return nullptr;
+        return edit;
+    }
+    static int SaveDeleteIndex(P type) {
+        const auto& pages = PagesOf(type).pages;
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].role == PageRole::SAVE_DELETE) return static_cast<int>(i);
+        return -1;
+    }
+    bool ChooseSaveDelete(Edit* edit) {
+        const int index = SaveDeleteIndex(edit->state.currentProgramType);
+        edit->cbEditTone_ParameterPages->setCurrentIndex(index);
+        emit edit->cbEditTone_ParameterPages->activated(index);
+        return RunUntil([&] {
+            return edit->state.Ready() && edit->state.currentParameterPageIndex == index &&
+                   edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON)) != nullptr;
+        });
+    }
+    static void Pick(QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setText(text);
+        emit box->textEdited(text);
+    }
+    std::vector<platform::MidiMessage> SentSince(std::size_t from) {
+        return {Module().received.begin() + static_cast<std::ptrdiff_t>(from), Module().received.end()};
+    }
+    static void Shot(QWidget* w, const QString& name) {
+        QDir().mkpath(QStringLiteral("/work/screenshots"));
+        w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
+    }
+
+    sim::SimBackend backend;
+    platform::MemorySettings settings;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::MemoryClipboard clipboard;
+    platform::FakeSoundDevices sound;
+    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
+    std::unique_ptr<app::Frame> frame;
+    std::shared_ptr<core::CommonState> state;
+};
+
+TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesTheSlot) {
+    struct Case {
+        P type;
+        int msb;
+        int slot;
+        const char* shot;
+    } cases[] = {
+        {P::SUPERNATURAL_SYNTH_TONE, 95, 299, "edit-save-delete-sn-synth"},
+        {P::PCM_DRUM_KIT, 86, 31, "edit-save-delete-pcm-drum"},
+        {P::PCM_SYNTH_TONE, 87, 5, "edit-save-delete-pcm-synth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        ASSERT_EQ(Module().LoadTone(0, c.msb, 64, 0), "");
+        // The names as a scan would have found them: every slot free.
+        const auto& bank = UserBankOf(c.type);
+        state->toneNames.assign(5, {});
+        state->toneNames[static_cast<std::size_t>(c.type)].assign(static_cast<std::size_t>(bank.slotCount), std::string(bank.freeMark));
+        Edit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(ChooseSaveDelete(edit));
+        auto* box = edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+        auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+        auto* save = edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+        ASSERT_TRUE(box && slotList && save);
+        EXPECT_EQ(slotList->count(), bank.slotCount);
+        Type(box, QStringLiteral("My & <Tone> with a long name"));
+        Pick(slotList, c.slot);
+        EXPECT_TRUE(save->isEnabled());
+        Shot(edit, QString::fromLatin1(c.shot));
+        const std::size_t asked = dialogs.asked.size();
+        const std::size_t before = Module().received.size();
+        save->click();  // a free slot: no question
+        EXPECT_EQ(dialogs.asked.size(), asked);
+        const auto sent = SentSince(before);
+        ASSERT_EQ(sent.size(), 2u);  // the name and the store request, no key names
+        EXPECT_EQ(Module().UserToneName(SimType(c.type), c.slot).substr(0, 12),
+                  "My & <Tone> ");
+        EXPECT_EQ(state->toneNames[static_cast<std::size_t>(c.type)][static_cast<std::size_t>(c.slot)], "My & <Tone>");
+        const int row = FindUserRow(state->toneList, c.type, c.slot);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(state->toneList.Tones[row][catalogue::NAME], "My & <Tone>");
+        // The slot selected by program change gives the stored tone.
+        ASSERT_EQ(Module().LoadTone(2, c.msb, c.slot / 128, c.slot % 128), "");
+        EXPECT_EQ(Module().PartToneName(2).substr(0, 12), "My & <Tone> ");
+
+        // Delete, after a question whose "no" sends nothing.
+        ASSERT_TRUE(ChooseSaveDelete(edit));
+        slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+        auto* del = edit->Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON));
+        ASSERT_TRUE(slotList && del);
+        EXPECT_EQ(slotList->itemText(c.slot), QStringLiteral("%1: My & <Tone>").arg(c.slot + 1, 3, 10, QLatin1Char('0')));
+        Pick(slotList, c.slot);
+        dialogs.QueueAnswer(1);
+        std::size_t mark = Module().received.size();
+        del->click();
+        EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("Do you wish to delete the selected tone?"));
+        EXPECT_TRUE(SentSince(mark).empty());
+        dialogs.QueueAnswer(0);
+        del->click();
+        const auto deleted = SentSince(mark);
+        ASSERT_EQ(deleted.size(), 2u);
+        EXPECT_EQ(deleted[0], DeleteMessages(c.type, c.slot)[0]);
+        EXPECT_EQ(Trim(Module().UserToneName(SimType(c.type), c.slot)), std::string(bank.freeMark));
+        EXPECT_EQ(FindUserRow(state->toneList, c.type, c.slot), -1);
+        EXPECT_FALSE(state->currentTone.has_value());
+        edit->btnEditTone_Return->click();
+        ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
+        ASSERT_TRUE(WaitForMainPage());
+    }
+}
+
+TEST_F(ToneStoragePageTest, WithoutTheScanEveryStoreAsksAndNoOtherPartStores) {
+    ASSERT_EQ(Module().LoadTone(0, 89, 64, 0), "");
+    ASSERT_EQ(Module().LoadTone(1, 89, 64, 1), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChooseSaveDelete(edit));
+    auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    auto* save = edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+    ASSERT_TRUE(slotList && save);
+    EXPECT_TRUE(slotList->itemText(0).endsWith(QString::fromLatin1(UNKNOWN_SLOT_NAME.data())));
+    Shot(edit, QStringLiteral("edit-save-delete-names-unknown"));
+    // The scan was skipped: the slot may hold a tone, so Save asks; "no" sends nothing.
+    ASSERT_TRUE(save->isEnabled());
+    dialogs.QueueAnswer(1);
+    std::size_t mark = Module().received.size();
+    save->click();
+    EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("Do you wish to overwrite the selected tone with your edits?"));
+    EXPECT_TRUE(SentSince(mark).empty());
+    // The answer comes after the page was left: nothing is stored.
+    save->click();
+    edit->btnEditTone_Return->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
+    mark = Module().received.size();
+    dialogs.AnswerPending(0);
+    for (const auto& m : SentSince(mark)) EXPECT_NE(m, StoreMessages(P::SUPERNATURAL_ACOUSTIC_TONE, 0, "")[1]);
+    ASSERT_TRUE(WaitForMainPage());
+
+    // Part 2: Save and Delete are off and the page says why.
+    edit = Open();
+    ASSERT_NE(edit, nullptr);
+    edit->cbEditTone_PartSelector->setCurrentIndex(1);
+    emit edit->cbEditTone_PartSelector->activated(1);
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->state.currentPart == 1; }));
+    ASSERT_TRUE(ChooseSaveDelete(edit));
+    save = edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+    auto* del = edit->Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON));
+    auto* note = edit->Control<QLabel>(QStringLiteral("tbEditTone_PageNote"));
+    ASSERT_TRUE(save && del && note);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(del->isEnabled());
+    EXPECT_EQ(note->text().toStdString(), SAVE_PART_NOTE);
+    Shot(edit, QStringLiteral("edit-save-delete-part-2"));
+    mark = Module().received.size();
+    const std::size_t asked = dialogs.asked.size();
+    emit save->clicked();
+    emit del->clicked();
+    EXPECT_EQ(dialogs.asked.size(), asked);
+    EXPECT_TRUE(SentSince(mark).empty());
+}
+
+TEST_F(ToneStoragePageTest, ResetSelectsTheFirstPresetOnThePartsOwnChannelAndReadsItAfterAWait) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 5), "");
+    // Part 1 listens on channel 7: the reset must reach it there.
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x20, 0x00}, 6));
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    // Cancel sends nothing.
+    dialogs.QueueAnswer(1);
+    std::size_t mark = Module().received.size();
+    edit->btnEditTone_Reset->click();
+    EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("You are about to reset all settings. Are you sure?"));
+    EXPECT_TRUE(SentSince(mark).empty());
+    dialogs.QueueAnswer(0);
+    edit->btnEditTone_Reset->click();
+    auto sent = SentSince(mark);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], Hex("B6 00 57"));
+    EXPECT_EQ(sent[1], Hex("B6 20 40"));
+    EXPECT_EQ(sent[2], Hex("C6 00"));
+    // The read starts after the module had its time.
+    test::RunFor(1000);
+    EXPECT_EQ(Module().received.size(), mark + 3);
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }, 5000));
+    EXPECT_EQ(Module().received[mark + 3], Hex("F0 41 10 00 00 64 11 18 00 20 00 00 00 00 09 3F F7"));
+    EXPECT_EQ(Module().PartToneName(0).substr(0, 11), "128voicePno");
+
+}
+
+}  // namespace
+}  // namespace velmora::editor
