@@ -458,6 +458,28 @@ void Edit::ShowCurrentPage() {
             WireSaveDeletePage();
             return;
         }
+        if (entry.role == PageRole::SAVE_FILE || entry.role == PageRole::LOAD_FILE) {
+            // Showing the page picks no file: the user's click on its button does.
+            const bool load = entry.role == PageRole::LOAD_FILE;
+            CellSpec button;
+            button.kind = CellKind::BUTTON;
+            button.name = load ? "btnEditTone_LoadFile" : "btnEditTone_SaveFile";
+            button.text = load ? "Load file..." : "Save file...";
+            button.width = 1;
+            CellSpec rest;
+            rest.kind = CellKind::LABEL;
+            rest.name = load ? "tbEditTone_LoadFile" : "tbEditTone_SaveFile";
+            rest.text = "";
+            rest.width = 3;
+            page.rows.push_back({0, {button, rest}});
+            page.note = load ? "Loads a tone file of this tone type and sends the whole tone to the part. A file that "
+                               "does not fit is refused and nothing is sent."
+                             : "Saves the tone to a file.";
+            ShowPage(page);
+            if (auto* b = Control<QPushButton>(Q(button.name)))
+                connect(b, &QPushButton::clicked, this, load ? &Edit::LoadToneFile : &Edit::SaveToneFile);
+            return;
+        }
         if (entry.build) page = entry.build(state);
         else page.note = "The controls of the page \"" + entry.name + "\" are not available yet.";
     }
@@ -851,17 +873,6 @@ void Edit::cbEditTone_ParameterPages_SelectionChanged(int index) {
     }
     const ToneTypePages& pages = PagesOf(state.currentProgramType);
     if (index < 0 || static_cast<std::size_t>(index) >= pages.pages.size()) return;
-    const PageRole role = pages.pages[static_cast<std::size_t>(index)].role;
-    if (role == PageRole::SAVE_FILE || role == PageRole::LOAD_FILE) {
-        // A file entry is an action, not a page: the page on show stays until a file is loaded.
-        {
-            const QSignalBlocker block(cbEditTone_ParameterPages);
-            cbEditTone_ParameterPages->setCurrentIndex(state.currentParameterPageIndex);
-        }
-        if (role == PageRole::LOAD_FILE) LoadToneFile();
-        else SaveToneFile();
-        return;
-    }
     state.currentParameterPageIndex = static_cast<std::uint8_t>(index);
     state.currentParameterPage = pages.pages[static_cast<std::size_t>(index)].name;
     if (pages.pages[static_cast<std::size_t>(index)].role == PageRole::MFX) {
