@@ -473,7 +473,8 @@ TEST_F(PcmSynthTonePages, EveryControlHasItsHelpEntryAndTheQuotedTextsAreExact) 
         SCOPED_TRACE(Pcm().pages[static_cast<std::size_t>(page)].name);
         const auto p = static_cast<std::uint8_t>(page);
         EXPECT_EQ(table.ItemCount(0, p), static_cast<std::size_t>(help::kSkip + kControlCount[page]));
-        for (const CellSpec* cell : Build(page).Cells()) {
+        const PageSpec spec = Build(page);  // the cells point into it
+        for (const CellSpec* cell : spec.Cells()) {
             if (cell->kind == CellKind::LABEL) continue;
             const auto item = static_cast<std::uint8_t>(help::kSkip + cell->helpItem);
             const help::HelpItem* entry = table.At(0, p, item, 0);
