@@ -72,6 +72,44 @@ help::ControlKind KindOf(const QObject* control) {
 
 }  // namespace
 
+// The whole-tone read behind a Save file, over any of the five records.
+struct ToneFileSaveRead {
+    virtual ~ToneFileSaveRead() = default;
+    virtual Bytes Start() = 0;
+    // Takes a block reply: the next request goes in `next` (empty when done); false for any
+    // message that is not the awaited block.
+    virtual bool Take(std::span<const std::uint8_t> message, Bytes& next) = 0;
+    virtual bool Done() const = 0;
+    virtual ToneFileSave Write() = 0;
+    QString path;
+};
+
+namespace {
+
+template <class Record>
+class ToneFileSaveReadOf final : public ToneFileSaveRead {
+public:
+    ToneFileSaveReadOf(int part, int current, QString file) : read(Record{}.ToneType, part), current(current) {
+        path = std::move(file);
+    }
+    Bytes Start() override { return read.Start(); }
+    bool Take(std::span<const std::uint8_t> message, Bytes& next) override {
+        using Step = typename WholeToneRead<Record>::Step;
+        const Step step = read.OnMessage(message);
+        if (step == Step::IGNORED) return false;
+        next = read.Pending();
+        return true;
+    }
+    bool Done() const override { return read.Done(); }
+    ToneFileSave Write() override;
+
+private:
+    WholeToneRead<Record> read;
+    int current;
+};
+
+}  // namespace
+
 Edit::Edit(core::PageContext context, QWidget* parent) : Page(context, parent) {
     setObjectName(QStringLiteral("Edit"));
     toneCategories = std::make_unique<catalogue::ToneCategories>();
@@ -83,6 +121,11 @@ Edit::Edit(core::PageContext context, QWidget* parent) : Page(context, parent) {
     connect(&resetWait, &QTimer::timeout, this, [this] {
         if (leaving) return;
         SendRequest(QueryToneType(state));
+    });
+    fileSaveWait.setSingleShot(true);
+    fileSaveWait.setInterval(FILE_SAVE_REPLY_MS);
+    connect(&fileSaveWait, &QTimer::timeout, this, [this] {
+        FinishFileSave(tr("The INTEGRA-7 did not answer while the tone was read; the file was not written."));
     });
 }
 
@@ -222,6 +265,9 @@ void Edit::OnLeaving() {
     leaving = true;
     timer.stop();
     resetWait.stop();
+    fileSaveWait.stop();
+    if (fileSave) Waiting(false);
+    fileSave.reset();
     disconnect(midiInConnection);
 }
 
@@ -263,6 +309,7 @@ void Edit::SendRequest(const Bytes& message) {
 
 void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
     if (!commonState || commonState->reactToMidiIn != core::ReactToMidiIn::EDIT) return;
+    if (FileSaveReply(message)) return;
     const ReplyResult result = OnMessage(state, message);
     if (result.outcome == ReplyOutcome::NEXT_REQUEST) SendRequest(result.next);
 }
@@ -474,7 +521,8 @@ void Edit::ShowCurrentPage() {
             page.rows.push_back({0, {button, rest}});
             page.note = load ? "Loads a tone file of this tone type and sends the whole tone to the part. A file that "
                                "does not fit is refused and nothing is sent."
-                             : "Saves the tone to a file.";
+                             : "Reads the whole tone from the INTEGRA-7, every partial or key and the MFX included, and saves it "
+                               "to a tone file.";
             ShowPage(page);
             if (auto* b = Control<QPushButton>(Q(button.name)))
                 connect(b, &QPushButton::clicked, this, load ? &Edit::LoadToneFile : &Edit::SaveToneFile);
@@ -1255,9 +1303,79 @@ void Edit::LoadToneFile() {
     }
 }
 
+template <class Record>
+ToneFileSave ToneFileSaveReadOf<Record>::Write() {
+    // The container keeps the partial or key on show, as files of the one-partial form did.
+    TakeCurrent(read.record, current);
+    return velmora::editor::SaveToneFile(path, read.record);
+}
+
 void Edit::SaveToneFile() {
-    // Saving needs every partial or key of the tone read first; that read is not wired here yet.
-    ShowStatus(tr("Saving a tone file is not available yet."));
+    if (!state.Ready() || fileSave || !commonState) return;
+    const ProgramType type = state.currentProgramType;
+    const int current = type == P::PCM_DRUM_KIT || type == P::SUPERNATURAL_DRUM_KIT ? state.currentKey : state.currentPartial;
+    const auto pick = [this, type, current](auto* kind) {
+        using Record = std::remove_pointer_t<decltype(kind)>;
+        QPointer<Edit> self(this);
+        Services().filePicker->PickSave(this, ChoiceOf(Record::kExtension), this, [self, type, current](const QString& path) {
+            if (!self || self->leaving || path.isEmpty() || self->fileSave || self->state.currentProgramType != type ||
+                !self->state.Ready())
+                return;
+            auto read = std::make_unique<ToneFileSaveReadOf<Record>>(self->state.currentPart, current, path);
+            const Bytes first = read->Start();
+            if (first.empty()) {
+                self->FinishFileSave(tr("The tone of this part cannot be read."));
+                return;
+            }
+            self->fileSave = std::move(read);
+            self->Waiting(true);
+            if (auto* note = self->Control<QLabel>(QStringLiteral("tbEditTone_SaveFile")))
+                note->setText(tr("Reading the whole tone from the INTEGRA-7..."));
+            self->fileSaveWait.start();
+            if (!self->Send(first)) self->FinishFileSave(tr("The request could not be sent; the file was not written."));
+        });
+    };
+    switch (type) {
+        case P::PCM_SYNTH_TONE: pick(static_cast<PCMData*>(nullptr)); break;
+        case P::PCM_DRUM_KIT: pick(static_cast<PCMDData*>(nullptr)); break;
+        case P::SUPERNATURAL_ACOUSTIC_TONE: pick(static_cast<SNAData*>(nullptr)); break;
+        case P::SUPERNATURAL_SYNTH_TONE: pick(static_cast<SNSData*>(nullptr)); break;
+        case P::SUPERNATURAL_DRUM_KIT: pick(static_cast<SNDData*>(nullptr)); break;
+    }
+}
+
+bool Edit::FileSaveReply(const platform::MidiMessage& message) {
+    if (!fileSave || leaving) return false;
+    Bytes next;
+    if (!fileSave->Take(message, next)) return false;
+    if (fileSave->Done()) {
+        FinishFileSave(QString());
+        return true;
+    }
+    fileSaveWait.start();
+    if (!Send(next)) FinishFileSave(tr("The request could not be sent; the file was not written."));
+    return true;
+}
+
+void Edit::FinishFileSave(const QString& error) {
+    fileSaveWait.stop();
+    std::unique_ptr<ToneFileSaveRead> read = std::move(fileSave);
+    if (leaving) return;
+    Waiting(false);
+    QString problem = error;
+    QString written;
+    if (problem.isEmpty() && read) {
+        const ToneFileSave saved = read->Write();
+        problem = saved.error;
+        written = saved.path;
+    }
+    auto* note = Control<QLabel>(QStringLiteral("tbEditTone_SaveFile"));
+    if (!problem.isEmpty()) {
+        if (note) note->setText(QString());
+        Services().dialogs->Tell(this, QStringLiteral("Save file"), tr("The tone file was not saved:\n%1").arg(problem), this);
+        return;
+    }
+    if (note) note->setText(tr("Saved to %1").arg(written));
 }
 
 void Edit::cbEditTone_InstrumentCategorySelector_SelectionChanged(int index) {

@@ -37,6 +37,8 @@ class ToneCategories;
 
 namespace velmora::editor {
 
+struct ToneFileSaveRead;
+
 class Edit : public core::Page {
     Q_OBJECT
 public:
@@ -168,6 +170,12 @@ private:
     // The reset's wait before the tone is read again; stopped when the page is left.
     QTimer resetWait;
     std::vector<std::string> saveSlotEntries;  // the slot list as built
+    // A Save file reads the whole tone from the module first (every partial or key) and writes the
+    // file when the last block is in; a silent module or leaving the page ends it with nothing written.
+    std::unique_ptr<ToneFileSaveRead> fileSave;
+    QTimer fileSaveWait;
+    bool FileSaveReply(const platform::MidiMessage& message);
+    void FinishFileSave(const QString& error);
     bool leaving = false;
 };
 

@@ -148,6 +148,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kNameLength = 12;
 
+constexpr int kRingSwitchPosition = 0x1F;  // in the SuperNATURAL synth tone's common block
+
 class BlockWriter {
 public:
     BlockWriter(ToneBlockImage& block, QStringList& faults) : block(block), faults(faults) {}
@@ -564,7 +566,12 @@ ToneImage BuildToneImage(const SNSData& r, int part, int current) {
         return b.image;
     }
     const auto& tone = *r.ToneData;
-    b.Add("SHPC", 0, [&](BlockWriter& w, const QString&) { PutFields(w, tone.superNATURALSynthToneCommon); });
+    b.Add("SHPC", 0, [&](BlockWriter& w, const QString&) {
+        const auto& common = tone.superNATURALSynthToneCommon;
+        PutFields(w, common);
+        // Files keep the ring switch as a boolean; the module's "on" is 2 (1 is a setting of its own).
+        w.Byte(kRingSwitchPosition, common.RINGSwitch ? (common.RINGSwitchValue != 0 ? common.RINGSwitchValue : 2) : 0);
+    });
     AddMFX(b, "SHPF", r.MFX);
     AddPartials(b, "SHPT", kSuperNATURALSynthTonePartialCount, r.Partials,
                 tone.superNATURALSynthTonePartial ? &*tone.superNATURALSynthTonePartial : nullptr, current, kPutPartial,

@@ -651,7 +651,15 @@ QByteArray SNDData::Serialize(const SNDData& sndData) { return SerializeRecord(s
 ToneFileRead<PCMData> PCMData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &PCMDataMembers); }
 ToneFileRead<PCMDData> PCMDData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &PCMDDataMembers); }
 ToneFileRead<SNAData> SNAData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &SNADataMembers); }
-ToneFileRead<SNSData> SNSData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &SNSDataMembers); }
+ToneFileRead<SNSData> SNSData::Deserialize(const QByteArray& bytes) {
+    ToneFileRead<SNSData> read = DeserializeRecord(bytes, &SNSDataMembers);
+    // The page shows the module's byte of the ring switch, which files keep only as on or off.
+    if (read.record && read.record->ToneData) {
+        auto& common = read.record->ToneData->superNATURALSynthToneCommon;
+        common.RINGSwitchValue = common.RINGSwitch ? 2 : 0;
+    }
+    return read;
+}
 ToneFileRead<SNDData> SNDData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &SNDDataMembers); }
 
 }  // namespace velmora::editor

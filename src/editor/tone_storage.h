@@ -113,5 +113,7 @@ ListUpdate ApplyDelete(catalogue::ToneList& list, std::vector<std::vector<std::s
 std::uint8_t ResetBankMsb(core::ProgramType type);
 inline constexpr std::uint8_t RESET_BANK_LSB = 64;
 inline constexpr int RESET_DELAY_MS = 2000;
+// How long a Save file waits for each block of the whole-tone read.
+inline constexpr int FILE_SAVE_REPLY_MS = 2000;
 
 }  // namespace velmora::editor

@@ -216,6 +216,27 @@ TEST(ToneFileResend, FourPartialsAndManyKeysGoToTheirOwnBlocks) {
         << "and its parameters";
 }
 
+// The ring switch is a boolean in the files and 0 or 2 in the module: "on" must go back as 2.
+TEST(ToneFileResend, TheRingSwitchGoesBackAsTheModulesOn) {
+    sim::SimBackend backend;
+    SimulatedModule& module = backend.Module();
+    ASSERT_EQ(module.LoadTone(0, 95, 64, 0), "");
+    ASSERT_EQ(module.LoadTone(4, 95, 64, 1), "");
+    ASSERT_TRUE(module.SetParameterValue({0x19, 0x01, 0x00, 0x1F}, 2));
+    const auto tone = ReadWholeTone<SNSData>(module, 0, core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE);
+    const auto back = SNSData::Deserialize(SNSData::Serialize(tone));
+    ASSERT_TRUE(back.record) << back.error.toStdString();
+    EXPECT_EQ(back.record->ToneData->superNATURALSynthToneCommon.RINGSwitchValue, 2) << "the page shows it ticked";
+    Send(module, ResendMessages(*back.record, 4).messages);
+    EXPECT_EQ(module.ParameterValue({0x1A, 0x01, 0x00, 0x1F}), 2);
+    // Off stays off.
+    auto off = *back.record;
+    off.ToneData->superNATURALSynthToneCommon.RINGSwitch = false;
+    Send(module, ResendMessages(off, 4).messages);
+    EXPECT_EQ(module.ParameterValue({0x1A, 0x01, 0x00, 0x1F}), 0);
+    EXPECT_TRUE(module.rejected.empty());
+}
+
 TEST(ToneFileResend, AWholeToneReadTakesOnlyTheReplyItWaitsFor) {
     sim::SimBackend backend;
     SimulatedModule& module = backend.Module();

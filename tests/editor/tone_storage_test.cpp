@@ -7,6 +7,7 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "editor/edit_page.h"
+#include "editor/parameter_map.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_storage.h"
 #include "librarian/main_page.h"
@@ -14,12 +15,17 @@
 #include "platform/clipboard.h"
 #include "platform/services.h"
 #include "platform/sound_devices.h"
+#include "sim/memory_map.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLineEdit>
 
 namespace velmora::editor {
@@ -415,6 +421,107 @@ TEST_F(ToneStoragePageTest, ResetSelectsTheFirstPresetOnThePartsOwnChannelAndRea
     EXPECT_EQ(Module().received[mark + 3], Hex("F0 41 10 00 00 64 11 18 00 20 00 00 00 00 09 3F F7"));
     EXPECT_EQ(Module().PartToneName(0).substr(0, 11), "128voicePno");
 
+}
+
+
+// The blocks of a PCM synth tone that its files hold (Common 2 holds bytes no file keeps: the
+// keyword switches), in address order.
+std::vector<std::vector<std::uint8_t>> ToneBytes(const sim::SimulatedModule& module, int part, sim::ToneType type) {
+    const auto& map = sim::MemoryMap::Get();
+    std::vector<std::vector<std::uint8_t>> blocks;
+    for (const int i : map.ToneBlocks(part, type)) {
+        const sim::Placement& placement = map.Placements()[static_cast<std::size_t>(i)];
+        if (placement.type->id == "PC2") continue;
+        blocks.push_back(module.Bytes(sim::FromLinear(placement.address), placement.type->size));
+    }
+    return blocks;
+}
+
+// Save file reads the whole tone of part 1 over the link and writes it; Load file on part 2 sends
+// all of it there: partials the page never showed and the MFX type included.
+TEST_F(ToneStoragePageTest, SaveFileWritesTheWholeToneAndLoadFileRestoresItInAnotherPart) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    ASSERT_EQ(Module().LoadTone(1, 87, 64, 1), "");
+    // Each partial different from the others, and an MFX type other than the preset's.
+    const auto& map = sim::MemoryMap::Get();
+    int n = 0;
+    for (const int i : map.ToneBlocks(0, sim::ToneType::PCM_SYNTH_TONE)) {
+        const sim::Placement& placement = map.Placements()[static_cast<std::size_t>(i)];
+        const bool mfx = placement.type->id == "PF";
+        if (placement.type->id == "PC2") continue;
+        for (const sim::Parameter& p : placement.type->parameters) {
+            if (p.encoding == sim::Encoding::ASCII || p.max <= p.min) continue;
+            if (mfx && &p != &placement.type->parameters.front()) continue;  // the type only
+            const int value = p.min + (n++ * 7) % (p.max - p.min + 1);
+            ASSERT_TRUE(Module().SetParameterValue(sim::FromLinear(placement.address + p.offset), value));
+        }
+        if (!mfx) continue;
+        // The numbered parameters inside what the new type allows.
+        const int type = Module().ParameterValue(sim::FromLinear(placement.address)).value_or(0);
+        for (int k = 0; k < 32; ++k) {
+            const auto range = MfxParameterRange(type, k);
+            if (!range) continue;
+            ASSERT_TRUE(Module().SetParameterValue(
+                sim::FromLinear(placement.address + model::MFXNumberedParameters::FieldPosition(k)), 32768 + range->max));
+        }
+    }
+    const auto source = ToneBytes(Module(), 0, sim::ToneType::PCM_SYNTH_TONE);
+    ASSERT_NE(source, ToneBytes(Module(), 1, sim::ToneType::PCM_SYNTH_TONE));
+
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    const auto& pages = PagesOf(P::PCM_SYNTH_TONE).pages;
+    const auto pageOf = [&](PageRole role) {
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].role == role) return static_cast<int>(i);
+        return -1;
+    };
+    const std::size_t shown = Module().received.size();
+    Pick(edit->cbEditTone_ParameterPages, pageOf(PageRole::SAVE_FILE));
+    ASSERT_TRUE(RunUntil([&] { return edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile")) != nullptr; }));
+    EXPECT_TRUE(SentSince(shown).empty()) << "showing the page sends nothing";
+    QTemporaryDir dir;
+    picker.paths.push_back(dir.filePath(QStringLiteral("whole tone")));
+    const std::size_t asked = dialogs.asked.size();
+    edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+    const QString file = dir.filePath(QStringLiteral("whole tone.pcm_xml"));
+    ASSERT_TRUE(RunUntil([&] { return QFile::exists(file) || dialogs.asked.size() > asked; }, 8000));
+    ASSERT_EQ(dialogs.asked.size(), asked) << dialogs.asked.back().text.toStdString();
+    EXPECT_TRUE(edit->Control<QLabel>(QStringLiteral("tbEditTone_SaveFile"))->text().contains(QStringLiteral("Saved")));
+    Shot(edit, QStringLiteral("edit-save-file"));
+
+    // Part 2, then its Load file page.
+    Pick(edit->cbEditTone_PartSelector, 1);
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->state.currentPart == 1; }));
+    Pick(edit->cbEditTone_ParameterPages, pageOf(PageRole::LOAD_FILE));
+    ASSERT_TRUE(RunUntil([&] { return edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile")) != nullptr; }));
+    picker.paths.push_back(file);
+    edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
+    ASSERT_TRUE(RunUntil([&] { return ToneBytes(Module(), 1, sim::ToneType::PCM_SYNTH_TONE) == source; }, 8000));
+}
+
+// A module that stops answering during the read leaves no file and says so.
+TEST_F(ToneStoragePageTest, SaveFileWithASilentModuleWritesNothingAndSaysSo) {
+    ASSERT_EQ(Module().LoadTone(0, 86, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    const auto& pages = PagesOf(P::PCM_DRUM_KIT).pages;
+    int index = -1;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].role == PageRole::SAVE_FILE) index = static_cast<int>(i);
+    Pick(edit->cbEditTone_ParameterPages, index);
+    ASSERT_TRUE(RunUntil([&] { return edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile")) != nullptr; }));
+    QTemporaryDir dir;
+    picker.paths.push_back(dir.filePath(QStringLiteral("kit")));
+    const int n = backend.Link().repliesSent;
+    backend.Link().options.dropReplies = {n + 5};  // a key in the middle of the kit
+    const std::size_t asked = dialogs.asked.size();
+    edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+    ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() > asked; }, 8000));
+    EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Save file"));
+    EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("did not answer")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(edit->state.currentProgramType, P::PCM_DRUM_KIT) << "the page stays";
 }
 
 }  // namespace
