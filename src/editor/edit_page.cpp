@@ -489,6 +489,11 @@ void Edit::ShowCurrentPage() {
     PageSpec page;
     if (state.currentParameterPageIndex < pages.pages.size()) {
         const PageEntry& entry = pages.pages[state.currentParameterPageIndex];
+        // The storage pages have no help of their own: the tone type's takes the place of whatever
+        // the page before showed (an MFX type's would be out of place here).
+        const bool storage = entry.role == PageRole::SAVE_DELETE || entry.role == PageRole::SAVE_FILE ||
+                             entry.role == PageRole::LOAD_FILE;
+        if (storage && Help) Help->Show(help::DescriptionKey(state.currentProgramIndex));
         if (entry.role == PageRole::SAVE_DELETE) {
             SaveDeletePageInput input;
             input.type = state.currentProgramType;

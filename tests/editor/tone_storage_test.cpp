@@ -476,10 +476,15 @@ TEST_F(ToneStoragePageTest, SaveFileWritesTheWholeToneAndLoadFileRestoresItInAno
             if (pages[i].role == role) return static_cast<int>(i);
         return -1;
     };
+    // From the MFX page, whose help is the MFX type's, to a page whose help is the tone type's.
+    const help::HelpItem* description = edit->Help->LastShown();
+    Pick(edit->cbEditTone_ParameterPages, pageOf(PageRole::MFX));
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->Help->LastShown() != description; }));
     const std::size_t shown = Module().received.size();
     Pick(edit->cbEditTone_ParameterPages, pageOf(PageRole::SAVE_FILE));
     ASSERT_TRUE(RunUntil([&] { return edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile")) != nullptr; }));
     EXPECT_TRUE(SentSince(shown).empty()) << "showing the page sends nothing";
+    EXPECT_EQ(edit->Help->LastShown(), description);
     QTemporaryDir dir;
     picker.paths.push_back(dir.filePath(QStringLiteral("whole tone")));
     const std::size_t asked = dialogs.asked.size();
