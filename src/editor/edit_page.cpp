@@ -1162,10 +1162,7 @@ void Edit::StoreTone(int slot, const QString& text) {
     if (type == P::PCM_SYNTH_TONE) {
         if (commonState->toneList.IsRow(update.row))
             commonState->currentTone = catalogue::ToneFromRow(commonState->toneList.Tones[update.row]);
-        state.currentParameterPageIndex = 0;
-        state.currentParameterPage = PagesOf(type).pages.front().name;
-        const QSignalBlocker block(cbEditTone_ParameterPages);
-        cbEditTone_ParameterPages->setCurrentIndex(0);
+        SelectFirstPage();
     }
     {
         const EventsOff off(state);
@@ -1202,14 +1199,16 @@ void Edit::DeleteTone(int slot) {
     ApplyDelete(commonState->toneList, commonState->toneNames, commonState->drumKeyAssignLists,
                 commonState->PresetDrumKeyAssignListsCount, type, slot);
     commonState->currentTone.reset();
-    if (type == P::PCM_SYNTH_TONE) {
-        state.currentParameterPageIndex = 0;
-        state.currentParameterPage = PagesOf(type).pages.front().name;
-        const QSignalBlocker block(cbEditTone_ParameterPages);
-        cbEditTone_ParameterPages->setCurrentIndex(0);
-    }
+    if (type == P::PCM_SYNTH_TONE) SelectFirstPage();
     const EventsOff off(state);
     ShowCurrentPage();
+}
+
+void Edit::SelectFirstPage() {
+    state.currentParameterPageIndex = 0;
+    state.currentParameterPage = PagesOf(state.currentProgramType).pages.front().name;
+    const QSignalBlocker block(cbEditTone_ParameterPages);
+    cbEditTone_ParameterPages->setCurrentIndex(0);
 }
 
 namespace {
@@ -1242,6 +1241,18 @@ ToneFileRead<PCMDData> LoadFile(const QString& path, const PCMDData*) { return L
 ToneFileRead<SNAData> LoadFile(const QString& path, const SNAData*) { return LoadSNAFile(path); }
 ToneFileRead<SNSData> LoadFile(const QString& path, const SNSData*) { return LoadSNSFile(path); }
 ToneFileRead<SNDData> LoadFile(const QString& path, const SNDData*) { return LoadSNDFile(path); }
+
+// Calls `f` with a null pointer of the tone-file record of `type`.
+template <class F>
+void WithRecordOf(ProgramType type, F&& f) {
+    switch (type) {
+        case P::PCM_SYNTH_TONE: f(static_cast<PCMData*>(nullptr)); break;
+        case P::PCM_DRUM_KIT: f(static_cast<PCMDData*>(nullptr)); break;
+        case P::SUPERNATURAL_ACOUSTIC_TONE: f(static_cast<SNAData*>(nullptr)); break;
+        case P::SUPERNATURAL_SYNTH_TONE: f(static_cast<SNSData*>(nullptr)); break;
+        case P::SUPERNATURAL_DRUM_KIT: f(static_cast<SNDData*>(nullptr)); break;
+    }
+}
 
 platform::FileChoice ChoiceOf(const char* extension) {
     platform::FileChoice choice;
@@ -1283,12 +1294,7 @@ void Edit::LoadToneFile() {
             TakeCurrent(record, current);
             ToneOf(self->state.tone, static_cast<const Record*>(nullptr)) = std::move(record.ToneData);
             self->state.tone.commonMFX = std::move(record.MFX);
-            self->state.currentParameterPageIndex = 0;
-            self->state.currentParameterPage = PagesOf(type).pages.front().name;
-            {
-                const QSignalBlocker block(self->cbEditTone_ParameterPages);
-                self->cbEditTone_ParameterPages->setCurrentIndex(0);
-            }
+            self->SelectFirstPage();
             self->UpdateHeading();
             self->UpdateSendLevels();
             self->UpdateInstrumentSelector();
@@ -1299,13 +1305,7 @@ void Edit::LoadToneFile() {
             self->Waiting(false);
         });
     };
-    switch (type) {
-        case P::PCM_SYNTH_TONE: load(static_cast<PCMData*>(nullptr)); break;
-        case P::PCM_DRUM_KIT: load(static_cast<PCMDData*>(nullptr)); break;
-        case P::SUPERNATURAL_ACOUSTIC_TONE: load(static_cast<SNAData*>(nullptr)); break;
-        case P::SUPERNATURAL_SYNTH_TONE: load(static_cast<SNSData*>(nullptr)); break;
-        case P::SUPERNATURAL_DRUM_KIT: load(static_cast<SNDData*>(nullptr)); break;
-    }
+    WithRecordOf(type, load);
 }
 
 template <class Record>
@@ -1340,13 +1340,7 @@ void Edit::SaveToneFile() {
             if (!self->Send(first)) self->FinishFileSave(tr("The request could not be sent; the file was not written."));
         });
     };
-    switch (type) {
-        case P::PCM_SYNTH_TONE: pick(static_cast<PCMData*>(nullptr)); break;
-        case P::PCM_DRUM_KIT: pick(static_cast<PCMDData*>(nullptr)); break;
-        case P::SUPERNATURAL_ACOUSTIC_TONE: pick(static_cast<SNAData*>(nullptr)); break;
-        case P::SUPERNATURAL_SYNTH_TONE: pick(static_cast<SNSData*>(nullptr)); break;
-        case P::SUPERNATURAL_DRUM_KIT: pick(static_cast<SNDData*>(nullptr)); break;
-    }
+    WithRecordOf(type, pick);
 }
 
 bool Edit::FileSaveReply(const platform::MidiMessage& message) {

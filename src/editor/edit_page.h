@@ -157,6 +157,8 @@ private:
     void LoadToneFile();
     void ShowStatus(const QString& text);
     void SetFirstSoundOfCurrentType(ProgramType type);
+    // The page selector back on the first page, nothing built or sent.
+    void SelectFirstPage();
     void TopBarFocus(QWidget* control);
 
     core::WexTrace t{"Edit", 5};
