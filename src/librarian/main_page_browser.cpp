@@ -205,7 +205,8 @@ void MainPage::lvCategories_SelectionChanged() {
     commonState->CurrentStudioSet = index;
     requests->SetStudioSet({85, 0, index});
     lvToneNames->setVisible(true);
-    commonState->CurrentPart = static_cast<std::uint8_t>(cbChannel->currentIndex());
+    // A part selector without a selection keeps the part it had.
+    commonState->SetCurrentPart(cbChannel->currentIndex());
     PartChanged();
 }
 
@@ -354,7 +355,7 @@ void MainPage::UpdateDrumNames() {
 
 void MainPage::cbChannel_SelectionChanged(int index) {
     if (!requests || !requests->initDone) return;
-    commonState->CurrentPart = static_cast<std::uint8_t>(index);
+    if (!commonState->SetCurrentPart(index)) return;
     PartChanged();
 }
 
