@@ -3,6 +3,7 @@
 // and labels what it shows; the PMT entry and matrix control selectors; the range ordering.
 #include "editor/change_table.h"
 #include "editor/edit_address.h"
+#include "editor/page_data_fixture.h"
 #include "editor/parameter_map.h"
 #include "editor/pcm_synth_tone_kit.h"
 #include "editor/tone_pages.h"
@@ -20,7 +21,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <deque>
 #include <set>
 
 namespace velmora::editor {
@@ -36,17 +36,7 @@ const ToneTypePages& Pcm() { return PagesOf(P::PCM_SYNTH_TONE); }
 
 // Reads the part's tone from the module as the page's input handler does.
 void Pump(sim::SimulatedModule& module, EditState& state, Bytes first) {
-    std::deque<Bytes> out{std::move(first)};
-    while (!out.empty()) {
-        const Bytes m = out.front();
-        out.pop_front();
-        std::vector<Bytes> replies;
-        module.Receive(m, [&](const platform::MidiMessage& r) { replies.push_back(r); });
-        for (const auto& r : replies) {
-            const ReplyResult result = OnMessage(state, r);
-            if (result.outcome == ReplyOutcome::NEXT_REQUEST) out.push_back(result.next);
-        }
-    }
+    PumpReadChain(module, state, std::move(first));
     while (Tick(state) != TickAction::NOTHING) {
     }
 }

@@ -6,6 +6,7 @@
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
 #include "editor/change_table.h"
 #include "editor/comp_eq_units.h"
+#include "editor/page_data_fixture.h"
 #include "editor/parameter_map.h"
 #include "editor/sn_drum_kit_pages.h"
 #include "editor/tone_pages.h"
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <set>
 
 namespace velmora::editor {
@@ -30,70 +30,20 @@ constexpr int FIRST_NOTE = 27;
 
 // A SuperNATURAL drum kit read from the simulated module as the page's read chain reads it, with
 // the module at hand to take what the controls send.
-class SnDrumKit : public testing::Test {
+class SnDrumKit : public PageDataFixture {
 protected:
+    SnDrumKit() : PageDataFixture(P::SUPERNATURAL_DRUM_KIT, 88) {}
     void SetUp() override {
-        ASSERT_EQ(module.LoadTone(0, 88, 64, 0), "");
-        state.edit_State = Edit_State::NONE;
-        Pump(QueryToneType(state));
-        ASSERT_EQ(state.currentProgramType, P::SUPERNATURAL_DRUM_KIT);
+        PageDataFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(state.tone.superNATURALDrumKit && state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ &&
                     state.tone.superNATURALDrumKit->superNATURALDrumKitKey);
-        state.initDone = state.handleControlEvents = true;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason);
-    }
-
-    void Pump(Bytes first) {
-        std::deque<Bytes> out{std::move(first)};
-        while (!out.empty()) {
-            const Bytes m = out.front();
-            out.pop_front();
-            std::vector<Bytes> replies;
-            module.Receive(m, [&](const platform::MidiMessage& r) { replies.push_back(r); });
-            for (const auto& r : replies) {
-                const ReplyResult result = OnMessage(state, r);
-                if (result.outcome == ReplyOutcome::NEXT_REQUEST) out.push_back(result.next);
-            }
-        }
-    }
-    void ReRead(R request) {
-        state.edit_State = Edit_State::NONE;
-        state.currentMidiRequest = R::NONE;
-        Pump(StartRequest(state, request));
     }
     void ChooseKey(int note) {
         state.currentKey = static_cast<std::uint8_t>(note - FIRST_NOTE);
         ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL);
     }
     model::SuperNATURALDrumKitKey& Key() { return *state.tone.superNATURALDrumKit->superNATURALDrumKitKey; }
-
-    const ToneTypePages& Pages() const { return PagesOf(P::SUPERNATURAL_DRUM_KIT); }
-    ChangeOutcome Move(const std::string& name, ControlValue v) {
-        ChangeOutcome out = ApplyChange(state, Pages().changes, name, v);
-        if (!out.message.empty()) module.Receive(out.message, [](const platform::MidiMessage&) {});
-        return out;
-    }
-    ChangeOutcome Slide(const std::string& name, double value) {
-        ControlValue v;
-        v.kind = CellKind::SLIDER;
-        v.value = value;
-        return Move(name, v);
-    }
-    ChangeOutcome Pick(const std::string& name, int index) {
-        ControlValue v;
-        v.kind = CellKind::COMBO_BOX;
-        v.index = index;
-        return Move(name, v);
-    }
-    ChangeOutcome Tick(const std::string& name, bool checked) {
-        ControlValue v;
-        v.kind = CellKind::CHECK_BOX;
-        v.checked = checked;
-        return Move(name, v);
-    }
-    PageSpec Build(int page) const { return Pages().pages.at(static_cast<std::size_t>(page)).build(state); }
     // The cells of a name, in page order (the two instrument lists share theirs).
     static std::vector<const CellSpec*> All(const PageSpec& page, const std::string& name) {
         std::vector<const CellSpec*> cells;
@@ -101,13 +51,6 @@ protected:
             if (c->name == name) cells.push_back(c);
         return cells;
     }
-
-    static Address AddressOf(const Bytes& dt1) { return {dt1[7], dt1[8], dt1[9], dt1[10]}; }
-    static Bytes DataOf(const Bytes& dt1) { return Bytes(dt1.begin() + 11, dt1.end() - 2); }
-    static std::size_t DataSize(const Bytes& dt1) { return dt1.size() - core::DT1_OVERHEAD_BYTES; }
-
-    sim::SimulatedModule module;
-    EditState state;
 };
 
 // ---- every page, every control, both ends ----

@@ -3,6 +3,7 @@
 // shown; what the module then holds reads back into the model; labels, the wave and phrase numbering,
 // the mono switch, the ring switch, lists shorter than their parameter, and the help of every control.
 #include "editor/change_table.h"
+#include "editor/page_data_fixture.h"
 #include "editor/parameter_map.h"
 #include "editor/supernatural_synth_tone_controls.h"
 #include "editor/tone_pages.h"
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <set>
 
 namespace velmora::editor {
@@ -51,19 +51,7 @@ struct Session {
         EXPECT_TRUE(state.tone.superNATURALSynthTone && state.tone.superNATURALSynthTone->superNATURALSynthToneMisc);
         if (partial != 0) ReadPartial(partial);
     }
-    void Pump(Bytes first) {
-        std::deque<Bytes> out{std::move(first)};
-        while (!out.empty()) {
-            const Bytes m = out.front();
-            out.pop_front();
-            std::vector<Bytes> replies;
-            module.Receive(m, [&](const platform::MidiMessage& r) { replies.push_back(r); });
-            for (const auto& r : replies) {
-                const ReplyResult result = OnMessage(state, r);
-                if (result.outcome == ReplyOutcome::NEXT_REQUEST) out.push_back(result.next);
-            }
-        }
-    }
+    void Pump(Bytes first) { PumpReadChain(module, state, std::move(first)); }
     ChangeOutcome Change(const std::string& name, const ControlValue& v) {
         const ChangeOutcome out = ApplyChange(state, Pages().changes, name, v);
         if (!out.message.empty()) module.Receive(out.message, [](const platform::MidiMessage&) {});
