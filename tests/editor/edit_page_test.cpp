@@ -1,28 +1,20 @@
 // The Edit page through the program's own frame, against the simulated module: opening it from the
 // main page, the read, the MFX pages, what the controls send, the help they ask for, and leaving.
-#include "app/frame.h"
-#include "app/page_registry.h"
 #include "core/common_state.h"
 #include "core/communication_error.h"
 #include "core/midi.h"
 #include "editor/edit_page.h"
+#include "editor/edit_page_fixture.h"
 #include "editor/mfx_model.h"
 #include "editor/mfx_pages.h"
 #include "editor/tone_pages.h"
 #include "librarian/main_page.h"
-#include "librarian/module_requests.h"
-#include "platform/clipboard.h"
-#include "platform/sound_devices.h"
 #include "model/numbered_parameters_content.h"
-#include "platform/services.h"
-#include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QFocusEvent>
+#include <QPointer>
 
 namespace velmora::editor {
 namespace {
@@ -42,86 +34,17 @@ bool IsRq1(const platform::MidiMessage& m, Address a) {
            m[10] == a[3];
 }
 
-class EditPageTest : public testing::Test {
+class EditPageTest : public EditPageFixture {
 protected:
-    void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
-        dialogs.QueueAnswer(2);  // no scan of the user tones
-        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        ASSERT_NE(main, nullptr);
-        ASSERT_TRUE(WaitForMainPage());
-        state = main->commonState;
-    }
-    void TearDown() override { EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason); }
-
-    sim::SimulatedModule& Module() { return backend.Module(); }
-
-    // The main page is usable once its start-up with the module has ended.
-    bool WaitForMainPage() {
-        return RunUntil([&] {
-            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
-        }, 15000);
-    }
-
-    // Opens the editor with the main page's edit button and waits until the tone has been read.
-    Edit* Open() {
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        if (!main) return nullptr;
-        main->EditButton->click();
-        if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
-        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
-        if (!RunUntil([&] { return edit->state.Ready(); })) return nullptr;
-        return edit;
-    }
-
-    // Picks a page in the page selector as the user would, and waits until it stands.
-    bool ChoosePage(Edit* edit, int index) {
-        edit->cbEditTone_ParameterPages->setCurrentIndex(index);
-        emit edit->cbEditTone_ParameterPages->activated(index);
-        return RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == index; });
-    }
     bool ChooseMfxPage(Edit* edit) {
         const int before = edit->pageBuilds;
         if (!ChoosePage(edit, PagesOf(edit->state.currentProgramType).MfxPageIndex())) return false;
         return RunUntil([&] { return edit->pageBuilds > before && edit->state.Ready(); });
     }
     // Picks an MFX type row and waits until the page has been built for it.
-    bool PickMfxRow(Edit* edit, int row) {
-        const int before = edit->pageBuilds;
-        Pick(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType")), row);
-        return RunUntil([&] { return edit->pageBuilds > before && edit->state.Ready(); });
+    static bool PickMfxRow(Edit* edit, int row) {
+        return Choose(edit, edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType")), row);
     }
-    static void Pick(QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    static void Focus(QWidget* w) {
-        QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &event);
-    }
-    std::vector<platform::MidiMessage> SentSince(std::size_t from) {
-        return {Module().received.begin() + static_cast<std::ptrdiff_t>(from), Module().received.end()};
-    }
-    static void Shot(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
-    }
-
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::FakeSoundDevices sound;
-    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
-    std::unique_ptr<app::Frame> frame;
-    std::shared_ptr<core::CommonState> state;
 };
 
 TEST_F(EditPageTest, OpensFromTheMainPageReadsTheToneAndShowsItsMfxPage) {

@@ -2,93 +2,33 @@
 // module: building a page sends nothing, the key and partial selectors choose what the pages show
 // and where a change goes, focus shows each control's help, and the Wave, WMT and Compressor pages
 // are photographed.
-#include "app/frame.h"
-#include "app/page_registry.h"
-#include "core/common_state.h"
 #include "editor/edit_page.h"
+#include "editor/edit_page_fixture.h"
 #include "editor/tone_pages.h"
 #include "help/help_keys.h"
-#include "librarian/main_page.h"
-#include "librarian/module_requests.h"
-#include "platform/clipboard.h"
-#include "platform/services.h"
-#include "platform/sound_devices.h"
-#include "sim/sim_backend.h"
-#include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QFocusEvent>
 
 namespace velmora::editor {
 namespace {
 
-using test::RunUntil;
-
-class PcmDrumKitEdit : public testing::Test {
+// The first preset PCM drum kit in part 1, opened.
+class PcmDrumKitEdit : public EditPageFixture {
 protected:
     void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
-        dialogs.QueueAnswer(2);  // no scan of the user tones
-        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
-        ASSERT_TRUE(RunUntil([&] {
-            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
-        }, 15000));
+        EditPageFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(Module().LoadTone(0, 86, 64, 0), "");
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        main->EditButton->click();
-        ASSERT_TRUE(RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; }));
-        edit = qobject_cast<Edit*>(frame->CurrentPage());
-        ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }));
+        edit = Open();
+        ASSERT_NE(edit, nullptr);
         ASSERT_EQ(edit->state.currentProgramType, ProgramType::PCM_DRUM_KIT);
     }
-    void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
-    }
 
-    sim::SimulatedModule& Module() { return backend.Module(); }
-    bool ChoosePage(int index) {
-        edit->cbEditTone_ParameterPages->setCurrentIndex(index);
-        emit edit->cbEditTone_ParameterPages->activated(index);
-        return RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == index; });
-    }
+    bool ChoosePage(int index) { return EditPageFixture::ChoosePage(edit, index); }
     // A selector that re-reads the key's block: done once the page has been built again.
-    bool Select(QComboBox* selector, int index) {
-        const int before = edit->pageBuilds;
-        selector->setCurrentIndex(index);
-        emit selector->activated(index);
-        return RunUntil([&] { return edit->pageBuilds > before && edit->state.Ready(); });
-    }
-    std::size_t DataSetsSince(std::size_t from) {
-        std::size_t n = 0;
-        for (std::size_t i = from; i < backend.Module().received.size(); ++i)
-            if (backend.Module().received[i][6] == core::COMMAND_DT1) ++n;
-        return n;
-    }
-    static void Focus(QWidget* w) {
-        QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &event);
-    }
-    void Shot(const QString& name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        edit->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
-    }
+    bool Select(QComboBox* selector, int index) { return Choose(edit, selector, index); }
+    void Shot(const QString& name) { EditPageFixture::Shot(edit, name); }
 
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::FakeSoundDevices sound;
-    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
-    std::unique_ptr<app::Frame> frame;
     Edit* edit = nullptr;
 };
 
@@ -99,7 +39,7 @@ TEST_F(PcmDrumKitEdit, PagesShowTheChosenKeyAndLayerSendNothingWhenBuiltAndSendW
         ASSERT_TRUE(ChoosePage(page));
         EXPECT_TRUE(edit->ShownPage().note.empty());
     }
-    EXPECT_EQ(DataSetsSince(start), 0u) << "showing a page sent a value";
+    EXPECT_EQ(Dt1sSince(start), 0u) << "showing a page sent a value";
 
     // Key 108, layer 4: the Wave page shows that layer and its pan goes to that key's block.
     ASSERT_TRUE(ChoosePage(1));
@@ -113,7 +53,7 @@ TEST_F(PcmDrumKitEdit, PagesShowTheChosenKeyAndLayerSendNothingWhenBuiltAndSendW
     ASSERT_NE(pan, nullptr);
     const std::size_t before = Module().received.size();
     pan->setValue(-20);
-    EXPECT_EQ(DataSetsSince(before), 1u);
+    EXPECT_EQ(Dt1sSince(before), 1u);
     // Key 108's block 19 11 3E 00; layer 4's pan at 0x36 + 3 * 29 = 0x8D, written 01 0D.
     EXPECT_EQ(Module().ParameterValue({0x19, 0x11, 0x3F, 0x0D}), 44);
     EXPECT_EQ(edit->Control<QLabel>(QStringLiteral("tbEditTone_PCMDrumKit_Wave_WMTWavePan"))->text(),

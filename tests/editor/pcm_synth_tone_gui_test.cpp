@@ -1,24 +1,15 @@
 // The PCM synth tone's pages on the real Edit page against the simulated module: what a user's
 // moves send, the partner of a range moving with it, the two page selectors rebuilding the page, a
 // keyboard toggle of a check box, the help of a focused control, and screenshots of four pages.
-#include "app/frame.h"
-#include "app/page_registry.h"
-#include "core/common_state.h"
 #include "editor/edit_page.h"
+#include "editor/edit_page_fixture.h"
 #include "editor/tone_pages.h"
 #include "help/help_keys.h"
-#include "librarian/main_page.h"
-#include "librarian/module_requests.h"
-#include "platform/clipboard.h"
-#include "platform/services.h"
-#include "platform/sound_devices.h"
-#include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -29,45 +20,27 @@ using test::RunUntil;
 
 enum Page { COMMON = 0, WAVE = 1, PMT = 2, TVF_ENVELOPE = 6, MATRIX = 14 };
 
-class PcmSynthToneGui : public testing::Test {
+// The first preset PCM synth tone in part 1, opened in a window tall enough for its longest pages.
+class PcmSynthToneGui : public EditPageFixture {
 protected:
+    PcmSynthToneGui() : EditPageFixture({1280, 860}) {}
     void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 860);
-        frame->show();
-        dialogs.QueueAnswer(2);  // no scan of the user tones
-        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
-        ASSERT_TRUE(RunUntil([&] {
-            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
-        }, 15000));
-        ASSERT_EQ(backend.Module().LoadTone(0, 87, 64, 0), "");
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        main->EditButton->click();
-        ASSERT_TRUE(RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; }));
-        edit = qobject_cast<Edit*>(frame->CurrentPage());
-        ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }));
+        EditPageFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+        edit = Open();
+        ASSERT_NE(edit, nullptr);
     }
-    void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
-    }
-    sim::SimulatedModule& Module() { return backend.Module(); }
 
+    // Waits for the page to be built again, not only for the index to stand.
     bool ChoosePage(int index) {
-        const int before = edit->pageBuilds;
-        edit->cbEditTone_ParameterPages->setCurrentIndex(index);
-        emit edit->cbEditTone_ParameterPages->activated(index);
-        return RunUntil([&] {
-            return edit->state.Ready() && edit->state.currentParameterPageIndex == index && edit->pageBuilds > before;
-        });
+        return Choose(edit, edit->cbEditTone_ParameterPages, index,
+                      [&] { return edit->state.currentParameterPageIndex == index; });
     }
     bool Pick(const char* name, int index) {
-        auto* combo = edit->Control<QComboBox>(QString::fromLatin1(name));
+        auto* combo = Get<QComboBox>(name);
         if (!combo) return false;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        EditPageFixture::Pick(combo, index);
         return true;
     }
     template <class W>
@@ -78,23 +51,9 @@ protected:
         auto* label = Get<QLabel>(name);
         return label ? label->text() : QStringLiteral("<none>");
     }
-    std::vector<platform::MidiMessage> SentSince(std::size_t from) {
-        return {Module().received.begin() + static_cast<std::ptrdiff_t>(from), Module().received.end()};
-    }
     static Address AddressOf(const platform::MidiMessage& m) { return {m[7], m[8], m[9], m[10]}; }
-    void Shot(const QString& name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        edit->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
-    }
+    void Shot(const QString& name) { EditPageFixture::Shot(edit, name); }
 
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::FakeSoundDevices sound;
-    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
-    std::unique_ptr<app::Frame> frame;
     Edit* edit = nullptr;
 };
 

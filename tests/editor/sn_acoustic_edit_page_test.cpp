@@ -1,91 +1,39 @@
 // The Instrument page of a SuperNATURAL acoustic tone on the Edit page, against the simulated module:
 // the rows of the tone's instrument, an instrument picked in its selector, and the help on focus.
-#include "app/frame.h"
-#include "app/page_registry.h"
-#include "core/common_state.h"
 #include "editor/edit_page.h"
+#include "editor/edit_page_fixture.h"
 #include "editor/sn_acoustic_instrument_page.h"
 #include "editor/tone_pages.h"
-#include "librarian/main_page.h"
-#include "librarian/module_requests.h"
-#include "platform/clipboard.h"
-#include "platform/services.h"
-#include "platform/sound_devices.h"
-#include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFocusEvent>
+
+#include <stdexcept>
+#include <string>
 
 namespace velmora::editor {
 namespace {
 
 using test::RunUntil;
 
-class SnAcousticEditPageTest : public testing::Test {
+class SnAcousticEditPageTest : public EditPageFixture {
 protected:
-    void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
-        dialogs.QueueAnswer(2);  // no scan of the user tones
-        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
-        ASSERT_TRUE(WaitForMainPage());
-    }
-    void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
-    }
-    sim::SimulatedModule& Module() { return backend.Module(); }
-    bool WaitForMainPage() {
-        return RunUntil([&] {
-            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
-        }, 15000);
-    }
     // An acoustic tone on the given instrument in part 1, opened on the Instrument page.
     Edit* OpenOn(const SnAcousticInstrument& instrument) {
         if (!Module().LoadTone(0, 89, 64, 0).empty()) return nullptr;
         Module().SetParameterValue({0x19, 0x02, 0x00, 0x20}, instrument.bankSelectLsb);
         Module().SetParameterValue({0x19, 0x02, 0x00, 0x21}, instrument.number);
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        if (!main) return nullptr;
-        main->EditButton->click();
-        if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
-        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
-        if (!RunUntil([&] { return edit->state.Ready(); })) return nullptr;
-        edit->cbEditTone_ParameterPages->setCurrentIndex(1);
-        emit edit->cbEditTone_ParameterPages->activated(1);
-        if (!RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == 1; })) return nullptr;
-        return edit;
-    }
-    bool Return(Edit* edit) {
-        edit->btnEditTone_Return->click();
-        return RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }) &&
-               WaitForMainPage();
+        Edit* edit = Open();
+        return edit && ChoosePage(edit, 1) ? edit : nullptr;
     }
     static const SnAcousticInstrument& Named(const std::string& bank, const std::string& name) {
         for (const auto& i : SnAcousticInstruments::Get().All())
             if (i.bank == bank && i.name == name) return i;
         throw std::runtime_error("no instrument " + name);
     }
-    static void Shot(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
-    }
-
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::FakeSoundDevices sound;
-    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
-    std::unique_ptr<app::Frame> frame;
 };
 
 TEST_F(SnAcousticEditPageTest, APianoAGuitarAndADrumShowTheirOwnControls) {

@@ -2,23 +2,14 @@
 // nothing, another bank or instrument is sent and shown in place (the bank's list, the refilled
 // variation list without a choice, the key's new name), the compressor page shows the kit's units,
 // and focus shows each control's own help.
-#include "app/frame.h"
-#include "app/page_registry.h"
-#include "core/common_state.h"
 #include "editor/edit_page.h"
+#include "editor/edit_page_fixture.h"
 #include "editor/sn_drum_kit_pages.h"
-#include "librarian/main_page.h"
-#include "librarian/module_requests.h"
-#include "platform/clipboard.h"
-#include "platform/services.h"
-#include "platform/sound_devices.h"
-#include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFocusEvent>
 
 namespace velmora::editor {
@@ -27,73 +18,24 @@ namespace {
 using test::RunUntil;
 namespace snd = sn_drum_kit;
 
-class SnDrumKitEditPageTest : public testing::Test {
+class SnDrumKitEditPageTest : public EditPageFixture {
 protected:
-    void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
-        dialogs.QueueAnswer(2);  // no scan of the user tones
-        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
-        ASSERT_TRUE(WaitForMainPage());
-    }
-    void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
-    }
-    sim::SimulatedModule& Module() { return backend.Module(); }
-    bool WaitForMainPage() {
-        return RunUntil([&] {
-            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
-        }, 15000);
-    }
     // The first preset SuperNATURAL drum kit in part 1, opened on the given page.
     Edit* OpenOn(int page) {
         if (!Module().LoadTone(0, 88, 64, 0).empty()) return nullptr;
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        if (!main) return nullptr;
-        main->EditButton->click();
-        if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
-        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
-        if (!RunUntil([&] { return edit->state.Ready(); })) return nullptr;
-        ChoosePage(edit, page);
-        return edit->state.currentParameterPageIndex == page ? edit : nullptr;
-    }
-    static void ChoosePage(Edit* edit, int page) {
-        edit->cbEditTone_ParameterPages->setCurrentIndex(page);
-        emit edit->cbEditTone_ParameterPages->activated(page);
-        RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == page; });
+        Edit* edit = Open();
+        return edit && ChoosePage(edit, page) ? edit : nullptr;
     }
     static QList<QComboBox*> InstrumentLists(Edit* edit) {
         return edit->ControlsGrid->findChildren<QComboBox*>(QString::fromLatin1(snd::INSTRUMENT_SELECTOR));
     }
-    static void Shot(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
-    }
-    std::size_t Dt1sFrom(std::size_t first) {
-        std::size_t n = 0;
-        for (std::size_t i = first; i < Module().received.size(); ++i) n += Module().received[i][6] == core::COMMAND_DT1;
-        return n;
-    }
-
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::FakeSoundDevices sound;
-    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
-    std::unique_ptr<app::Frame> frame;
 };
 
 TEST_F(SnDrumKitEditPageTest, ABankChangeIsSentAndShownInPlaceAndRenamesTheKey) {
     const std::size_t before = Module().received.size();
     Edit* edit = OpenOn(snd::DRUM_INSTRUMENT_PAGE);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(Dt1sFrom(before), 0u) << "a DT1 while the page was built";
+    EXPECT_EQ(Dt1sSince(before), 0u) << "a DT1 while the page was built";
     Shot(edit, QStringLiteral("edit-sn-drum-kit-drum-instrument"));
     auto lists = InstrumentLists(edit);
     ASSERT_EQ(lists.size(), 2);
@@ -164,7 +106,7 @@ TEST_F(SnDrumKitEditPageTest, TheCompressorPageShowsTheKitsUnitsAndSendsTheirByt
     const std::size_t before = Module().received.size();
     Edit* edit = OpenOn(snd::COMPRESSOR_PAGE);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(Dt1sFrom(before), 0u);
+    EXPECT_EQ(Dt1sSince(before), 0u);
     Shot(edit, QStringLiteral("edit-sn-drum-kit-compressor"));
     auto* ratio = edit->Control<QComboBox>(QStringLiteral("cbEditTone_superNATURALDrumKit_Compressor_CompRatio5"));
     ASSERT_NE(ratio, nullptr);

@@ -1,80 +1,22 @@
 // The SuperNATURAL synth tone on the Edit page, against the simulated module: its pages are built
 // without a message to the module, another partial is read and shown, a slider sends to the partial
 // chosen, a waveform picked shows its own help first, and the Osc, Filter and Modulate LFO pages.
-#include "app/frame.h"
-#include "app/page_registry.h"
-#include "core/common_state.h"
 #include "editor/edit_page.h"
+#include "editor/edit_page_fixture.h"
 #include "editor/tone_pages.h"
-#include "librarian/main_page.h"
-#include "librarian/module_requests.h"
-#include "platform/clipboard.h"
-#include "platform/services.h"
-#include "platform/sound_devices.h"
-#include "sim/sim_backend.h"
-#include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
 
 namespace velmora::editor {
 namespace {
 
-using test::RunUntil;
-
-class SnSynthEditPageTest : public testing::Test {
+class SnSynthEditPageTest : public EditPageFixture {
 protected:
-    void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
-        dialogs.QueueAnswer(2);  // no scan of the user tones
-        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
-        ASSERT_TRUE(RunUntil([&] {
-            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
-        }, 15000));
-    }
-    void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
-    }
-    sim::SimulatedModule& Module() { return backend.Module(); }
+    // The first preset SuperNATURAL synth tone in part 1, opened.
     Edit* Open() {
         if (!Module().LoadTone(0, 95, 64, 0).empty()) return nullptr;
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        if (!main) return nullptr;
-        main->EditButton->click();
-        if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
-        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
-        return RunUntil([&] { return edit->state.Ready(); }) ? edit : nullptr;
+        return EditPageFixture::Open();
     }
-    static bool Choose(Edit* edit, QComboBox* selector, int index, const std::function<bool()>& done) {
-        const int builds = edit->pageBuilds;
-        selector->setCurrentIndex(index);
-        emit selector->activated(index);
-        return RunUntil([&] { return edit->pageBuilds > builds && edit->state.Ready() && done(); });
-    }
-    static void Shot(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
-    }
-    bool NoDt1Since(std::size_t from) {
-        for (std::size_t i = from; i < backend.Module().received.size(); ++i)
-            if (backend.Module().received[i][6] == core::COMMAND_DT1) return false;
-        return true;
-    }
-
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::FakeSoundDevices sound;
-    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
-    std::unique_ptr<app::Frame> frame;
 };
 
 TEST_F(SnSynthEditPageTest, PagesBuildSilentlyAndASliderSendsToThePartialChosen) {
@@ -94,7 +36,7 @@ TEST_F(SnSynthEditPageTest, PagesBuildSilentlyAndASliderSendsToThePartialChosen)
         EXPECT_TRUE(edit->ShownPage().note.empty());
         if (*p.shot) Shot(edit, QString::fromLatin1(p.shot));
     }
-    EXPECT_TRUE(NoDt1Since(start)) << "building a page sends nothing";
+    EXPECT_EQ(Dt1sSince(start), 0u) << "building a page sends nothing";
 
     // Partial 3 on the AMP page: its level goes to the third partial's block.
     ASSERT_TRUE(Choose(edit, edit->cbEditTone_ParameterPages, 4, [&] { return true; }));

@@ -2,21 +2,15 @@
 // a store or delete changes, and the Save/Delete page through the program's frame against the
 // simulated module (a stored tone loads back under its name, a delete empties the slot, a reset
 // selects the preset on the part's own channel, and nothing is stored from a part other than 1).
-#include "app/frame.h"
-#include "app/page_registry.h"
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "editor/edit_page.h"
+#include "editor/edit_page_fixture.h"
 #include "editor/parameter_map.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_storage.h"
 #include "librarian/main_page.h"
-#include "librarian/module_requests.h"
-#include "platform/clipboard.h"
-#include "platform/services.h"
-#include "platform/sound_devices.h"
 #include "sim/memory_map.h"
-#include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QLineEdit>
 
 namespace velmora::editor {
 namespace {
@@ -199,38 +193,8 @@ TEST(ToneStorageLists, RowsAreFoundByTheirSlotNotTheirName) {
     EXPECT_EQ(list.Tones[list.Tones.size() - 1][catalogue::BANK_NUMBER], "11137");
 }
 
-class ToneStoragePageTest : public testing::Test {
+class ToneStoragePageTest : public EditPageFixture {
 protected:
-    void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
-        dialogs.QueueAnswer(2);  // no scan of the user tones
-        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
-        ASSERT_TRUE(WaitForMainPage());
-        state = qobject_cast<librarian::MainPage*>(frame->CurrentPage())->commonState;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
-    }
-    sim::SimulatedModule& Module() { return backend.Module(); }
-    bool WaitForMainPage() {
-        return RunUntil([&] {
-            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-                   !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
-        }, 15000);
-    }
-    Edit* Open() {
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        if (!main) return nullptr;
-        main->EditButton->click();
-        if (!RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; })) return nullptr;
-        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
-        if (!RunUntil([&] { return edit->state.Ready(); })) return nullptr;
-        return edit;
-    }
     static int SaveDeleteIndex(P type) {
         const auto& pages = PagesOf(type).pages;
         for (std::size_t i = 0; i < pages.size(); ++i)
@@ -239,38 +203,12 @@ protected:
     }
     bool ChooseSaveDelete(Edit* edit) {
         const int index = SaveDeleteIndex(edit->state.currentProgramType);
-        edit->cbEditTone_ParameterPages->setCurrentIndex(index);
-        emit edit->cbEditTone_ParameterPages->activated(index);
+        Pick(edit->cbEditTone_ParameterPages, index);
         return RunUntil([&] {
             return edit->state.Ready() && edit->state.currentParameterPageIndex == index &&
                    edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON)) != nullptr;
         });
     }
-    static void Pick(QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setText(text);
-        emit box->textEdited(text);
-    }
-    std::vector<platform::MidiMessage> SentSince(std::size_t from) {
-        return {Module().received.begin() + static_cast<std::ptrdiff_t>(from), Module().received.end()};
-    }
-    static void Shot(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
-    }
-
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::FakeSoundDevices sound;
-    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50, &sound};
-    std::unique_ptr<app::Frame> frame;
-    std::shared_ptr<core::CommonState> state;
 };
 
 TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesTheSlot) {
