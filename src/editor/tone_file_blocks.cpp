@@ -158,6 +158,7 @@ public:
         if (!Inside(position, 1)) return;
         Set(position, value);
     }
+    void Fault(const QString& text) { faults << QStringLiteral("%1: %2").arg(block.label, text); }
     // `count` nibbles of `value` (high first) from `position`; `held` of the lowest of them are the
     // record's, the bytes before them stay to the map's initial value.
     void Nibbles(int position, int count, int held, std::uint32_t value, std::string_view member) {
@@ -263,6 +264,13 @@ void PutPartial(BlockWriter& out, const model::PCMDrumKitPartial& p) {
 void PutPartial(BlockWriter& out, const model::SuperNATURALSynthTonePartial& p) { PutFields(out, p); }
 
 void PutPartial(BlockWriter& out, const model::SuperNATURALDrumKitKey& k) {
+    // The module numbers both banks' instruments in one run; a number past its own bank would
+    // silently name an instrument of the other one.
+    using Key = model::SuperNATURALDrumKitKey;
+    if (k.BankNumber > 1)
+        out.Fault(QObject::tr("BankNumber = %1 is neither 0 (internal) nor 1 (ExSN6)").arg(k.BankNumber));
+    else if (k.BankNumber == 0 && k.InstNumber[0] >= Key::kBank0InstrumentCount)
+        out.Fault(QObject::tr("InstNumber = %1 is past the %2 internal instruments").arg(k.InstNumber[0]).arg(Key::kBank0InstrumentCount));
     out.Nibbles(model::SuperNATURALDrumKitKey::kInstrumentPosition, 4, 3, k.ModuleInstrumentNumber(), "InstNumber");
     PutFields(out, k);
 }

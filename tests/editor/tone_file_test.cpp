@@ -294,6 +294,31 @@ TEST(ToneFileResend, AFileWithOnePartialStillLoadsAndWritesTheCurrentPartial) {
     EXPECT_EQ(back.ToneData->pCMSynthToneCommon.Name, tone.ToneData->pCMSynthToneCommon.Name);
 }
 
+// A drum key's instrument is a bank and a number within it; a number the bank does not have
+// would name another bank's instrument, so the file is refused.
+TEST(ToneFileResend, ADrumKeyOutsideItsInstrumentBankIsRefused) {
+    sim::SimBackend backend;
+    ASSERT_EQ(backend.Module().LoadTone(0, 88, 64, 0), "");
+    const auto kit = ReadWholeTone<SNDData>(backend.Module(), 0, core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT);
+    ASSERT_TRUE(RecordFault(kit).isEmpty()) << RecordFault(kit).toStdString();
+    const struct {
+        const char* what;
+        std::uint8_t bank, number;
+    } cases[] = {{"bank 2", 2, 0}, {"past the internal bank", 0, 169}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bad = kit;
+        bad.Keys[10].BankNumber = c.bank;
+        bad.Keys[10].InstNumber[c.bank > 1 ? 0 : c.bank] = c.number;
+        const auto back = SNDData::Deserialize(SNDData::Serialize(bad));
+        EXPECT_FALSE(back.record) << "a file holding it does not load";
+        EXPECT_TRUE(back.error.contains(QStringLiteral("Number"))) << back.error.toStdString();
+        const ResendPlan plan = ResendMessages(bad, 3);
+        EXPECT_FALSE(plan.error.isEmpty());
+        EXPECT_TRUE(plan.messages.empty());
+    }
+}
+
 // ---- malformed files ----
 
 class MalformedFiles : public ::testing::Test {
