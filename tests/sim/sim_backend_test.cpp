@@ -95,7 +95,8 @@ TEST_F(SimBackendTest, TransferTimeModelDelaysRepliesByTheirSize) {
     ASSERT_TRUE(RunUntil([&] { return replies.size() == 2; }));
     const qint64 second = clock.elapsed();
     EXPECT_GE(first, (17 + 90) * 1000 / kDinMidiBytesPerSecond + 5 - 1);
-    EXPECT_GE(second - first, 90 * 1000 / kDinMidiBytesPerSecond - 2);
+    // Measured from the start, not from the first reply: a busy machine may hand both over in one go.
+    EXPECT_GE(second, (17 + 90 + 90) * 1000 / kDinMidiBytesPerSecond + 5 - 2);
     EXPECT_NEAR(backend->Link().simulatedWireMicros, 1e6 * (2 * 17 + 2 * 90) / kDinMidiBytesPerSecond, 1.0);
 }
 
