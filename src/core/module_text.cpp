@@ -12,18 +12,4 @@ std::string PrintableAscii(std::string_view text) {
     return out;
 }
 
-std::vector<std::uint8_t> ModuleNameBytes(std::string_view name, std::size_t length) {
-    std::vector<std::uint8_t> out(length, static_cast<std::uint8_t>(' '));
-    for (std::size_t i = 0; i < length && i < name.size(); ++i)
-        out[i] = static_cast<std::uint8_t>(Printable(static_cast<unsigned char>(name[i])));
-    return out;
-}
-
-std::string NameFromModule(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    for (const std::uint8_t b : bytes) out.push_back(Printable(b));
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 }  // namespace velmora::core
