@@ -1288,8 +1288,23 @@ void Edit::LoadToneFile() {
                 return;
             }
             self->Waiting(true);
+            bool sentAll = true;
             for (const auto& m : plan.messages)
-                if (!self->Send(m)) break;
+                if (!(sentAll = self->Send(m))) break;
+            if (!sentAll) {
+                // Part of the file reached the part: what it holds now is neither tone, so the
+                // page reads it afresh rather than show either as if it were there.
+                self->Waiting(false);
+                self->Services().dialogs->Tell(self, QStringLiteral("Load file"),
+                                               tr("Only part of the tone reached the INTEGRA-7:\n%1\nThe page reads "
+                                                  "again what the part now holds.")
+                                                   .arg(Q(self->commonState->midi->LastError())),
+                                               self);
+                self->state.handleControlEvents = false;
+                self->state.initDone = false;
+                self->SendRequest(QueryToneType(self->state));
+                return;
+            }
             Record& record = *read.record;
             TakeCurrent(record, current);
             ToneOf(self->state.tone, static_cast<const Record*>(nullptr)) = std::move(record.ToneData);

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace velmora::editor {
 namespace {
@@ -351,6 +355,37 @@ TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {
     EXPECT_TRUE(edit->tbEditTone_Status->isVisibleTo(edit));
     EXPECT_TRUE(edit->tbEditTone_Status->text().contains(QStringLiteral("could not be sent")));
     backend.SetPluggedIn(true);
+}
+
+// A tone file whose messages stop leaving halfway is not shown as loaded: the user is told, and the
+// page reads again what the part holds.
+TEST_F(EditPageTest, ALoadThatCannotBeSentWholeIsNotShownAsLoaded) {
+    ASSERT_EQ(Module().LoadTone(0, 95, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    const auto pageOf = [&](PageRole role) {
+        const auto& pages = PagesOf(edit->state.currentProgramType).pages;
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].role == role) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::SAVE_FILE)));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("strings.sns_xml"));
+    picker.paths.push_back(file);
+    edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+    ASSERT_TRUE(RunUntil([&] { return QFile::exists(file) && !QApplication::overrideCursor(); }, 8000));
+    const std::size_t told = dialogs.asked.size();
+
+    ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::LOAD_FILE)));
+    backend.SetPluggedIn(false);
+    picker.paths.push_back(file);
+    edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
+    ASSERT_EQ(dialogs.asked.size(), told + 1);
+    EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Load file"));
+    EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("Only part of the tone")));
+    EXPECT_FALSE(edit->state.initDone) << "the page reads the part again";
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 }  // namespace
