@@ -1,8 +1,10 @@
 #include "editor/page_kit.h"
 
 #include "editor/parameter_map.h"
+#include "model/name_tables.h"
 #include "model/parameter_sets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::editor {
@@ -77,6 +79,19 @@ std::string PanText(int stored) {
 const std::vector<std::string>& NoteLengths() { return model::ParameterSets::ValueTexts(model::COMBOBOX_NOTE_LENGTH); }
 
 const std::vector<std::string>& KeyNames() { return model::ParameterSets::ValueTexts(model::COMBOBOX_TONE_NAMES); }
+
+std::vector<std::string> PCMWaveItems(ProgramType type, int position, int waveGroup, int highestStored) {
+    static const model::PCMWaveNames internal;
+    if (waveGroup == 0) return internal.Names;
+    const int highest = std::max(model::PCMWaveNames::COUNT - 1, highestStored);
+    const auto range = FindParameter(type, ParameterPage::PARTIAL, position);
+    const int last = std::min(highest, range ? range->max : highest);
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(last) + 1);
+    items.emplace_back("0: Off");
+    for (int k = 1; k <= last; ++k) items.push_back("Wave number " + std::to_string(k));
+    return items;
+}
 
 std::string TimeOrNoteText(int stored) {
     const auto& lengths = NoteLengths();

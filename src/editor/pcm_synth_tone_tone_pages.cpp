@@ -1,6 +1,6 @@
 // The PCM synth tone's Common, Wave, PMT, Pitch and Pitch envelope pages.
 #include "editor/pcm_synth_tone_kit.h"
-#include "editor/parameter_map.h"
+#include "editor/page_kit.h"
 #include "model/name_tables.h"
 
 #include <algorithm>
@@ -20,10 +20,6 @@ std::vector<std::string> OctaveItems(const std::string& caption) {
 const model::Phrases& PhraseTable() {
     static const model::Phrases phrases;
     return phrases;
-}
-const model::PCMWaveNames& WaveTable() {
-    static const model::PCMWaveNames names;
-    return names;
 }
 
 std::string PartialNumber(const EditState& s) { return std::to_string(s.currentPartial + 1); }
@@ -122,19 +118,10 @@ PageDef CommonPage() {
 namespace {
 
 std::vector<std::string> WaveItems(const EditState& state) {
-    EditState& s = const_cast<EditState&>(state);  // read only
-    const auto* partial = Partial(s);
-    // The names are those of the internal waves; an SRX board's waves go by number only.
-    if (!partial || partial->WaveGroupType == 0) return WaveTable().Names;
-    const int highest = std::max({model::PCMWaveNames::COUNT - 1, static_cast<int>(partial->WaveNumberL),
-                                  static_cast<int>(partial->WaveNumberR)});
-    const auto range = FindParameter(ProgramType::PCM_SYNTH_TONE, ParameterPage::PARTIAL, 0x2C);
-    const int last = std::min(highest, range ? range->max : highest);
-    std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(last + 1));
-    items.emplace_back("0: Off");
-    for (int k = 1; k <= last; ++k) items.push_back("Wave number " + std::to_string(k));
-    return items;
+    const auto* partial = Partial(const_cast<EditState&>(state));  // read only
+    if (!partial) return PCMWaveItems(ProgramType::PCM_SYNTH_TONE, 0x2C, 0, 0);
+    return PCMWaveItems(ProgramType::PCM_SYNTH_TONE, 0x2C, partial->WaveGroupType,
+                        std::max(partial->WaveNumberL, partial->WaveNumberR));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "help/help_keys.h"
 #include "help/help_pictures.h"
 #include "help/help_table_data.h"
+#include "model/name_tables.h"
 #include "sim/simulated_module.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,45 @@ TEST_F(PcmSynthTonePages, LabelsAndListsShowStoredValuesAtTheCentreTheEndsAndBey
               "Destination: ---");
     // A combo box without a selection sends nothing.
     EXPECT_FALSE(Move("cbEditTone_PCMSynthTone_StepLFO_LFOStepType", Choice(-1)).handled);
+}
+
+// The wave group chosen through the change path is sent once and rebuilds the Wave page, whose lists
+// then hold the new group's waves by number, not the internal waves' names.
+TEST_F(PcmSynthTonePages, ChoosingAnotherWaveGroupSendsItOnceAndListsThatGroupsWavesByNumber) {
+    auto& partial = state.tone.pCMSynthTone->pCMSynthTonePartial;
+    ASSERT_EQ(partial.WaveGroupType, 0);
+    const model::PCMWaveNames names;
+    EXPECT_EQ(Cell(1, "cbEditTone_PCMSynthTone_Wave_WaveNumberL").items[1], names.Names[1]);
+    const int left = partial.WaveNumberL;
+
+    const ChangeOutcome out = Move("cbEditTone_PCMSynthTone_Wave_WaveGroupType", Choice(1));
+    ASSERT_TRUE(out.handled);
+    EXPECT_EQ(out.action, ChangeAction::REBUILD_PAGE);
+    EXPECT_TRUE(out.followUps.empty());
+    ASSERT_TRUE(core::IsIntegraDt1(out.message));
+    const Dt1 d = Decode(out.message);
+    // Partial 1 of part 1: the wave group is byte 27 of its block.
+    EXPECT_EQ(d.address, (Address{0x19, 0x00, 0x20, 0x27}));
+    EXPECT_EQ(d.data, Bytes{1});
+    const std::size_t before = module.received.size();
+    Send(out.message);
+    EXPECT_EQ(module.received.size(), before + 1);
+    EXPECT_EQ(module.ParameterValue(d.address), 1);
+    EXPECT_EQ(partial.WaveGroupType, 1);
+
+    const PageSpec page = Build(1);
+    EXPECT_EQ(page.Find("cbEditTone_PCMSynthTone_Wave_WaveGroupType")->selected, 1);
+    for (const char* name : {"cbEditTone_PCMSynthTone_Wave_WaveNumberL", "cbEditTone_PCMSynthTone_Wave_WaveNumberR"}) {
+        SCOPED_TRACE(name);
+        const CellSpec* list = page.Find(name);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->items.size(), names.Names.size());
+        EXPECT_EQ(list->items[0], "0: Off");
+        for (std::size_t k = 1; k < list->items.size(); ++k)
+            ASSERT_EQ(list->items[k], "Wave number " + std::to_string(k));
+    }
+    EXPECT_EQ(page.Find("cbEditTone_PCMSynthTone_Wave_WaveNumberL")->selected, left);
+    EXPECT_EQ(module.received.size(), before + 1) << "building the page sends nothing";
 }
 
 // The range rule: a bound moved past its partner takes the partner along, and both are sent.
