@@ -6,8 +6,9 @@
 // tone types (mfx_pages.cpp).
 #include "editor/pcm_drum_kit_pages.h"
 
-#include "model/name_tables.h"
+#include "editor/page_kit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmora::editor {
@@ -57,9 +58,10 @@ constexpr int VELOCITY_FADE_UPPER = LAYER_1 + 0x1C;
 constexpr int DRUM_KIT_LEVEL = 0x0C;  // common block
 constexpr int PHRASE_NUMBER = 0x10;   // common 2 block, two nibbles
 
-const std::vector<std::string>& WaveNames() {
-    static const model::PCMWaveNames names;
-    return names.Names;
+// The wave lists of the layer on show, by the layer's wave group.
+std::vector<std::string> WaveItems(const model::WMT& w, int layer) {
+    return PCMWaveItems(ProgramType::PCM_DRUM_KIT, WAVE_NUMBER_L + model::WMT::kLayerBytes * layer, w.WMTWaveGroupType,
+                        std::max(w.WMTWaveNumberL, w.WMTWaveNumberR));
 }
 
 std::vector<std::string> PhraseItems() {
@@ -117,12 +119,13 @@ PageSpec WavePage(const EditState& s) {
     B b;
     LayerSwitches(b, *p);
     b.Row({B::Combo("cbEditTone_PCMDrumKit_Wave_WMTWaveGroupType", {"Internal", "SRX", "---", "---"}, w.WMTWaveGroupType)});
-    // The lists hold the internal waves whatever the group says: a wave number of another group, or
-    // one past the list, selects nothing.
+    // The lists name the waves of the layer's group, another group's by number only; a number past
+    // the list (an internal one past the names, one beyond the module's range) selects nothing.
+    const std::vector<std::string> waves = WaveItems(w, layer);
     b.Row({B::Label("tbEditTone_Wave_WaveNumberL", "Left wave (mono), Partial " + number + ":"),
-           B::Combo("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL", WaveNames(), w.WMTWaveNumberL)});
+           B::Combo("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL", waves, w.WMTWaveNumberL)});
     b.Row({B::Label("tbEditTone_Wave_WaveNumberR", "Right wave, Partial " + number + ":"),
-           B::Combo("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberR", WaveNames(), w.WMTWaveNumberR)});
+           B::Combo("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberR", waves, w.WMTWaveNumberR)});
     b.Row({B::Combo("cbEditTone_PCMDrumKit_Wave_WMTWaveGain",
                     {"Wave gain: -6 dB", "Wave gain: 0 dB", "Wave gain: +6 dB", "Wave gain: +12 dB"}, w.WMTWaveGain)});
     b.Row({B::Check("cbEditTone_PCMDrumKit_WMTWaveTempoSync", "WMT Wave Tempo Sync", w.WMTWaveTempoSync),
@@ -189,9 +192,10 @@ ChangeRow WaveNumberRow(int layer1Position, std::uint16_t model::WMT::*field) {
     row.store = [field](EditState& s, int stored) {
         model::PCMDrumKitPartial* p = Partial(s);
         if (!p) return false;
+        model::WMT& w = p->WMT[static_cast<std::size_t>(Layer(s))];
         // Only a wave the list names can be chosen; the list is the program's, the range the module's.
-        if (stored < 0 || static_cast<std::size_t>(stored) >= WaveNames().size()) return false;
-        p->WMT[static_cast<std::size_t>(Layer(s))].*field = static_cast<std::uint16_t>(stored);
+        if (stored < 0 || static_cast<std::size_t>(stored) >= WaveItems(w, Layer(s)).size()) return false;
+        w.*field = static_cast<std::uint16_t>(stored);
         return true;
     };
     return row;
@@ -338,7 +342,10 @@ void AddCommonWaveAndWmtPages(ToneTypePages& pages) {
     }
 
     // Wave page: the layer on show.
-    t.Add("cbEditTone_PCMDrumKit_Wave_WMTWaveGroupType", LayerRow(WAVE_GROUP_TYPE, [](W& w) -> auto& { return w.WMTWaveGroupType; }));
+    ChangeRow group = LayerRow(WAVE_GROUP_TYPE, [](W& w) -> auto& { return w.WMTWaveGroupType; });
+    // The wave lists name the waves of the group chosen.
+    group.action = ChangeAction::REBUILD_PAGE;
+    t.Add("cbEditTone_PCMDrumKit_Wave_WMTWaveGroupType", std::move(group));
     t.Add("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL", WaveNumberRow(WAVE_NUMBER_L, &W::WMTWaveNumberL));
     t.Add("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberR", WaveNumberRow(WAVE_NUMBER_R, &W::WMTWaveNumberR));
     t.Add("cbEditTone_PCMDrumKit_Wave_WMTWaveGain", LayerRow(WAVE_GAIN, [](W& w) -> auto& { return w.WMTWaveGain; }));

@@ -8,6 +8,7 @@
 #include "editor/parameter_map.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
+#include "model/name_tables.h"
 #include "sim/simulated_module.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,53 @@ TEST_F(DrumKit, AStoredValueTheListDoesNotHoldSelectsNothingAndSendsNothing) {
     }
     EXPECT_EQ(module.received.size(), before);
     EXPECT_EQ(kit.pCMDrumKitCommon2->PhraseNumber, 200);
+}
+
+// A layer's wave group chosen through the change path is sent once to that layer's byte and rebuilds
+// the Wave page, whose lists then hold the group's waves by number: an SRX wave is never shown under
+// an internal wave's name. The other layers keep their own groups' lists.
+TEST_F(DrumKit, ChoosingAnotherWaveGroupSendsItOnceAndListsThatGroupsWavesByNumber) {
+    ChooseKey(60);
+    state.currentPartial = 2;
+    model::PCMDrumKitPartial& p = state.tone.pCMDrumKit->pCMDrumKitPartial;
+    ASSERT_EQ(p.WMT[2].WMTWaveGroupType, 0);
+    ASSERT_EQ(p.WMT[0].WMTWaveGroupType, 0);
+    const model::PCMWaveNames names;
+    EXPECT_EQ(Build(1).Find("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL")->items[1], names.Names[1]);
+
+    const std::size_t before = module.received.size();
+    const ChangeOutcome out = Pick("cbEditTone_PCMDrumKit_Wave_WMTWaveGroupType", 1);
+    ASSERT_TRUE(out.handled);
+    EXPECT_EQ(out.action, ChangeAction::REBUILD_PAGE);
+    EXPECT_TRUE(out.followUps.empty());
+    ASSERT_TRUE(core::IsIntegraDt1(out.message));
+    // Layer 3's group of key 60: byte 0x22 + 2 * 29 of the key's block.
+    EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x10, 0x5E, 0x22 + 2 * 29}));
+    ASSERT_EQ(DataSize(out.message), 1u);
+    EXPECT_EQ(out.message[11], 1);
+    EXPECT_EQ(module.received.size(), before + 1);
+    EXPECT_EQ(module.ParameterValue(AddressOf(out.message)), 1);
+    EXPECT_EQ(p.WMT[2].WMTWaveGroupType, 1);
+
+    const PageSpec page = Build(1);
+    EXPECT_EQ(page.Find("cbEditTone_PCMDrumKit_Wave_WMTWaveGroupType")->selected, 1);
+    for (const char* name : {"cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL", "cbEditTone_PCMDrumKit_Wave_WMTWaveNumberR"}) {
+        SCOPED_TRACE(name);
+        const CellSpec* list = page.Find(name);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->items.size(), names.Names.size());
+        EXPECT_EQ(list->items[0], "0: Off");
+        for (std::size_t k = 1; k < list->items.size(); ++k)
+            ASSERT_EQ(list->items[k], "Wave number " + std::to_string(k));
+    }
+    EXPECT_EQ(page.Find("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL")->selected, p.WMT[2].WMTWaveNumberL);
+    EXPECT_EQ(module.received.size(), before + 1) << "building the page sends nothing";
+    // A wave of the new group is chosen by its number and sent as four nibbles.
+    const ChangeOutcome wave = Pick("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberR", 1000);
+    ASSERT_TRUE(wave.handled);
+    EXPECT_EQ(module.ParameterValue(AddressOf(wave.message)), 1000);
+    state.currentPartial = 0;
+    EXPECT_EQ(Build(1).Find("cbEditTone_PCMDrumKit_Wave_WMTWaveNumberL")->items[1], names.Names[1]);
 }
 
 TEST_F(DrumKit, ValuesBeyondTheModulesRangeAreKeptToIt) {
