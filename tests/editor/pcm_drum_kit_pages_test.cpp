@@ -83,7 +83,8 @@ TEST_P(EveryPage, EveryControlResolvesAndBothEndsReachTheModule) {
             case CellKind::CHECK_BOX: ends[1].checked = true; break;
             default: FAIL() << "unexpected control kind";
         }
-        for (const ControlValue& v : ends) {
+        for (std::size_t end = 0; end < ends.size(); ++end) {
+            const ControlValue& v = ends[end];
             const ChangeOutcome out = Move(cell->name, v);
             ASSERT_TRUE(out.handled);
             ASSERT_FALSE(out.message.empty());
@@ -93,6 +94,14 @@ TEST_P(EveryPage, EveryControlResolvesAndBothEndsReachTheModule) {
             EXPECT_EQ(DataSize(out.message), static_cast<std::size_t>(parameter->size));
             EXPECT_GE(out.stored, parameter->min);
             EXPECT_LE(out.stored, parameter->max);
+            // A slider's ends are the module's: none short of them, and none past them that the
+            // change path's clamp would take back.
+            if (cell->kind == CellKind::SLIDER) {
+                const int extreme = end == 0 ? parameter->min : parameter->max;
+                EXPECT_EQ(out.stored, extreme) << parameter->name;
+                const int unclamped = row->convert ? row->convert(v) : static_cast<int>(v.value) + row->valueOffset;
+                EXPECT_EQ(unclamped, extreme) << parameter->name << ": the page's end is not the module's";
+            }
             EXPECT_EQ(module.ParameterValue(AddressOf(out.message)), out.stored) << parameter->name;
             ASSERT_TRUE(module.rejected.empty()) << module.rejected[0].reason;
             if (!out.labelName.empty()) {
