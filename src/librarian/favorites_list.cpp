@@ -197,6 +197,8 @@ FavoritesLoadResult LoadFavoritesFromSettings(const platform::Settings& settings
     result.read = ReadFavoritesValue(settings.Value(FAVORITES_SETTING));
     if (!list) list = std::make_shared<FavoritesList>();
     list->folders = result.read.list.folders;
+    list->storedUnreadable = !result.read.readable;
+    list->unstored = false;
     return result;
 }
 

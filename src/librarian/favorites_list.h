@@ -77,6 +77,15 @@ public:
     bool IsFavorite(const catalogue::Tone& tone) const;
     // Pieces of the stored text that could not be read, over all folders.
     int UnreadCount() const;
+
+    // How the model stands to the stored value; kept here so that it travels with the model to
+    // every page that shows or changes it.
+    // The stored value is no text at all: nothing of it is in the model, and it is not overwritten
+    // until the user agrees to replace it.
+    bool storedUnreadable = false;
+    // The model holds changes that the store has not (it refused them, or the user kept an
+    // unreadable stored value). The model is then their only copy: nobody reloads it from the store.
+    bool unstored = false;
 };
 
 // The settings string of the whole model; the empty text for a model without folders.
@@ -107,8 +116,10 @@ FavoritesReadResult ReadFavoritesValue(const QVariant& stored);
 bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& list);
 
 // Reads the stored favourites into `list` when the setting exists: the model is made when absent and
-// its folders are replaced in one step. When the key is absent nothing changes and the result is
-// empty with `present` false. The stored value is never removed or rewritten here.
+// its folders are replaced in one step; it then says whether the stored value was readable and holds
+// nothing unstored. When the key is absent nothing changes and the result is empty with `present`
+// false. The stored value is never removed or rewritten here. A caller whose model is `unstored`
+// does not call this: it would replace the only copy of the user's changes.
 struct FavoritesLoadResult {
     bool present = false;
     FavoritesReadResult read;

@@ -198,10 +198,14 @@ void Favorites::OnNavigatedTo(const core::NavParam& param) {
         // The stored text stays as it is even when part of it could not be read.
         if (Services().settings->Contains(FAVORITES_SETTING))
             ShowMessage(UnpackFoldersWithFavoritesString(Services().settings->Value(FAVORITES_SETTING)).Message());
-    } else if (const int unread = commonState->favoritesList->UnreadCount(); unread > 0) {
+    } else {
+        // The model came from the main page, which read the setting: what it could not read, or
+        // could not store, is said here as if this page had read it.
+        const FavoritesList& list = *commonState->favoritesList;
         FavoritesReadResult summary;
-        summary.unread = unread;
-        ShowMessage(summary.Message());
+        summary.readable = !list.storedUnreadable;
+        summary.unread = list.UnreadCount();
+        ShowMessage(list.unstored ? UnstoredText() : summary.Message());
     }
     commonState->player.BindButton(btnPlayStop);
 
@@ -525,22 +529,65 @@ FavoritesReadResult Favorites::UnpackFoldersWithFavoritesString(const QVariant& 
     if (!commonState) return read;
     auto& folders = List().folders;
     folders.insert(folders.end(), read.list.folders.begin(), read.list.folders.end());
+    if (!read.readable) List().storedUnreadable = true;
     return read;
 }
 
 bool Favorites::SaveToLocalSettings() {
     if (!commonState) return false;
-    if (SaveFavoritesToSettings(*Services().settings, List())) return true;
-    ShowMessage(tr("The favourites could not be stored in the settings. Your changes hold until the program ends; "
-                   "export them to a file to keep them."));
+    FavoritesList& list = List();
+    list.unstored = true;
+    if (list.storedUnreadable) {
+        // Nothing of that value is shown, so writing the model would replace it unseen.
+        AskToReplaceUnreadable();
+        return false;
+    }
+    if (SaveFavoritesToSettings(*Services().settings, list)) {
+        list.unstored = false;
+        return true;
+    }
+    ShowMessage(UnstoredText());
     return false;
+}
+
+QString Favorites::UnstoredText() {
+    if (List().storedUnreadable)
+        return tr("The stored favourites could not be read and are kept as they were stored. Your changes hold until "
+                  "the program ends; export them to a file to keep them.");
+    return tr("The favourites could not be stored in the settings. Your changes hold until the program ends; "
+              "export them to a file to keep them.");
+}
+
+void Favorites::AskToReplaceUnreadable() {
+    if (askingToReplace) return;  // the open question covers the changes made meanwhile
+    askingToReplace = true;
+    Services().dialogs->Ask(
+        this, tr("Stored favourites"),
+        tr("The stored favourites could not be read, so none of them are shown here. Storing your changes replaces "
+           "them for good.\r\n\r\nReplace the stored favourites with the ones shown here?"),
+        {tr("Replace the stored favourites"), tr("Keep the stored favourites")}, this, [this](int chosen) {
+            askingToReplace = false;
+            if (!commonState) return;
+            // Only an explicit yes replaces them; Esc or closing the question keeps them.
+            if (chosen == 0) {
+                List().storedUnreadable = false;
+                if (SaveToLocalSettings()) {
+                    FavoritesReadResult summary;
+                    summary.unread = List().UnreadCount();
+                    ShowMessage(summary.Message());
+                }
+            } else {
+                ShowMessage(UnstoredText());
+            }
+        });
 }
 
 void Favorites::Save() {
     if (!commonState) return;
     // A store that refuses the favourites is said on the page; the export goes on all the same, since
-    // a file is then the only place that keeps them.
-    SaveToLocalSettings();
+    // a file is then the only place that keeps them. An export changes nothing, so it does not ask
+    // to replace a stored value that could not be read.
+    if (!List().storedUnreadable) SaveToLocalSettings();
     platform::FileChoice choice;
     choice.filterCaption = QStringLiteral("Plain Text");
     choice.extensions = {QStringLiteral(".xml")};
@@ -585,6 +632,18 @@ void Favorites::Load() {
 }
 
 void Favorites::AdoptImported(FavoritesList imported, int unread) {
+    FavoritesReadResult summary;
+    summary.unread = unread;
+    if (List().storedUnreadable) {
+        // Like any change, the import replaces a stored value that could not be read only when the
+        // user agrees; until then it is shown and held in the model.
+        imported.storedUnreadable = true;
+        List() = std::move(imported);
+        ShowMessage(summary.Message());
+        UpdateFoldersList();
+        SaveToLocalSettings();
+        return;
+    }
     // Stored first, then swapped in: the setting and the model never disagree, and a refused store
     // leaves both as they were.
     if (!SaveFavoritesToSettings(*Services().settings, imported)) {
@@ -593,8 +652,6 @@ void Favorites::AdoptImported(FavoritesList imported, int unread) {
         return;
     }
     List() = std::move(imported);
-    FavoritesReadResult summary;
-    summary.unread = unread;
     ShowMessage(summary.Message());
     UpdateFoldersList();
 }

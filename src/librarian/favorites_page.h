@@ -5,7 +5,8 @@
 // deleted here, and all favourites are exported to and imported from files.
 //
 // Every change of the favourites is written to the setting "Favorites" at once, so that the main
-// page's next reading of the setting finds it.
+// page's next reading of the setting finds it. A stored value that could not be read at all is not
+// overwritten until the user agrees.
 #include "catalogue/tone.h"
 #include "core/page.h"
 #include "librarian/favorites_list.h"
@@ -50,7 +51,9 @@ public:
 
     void UpdateFoldersList();
     void UpdateFavoritesList(int folderIndex);
-    // Writes the favourites to the setting; says so on the page when the store refuses.
+    // Writes the favourites to the setting; says so on the page when the store refuses. A stored
+    // value that could not be read is replaced only after the user agrees; until then, as after a
+    // refusal, the model keeps the changes (FavoritesList::unstored).
     bool SaveToLocalSettings();
     // Appends the folders of a stored settings string to the model (which it makes when absent);
     // what could not be read is kept in its folder and counted in the result.
@@ -92,9 +95,13 @@ private:
     void ShowMessage(const QString& text);
     void AdoptImported(FavoritesList imported, int unread);
     void TellFailure(const QString& title, const QString& text);
+    void AskToReplaceUnreadable();
+    // Why the model holds changes that the store has not.
+    QString UnstoredText();
 
     Mode mode = Mode::OTHER;
     int shownFolder = -1;
+    bool askingToReplace = false;
 };
 
 }  // namespace velmora::librarian

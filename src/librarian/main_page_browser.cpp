@@ -394,7 +394,9 @@ void MainPage::EditButton_Click() {
 void MainPage::OpenFavorites(const char* command) {
     commonState->command = command;
     NavigateTo(core::PageKind::FAVORITES, commonState);
-    if (commonState->command != "Show" && Services().settings != nullptr)
+    // A model holding changes that the store has not is their only copy: reading the store would drop them.
+    const bool unstored = commonState->favoritesList && commonState->favoritesList->unstored;
+    if (commonState->command != "Show" && Services().settings != nullptr && !unstored)
         LoadFavoritesFromSettings(*Services().settings, commonState->favoritesList);
 }
 

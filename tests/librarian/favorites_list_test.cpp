@@ -219,7 +219,15 @@ TEST(FavoritesSettings, AnUnreadableStoredTextIsNeverRemovedOrRewrittenByReading
     EXPECT_FALSE(odd.read.readable);
     EXPECT_FALSE(odd.read.Message().isEmpty());
     EXPECT_TRUE(list->folders.empty());
+    EXPECT_TRUE(list->storedUnreadable) << "the model carries it to the page that would overwrite it";
     EXPECT_TRUE(settings.Contains(FAVORITES_SETTING));
+
+    // A readable value read later clears the mark (and the model then holds nothing unstored).
+    list->unstored = true;
+    settings.SetValue(FAVORITES_SETTING, rewritten);
+    LoadFavoritesFromSettings(settings, list);
+    EXPECT_FALSE(list->storedUnreadable);
+    EXPECT_FALSE(list->unstored);
 }
 
 

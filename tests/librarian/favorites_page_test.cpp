@@ -299,6 +299,58 @@ TEST_F(FavoritesPageTest, AnUnreadableStoredTextIsKeptAndTheReadablePartShown) {
     EXPECT_TRUE(Stored().contains(QStringLiteral("bad\trecord")));
 }
 
+TEST_F(FavoritesPageTest, AStoredValueThatIsNoTextIsReplacedByNoChangeOrImportUntilTheUserAgrees) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QVariant unreadable = QVariantMap{{QStringLiteral("a"), 1}};
+    settings.values[FAVORITES_SETTING] = unreadable;
+    Open("Show", {}, false);
+    auto* message = page->findChild<QLabel*>(QStringLiteral("tbMessage"));
+    EXPECT_FALSE(message->isHidden());
+
+    // An import is shown, but it waits for the answer before it is stored.
+    FavoritesList other;
+    other.folders.emplace_back(QStringLiteral("Imported"));
+    const QString path = dir.filePath(QStringLiteral("other.xml"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(FavoritesXml(other));
+    }
+    picker.paths.push_back(path);
+    QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+    EXPECT_EQ(Rows(Folders()), QStringList{"Imported"});
+    ASSERT_EQ(dialogs.waiting.size(), 1u);
+    EXPECT_EQ(dialogs.waiting.front().title, QStringLiteral("Stored favourites"));
+    // A change while the question is open asks nothing more.
+    page->findChild<QLineEdit*>(QStringLiteral("tbNewFolder"))->setText(QStringLiteral("New"));
+    QTest::mouseClick(Button("btnNewFolder"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.waiting.size(), 1u);
+    ASSERT_TRUE(dialogs.AnswerPending(1));  // keep
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING), unreadable);
+    EXPECT_TRUE(state->favoritesList->unstored);
+
+    // An export changes nothing stored, so it asks nothing and writes the file.
+    const QString exported = dir.filePath(QStringLiteral("out.xml"));
+    picker.paths.push_back(exported);
+    QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.waiting.empty());
+    EXPECT_TRUE(QFile::exists(exported));
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING), unreadable);
+
+    // The next change asks again; yes stores what is shown.
+    ClickFolder(0);
+    dialogs.QueueAnswer(0);  // yes to the folder's own warning
+    dialogs.QueueAnswer(0);  // and to replacing the stored value
+    QTest::mouseClick(Button("btnDeleteFolder"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Stored favourites"));
+    EXPECT_EQ(Stored(), FavoritesSettingsString(*state->favoritesList));
+    EXPECT_EQ(Rows(Folders()), QStringList{"New"});
+    EXPECT_FALSE(state->favoritesList->storedUnreadable);
+    EXPECT_FALSE(state->favoritesList->unstored);
+    EXPECT_TRUE(message->isHidden());
+}
+
 TEST_F(FavoritesPageTest, ExportWritesTheXmlOnceAndAFailureLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
