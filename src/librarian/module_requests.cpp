@@ -183,9 +183,11 @@ void ModuleRequests::Fail() {
             status = QStringLiteral("The INTEGRA-7 did not answer the question for the current studio set.");
             break;
         case Chain::STUDIO_SET_NAMES:
-            // Read again in full next time; and the module goes back to the studio set it had.
+            // Read again in full next time; and the module goes back to the studio set it had, once
+            // the scan has moved it. Before the number was read nothing was moved, and there is no
+            // number to go back to.
             if (commonState) commonState->studioSetNames.reset();
-            SetStudioSet(currentStudioSetNumberAsBytes);
+            if (last.type == QueryType::STUDIO_SET_NAMES) SetStudioSet(currentStudioSetNumberAsBytes);
             status = QStringLiteral("The INTEGRA-7 did not answer; the studio-set names could not be read.");
             break;
         case Chain::NONE: break;

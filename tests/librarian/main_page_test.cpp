@@ -9,9 +9,59 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <set>
 
 namespace velmora::librarian {
 namespace {
+
+// An output port that notes when it is given back, closed or dropped.
+class RecordedOutput : public platform::MidiOut {
+public:
+    RecordedOutput(std::unique_ptr<platform::MidiOut> port, std::shared_ptr<bool> givenBack)
+        : port(std::move(port)), givenBack(std::move(givenBack)) {}
+    ~RecordedOutput() override { *givenBack = true; }
+    bool Send(std::span<const std::uint8_t> message) override {
+        if (port->Send(message)) return true;
+        lastError = port->LastError();
+        return false;
+    }
+    std::string Name() const override { return port->Name(); }
+    void Close() override {
+        port->Close();
+        *givenBack = true;
+    }
+    bool IsOpen() const override { return port->IsOpen(); }
+
+private:
+    std::unique_ptr<platform::MidiOut> port;
+    std::shared_ptr<bool> givenBack;
+};
+
+// The simulated module, whose input port can be hidden (a link then opens the output alone), and
+// which records whether every output port it opened was given back.
+class PortsBackend : public sim::SimBackend {
+public:
+    bool inputHidden = false;
+    std::vector<std::shared_ptr<bool>> outputsGivenBack;  // one per output opened, in order
+    int openedWhileAnotherWasOpen = 0;
+
+    std::vector<platform::PortInfo> ListPorts(platform::PortDirection direction) override {
+        if (inputHidden && direction == platform::PortDirection::INPUT) return {};
+        return SimBackend::ListPorts(direction);
+    }
+    std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
+        auto opened = SimBackend::OpenOutput(port);
+        if (!opened) return opened;
+        for (const auto& earlier : outputsGivenBack)
+            if (!*earlier) ++openedWhileAnotherWasOpen;
+        outputsGivenBack.push_back(std::make_shared<bool>(false));
+        return std::make_unique<RecordedOutput>(std::move(opened), outputsGivenBack.back());
+    }
+};
 
 struct RecordingNavigator : core::Navigator {
     std::vector<std::pair<core::PageKind, core::NavParam>> calls;
@@ -20,7 +70,7 @@ struct RecordingNavigator : core::Navigator {
 
 class MainPageTest : public ::testing::Test {
 protected:
-    sim::SimBackend backend;
+    PortsBackend backend;
     sim::SimulatedModule& module = backend.Module();
     platform::ScriptedDialogs dialogs;
     platform::MemoryClipboard clipboard;
@@ -210,6 +260,77 @@ TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {
     dialogs.AnswerPending(-1);  // Esc
     ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
     EXPECT_FALSE(page->requests->scanning);
+}
+
+TEST_F(MainPageTest, TryAgainGivesTheOldLinksPortBackBeforeTheNewLinkOpensItsOwn) {
+    backend.inputHidden = true;  // the output is there, the input is not
+    Open();
+    ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty(); }, 5000));
+    ASSERT_EQ(dialogs.waiting.front().buttons, (QStringList{"Try again", "Close program"}));
+    core::MIDI* first = page->commonState->midi.get();
+    ASSERT_TRUE(first->midiOutPort && !first->midiInPort);
+    ASSERT_EQ(backend.outputsGivenBack.size(), 1u);
+    const QPointer<core::MidiDeviceWatcher> oldWatchers[] = {first->midiOutputDeviceWatcher.get(),
+                                                             first->midiInputDeviceWatcher.get()};
+
+    backend.inputHidden = false;
+    ASSERT_TRUE(dialogs.AnswerPending(0));
+    ASSERT_TRUE(test::RunUntil([&] { return page->commonState->midi && page->commonState->midi->BothPortsOpen(); }, 8000));
+    EXPECT_TRUE(*backend.outputsGivenBack[0]) << "the first link's output port was given back";
+    EXPECT_EQ(backend.openedWhileAnotherWasOpen, 0) << "the new link opened its port after the old one was closed";
+    for (const auto& watcher : oldWatchers)
+        EXPECT_TRUE(watcher.isNull() || watcher->Status() == platform::PortWatcher::Status::STOPPED);
+    ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty() && dialogs.waiting.front().title == "Welcome!"; }, 8000));
+    auto& link = *page->commonState->midi;
+    EXPECT_EQ(link.midiOutputDeviceWatcher->Status(), platform::PortWatcher::Status::STARTED);
+    EXPECT_EQ(link.midiInputDeviceWatcher->Status(), platform::PortWatcher::Status::STARTED);
+    dialogs.AnswerPending(2);
+    ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
+}
+
+// A chain the module never answers ends: the page says what stopped, shows the grid again and lets
+// the user go on with the part selector and the groups.
+TEST_F(MainPageTest, AnUnansweredRequestChainEndsWithItsStatusAndAUsablePage) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 2 Ballad\ncurrent-studio-set 2\n"), "");
+    const QString namesNotRead = "The INTEGRA-7 did not answer; the studio-set names could not be read.";
+    const struct {
+        const char* what;
+        int answered;  // replies the module still gets through before every later one is lost
+        std::function<void()> start;
+        QString status;
+    } chains[] = {
+        {"a part change", 0, [&] { page->cbChannel->setCurrentIndex(3); },
+         "The INTEGRA-7 did not answer the question for the part's tone."},
+        {"the current studio set's number", 0, [&] { page->lvGroups->setCurrentRow(page->lvGroups->count() - 1); },
+         namesNotRead},
+        {"the studio-set names, part way", 3, [&] { page->lvGroups->setCurrentRow(page->lvGroups->count() - 1); },
+         namesNotRead},
+    };
+    for (const auto& chain : chains) {
+        SCOPED_TRACE(chain.what);
+        StartUp(2);
+        page->requests->requestTimeoutTicks = 5;  // the retry and the giving up come sooner
+        std::set<int> drop;
+        for (int i = 1; i <= 500; ++i) drop.insert(backend.Link().repliesSent + chain.answered + i);
+        backend.Link().options.dropReplies = drop;
+        const int sent = page->requests->RequestsSent();
+        chain.start();
+        EXPECT_TRUE(page->requests->ChainRunning());
+        EXPECT_FALSE(page->cbChannel->isEnabled());
+        EXPECT_FALSE(page->lvGroups->isEnabled());
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }, 5000));
+        test::RunFor(30);  // the page's tick acts on the failure
+        EXPECT_GT(page->requests->RequestsSent(), sent + 1) << "asked again before giving up";
+        EXPECT_EQ(page->tbStatus->text(), chain.status);
+        EXPECT_TRUE(page->gridMainPage->isVisible());
+        EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible());
+        EXPECT_TRUE(page->cbChannel->isEnabled());
+        EXPECT_TRUE(page->lvGroups->isEnabled());
+        EXPECT_EQ(module.CurrentStudioSet(), 1) << "the module is on the studio set it had";
+        backend.Link().options.dropReplies.clear();
+        page->OnLeaving();
+        page.reset();
+    }
 }
 
 TEST_F(MainPageTest, ScanListsUserTonesAndButtonsLeadToTheirPages) {
