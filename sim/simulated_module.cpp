@@ -556,6 +556,33 @@ std::string SimulatedModule::ValidateWrite(int placementIndex, std::uint32_t off
         }
         i += p->size;
     }
+    if (block.id == kSnAcousticCommonBlock) return ValidateSnAcousticModify(placementIndex, offset, data);
+    return {};
+}
+
+std::string SimulatedModule::ValidateSnAcousticModify(int placementIndex, std::uint32_t offset,
+                                                      std::span<const std::uint8_t> data) const {
+    // The map allows 0-127 in every modify byte; the instrument that the block names once the
+    // write is in (its bytes may come in the same message) narrows the bytes it uses. Bytes it
+    // does not use, and every byte while the pair names no instrument, keep the map's range.
+    const std::uint8_t* common = At(placementIndex);
+    const auto after = [&](std::uint32_t at) -> int {
+        return at >= offset && at < offset + data.size() ? data[at - offset] : common[at];
+    };
+    const SnAcousticInstrument* instrument =
+        FindSnAcousticInstrument(after(kSnaInstrumentLsb), after(kSnaInstrumentNumber));
+    if (instrument == nullptr) return {};
+    const BlockType& block = *MemoryMap::Get().Placements()[placementIndex].type;
+    for (const SnAcousticModifyParameter& p : instrument->modify) {
+        const std::uint32_t at = kSnaFirstModify + static_cast<std::uint32_t>(p.number - 1);
+        if (at < offset || at >= offset + data.size()) continue;
+        const int value = data[at - offset];
+        if (value >= p.min && value <= p.max) continue;
+        const Parameter* mapped = block.ParameterAt(at);
+        return (mapped ? mapped->name : "modify parameter " + std::to_string(p.number)) + " (" + p.name +
+               ") = " + std::to_string(value) + " is outside " + std::to_string(p.min) + ".." +
+               std::to_string(p.max) + " for the instrument " + instrument->name;
+    }
     return {};
 }
 

@@ -132,6 +132,8 @@ private:
     void Unanswered(std::span<const std::uint8_t> m, std::string reason);
     // Empty when the write is valid.
     std::string ValidateWrite(int placement, std::uint32_t offset, std::span<const std::uint8_t> data) const;
+    // The modify parameters of a SuperNATURAL acoustic tone against its instrument's ranges.
+    std::string ValidateSnAcousticModify(int placement, std::uint32_t offset, std::span<const std::uint8_t> data) const;
     void ApplyWrite(int placement, std::uint32_t offset, std::span<const std::uint8_t> data);
     void AfterWrite(int placement, std::uint32_t offset, std::uint32_t count);
     Image CaptureTone(int partIndex, ToneType type) const;

@@ -15,6 +15,7 @@
 #include "model/supernatural_drum_kit.h"
 #include "model/supernatural_synth_tone.h"
 #include "sim/simulated_module.h"
+#include "sim/sn_acoustic_instruments.h"
 
 #include <gtest/gtest.h>
 
@@ -466,6 +467,16 @@ const std::vector<BlockCase>& Cases() {
 
 void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
+// An acoustic tone's modify bytes are legal only within the ranges of the instrument its random
+// pair names, when the pair names one; the module refuses the rest.
+void KeepModifyInInstrumentRanges(BlockValues& values, std::mt19937& rng) {
+    const sim::SnAcousticInstrument* instrument =
+        sim::FindSnAcousticInstrument(values.numbers.at("SNTC_INST_BS_LSB"), values.numbers.at("SNTC_INST_BS_PC"));
+    if (instrument == nullptr) return;
+    for (const auto& p : instrument->modify)
+        values.numbers.at("SNTC_MOD_PRM" + std::to_string(p.number)) = std::uniform_int_distribution<int>(p.min, p.max)(rng);
+}
+
 class RecordRoundTrip : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(RecordRoundTrip, EveryPropertyEqualsWhatTheModuleHolds) {
@@ -478,7 +489,8 @@ TEST_P(RecordRoundTrip, EveryPropertyEqualsWhatTheModuleHolds) {
         sim::SimulatedModule module;
         // The module answers only for the tone type that part 1 holds: user slot 1 of that type.
         ASSERT_EQ(module.LoadTone(0, c.bankMsb, 0, 0), "");
-        const BlockValues values = test::RandomValues(block, rng);
+        BlockValues values = test::RandomValues(block, rng);
+        if (c.mapBlock == std::string_view("SNTC")) KeepModifyInInstrumentRanges(values, rng);
         const auto ignore = [](const platform::MidiMessage&) {};
         for (const auto& p : block.parameters) {
             const std::uint32_t linear = core::SevenBitValue(c.address) + static_cast<std::uint32_t>(p.offset);

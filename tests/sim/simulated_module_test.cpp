@@ -3,6 +3,7 @@
 #include "sim/framing.h"
 #include "sim/memory_map.h"
 #include "sim/simulated_module.h"
+#include "sim/sn_acoustic_instruments.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,11 @@ TEST(SimulatedModule, EveryBlockRoundTripsWholeBlockWrites) {
         const Bytes before = DataOf(*initial);
         if (placement.type->id == "STP") std::copy_n(before.begin() + 4, 3, data.begin() + 4);
         if (placement.type->id == "FP") std::copy_n(before.begin() + 6, 3, data.begin() + 6);
+        // An acoustic tone's modify bytes within the ranges of the instrument its pair names, if any.
+        if (placement.type->id == "SNTC")
+            if (const SnAcousticInstrument* instrument = FindSnAcousticInstrument(data[0x20], data[0x21]))
+                for (const auto& p : instrument->modify)
+                    data[0x21 + static_cast<std::size_t>(p.number)] = static_cast<std::uint8_t>(random(p.min, p.max));
         Write(module, address, data);
         ASSERT_TRUE(module.rejected.empty()) << RejectedText(module);
         EXPECT_EQ(DataOf(*Request(module, address, placement.type->size)), data);
