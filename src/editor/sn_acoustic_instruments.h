@@ -18,6 +18,7 @@ namespace velmora::editor {
 
 struct ModifyRange {
     int min = 0, max = 127, init = 0;
+    std::string name;  // what the parameter is for this instrument, "Hammer Noise"
 };
 
 struct SnAcousticInstrument {

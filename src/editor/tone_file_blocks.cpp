@@ -4,6 +4,7 @@
 #include "data/data_files.h"
 #include "data/tsv.h"
 #include "editor/parameter_map.h"
+#include "editor/sn_acoustic_instruments.h"
 
 #include <QObject>
 
@@ -373,6 +374,35 @@ void CheckBlock(ToneBlockImage& block, const MapBlock& map, QStringList& faults)
     }
 }
 
+// The map allows 0-127 in every modify byte of a SuperNATURAL acoustic tone; the instrument the
+// block names narrows the bytes it uses, and the module refuses a write outside them. A pair that
+// names no instrument, and a byte the instrument does not use, keep the map's range.
+void CheckSnAcousticModify(const ToneBlockImage& block, QStringList& faults) {
+    constexpr std::size_t kInstrumentLsb = 0x20, kInstrumentNumber = 0x21, kFirstModify = 0x22;
+    if (block.bytes.size() < kFirstModify + 32) return;
+    const SnAcousticInstrument* instrument =
+        SnAcousticInstruments::Get().Find(block.bytes[kInstrumentLsb], block.bytes[kInstrumentNumber]);
+    const MapBlock* map = ModuleMap::Get().Block(block.blockId);
+    if (instrument == nullptr || map == nullptr) return;
+    const auto mapName = [&](std::size_t at) {
+        const int i = at < map->covers.size() ? map->covers[at] : -1;
+        return i >= 0 ? Latin(map->parameters[static_cast<std::size_t>(i)].name) : QString::number(at, 16);
+    };
+    for (std::size_t n = 0; n < instrument->modify.size(); ++n) {
+        const auto& range = instrument->modify[n];
+        const std::size_t at = kFirstModify + n;
+        if (!range || !block.known[at]) continue;
+        const int value = block.bytes[at];
+        if (value >= range->min && value <= range->max) continue;
+        faults << QObject::tr("%1: %2 (%3) = %4 is outside %5 to %6 for the instrument %7: %8")
+                      .arg(block.label, mapName(at), Q(range->name))
+                      .arg(value)
+                      .arg(range->min)
+                      .arg(range->max)
+                      .arg(Q(instrument->bank), Q(instrument->name));
+    }
+}
+
 // ---- building a tone's image ----
 
 class ImageBuilder {
@@ -562,6 +592,8 @@ ToneImage BuildToneImage(const SNAData& r, int part, int) {
         return b.image;
     }
     b.Add("SNTC", 0, [&](BlockWriter& w, const QString&) { PutFields(w, r.ToneData->superNATURALAcousticToneCommon); });
+    if (!b.image.blocks.empty() && b.image.blocks.back().blockId == "SNTC")
+        CheckSnAcousticModify(b.image.blocks.back(), b.image.faults);
     AddMFX(b, "SNTF", r.MFX);
     return b.image;
 }

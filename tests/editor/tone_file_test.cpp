@@ -7,6 +7,7 @@
 #include "editor/tone_file_io.h"
 #include "editor/tone_file_records.h"
 #include "sim/sim_backend.h"
+#include "sim/sn_acoustic_instruments.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +43,32 @@ void Send(SimulatedModule& module, const std::vector<core::Bytes>& messages) {
     for (const auto& m : messages) module.Receive(m, [](const platform::MidiMessage&) {});
 }
 
-// Every parameter of the part's tone set to a random legal value, by DT1 as a panel edit would.
+// Every parameter of the part's tone set to a random legal value, by DT1 as a panel edit would. An
+// acoustic tone gets a random instrument of the module's, and its modify parameters random values
+// within that instrument's ranges (the bytes it does not use, within the map's).
 void Randomise(SimulatedModule& module, int part, ToneType type, std::mt19937& rng) {
     const auto& map = sim::MemoryMap::Get();
+    const auto& instruments = sim::SnAcousticInstruments();
+    const sim::SnAcousticInstrument* instrument =
+        type == ToneType::SUPERNATURAL_ACOUSTIC_TONE
+            ? &instruments[std::uniform_int_distribution<std::size_t>(0, instruments.size() - 1)(rng)]
+            : nullptr;
     for (const int i : map.ToneBlocks(part, type)) {
         const sim::Placement& placement = map.Placements()[static_cast<std::size_t>(i)];
+        const bool acoustic = instrument != nullptr && placement.type->id == "SNTC";
         for (const sim::Parameter& p : placement.type->parameters) {
             std::vector<std::uint8_t> bytes;
+            int min = p.min, max = p.max;
+            if (acoustic && p.offset == 0x20) min = max = instrument->bankSelectLsb;
+            if (acoustic && p.offset == 0x21) min = max = instrument->number;
+            if (acoustic)
+                for (const auto& m : instrument->modify)
+                    if (p.offset == 0x21 + static_cast<std::uint32_t>(m.number)) min = m.min, max = m.max;
             if (p.encoding == sim::Encoding::ASCII) {
                 std::uniform_int_distribution<int> c(32, 126);
                 for (std::uint32_t k = 0; k < p.size; ++k) bytes.push_back(static_cast<std::uint8_t>(c(rng)));
             } else {
-                std::uniform_int_distribution<int> v(p.min, p.max);
+                std::uniform_int_distribution<int> v(min, max);
                 bytes = p.Encode(v(rng));
             }
             const core::Address at = sim::FromLinear(placement.address + p.offset);
@@ -332,11 +347,21 @@ protected:
         tone.ToneData->pCMSynthToneCommon.Name = "Test Tone   ";
         tone.ToneData->pCMSynthToneCommon.OctaveShift = 64;
         good = new QByteArray(PCMData::Serialize(tone));
+        // An acoustic tone on the grand piano, its modify parameters at the piano's initial values.
+        backend.Module().LoadTone(0, 89, 64, 0);
+        SNAData acoustic = ReadWholeTone<SNAData>(backend.Module(), 0, core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE);
+        acoustic.ToneData->superNATURALAcousticToneCommon.Name = "Test Piano  ";
+        goodAcoustic = new QByteArray(SNAData::Serialize(acoustic));
     }
-    static void TearDownTestSuite() { delete good; }
+    static void TearDownTestSuite() {
+        delete good;
+        delete goodAcoustic;
+    }
     static QByteArray* good;
+    static QByteArray* goodAcoustic;
 };
 QByteArray* MalformedFiles::good = nullptr;
+QByteArray* MalformedFiles::goodAcoustic = nullptr;
 
 // The file with the first match of `pattern` replaced (\\1 ... stand for its groups).
 QByteArray Replace(const QByteArray& text, const char* pattern, const char* with) {
@@ -352,10 +377,16 @@ QByteArray Replace(const QByteArray& text, const char* pattern, const char* with
 
 TEST_F(MalformedFiles, AreRefusedWholeWithAMessageAndNothingIsSent) {
     const auto good = *MalformedFiles::good;
+    const auto acoustic = *MalformedFiles::goodAcoustic;
     ASSERT_TRUE(PCMData::Deserialize(good).record) << PCMData::Deserialize(good).error.toStdString();
+    ASSERT_TRUE(SNAData::Deserialize(acoustic).record) << SNAData::Deserialize(acoustic).error.toStdString();
+    ASSERT_TRUE(acoustic.contains("<InstVariation>64</InstVariation>") && acoustic.contains("<InstNumber>0</InstNumber>"))
+        << "the grand piano";
     struct Case {
         const char* what;
         QByteArray text;
+        bool acoustic = false;  // an acoustic tone's file, else a PCM synth tone's
+        const char* says = nullptr;  // what the message must name
     };
     const std::vector<Case> cases = {
         {"empty file", QByteArray()},
@@ -388,20 +419,31 @@ TEST_F(MalformedFiles, AreRefusedWholeWithAMessageAndNothingIsSent) {
         {"MFX parameter beyond its type's range",
          Replace(good, "(<MFXNumberedParameters>(?s).*?<NumberedParameter>(?s).*?<Value>(?s).*?<Value>)[0-9]+<", "\\14095<")},
         {"unknown MFX parameter kind", Replace(good, "<Type>[A-Z0-9_]+</Type>", "<Type>KNOB</Type>")},
+        // The map allows 0-127 in every modify byte; the tone's instrument allows less.
+        {"modify value outside its instrument's range",
+         Replace(acoustic, "<ModifyParameter3>64</ModifyParameter3>", "<ModifyParameter3>67</ModifyParameter3>"), true,
+         "SNTC_MOD_PRM3 (Hammer Noise) = 67 is outside 62 to 66 for the instrument INT: Concert Grand"},
+        {"modify values of another instrument",
+         Replace(acoustic, "<InstVariation>64</InstVariation>", "<InstVariation>65</InstVariation>"), true,
+         "SNTC_MOD_PRM1 (Harmonic Bar 16\") = 64 is outside 0 to 8 for the instrument INT: TW Organ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sim::SimBackend backend;
         SimulatedModule& module = backend.Module();
-        module.LoadTone(0, 87, 64, 0);
+        module.LoadTone(0, c.acoustic ? 89 : 87, 64, 0);
         const std::size_t sent = module.received.size();
         // The load path: only a record read in full is sent.
-        const auto read = PCMData::Deserialize(c.text);
-        if (read.record) {
-            Send(module, ResendMessages(*read.record, 0).messages);
-        }
-        EXPECT_FALSE(read.record);
-        EXPECT_FALSE(read.error.isEmpty());
+        const auto refused = [&](const auto& read) {
+            if (read.record) Send(module, ResendMessages(*read.record, 0).messages);
+            EXPECT_FALSE(read.record);
+            EXPECT_FALSE(read.error.isEmpty());
+            if (c.says) {
+                EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.says))) << read.error.toStdString();
+            }
+        };
+        if (c.acoustic) refused(SNAData::Deserialize(c.text));
+        else refused(PCMData::Deserialize(c.text));
         EXPECT_EQ(module.received.size(), sent) << "nothing is sent";
         EXPECT_TRUE(module.rejected.empty());
     }
