@@ -59,14 +59,19 @@ PageSpec BuildMfxPage(const EditState& state) {
     B b;
     const auto& c = Content();
     const int row = state.mfx.CurrentRow();
+    // A row of another type than the block's would show and send the block's values as parameters
+    // they are not.
     const bool known = state.tone.commonMFX && NumberedParametersContent::IsMfxType(state.tone.commonMFX->MFXType) &&
-                       NumberedParametersContent::IsRow(row);
+                       NumberedParametersContent::IsRow(row) && c.TypeOfRow(row) == state.tone.commonMFX->MFXType;
     CellSpec selector = B::Combo(MFX_TYPE_SELECTOR, TypeSelectorItems(), known ? row : -1);
     selector.helpItem = 0;
     b.nextHelpItem = 0;
     b.Row({selector});
     if (!known) {
-        b.page.note = "The MFX type of this tone is not one the editor knows; choose a type to set one.";
+        const bool typeKnown = state.tone.commonMFX && NumberedParametersContent::IsMfxType(state.tone.commonMFX->MFXType);
+        b.page.note = typeKnown ? "The MFX parameters are not available: the page does not match the tone's MFX type. "
+                                  "Choose the page again to read the type from the INTEGRA-7."
+                                : "The MFX type of this tone is not one the editor knows; choose a type to set one.";
         return b.page;
     }
     const auto& names = c.ParameterNames[static_cast<std::size_t>(row)];

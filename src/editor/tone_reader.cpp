@@ -78,11 +78,14 @@ bool IsPartOfChain(P type, R request) {
 
 void StoreMfx(EditState& state, const core::ReceivedData& data, bool fullRead) {
     state.tone.commonMFX.emplace(data);
-    if (!fullRead) return;
     const int type = state.tone.commonMFX->MFXType;
     // The module's type byte is checked before it names a row; the row fields follow the type read.
-    SetMFXOffsetValues(state.mfx, type);
-    if (state.mfxPageReadFromIntegra7 == 255) state.mfxPageReadFromIntegra7 = static_cast<std::uint8_t>(type);
+    // A re-read keeps the row on show unless the type has changed on the module meanwhile: then
+    // the old type's row would show and clamp the new type's values. A type the table lacks leaves
+    // the fields as they are, and the page refuses to show them with the block.
+    if (fullRead || type != state.mfx.currentMFXType) SetMFXOffsetValues(state.mfx, type);
+    if (fullRead && state.mfxPageReadFromIntegra7 == 255)
+        state.mfxPageReadFromIntegra7 = static_cast<std::uint8_t>(type);
 }
 
 // Builds the block a chain reply or a re-read reply holds.

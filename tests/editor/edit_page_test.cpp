@@ -97,6 +97,42 @@ TEST_F(EditPageTest, MfxTypeChangeSendsOneBlockAndAFurtherPageOfTheSameTypeSends
     EXPECT_EQ(edit->state.mfx.currentMFXTypePageParameterOffset, content.MFXPageParameterOffset[static_cast<std::size_t>(stepFilter + 1)]);
 }
 
+TEST_F(EditPageTest, TheMfxPageReadAgainFollowsATypeChangedOnTheModule) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChooseMfxPage(edit));
+    ASSERT_NE(edit->state.tone.commonMFX->MFXType, 1);
+    ASSERT_TRUE(ChoosePage(edit, 0));
+    // The module's own panel sets the equalizer, its low gain at +5, while another page is shown.
+    ASSERT_TRUE(Module().SetParameterValue({0x19, 0x00, 0x02, 0x00}, 1));
+    ASSERT_TRUE(Module().SetParameterValue({0x19, 0x00, 0x02, 0x15}, 32768 + 20));
+    ASSERT_TRUE(ChooseMfxPage(edit));
+    const int row = content.FirstPageRow(1);
+    EXPECT_EQ(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType"))->currentIndex(), row);
+    EXPECT_EQ(edit->state.mfx.currentMFXType, 1);
+    EXPECT_EQ(edit->state.mfx.CurrentRow(), row);
+    // One control per parameter of the equalizer's row, each slider's label captioned by the row.
+    const auto& names = content.ParameterNames[static_cast<std::size_t>(row)];
+    std::size_t controls = 0;
+    for (const CellSpec* cell : edit->ShownPage().Cells()) {
+        if (!cell->mfx || cell->kind == CellKind::LABEL) continue;
+        ++controls;
+        if (cell->kind != CellKind::SLIDER) continue;
+        auto* label = edit->Control<QLabel>(QString::fromStdString(cell->mfx->labelName));
+        ASSERT_NE(label, nullptr) << cell->name;
+        EXPECT_TRUE(label->text().startsWith(QString::fromStdString(names[cell->mfx->ParameterNumber] + ": ")))
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(controls, names.size());
+    auto* lowGain = edit->Control<QLabel>(QStringLiteral("tbMfx1"));
+    ASSERT_NE(lowGain, nullptr);
+    EXPECT_EQ(lowGain->text(), QStringLiteral("Low gain: 5"));
+    // A move is kept to the equalizer's range and sent to its parameter.
+    edit->Control<QSlider>(QStringLiteral("slMfx1"))->setValue(15);
+    EXPECT_EQ(Module().ParameterValue({0x19, 0x00, 0x02, 0x15}), 32768 + 30);
+}
+
 TEST_F(EditPageTest, ASliderMoveOnTheMfxPageSendsItsParameterAndTheModuleTakesIt) {
     ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
     Edit* edit = Open();

@@ -237,6 +237,17 @@ TEST(MfxPage, ATypeTheTableLacksShowsOnlyTheSelector) {
     EXPECT_FALSE(page.note.empty());
 }
 
+TEST(MfxPage, ARowOfAnotherTypeThanTheBlocksShowsOnlyTheSelector) {
+    // The row fields still name the equalizer while the block holds the step filter: no row of
+    // either type is built from the other's values.
+    const EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(4), content.FirstPageRow(1));
+    const PageSpec page = BuildMfxPage(s);
+    ASSERT_EQ(page.rows.size(), 1u);
+    EXPECT_EQ(page.rows[0].cells[0].name, MFX_TYPE_SELECTOR);
+    EXPECT_EQ(page.rows[0].cells[0].selected, -1);
+    EXPECT_FALSE(page.note.empty());
+}
+
 TEST(MfxTypeChange, SendsTheWholeBlockWithTheNewTypesDefaults) {
     model::CommonMFX m = MfxBlock(44);
     m.MFXControlAssign = {7, 2, 0, 5};

@@ -1,6 +1,8 @@
 // The read chains of the five tone types against the simulated module: which blocks are asked for,
 // in which order and where, and what happens to foreign, short and missing replies.
 #include "editor/tone_reader.h"
+#include "editor/mfx_model.h"
+#include "model/numbered_parameters_content.h"
 #include "sim/simulated_module.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +214,34 @@ TEST(ReadReReads, APartialReplyReplacesThePartialAndTheTimerRefreshes) {
     ASSERT_EQ(read.outcomes, std::vector<ReplyOutcome>{ReplyOutcome::REREAD_ENDED});
     EXPECT_EQ(Tick(s), TickAction::REFRESH_PAGE);
     EXPECT_EQ(Tick(s), TickAction::CONTROLS_ON);
+    EXPECT_TRUE(module.rejected.empty());
+}
+
+TEST(ReadReReads, AnMfxReplyOfAnotherTypeTakesThatTypesRow) {
+    sim::SimulatedModule module;
+    ASSERT_EQ(module.LoadTone(0, 87, 64, 0), "");
+    Read read(module, 0);
+    EditState& s = read.state;
+    Tick(s);
+    Tick(s);
+    Tick(s);
+    const model::NumberedParametersContent content;
+    const Address mfxType = {0x19, 0, 2, 0};
+    // Two other types, written into the module after the first read.
+    for (const int type : {4, 44}) {
+        SCOPED_TRACE(type);
+        ASSERT_NE(s.mfx.currentMFXType, type);
+        ASSERT_TRUE(module.SetParameterValue(mfxType, type));
+        s.handleControlEvents = false;
+        read.outcomes.clear();
+        read.Pump(StartRequest(s, R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX));
+        ASSERT_EQ(read.outcomes, std::vector<ReplyOutcome>{ReplyOutcome::REREAD_ENDED});
+        EXPECT_EQ(s.tone.commonMFX->MFXType, type);
+        EXPECT_EQ(s.mfx.currentMFXType, type);
+        EXPECT_EQ(s.mfx.CurrentRow(), content.FirstPageRow(type));
+        EXPECT_EQ(Tick(s), TickAction::REFRESH_PAGE);
+        EXPECT_EQ(Tick(s), TickAction::CONTROLS_ON);
+    }
     EXPECT_TRUE(module.rejected.empty());
 }
 
