@@ -268,6 +268,7 @@ void Edit::OnLeaving() {
     fileSaveWait.stop();
     if (fileSave) Waiting(false);
     fileSave.reset();
+    state.fileSaveReading = false;
     disconnect(midiInConnection);
 }
 
@@ -1348,6 +1349,7 @@ void Edit::SaveToneFile() {
                 return;
             }
             self->fileSave = std::move(read);
+            self->state.fileSaveReading = true;
             self->Waiting(true);
             if (auto* note = self->Control<QLabel>(QStringLiteral("tbEditTone_SaveFile")))
                 note->setText(tr("Reading the whole tone from the INTEGRA-7..."));
@@ -1374,6 +1376,7 @@ bool Edit::FileSaveReply(const platform::MidiMessage& message) {
 void Edit::FinishFileSave(const QString& error) {
     fileSaveWait.stop();
     std::unique_ptr<ToneFileSaveRead> read = std::move(fileSave);
+    state.fileSaveReading = false;
     if (leaving) return;
     Waiting(false);
     QString problem = error;

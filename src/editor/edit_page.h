@@ -174,6 +174,8 @@ private:
     std::vector<std::string> saveSlotEntries;  // the slot list as built
     // A Save file reads the whole tone from the module first (every partial or key) and writes the
     // file when the last block is in; a silent module or leaving the page ends it with nothing written.
+    // While it reads, the state is not Ready (EditState::fileSaveReading): selectors and controls are
+    // refused as during a re-read, so that no other request or change meets the save's replies.
     std::unique_ptr<ToneFileSaveRead> fileSave;
     QTimer fileSaveWait;
     bool FileSaveReply(const platform::MidiMessage& message);

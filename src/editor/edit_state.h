@@ -107,6 +107,9 @@ struct EditState {
     std::uint32_t waitingForReRead = 0;                // ticks of one single re-read
     // The address the pending request asked for: only a DT1 from there is its reply.
     std::optional<Address> pendingAddress;
+    // A Save file is reading the whole tone over the link: like a re-read, it keeps the page's
+    // selectors and controls from reading or writing the tone until it has ended.
+    bool fileSaveReading = false;
 
     MfxState mfx;
     std::uint8_t mfxPageReadFromIntegra7 = 255;
@@ -115,7 +118,7 @@ struct EditState {
     EditedTone tone;
 
     AddressContext Context() const { return {currentPart, currentProgramType, currentPartial, currentKey}; }
-    bool Ready() const { return initDone && handleControlEvents; }
+    bool Ready() const { return initDone && handleControlEvents && !fileSaveReading; }
 };
 
 // Switches control events off for the life of an action and puts back what was there when it ends,

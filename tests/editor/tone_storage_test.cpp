@@ -443,6 +443,74 @@ TEST_F(ToneStoragePageTest, SaveFileWritesTheWholeToneAndLoadFileRestoresItInAno
     ASSERT_TRUE(RunUntil([&] { return ToneBytes(Module(), 1, sim::ToneType::PCM_SYNTH_TONE) == source; }, 8000));
 }
 
+// While Save file reads the tone, nothing else reads or writes it: the selectors go back and send
+// nothing, a control change is not sent; once the save has ended, by a file or by a time-out, they
+// work again.
+TEST_F(ToneStoragePageTest, WhileSaveFileReadsTheSelectorsAndControlsWaitForIt) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    const auto& pages = PagesOf(P::PCM_SYNTH_TONE).pages;
+    int saveFile = -1;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].role == PageRole::SAVE_FILE) saveFile = static_cast<int>(i);
+    Pick(edit->cbEditTone_ParameterPages, saveFile);
+    ASSERT_TRUE(RunUntil([&] { return edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile")) != nullptr; }));
+    QTemporaryDir dir;
+    const auto rq1sAt = [&](std::size_t from, Address a) {
+        int n = 0;
+        for (const auto& m : SentSince(from))
+            if (m[6] == core::COMMAND_RQ1 && Address{m[7], m[8], m[9], m[10]} == a) ++n;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        bool dropFirstReply;  // else every reply comes late
+        int partial;          // picked during the save and after it
+    } cases[] = {{"time-out", true, 2}, {"written", false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int shownPartial = edit->state.currentPartial;
+        const Address partialBlock = {0x19, 0x00, static_cast<std::uint8_t>(0x20 + 2 * c.partial), 0x00};
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        picker.paths.push_back(file);
+        if (c.dropFirstReply) backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+        else backend.Link().options.replyDelayMs = 150;
+        const std::size_t asked = dialogs.asked.size();
+        const std::size_t mark = Module().received.size();
+        edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+        ASSERT_EQ(Module().received.size(), mark + 1) << "the save's first request";
+
+        Pick(edit->cbEditTone_PartialSelector, c.partial);
+        EXPECT_EQ(edit->cbEditTone_PartialSelector->currentIndex(), shownPartial);
+        EXPECT_EQ(edit->state.currentPartial, shownPartial);
+        Pick(edit->cbEditTone_ParameterPages, 0);
+        EXPECT_EQ(edit->cbEditTone_ParameterPages->currentIndex(), saveFile);
+        Pick(edit->cbEditTone_PartSelector, 1);
+        EXPECT_EQ(edit->cbEditTone_PartSelector->currentIndex(), 0);
+        Pick(edit->cbEditTone_SynthesizerType, 3);
+        EXPECT_EQ(edit->cbEditTone_SynthesizerType->currentIndex(), 0);
+        edit->slEditToneChorusSendLevel->setValue(edit->slEditToneChorusSendLevel->value() + 1);
+        EXPECT_EQ(dialogs.asked.size(), asked) << "the tone type change asked";
+
+        ASSERT_TRUE(RunUntil([&] {
+            return dialogs.asked.size() > asked || QFile::exists(file + QStringLiteral(".pcm_xml"));
+        }, 8000));
+        if (c.dropFirstReply) EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Save file"));
+        else EXPECT_EQ(dialogs.asked.size(), asked);
+        backend.Link().options.replyDelayMs = 0;
+        // Only the save's own requests went out: its one read of the partial, no other part, no write.
+        EXPECT_EQ(rq1sAt(mark, partialBlock), c.dropFirstReply ? 0 : 1);
+        EXPECT_EQ(rq1sAt(mark, {0x18, 0x00, 0x21, 0x00}), 0);
+        EXPECT_EQ(Dt1sSince(mark), 0u);
+
+        const std::size_t after = Module().received.size();
+        ASSERT_TRUE(Choose(edit, edit->cbEditTone_PartialSelector, c.partial,
+                           [&] { return edit->state.currentPartial == c.partial; }));
+        EXPECT_EQ(rq1sAt(after, partialBlock), 1);
+    }
+}
+
 // A module that stops answering during the read leaves no file and says so.
 TEST_F(ToneStoragePageTest, SaveFileWithASilentModuleWritesNothingAndSaysSo) {
     ASSERT_EQ(Module().LoadTone(0, 86, 64, 0), "");
