@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 
+#include <functional>
+
 namespace velmora::editor {
 namespace {
 
@@ -100,6 +102,37 @@ TEST_F(SnDrumKitEditPageTest, ABankChangeIsSentAndShownInPlaceAndRenamesTheKey) 
     EXPECT_TRUE(edit->HelpGrid->tbEditToneHelpsText->text().contains(QStringLiteral("drum inst number")));
     QApplication::sendEvent(variation, &event);
     EXPECT_TRUE(edit->HelpGrid->tbEditToneHelpsText->text().contains(QStringLiteral("flam, buzz, or roll")));
+}
+
+TEST_F(SnDrumKitEditPageTest, AShownKeyTheSharedKeyNameListLacksIsNotNamedButItsChangeIsSent) {
+    Edit* edit = OpenOn(snd::DRUM_INSTRUMENT_PAGE);
+    ASSERT_NE(edit, nullptr);
+    auto* bank = edit->Control<QComboBox>(QString::fromLatin1(snd::BANK_SELECTOR));
+    ASSERT_NE(bank, nullptr);
+    // The key shown (27 + 9 = key 36) addresses its own partial block.
+    const Address key = {0x19, 0x03, static_cast<std::uint8_t>(0x10 + edit->state.currentKey), 0x00};
+    // A bank change, then an instrument of the new bank, each with the list emptied before it.
+    struct Step {
+        const char* what;
+        std::function<QComboBox*()> control;
+        int index;
+        Bytes data;
+    } steps[] = {
+        {"bank", [&] { return bank; }, 1, Bytes{0, 0, 0x0A, 0x09}},
+        {"instrument", [&] { return InstrumentLists(edit).value(1); }, 4, Bytes{0, 0, 0x0A, 0x0D}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        QComboBox* combo = step.control();
+        ASSERT_NE(combo, nullptr);
+        edit->commonState->keyNames.clear();
+        const std::size_t sent = Module().received.size();
+        Pick(combo, step.index);
+        ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }));
+        EXPECT_TRUE(edit->commonState->keyNames.empty()) << "a list without the key took a name";
+        ASSERT_EQ(Module().received.size(), sent + 1);
+        EXPECT_EQ(Module().received.back(), core::SystemExclusiveDT1Message(key, step.data));
+    }
 }
 
 TEST_F(SnDrumKitEditPageTest, TheCompressorPageShowsTheKitsUnitsAndSendsTheirBytes) {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace velmora::editor {
@@ -53,6 +54,21 @@ sim::ToneType SimType(P type) {
         case P::SUPERNATURAL_DRUM_KIT: return sim::ToneType::SUPERNATURAL_DRUM_KIT;
     }
     return sim::ToneType::NONE;
+}
+
+// The common name of the editor's tone of the type, as the model holds it.
+std::string ModelName(const EditedTone& tone, P type) {
+    switch (type) {
+        case P::PCM_SYNTH_TONE: return tone.pCMSynthTone ? tone.pCMSynthTone->pCMSynthToneCommon.Name : "";
+        case P::PCM_DRUM_KIT: return tone.pCMDrumKit ? tone.pCMDrumKit->pCMDrumKitCommon.Name : "";
+        case P::SUPERNATURAL_ACOUSTIC_TONE:
+            return tone.superNATURALAcousticTone ? tone.superNATURALAcousticTone->superNATURALAcousticToneCommon.Name : "";
+        case P::SUPERNATURAL_SYNTH_TONE:
+            return tone.superNATURALSynthTone ? tone.superNATURALSynthTone->superNATURALSynthToneCommon.Name : "";
+        case P::SUPERNATURAL_DRUM_KIT:
+            return tone.superNATURALDrumKit ? tone.superNATURALDrumKit->superNATURALDrumKitCommon.Name : "";
+    }
+    return {};
 }
 
 TEST(ToneStorageMessages, StoreAndDeleteBytesAreTheModulesOwn) {
@@ -250,6 +266,10 @@ TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesThe
         EXPECT_EQ(Module().UserToneName(SimType(c.type), c.slot).substr(0, 12),
                   "My & <Tone> ");
         EXPECT_EQ(state->toneNames[static_cast<std::size_t>(c.type)][static_cast<std::size_t>(c.slot)], "My & <Tone>");
+        // The editor's tone carries the stored name, and the heading shows it.
+        EXPECT_EQ(ModelName(edit->state.tone, c.type), "My & <Tone> ");
+        EXPECT_TRUE(edit->tbEditTone_Instrument->text().endsWith(QStringLiteral("My & <Tone>")))
+            << edit->tbEditTone_Instrument->text().toStdString();
         const int row = FindUserRow(state->toneList, c.type, c.slot);
         ASSERT_GE(row, 0);
         EXPECT_EQ(state->toneList.Tones[row][catalogue::NAME], "My & <Tone>");
@@ -359,6 +379,21 @@ TEST_F(ToneStoragePageTest, ResetSelectsTheFirstPresetOnThePartsOwnChannelAndRea
     EXPECT_EQ(Module().received[mark + 3], Hex("F0 41 10 00 00 64 11 18 00 20 00 00 00 00 09 3F F7"));
     EXPECT_EQ(Module().PartToneName(0).substr(0, 11), "128voicePno");
 
+}
+
+// Return during the reset's wait: the page is gone, and so is the read it was to start.
+TEST_F(ToneStoragePageTest, AReturnDuringTheResetsWaitEndsTheReadWithThePage) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 5), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    dialogs.QueueAnswer(0);
+    edit->btnEditTone_Reset->click();
+    const std::size_t mark = Module().received.size();
+    ASSERT_TRUE(Return(edit));
+    test::RunFor(RESET_DELAY_MS + 500);
+    const core::Bytes toneTypeRequest = Hex("F0 41 10 00 00 64 11 18 00 20 00 00 00 00 09 3F F7");
+    for (const auto& m : SentSince(mark)) EXPECT_NE(m, toneTypeRequest) << "the left page read the tone";
+    EXPECT_EQ(Module().PartToneName(0).substr(0, 11), "128voicePno") << "the reset itself was sent";
 }
 
 
@@ -508,6 +543,85 @@ TEST_F(ToneStoragePageTest, WhileSaveFileReadsTheSelectorsAndControlsWaitForIt) 
         ASSERT_TRUE(Choose(edit, edit->cbEditTone_PartialSelector, c.partial,
                            [&] { return edit->state.currentPartial == c.partial; }));
         EXPECT_EQ(rq1sAt(after, partialBlock), 1);
+    }
+}
+
+// The editor's tone as every page of it shows it, with its name and MFX type.
+std::vector<std::string> ToneAsShown(const EditState& s) {
+    std::vector<std::string> out = {ModelName(s.tone, s.currentProgramType),
+                                    s.tone.commonMFX ? std::to_string(s.tone.commonMFX->MFXType) : "no MFX"};
+    for (const auto& entry : PagesOf(s.currentProgramType).pages) {
+        if (!entry.build) continue;
+        const PageSpec page = entry.build(s);
+        for (const CellSpec* c : page.Cells())
+            out.push_back(entry.name + "/" + c->name + " " + c->text + " " + std::to_string(c->value) + " " +
+                          std::to_string(c->selected) + (c->checked ? " on" : " off"));
+    }
+    return out;
+}
+
+// A tone file that the Load file page refuses: a dialog says why, nothing is sent, and the editor's
+// tone stays as it was, also where the file's fault lies behind a name it would have changed.
+TEST_F(ToneStoragePageTest, AMalformedToneFileIsRefusedWholeWithADialog) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    const auto& pages = PagesOf(P::PCM_SYNTH_TONE).pages;
+    const auto pageOf = [&](PageRole role) {
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].role == role) return static_cast<int>(i);
+        return -1;
+    };
+    // A good file of the tone first, from the Save file page.
+    QTemporaryDir dir;
+    ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::SAVE_FILE)));
+    picker.paths.push_back(dir.filePath(QStringLiteral("good")));
+    edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+    const QString goodPath = dir.filePath(QStringLiteral("good.pcm_xml"));
+    ASSERT_TRUE(RunUntil([&] { return QFile::exists(goodPath) && edit->state.Ready(); }, 8000));
+    QFile goodFile(goodPath);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QString good = QString::fromUtf8(goodFile.readAll());
+    const QRegularExpression toneName(QStringLiteral("<Name>128voicePno *</Name>"));
+    ASSERT_TRUE(toneName.match(good).hasMatch());
+    const QString renamed = QString(good).replace(toneName, QStringLiteral("<Name>Other Tone</Name>"));
+    const QRegularExpression pan(QStringLiteral("<Pan>[0-9]+</Pan>"));
+    ASSERT_TRUE(pan.match(renamed).hasMatch());
+
+    ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::LOAD_FILE)));
+    const std::vector<std::string> before = ToneAsShown(edit->state);
+    const QString heading = edit->tbEditTone_Instrument->text();
+    struct Case {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"not well formed", renamed.left(renamed.size() / 2)},
+        {"a value beyond the module's range", QString(renamed).replace(pan, QStringLiteral("<Pan>200</Pan>"))},
+        {"another tone type", QString(renamed).replace(QStringLiteral("<ToneType>PCM_SYNTH_TONE<"),
+                                                       QStringLiteral("<ToneType>PCM_DRUM_KIT<"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pcm_xml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text.toUtf8());
+        file.close();
+        picker.paths.push_back(path);
+        const std::size_t asked = dialogs.asked.size();
+        const std::size_t mark = Module().received.size();
+        edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
+        ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() > asked; }));
+        EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Load file"));
+        const QString why = dialogs.asked.back().text.section(QLatin1Char('\n'), 1).trimmed();
+        EXPECT_TRUE(dialogs.asked.back().text.startsWith(QStringLiteral("The tone file could not be loaded:")));
+        EXPECT_FALSE(why.isEmpty()) << "the dialog says why";
+        dialogs.AnswerPending(0);
+        test::RunFor(200);
+        EXPECT_EQ(Module().received.size(), mark) << "nothing is sent";
+        EXPECT_EQ(ToneAsShown(edit->state), before);
+        EXPECT_EQ(edit->tbEditTone_Instrument->text(), heading);
+        EXPECT_EQ(edit->cbEditTone_ParameterPages->currentIndex(), pageOf(PageRole::LOAD_FILE));
     }
 }
 
