@@ -113,12 +113,9 @@ MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const Co
     out.message = core::SystemExclusiveDT1Message(
         MfxParameterAddress(state.Context(), state.mfx, binding.Offset, binding.ParameterNumber), MfxParameterData(v));
     if (value.kind == CellKind::SLIDER) {
-        // The label reads as the page built it: caption, ": ", the value now stored and the unit. The
-        // number follows the last ": ", since a caption may end in a colon of its own.
-        auto colon = currentLabelText.rfind(": ");
-        if (colon == std::string::npos) colon = currentLabelText.find(':');
+        const auto colon = currentLabelText.find(':');
         const std::string head = currentLabelText.substr(0, colon);
-        out.labelText = head + ": " + FormatNumber(v / binding.ValueMultiplier - binding.ValueOffset) + binding.unit;
+        out.labelText = head + ": " + FormatNumber(value.value);
     }
     return out;
 }

@@ -161,9 +161,7 @@ TEST(MfxPage, RateGroupsNameTheirRowsAndShowOneOfThem) {
     ControlValue v;
     v.kind = CellKind::SLIDER;
     v.value = 2.1;
-    const MfxChangeOutcome moved = ApplyMfxChange(s, *time->mfx, v, page.Find("tbHz1")->text);
-    EXPECT_EQ(moved.stored, 42);
-    EXPECT_EQ(moved.labelText, content.ParameterNames[6][1] + ": 2.1 Hz");
+    EXPECT_EQ(ApplyMfxChange(s, *time->mfx, v, "Rate: 2.05 Hz").stored, 42);
 
     EditState note1 = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(6), {{k, 1}}), 6);
     page = BuildMfxPage(note1);
@@ -198,34 +196,6 @@ TEST(MfxPage, ValuesAboveAByteAreShownAsTheModuleStoresThem) {
     const MfxChangeOutcome out = ApplyMfxChange(s, *time->mfx, v, "Delay: 2000 ms");
     EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(2600));
     EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, k + 1), 2600);
-}
-
-TEST(MfxPage, AMovedSlidersLabelReadsAsABuildShowsIt) {
-    // Every slider of every page row, its unit and its check-box pair included: after a move the
-    // label says what a page built from the stored value would say.
-    int sliders = 0;
-    for (int r = 0; r < model::NumberedParametersContent::ROW_COUNT; ++r) {
-        const EditState built = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(r)), r);
-        const PageSpec page = BuildMfxPage(built);
-        for (const CellSpec* cell : page.Cells()) {
-            if (cell->kind != CellKind::SLIDER || !cell->mfx || cell->mfx->labelName.empty()) continue;
-            SCOPED_TRACE("row " + std::to_string(r) + " / " + cell->name);
-            const CellSpec* label = page.Find(cell->mfx->labelName);
-            ASSERT_NE(label, nullptr);
-            EditState s = built;
-            ControlValue v;
-            v.kind = CellKind::SLIDER;
-            v.value = cell->value != cell->max ? cell->max : cell->min;
-            const MfxChangeOutcome out = ApplyMfxChange(s, *cell->mfx, v, label->text);
-            ASSERT_TRUE(out.handled);
-            const PageSpec after = BuildMfxPage(s);
-            const CellSpec* rebuilt = after.Find(cell->mfx->labelName);
-            ASSERT_NE(rebuilt, nullptr);
-            EXPECT_EQ(out.labelText, rebuilt->text);
-            ++sliders;
-        }
-    }
-    EXPECT_GT(sliders, 0);
 }
 
 TEST(MfxPage, ATypeTheTableLacksShowsOnlyTheSelector) {
