@@ -45,9 +45,11 @@ ToneTypePages Make(P type) {
 
 }  // namespace
 
-int ToneTypePages::MfxPageIndex() const {
+int ToneTypePages::MfxPageIndex() const { return IndexOf(PageRole::MFX); }
+
+int ToneTypePages::IndexOf(PageRole role) const {
     for (std::size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].role == PageRole::MFX) return static_cast<int>(i);
+        if (pages[i].role == role) return static_cast<int>(i);
     return -1;
 }
 

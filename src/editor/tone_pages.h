@@ -27,6 +27,8 @@ struct ToneTypePages {
     std::vector<PageEntry> pages;  // the parameter pages, then "Save/Delete", "Save file", "Load file"
     ChangeTable changes;
     int MfxPageIndex() const;
+    // The first page of that role, -1 when the tone type has none.
+    int IndexOf(PageRole role) const;
 };
 
 // The pages of a tone type; built once.

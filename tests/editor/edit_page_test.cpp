@@ -399,12 +399,7 @@ TEST_F(EditPageTest, ALoadThatCannotBeSentWholeIsNotShownAsLoaded) {
     ASSERT_EQ(Module().LoadTone(0, 95, 64, 0), "");
     Edit* edit = Open();
     ASSERT_NE(edit, nullptr);
-    const auto pageOf = [&](PageRole role) {
-        const auto& pages = PagesOf(edit->state.currentProgramType).pages;
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            if (pages[i].role == role) return static_cast<int>(i);
-        return -1;
-    };
+    const auto pageOf = [&](PageRole role) { return PagesOf(edit->state.currentProgramType).IndexOf(role); };
     ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::SAVE_FILE)));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("strings.sns_xml"));

@@ -211,12 +211,7 @@ TEST(ToneStorageLists, RowsAreFoundByTheirSlotNotTheirName) {
 
 class ToneStoragePageTest : public EditPageFixture {
 protected:
-    static int SaveDeleteIndex(P type) {
-        const auto& pages = PagesOf(type).pages;
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            if (pages[i].role == PageRole::SAVE_DELETE) return static_cast<int>(i);
-        return -1;
-    }
+    static int SaveDeleteIndex(P type) { return PagesOf(type).IndexOf(PageRole::SAVE_DELETE); }
     bool ChooseSaveDelete(Edit* edit) {
         const int index = SaveDeleteIndex(edit->state.currentProgramType);
         Pick(edit->cbEditTone_ParameterPages, index);
@@ -443,12 +438,7 @@ TEST_F(ToneStoragePageTest, SaveFileWritesTheWholeToneAndLoadFileRestoresItInAno
 
     Edit* edit = Open();
     ASSERT_NE(edit, nullptr);
-    const auto& pages = PagesOf(P::PCM_SYNTH_TONE).pages;
-    const auto pageOf = [&](PageRole role) {
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            if (pages[i].role == role) return static_cast<int>(i);
-        return -1;
-    };
+    const auto pageOf = [](PageRole role) { return PagesOf(P::PCM_SYNTH_TONE).IndexOf(role); };
     // From the MFX page, whose help is the MFX type's, to a page whose help is the tone type's.
     const help::HelpItem* description = edit->Help->LastShown();
     Pick(edit->cbEditTone_ParameterPages, pageOf(PageRole::MFX));
@@ -485,10 +475,7 @@ TEST_F(ToneStoragePageTest, WhileSaveFileReadsTheSelectorsAndControlsWaitForIt) 
     ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
     Edit* edit = Open();
     ASSERT_NE(edit, nullptr);
-    const auto& pages = PagesOf(P::PCM_SYNTH_TONE).pages;
-    int saveFile = -1;
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].role == PageRole::SAVE_FILE) saveFile = static_cast<int>(i);
+    const int saveFile = PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_FILE);
     Pick(edit->cbEditTone_ParameterPages, saveFile);
     ASSERT_TRUE(RunUntil([&] { return edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile")) != nullptr; }));
     QTemporaryDir dir;
@@ -566,12 +553,7 @@ TEST_F(ToneStoragePageTest, AMalformedToneFileIsRefusedWholeWithADialog) {
     ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
     Edit* edit = Open();
     ASSERT_NE(edit, nullptr);
-    const auto& pages = PagesOf(P::PCM_SYNTH_TONE).pages;
-    const auto pageOf = [&](PageRole role) {
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            if (pages[i].role == role) return static_cast<int>(i);
-        return -1;
-    };
+    const auto pageOf = [](PageRole role) { return PagesOf(P::PCM_SYNTH_TONE).IndexOf(role); };
     // A good file of the tone first, from the Save file page.
     QTemporaryDir dir;
     ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::SAVE_FILE)));
@@ -630,10 +612,7 @@ TEST_F(ToneStoragePageTest, SaveFileWithASilentModuleWritesNothingAndSaysSo) {
     ASSERT_EQ(Module().LoadTone(0, 86, 64, 0), "");
     Edit* edit = Open();
     ASSERT_NE(edit, nullptr);
-    const auto& pages = PagesOf(P::PCM_DRUM_KIT).pages;
-    int index = -1;
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].role == PageRole::SAVE_FILE) index = static_cast<int>(i);
+    const int index = PagesOf(P::PCM_DRUM_KIT).IndexOf(PageRole::SAVE_FILE);
     Pick(edit->cbEditTone_ParameterPages, index);
     ASSERT_TRUE(RunUntil([&] { return edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile")) != nullptr; }));
     QTemporaryDir dir;
