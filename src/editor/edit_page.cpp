@@ -47,18 +47,26 @@ const char* const CELL_PROPERTY = "velmoraCell";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::string ToneNameOf(const EditedTone& tone, P type) {
+// The name field of the tone's common block, or null while that block is not read.
+template <class Tone>  // EditedTone, const or not
+auto ToneNameField(Tone& tone, P type) -> decltype(&tone.pCMSynthTone->pCMSynthToneCommon.Name) {
     switch (type) {
-        case P::PCM_SYNTH_TONE: return tone.pCMSynthTone ? tone.pCMSynthTone->pCMSynthToneCommon.Name : "";
-        case P::PCM_DRUM_KIT: return tone.pCMDrumKit ? tone.pCMDrumKit->pCMDrumKitCommon.Name : "";
+        case P::PCM_SYNTH_TONE: return tone.pCMSynthTone ? &tone.pCMSynthTone->pCMSynthToneCommon.Name : nullptr;
+        case P::PCM_DRUM_KIT: return tone.pCMDrumKit ? &tone.pCMDrumKit->pCMDrumKitCommon.Name : nullptr;
         case P::SUPERNATURAL_ACOUSTIC_TONE:
-            return tone.superNATURALAcousticTone ? tone.superNATURALAcousticTone->superNATURALAcousticToneCommon.Name : "";
+            return tone.superNATURALAcousticTone ? &tone.superNATURALAcousticTone->superNATURALAcousticToneCommon.Name
+                                                 : nullptr;
         case P::SUPERNATURAL_SYNTH_TONE:
-            return tone.superNATURALSynthTone ? tone.superNATURALSynthTone->superNATURALSynthToneCommon.Name : "";
+            return tone.superNATURALSynthTone ? &tone.superNATURALSynthTone->superNATURALSynthToneCommon.Name : nullptr;
         case P::SUPERNATURAL_DRUM_KIT:
-            return tone.superNATURALDrumKit ? tone.superNATURALDrumKit->superNATURALDrumKitCommon.Name : "";
+            return tone.superNATURALDrumKit ? &tone.superNATURALDrumKit->superNATURALDrumKitCommon.Name : nullptr;
     }
-    return {};
+    return nullptr;
+}
+
+std::string ToneNameOf(const EditedTone& tone, P type) {
+    const std::string* name = ToneNameField(tone, type);
+    return name ? *name : std::string();
 }
 
 help::ControlKind KindOf(const QObject* control) {
@@ -1141,24 +1149,7 @@ void Edit::StoreTone(int slot, const QString& text) {
     const ListUpdate update = ApplyStore(commonState->toneList, commonState->toneNames, commonState->drumKeyAssignLists,
                                          commonState->PresetDrumKeyAssignListsCount, type, slot, category, stored);
     // The editor's tone now carries the name it was stored under.
-    switch (type) {
-        case P::PCM_SYNTH_TONE:
-            if (state.tone.pCMSynthTone) state.tone.pCMSynthTone->pCMSynthToneCommon.Name = stored;
-            break;
-        case P::PCM_DRUM_KIT:
-            if (state.tone.pCMDrumKit) state.tone.pCMDrumKit->pCMDrumKitCommon.Name = stored;
-            break;
-        case P::SUPERNATURAL_ACOUSTIC_TONE:
-            if (state.tone.superNATURALAcousticTone)
-                state.tone.superNATURALAcousticTone->superNATURALAcousticToneCommon.Name = stored;
-            break;
-        case P::SUPERNATURAL_SYNTH_TONE:
-            if (state.tone.superNATURALSynthTone) state.tone.superNATURALSynthTone->superNATURALSynthToneCommon.Name = stored;
-            break;
-        case P::SUPERNATURAL_DRUM_KIT:
-            if (state.tone.superNATURALDrumKit) state.tone.superNATURALDrumKit->superNATURALDrumKitCommon.Name = stored;
-            break;
-    }
+    if (std::string* name = ToneNameField(state.tone, type)) *name = stored;
     UpdateHeading();
     if (type == P::PCM_SYNTH_TONE) {
         if (commonState->toneList.IsRow(update.row))
@@ -1264,9 +1255,14 @@ platform::FileChoice ChoiceOf(const char* extension) {
 
 }  // namespace
 
+int Edit::ShownPartialOrKey() const {
+    const ProgramType type = state.currentProgramType;
+    return type == P::PCM_DRUM_KIT || type == P::SUPERNATURAL_DRUM_KIT ? state.currentKey : state.currentPartial;
+}
+
 void Edit::LoadToneFile() {
     const ProgramType type = state.currentProgramType;
-    const int current = type == P::PCM_DRUM_KIT || type == P::SUPERNATURAL_DRUM_KIT ? state.currentKey : state.currentPartial;
+    const int current = ShownPartialOrKey();
     const auto load = [this, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
         QPointer<Edit> self(this);
@@ -1334,7 +1330,7 @@ ToneFileSave ToneFileSaveReadOf<Record>::Write() {
 void Edit::SaveToneFile() {
     if (!state.Ready() || fileSave || !commonState) return;
     const ProgramType type = state.currentProgramType;
-    const int current = type == P::PCM_DRUM_KIT || type == P::SUPERNATURAL_DRUM_KIT ? state.currentKey : state.currentPartial;
+    const int current = ShownPartialOrKey();
     const auto pick = [this, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
         QPointer<Edit> self(this);

@@ -153,6 +153,8 @@ private:
     void StoreTone(int slot, const QString& name);
     void DeleteTone(int slot);
     bool StillOnSaveDeletePage(ProgramType type) const;
+    // The partial (or a drum kit's key) the page shows, counted from 0.
+    int ShownPartialOrKey() const;
     void SaveToneFile();
     void LoadToneFile();
     void ShowStatus(const QString& text);
