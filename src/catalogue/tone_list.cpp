@@ -1,4 +1,5 @@
 #include "catalogue/tone_list.h"
+#include "core/trimmed.h"
 
 #include "catalogue/tone.h"
 
@@ -55,14 +56,6 @@ void ToneTable::Renumber() {
     for (std::size_t k = 0; k < user.size(); ++k) user[k][INDEX] = std::to_string(n + k);
 }
 
-static std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\n\r\v\f";
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(BLANKS);
-    return text.substr(first, last - first + 1);
-}
-
 int ToneList::Get(std::uint8_t msb, std::uint8_t lsb, std::uint8_t pc) const {
     const std::string m = std::to_string(msb);
     const std::string l = std::to_string(lsb);
@@ -76,7 +69,7 @@ int ToneList::Get(std::uint8_t msb, std::uint8_t lsb, std::uint8_t pc) const {
 }
 
 int ToneList::Get(std::string_view group, std::string_view category, std::string_view name) const {
-    const std::string_view trimmed = Trimmed(name);
+    const std::string_view trimmed = core::Trimmed(name);
     const int n = Tones.size();
     for (int i = 0; i < n; ++i) {
         const ToneRow& row = Tones[i];

@@ -8,6 +8,7 @@
 // nothing is sent for it until the user picks one), shows the instrument list of the key's bank and
 // renames the key in the key names the main page shows.
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
+#include "core/trimmed.h"
 #include "editor/page_kit.h"
 #include "editor/sn_drum_kit_pages.h"
 
@@ -41,10 +42,7 @@ std::vector<std::string> InstrumentItems(int bank) {
 // An item's instrument name: what follows its first colon, trimmed.
 std::string NameOfItem(const std::string& item) {
     const auto colon = item.find(':');
-    std::string name = colon == std::string::npos ? item : item.substr(colon + 1);
-    const auto first = name.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+    return std::string(core::Trimmed(colon == std::string::npos ? std::string_view(item) : std::string_view(item).substr(colon + 1)));
 }
 
 ParameterControl Slider(const std::string& param, const std::string& caption, int position, std::uint8_t K::*member,

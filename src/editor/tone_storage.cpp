@@ -1,4 +1,5 @@
 #include "editor/tone_storage.h"
+#include "core/trimmed.h"
 
 #include <array>
 #include <cstdio>
@@ -41,13 +42,7 @@ int FindUserKeyRow(const catalogue::DrumKeyAssignLists& lists, int presetRows, s
 
 const UserBank& UserBankOf(P type) { return BANKS[static_cast<std::size_t>(type)]; }
 
-std::string Trim(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(BLANKS);
-    return std::string(text.substr(first, last - first + 1));
-}
+std::string Trim(std::string_view text) { return std::string(core::Trimmed(text)); }
 
 std::string StoredName(std::string_view text) {
     std::string name;

@@ -1,4 +1,5 @@
 #include "librarian/module_requests.h"
+#include "core/trimmed.h"
 
 #include "catalogue/tone.h"
 #include "core/common_state.h"
@@ -61,12 +62,7 @@ std::size_t BytesRead(ModuleRequests::QueryType type) {
     }
 }
 
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
+std::string Trim(std::string_view s) { return std::string(core::Trimmed(s)); }
 
 // Characters of a name as the module sent them: printable ASCII, others '?', blanks kept.
 std::string Chars(std::span<const std::uint8_t> bytes) {

@@ -1,4 +1,5 @@
 #include "model/super_natural_acoustic_tone_variations.h"
+#include "core/trimmed.h"
 
 #include "data/data_files.h"
 #include "data/tsv.h"
@@ -11,14 +12,6 @@ namespace velmora::model {
 namespace {
 
 constexpr std::string_view kNoVariation = "-";
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\f\v";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
 
 // The rows as the table holds them: the stored offset and up to four variation texts (an empty
 // field is no variation). The constructor is given the stored offset less one and "-" for the
@@ -60,7 +53,7 @@ const SuperNATURALAcousticToneVariation* SuperNATURALAcousticToneVariations::Get
                                                                                  std::string_view Instrument) const {
     for (const auto& row : SuperNATURALAcousticToneVariation) {
         if (!Bank.starts_with(row.Bank)) continue;
-        if (Instrument.starts_with(Trimmed(row.InstrumentName))) return &row;
+        if (Instrument.starts_with(core::Trimmed(row.InstrumentName))) return &row;
     }
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "platform/sound_devices.h"
+#include "core/trimmed.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,12 +7,7 @@
 namespace velmora::platform {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
+using core::Trimmed;
 
 }  // namespace
 
@@ -25,19 +21,19 @@ std::vector<SoundDevice> ParseAsoundCards(std::string_view text) {
         const std::string_view line = text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
         start = end == std::string_view::npos ? text.size() + 1 : end + 1;
 
-        const std::string_view t = Trim(line);
+        const std::string_view t = Trimmed(line);
         std::size_t digits = 0;
         while (digits < t.size() && t[digits] >= '0' && t[digits] <= '9') ++digits;
         if (digits == 0) continue;
         const auto open = t.find('[', digits);
         const auto close = t.find(']', digits);
         if (open == std::string_view::npos || close == std::string_view::npos || close < open) continue;
-        if (Trim(t.substr(digits, open - digits)).size() != 0) continue;
+        if (Trimmed(t.substr(digits, open - digits)).size() != 0) continue;
         SoundDevice d;
-        d.id = std::string(Trim(t.substr(open + 1, close - open - 1)));
+        d.id = std::string(Trimmed(t.substr(open + 1, close - open - 1)));
         const std::string_view rest = t.substr(close + 1);
         const auto dash = rest.find(" - ");
-        d.name = std::string(Trim(dash == std::string_view::npos ? rest.substr(rest.find(':') == std::string_view::npos ? 0 : rest.find(':') + 1)
+        d.name = std::string(Trimmed(dash == std::string_view::npos ? rest.substr(rest.find(':') == std::string_view::npos ? 0 : rest.find(':') + 1)
                                                                   : rest.substr(dash + 3)));
         d.enabled = true;
         devices.push_back(std::move(d));
