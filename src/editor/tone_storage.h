@@ -99,8 +99,8 @@ struct ListUpdate {
     std::string previousName;     // the slot's tone before, as the catalogue knew it ("" if none)
 };
 // Store: the slot's row is replaced, or a row appended; the name list takes the trimmed name; a
-// drum kit's key-name row follows the kit (renamed when the slot's old kit had one, else a row with
-// no key names: none of this kit's key names were read).
+// drum kit without a key-name row of its name gets one with no key names (none of this kit's key
+// names were read). The overwritten kit's row stays: another slot may hold a kit of that name.
 ListUpdate ApplyStore(catalogue::ToneList& list, std::vector<std::vector<std::string>>& toneNames,
                       catalogue::DrumKeyAssignLists& keyLists, int presetKeyRows, core::ProgramType type, int slot,
                       std::string_view category, std::string_view storedName);
