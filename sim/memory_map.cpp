@@ -66,13 +66,12 @@ ToneType ToneTypeOfPartOffset(std::uint32_t offset) {
 // the instrument; the module's initial tone holds its instrument's own initial values, as every
 // tone does once it has an instrument (0 is outside some of a piano's ranges).
 void SetInitialModifyValues(BlockType& block) {
-    constexpr std::uint32_t kInstrumentLsb = 0x20, kInstrumentNumber = 0x21, kFirstModify = 0x22;
-    if (block.initialBytes.size() < kFirstModify + 32) return;
+    if (block.initialBytes.size() < kSnaFirstModify + 32) return;
     const SnAcousticInstrument* instrument =
-        FindSnAcousticInstrument(block.initialBytes[kInstrumentLsb], block.initialBytes[kInstrumentNumber]);
+        FindSnAcousticInstrument(block.initialBytes[kSnaInstrumentLsb], block.initialBytes[kSnaInstrumentNumber]);
     if (instrument == nullptr) return;
     for (const SnAcousticModifyParameter& p : instrument->modify)
-        block.initialBytes[kFirstModify + static_cast<std::uint32_t>(p.number - 1)] = static_cast<std::uint8_t>(p.init);
+        block.initialBytes[kSnaFirstModify + static_cast<std::uint32_t>(p.number - 1)] = static_cast<std::uint8_t>(p.init);
 }
 
 }  // namespace
@@ -192,7 +191,7 @@ MemoryMap::MemoryMap() {
             const auto bytes = p.encoding == Encoding::ASCII ? p.Encode(' ') : p.Encode(p.init);
             std::copy(bytes.begin(), bytes.end(), block.initialBytes.begin() + p.offset);
         }
-        if (block.id == "SNTC") SetInitialModifyValues(block);
+        if (block.id == kSnAcousticCommonBlock) SetInitialModifyValues(block);
     }
     const std::uint32_t toneAreaStart = PartToneBase(0);
     const std::uint32_t toneAreaEnd = PartToneBase(16);

@@ -34,12 +34,6 @@ constexpr std::uint32_t kSetupStudioSetProgram = 0x06;
 constexpr std::uint32_t kSystemStudioSetControlChannel = 0x11;
 constexpr std::uint32_t kSystemReceiveProgramChange = 0x29;
 constexpr std::uint32_t kSystemReceiveBankSelect = 0x2A;
-// The SuperNATURAL acoustic tone's common block: the instrument's two bytes and the first of the 32
-// modify parameters whose meaning the instrument gives.
-constexpr std::string_view kSnAcousticCommonBlock = "SNTC";
-constexpr std::uint32_t kSnaInstrumentLsb = 0x20;
-constexpr std::uint32_t kSnaInstrumentNumber = 0x21;
-constexpr std::uint32_t kSnaFirstModify = 0x22;
 
 std::string Hex2(unsigned v) {
     char text[8];

@@ -6,9 +6,17 @@
 // initial values; the simulated module does the same from this table.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::sim {
+
+// The SuperNATURAL acoustic tone's common block: the instrument's two bytes and the first of the 32
+// modify parameters whose meaning the instrument gives.
+inline constexpr std::string_view kSnAcousticCommonBlock = "SNTC";
+inline constexpr std::uint32_t kSnaInstrumentLsb = 0x20;
+inline constexpr std::uint32_t kSnaInstrumentNumber = 0x21;
+inline constexpr std::uint32_t kSnaFirstModify = 0x22;
 
 struct SnAcousticModifyParameter {
     int number = 0;  // 1..32: modify parameter n at common offset 0x21 + n
