@@ -1,8 +1,8 @@
 #include "catalogue/tone_list.h"
-#include "core/trimmed.h"
 
 #include "catalogue/tone.h"
 
+#include "core/trimmed.h"
 #include "data/data_files.h"
 #include "data/tsv.h"
 

@@ -1,4 +1,5 @@
 #include "editor/tone_storage.h"
+
 #include "core/trimmed.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 #include "librarian/module_requests.h"
-#include "core/trimmed.h"
 
 #include "catalogue/tone.h"
 #include "core/common_state.h"
 #include "core/hex2midi.h"
 #include "core/midi.h"
 #include "core/module_text.h"
+#include "core/trimmed.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "model/super_natural_acoustic_tone_variations.h"
-#include "core/trimmed.h"
 
+#include "core/trimmed.h"
 #include "data/data_files.h"
 #include "data/tsv.h"
 #include "model/reference_data.h"

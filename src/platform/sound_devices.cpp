@@ -1,4 +1,5 @@
 #include "platform/sound_devices.h"
+
 #include "core/trimmed.h"
 
 #include <fstream>
