@@ -4,6 +4,8 @@
 // reader asks for next go out in turn until the chain ends.
 #include "core/sysex.h"
 #include "editor/change_table.h"
+#include "editor/comp_eq_units.h"
+#include "editor/parameter_map.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "sim/simulated_module.h"
@@ -82,6 +84,30 @@ protected:
         v.kind = CellKind::CHECK_BOX;
         v.checked = checked;
         return Move(name, v);
+    }
+
+    // Every compressor and equaliser control of units 1 and 6 moved near the top of the module's
+    // range, a different value per unit: each sends one byte to its own place in the kit's block.
+    void MoveCompEqUnitsOneAndSix(const CompEqKit& kit, Address block) {
+        for (const int unit : {0, 5}) {
+            for (int k = 0; k < COMP_EQ_PARAMETERS; ++k) {
+                const auto p = static_cast<CompEqParameter>(k);
+                SCOPED_TRACE(testing::Message() << "unit " << unit << " parameter " << k);
+                const auto range = FindParameter(type, ParameterPage::COMMONCOMPEQ, CompEqPosition(p, unit));
+                ASSERT_TRUE(range.has_value());
+                const int stored = range->max - (unit == 5 ? 0 : 1);
+                const std::string name = CompEqControlName(kit, p, unit);
+                ChangeOutcome out;
+                if (IsCompEqSwitch(p)) out = Tick(name, unit == 5);
+                else if (IsCompEqSlider(p)) out = Slide(name, CompEqShown(p, stored));
+                else out = Pick(name, stored);
+                ASSERT_TRUE(out.handled);
+                Address at = block;
+                at[3] = static_cast<std::uint8_t>(14 * unit + k);
+                EXPECT_EQ(AddressOf(out.message), at);
+                EXPECT_EQ(DataSize(out.message), 1u);
+            }
+        }
     }
 
     static Address AddressOf(const Bytes& dt1) { return {dt1[7], dt1[8], dt1[9], dt1[10]}; }

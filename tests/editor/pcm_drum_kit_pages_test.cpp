@@ -203,25 +203,7 @@ TEST_F(DrumKit, LayerValuesFollowThePartialSelectorTheSwitchesDoNot) {
 // ---- compressor and equaliser units ----
 
 TEST_F(DrumKit, CompressorAndEqualizerUnitsOneAndSixWriteTheirOwnBytesAndReadBack) {
-    const CompEqKit& kit = PCMDrumKitCompEq();
-    for (const int unit : {0, 5}) {
-        for (int k = 0; k < COMP_EQ_PARAMETERS; ++k) {
-            const auto p = static_cast<CompEqParameter>(k);
-            SCOPED_TRACE(testing::Message() << "unit " << unit << " parameter " << k);
-            const std::string name = CompEqControlName(kit, p, unit);
-            const auto range = FindParameter(P::PCM_DRUM_KIT, ParameterPage::COMMONCOMPEQ, CompEqPosition(p, unit));
-            ASSERT_TRUE(range.has_value());
-            // Near the top of the module's range, a different value per unit.
-            const int stored = range->max - (unit == 5 ? 0 : 1);
-            ChangeOutcome out;
-            if (IsCompEqSwitch(p)) out = Tick(name, unit == 5);
-            else if (IsCompEqSlider(p)) out = Slide(name, CompEqShown(p, stored));
-            else out = Pick(name, stored);
-            ASSERT_TRUE(out.handled);
-            EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x10, 0x08, static_cast<std::uint8_t>(14 * unit + k)}));
-            EXPECT_EQ(DataSize(out.message), 1u);
-        }
-    }
+    MoveCompEqUnitsOneAndSix(PCMDrumKitCompEq(), {0x19, 0x10, 0x08, 0x00});
     ReRead(R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ);
     const auto& units = state.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq;
     EXPECT_FALSE(units[0].CompSwitch);

@@ -288,25 +288,8 @@ TEST_F(SnDrumKit, NumbersNoListHoldsSelectNothingAndAreNotMadeUp) {
 // ---- compressor and equaliser units ----
 
 TEST_F(SnDrumKit, CompressorAndEqualizerUnitsOneAndSixWriteTheirOwnBytesAndReadBack) {
-    const CompEqKit& kit = snd::SuperNATURALDrumKitCompEq();
     ChooseKey(88);
-    for (const int unit : {0, 5}) {
-        for (int k = 0; k < COMP_EQ_PARAMETERS; ++k) {
-            const auto p = static_cast<CompEqParameter>(k);
-            SCOPED_TRACE(testing::Message() << "unit " << unit << " parameter " << k);
-            const auto range = FindParameter(P::SUPERNATURAL_DRUM_KIT, ParameterPage::COMMONCOMPEQ, CompEqPosition(p, unit));
-            ASSERT_TRUE(range.has_value());
-            const int stored = range->max - (unit == 5 ? 0 : 1);
-            const std::string name = CompEqControlName(kit, p, unit);
-            ChangeOutcome out;
-            if (IsCompEqSwitch(p)) out = Tick(name, unit == 5);
-            else if (IsCompEqSlider(p)) out = Slide(name, CompEqShown(p, stored));
-            else out = Pick(name, stored);
-            ASSERT_TRUE(out.handled);
-            EXPECT_EQ(AddressOf(out.message), (Address{0x19, 0x03, 0x08, static_cast<std::uint8_t>(14 * unit + k)}));
-            EXPECT_EQ(DataSize(out.message), 1u);
-        }
-    }
+    MoveCompEqUnitsOneAndSix(snd::SuperNATURALDrumKitCompEq(), {0x19, 0x03, 0x08, 0x00});
     ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ);
     const auto& units = state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ->CompEQ;
     EXPECT_FALSE(units[0].CompSwitch);
