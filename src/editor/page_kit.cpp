@@ -80,16 +80,27 @@ const std::vector<std::string>& NoteLengths() { return model::ParameterSets::Val
 
 const std::vector<std::string>& KeyNames() { return model::ParameterSets::ValueTexts(model::COMBOBOX_TONE_NAMES); }
 
-std::vector<std::string> PCMWaveItems(ProgramType type, int position, int waveGroup, int highestStored) {
+namespace {
+const model::PCMWaveNames& InternalWaves() {
     static const model::PCMWaveNames internal;
-    if (waveGroup == 0) return internal.Names;
+    return internal;
+}
+}  // namespace
+
+std::size_t PCMWaveItemCount(ProgramType type, int position, int waveGroup, int highestStored) {
+    if (waveGroup == 0) return InternalWaves().Names.size();
     const int highest = std::max(model::PCMWaveNames::COUNT - 1, highestStored);
     const auto range = FindParameter(type, ParameterPage::PARTIAL, position);
-    const int last = std::min(highest, range ? range->max : highest);
+    return static_cast<std::size_t>(std::min(highest, range ? range->max : highest)) + 1;
+}
+
+std::vector<std::string> PCMWaveItems(ProgramType type, int position, int waveGroup, int highestStored) {
+    if (waveGroup == 0) return InternalWaves().Names;
+    const std::size_t count = PCMWaveItemCount(type, position, waveGroup, highestStored);
     std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(last) + 1);
+    items.reserve(count);
     items.emplace_back("0: Off");
-    for (int k = 1; k <= last; ++k) items.push_back("Wave number " + std::to_string(k));
+    for (std::size_t k = 1; k < count; ++k) items.push_back("Wave number " + std::to_string(k));
     return items;
 }
 

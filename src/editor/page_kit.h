@@ -103,6 +103,8 @@ const std::vector<std::string>& KeyNames();      // "C-1" ... "G9", by key numbe
 // the highest wave number stored, within the module's range of the parameter at `position` of the
 // tone type's partial block, so what the tone holds can be selected.
 std::vector<std::string> PCMWaveItems(ProgramType type, int position, int waveGroup, int highestStored);
+// How many entries those lists have, without making them.
+std::size_t PCMWaveItemCount(ProgramType type, int position, int waveGroup, int highestStored);
 
 // One control of a page and its parameter.
 struct ParameterControl {

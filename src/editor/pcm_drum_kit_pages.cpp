@@ -63,6 +63,10 @@ std::vector<std::string> WaveItems(const model::WMT& w, int layer) {
     return PCMWaveItems(ProgramType::PCM_DRUM_KIT, WAVE_NUMBER_L + model::WMT::kLayerBytes * layer, w.WMTWaveGroupType,
                         std::max(w.WMTWaveNumberL, w.WMTWaveNumberR));
 }
+std::size_t WaveItemCount(const model::WMT& w, int layer) {
+    return PCMWaveItemCount(ProgramType::PCM_DRUM_KIT, WAVE_NUMBER_L + model::WMT::kLayerBytes * layer, w.WMTWaveGroupType,
+                            std::max(w.WMTWaveNumberL, w.WMTWaveNumberR));
+}
 
 std::vector<std::string> PhraseItems() {
     static const char* const names[] = {"No assign",  "Standard 1", "Standard 2", "Room 1",      "Room 2",
@@ -194,7 +198,7 @@ ChangeRow WaveNumberRow(int layer1Position, std::uint16_t model::WMT::*field) {
         if (!p) return false;
         model::WMT& w = p->WMT[static_cast<std::size_t>(Layer(s))];
         // Only a wave the list names can be chosen; the list is the program's, the range the module's.
-        if (stored < 0 || static_cast<std::size_t>(stored) >= WaveItems(w, Layer(s)).size()) return false;
+        if (stored < 0 || static_cast<std::size_t>(stored) >= WaveItemCount(w, Layer(s))) return false;
         w.*field = static_cast<std::uint16_t>(stored);
         return true;
     };
