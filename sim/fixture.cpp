@@ -106,7 +106,7 @@ std::string SimulatedModule::ApplyFixture(std::string_view text) {
             const auto message = MakeDt1({bytes[0], bytes[1], bytes[2], bytes[3]},
                                          std::span<const std::uint8_t>(bytes).subspan(4));
             const std::size_t before = rejected.size();
-            Receive(message, [](const platform::MidiMessage&) {});
+            Handle(message, [](const platform::MidiMessage&) {});
             if (rejected.size() != before) return at + rejected.back().reason;
         } else if (keyword == "text") {
             Address address{};
@@ -120,7 +120,7 @@ std::string SimulatedModule::ApplyFixture(std::string_view text) {
             std::vector<std::uint8_t> bytes(current.size(), ' ');
             for (std::size_t i = 0; i < bytes.size() && i < line.size(); ++i) bytes[i] = static_cast<std::uint8_t>(line[i]);
             const std::size_t before = rejected.size();
-            Receive(MakeDt1(address, bytes), [](const platform::MidiMessage&) {});
+            Handle(MakeDt1(address, bytes), [](const platform::MidiMessage&) {});
             if (rejected.size() != before) return at + rejected.back().reason;
         } else if (keyword == "store") {
             const std::string_view what = NextWord(line);
@@ -138,7 +138,7 @@ std::string SimulatedModule::ApplyFixture(std::string_view text) {
                 size = {UserBankMsb(*type), static_cast<std::uint8_t>(index / 128), static_cast<std::uint8_t>(index % 128), 0};
             }
             const std::size_t before = rejected.size();
-            Receive(MakeRq1({0x0F, 0x00, 0x10, 0x00}, size), [](const platform::MidiMessage&) {});
+            Handle(MakeRq1({0x0F, 0x00, 0x10, 0x00}, size), [](const platform::MidiMessage&) {});
             if (rejected.size() != before) return at + rejected.back().reason;
         } else {
             return at + "unknown statement \"" + std::string(keyword) + "\"";

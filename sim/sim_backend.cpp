@@ -57,7 +57,6 @@ SimBackend::~SimBackend() {
 }
 
 void SimBackend::ToInputs(const platform::MidiMessage& message) {
-    wire.ToProgram(message);
     // A copy: a handler may open or close ports while the message is handed round.
     const std::vector<Input*> receivers = inputs;
     for (Input* in : receivers)
@@ -98,7 +97,6 @@ std::unique_ptr<platform::MidiIn> SimBackend::OpenInput(const platform::PortInfo
 
 bool SimBackend::Deliver(std::span<const std::uint8_t> message) {
     if (!pluggedIn) return false;
-    wire.FromProgram(message);
     link->RequestSent(message.size());
     module.Receive(message, [this](const platform::MidiMessage& reply) { link->Reply(reply); });
     return true;

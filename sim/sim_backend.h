@@ -2,7 +2,7 @@
 // An in-process MIDI backend whose only port pair, "INTEGRA-7", is the simulated module. What the
 // program sends reaches the module at once; the module's replies come back on the input port
 // through the event loop, after the link's modelled time and faults (sim_link.h), as they would
-// from a driver thread. With VELMORA_WIRE_LOG set, every message is logged.
+// from a driver thread. The module keeps the wire log.
 #include "platform/midi_port.h"
 #include "sim/sim_link.h"
 #include "sim/simulated_module.h"
@@ -23,7 +23,7 @@ public:
     SimulatedModule& Module() { return module; }
     // Timing and faults of the replies (LinkOptions); the link also accounts the wire time.
     ReplyLink& Link() { return *link; }
-    WireLog& Wire() { return wire; }
+    WireLog& Wire() { return module.Wire(); }
 
     // Unplugging makes the ports vanish from the lists; ports open at that moment stop working for
     // good (their input reports PortError), as a USB device's ports do, and replies still on the
@@ -45,7 +45,6 @@ private:
     void ToInputs(const platform::MidiMessage& message);
     std::string portName;
     SimulatedModule module;
-    WireLog wire;
     std::unique_ptr<ReplyLink> link;
     bool pluggedIn = true;
     int generation = 0;

@@ -4,42 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace velmora::sim {
-
-WireLog::WireLog() {
-    if (const char* path = std::getenv("VELMORA_WIRE_LOG"); path != nullptr && *path != '\0')
-        file = std::fopen(path, "a");
-}
-
-WireLog::WireLog(const std::string& path) {
-    if (!path.empty()) file = std::fopen(path.c_str(), "a");
-}
-
-WireLog::~WireLog() {
-    if (file != nullptr) std::fclose(file);
-}
-
-void WireLog::Write(const char* prefix, std::span<const std::uint8_t> message) {
-    if (file == nullptr) return;
-    const std::string line = prefix + HexText(message) + "\n";
-    std::fputs(line.c_str(), file);
-    // Flushed per line: the log is read while the program runs and after it crashes.
-    std::fflush(file);
-}
-
-void WireLog::FromProgram(std::span<const std::uint8_t> message) {
-    ++messagesFromProgram;
-    bytesFromProgram += message.size();
-    Write("> ", message);
-}
-
-void WireLog::ToProgram(std::span<const std::uint8_t> message) {
-    ++messagesToProgram;
-    bytesToProgram += message.size();
-    Write("< ", message);
-}
 
 ReplyLink::ReplyLink(Sink sink, QObject* parent) : QObject(parent), sink(std::move(sink)) {
     clock.start();

@@ -1,15 +1,15 @@
 #pragma once
 // The wire between the program and the simulated module: how long messages take (a transfer-time
 // model in bytes per second plus a reply delay), which replies go wrong (dropped, wrong checksum,
-// wrong length), and the wire log. Used by the in-process backend and by velmora-sim alike.
+// wrong length). Used by the in-process backend and by velmora-sim alike.
 #include "platform/midi_port.h"
+#include "sim/wire_log.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <functional>
 #include <set>
@@ -31,28 +31,6 @@ struct LinkOptions {
     std::set<int> dropReplies;
     std::set<int> corruptChecksumReplies;  // checksum byte off by one
     std::set<int> corruptLengthReplies;    // last data byte missing, checksum made to fit
-};
-
-// One line per message to the file named by VELMORA_WIRE_LOG (appended): "> " for what the program
-// sent, "< " for what the module sent, then the bytes in upper-case hex. Counts both ways.
-class WireLog {
-public:
-    WireLog();  // opens VELMORA_WIRE_LOG when it is set
-    explicit WireLog(const std::string& path);
-    ~WireLog();
-    WireLog(const WireLog&) = delete;
-    WireLog& operator=(const WireLog&) = delete;
-
-    void FromProgram(std::span<const std::uint8_t> message);
-    void ToProgram(std::span<const std::uint8_t> message);
-    bool IsWriting() const { return file != nullptr; }
-
-    std::uint64_t messagesFromProgram = 0, bytesFromProgram = 0;
-    std::uint64_t messagesToProgram = 0, bytesToProgram = 0;
-
-private:
-    void Write(const char* prefix, std::span<const std::uint8_t> message);
-    std::FILE* file = nullptr;
 };
 
 // Carries the module's replies to the program with the configured time and faults, in order.

@@ -410,6 +410,14 @@ void SimulatedModule::Unanswered(std::span<const std::uint8_t> m, std::string re
 }
 
 void SimulatedModule::Receive(std::span<const std::uint8_t> message, const Reply& reply) {
+    wire->FromProgram(message);
+    Handle(message, [&](const platform::MidiMessage& answer) {
+        wire->ToProgram(answer);
+        if (reply) reply(answer);
+    });
+}
+
+void SimulatedModule::Handle(std::span<const std::uint8_t> message, const Reply& reply) {
     if (recordTraffic) received.emplace_back(message.begin(), message.end());
     if (message.empty()) {
         Reject(message, "empty message");

@@ -9,6 +9,7 @@
 // Plain C++ (no event loop): time, faults and ports are the link's business (sim_link.h).
 #include "platform/midi_port.h"
 #include "sim/memory_map.h"
+#include "sim/wire_log.h"
 
 #include <array>
 #include <cstdint>
@@ -28,8 +29,14 @@ public:
 
     SimulatedModule();
 
-    // Handles one message from the program; replies go to `reply` (at most one per message).
+    // Handles one message from the program; replies go to `reply` (at most one per message). Both
+    // directions go to the wire log, whichever way the message arrived.
     void Receive(std::span<const std::uint8_t> message, const Reply& reply);
+
+    // The log of what the module was handed and what it answered (VELMORA_WIRE_LOG by default).
+    WireLog& Wire() { return *wire; }
+    // Logs to this file instead (appended); an empty path logs nowhere.
+    void LogTo(const std::string& path) { wire = std::make_shared<WireLog>(path); }
 
     std::vector<platform::MidiMessage> received;  // everything the program sent, in order
     struct Rejected {
@@ -122,6 +129,8 @@ private:
     const std::uint8_t* At(int placement) const {
         return memory.data() + MemoryMap::Get().Placements()[placement].storage;
     }
+    // Receive without the log: what a fixture writes is no traffic of the program.
+    void Handle(std::span<const std::uint8_t> message, const Reply& reply);
     void HandleSysEx(std::span<const std::uint8_t> m, const Reply& reply);
     void HandleRq1(std::span<const std::uint8_t> m, const Reply& reply);
     void HandleDt1(std::span<const std::uint8_t> m);
@@ -147,6 +156,8 @@ private:
     static const Image& EmptyStudioSet();
     std::string ApplyFixture(std::string_view text);
 
+    // Shared by copies (a fixture is applied to a copy first).
+    std::shared_ptr<WireLog> wire = std::make_shared<WireLog>();
     std::vector<std::uint8_t> memory;  // every addressable block, laid out by Placement::storage
     std::array<ToneType, 16> partTone{};
     std::array<int, 16> bankMsb{}, bankLsb{};  // latched bank select per channel, -1 = none

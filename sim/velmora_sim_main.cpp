@@ -132,16 +132,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<velmora::sim::WireLog> wire = parser.isSet(log)
-                                                      ? std::make_unique<velmora::sim::WireLog>(parser.value(log).toStdString())
-                                                      : std::make_unique<velmora::sim::WireLog>();
+    if (parser.isSet(log)) module.LogTo(parser.value(log).toStdString());
     const int api = velmora::platform::ChooseRtMidiApi();
     const std::string name = parser.value(portName).toStdString();
     std::unique_ptr<velmora::platform::RtMidiVirtualPorts> ports;
 
     velmora::sim::ReplyLink link([&](const velmora::platform::MidiMessage& reply) {
         if (ports == nullptr || !ports->IsOpen()) return;
-        if (ports->Output()->Send(reply)) wire->ToProgram(reply);
+        ports->Output()->Send(reply);
     });
     link.options = options;
 
@@ -153,7 +151,6 @@ int main(int argc, char** argv) {
         }
         QObject::connect(ports->Input(), &velmora::platform::MidiIn::MessageReceived, &application,
                          [&](const velmora::platform::MidiMessage& message) {
-                             wire->FromProgram(message);
                              link.RequestSent(message.size());
                              module.Receive(message, [&](const velmora::platform::MidiMessage& reply) { link.Reply(reply); });
                          });
@@ -197,10 +194,10 @@ int main(int argc, char** argv) {
     const int result = QCoreApplication::exec();
     ports.reset();
     std::printf("velmora-sim: received %llu messages (%llu bytes), sent %llu (%llu bytes); rejected %zu, unanswered %zu\n",
-                static_cast<unsigned long long>(wire->messagesFromProgram),
-                static_cast<unsigned long long>(wire->bytesFromProgram),
-                static_cast<unsigned long long>(wire->messagesToProgram),
-                static_cast<unsigned long long>(wire->bytesToProgram), module.rejected.size(), module.unanswered.size());
+                static_cast<unsigned long long>(module.Wire().messagesFromProgram),
+                static_cast<unsigned long long>(module.Wire().bytesFromProgram),
+                static_cast<unsigned long long>(module.Wire().messagesToProgram),
+                static_cast<unsigned long long>(module.Wire().bytesToProgram), module.rejected.size(), module.unanswered.size());
     for (const auto& r : module.rejected)
         std::printf("velmora-sim: rejected: %s [%s]\n", r.reason.c_str(), velmora::sim::HexText(r.message).c_str());
     std::fflush(stdout);

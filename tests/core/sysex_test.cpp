@@ -106,14 +106,15 @@ TEST(SysExRecognition, OnlyAValidDt1OfTheModuleIsAReply) {
     EXPECT_TRUE(IsIntegraDt1(SystemExclusiveDT1Message(address, Bytes{})));
     EXPECT_FALSE(IsIntegraDt1(rq1));
 
+    ASSERT_EQ(dt1.size(), 16u);
+    // at() and the iterator form below: g++ 12 at -O2 cannot see that the message is not empty.
     Bytes badSum = dt1;
-    badSum[badSum.size() - 2] ^= 0x01;
+    badSum.at(badSum.size() - 2) ^= 0x01;
     Bytes otherDevice = dt1;
     otherDevice[2] = 0x11;
     Bytes otherModel = dt1;
     otherModel[5] = 0x65;
-    Bytes noEnd = dt1;
-    noEnd.pop_back();
+    const Bytes noEnd(dt1.begin(), dt1.end() - 1);
     Bytes highByte = dt1;
     highByte[11] = 0x81;
     CheckSum(highByte);

@@ -5,6 +5,7 @@
 #include "librarian/main_page.h"
 #include "librarian/module_requests.h"
 #include "support/qt_test_env.h"
+#include "support/test_output.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,8 +95,7 @@ std::size_t EditPageFixture::Dt1sSince(std::size_t from) {
 }
 
 void EditPageFixture::Shot(QWidget* w, const QString& name) {
-    QDir().mkpath(QStringLiteral("/work/screenshots"));
-    w->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(name));
+    test::SaveScreenshot(*w, name);
 }
 
 }  // namespace velmora::editor

@@ -59,7 +59,7 @@ protected:
     std::vector<platform::MidiMessage> SentSince(std::size_t from);
     std::size_t Dt1sSince(std::size_t from);
 
-    // A picture of the widget in /work/screenshots, to be looked at by eye.
+    // A picture of the widget among the test screenshots, to be looked at by eye.
     static void Shot(QWidget* w, const QString& name);
 
     sim::SimBackend backend;

@@ -15,6 +15,7 @@
 #include "help/help_table_data.h"
 #include "model/name_tables.h"
 #include "sim/simulated_module.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -569,7 +570,6 @@ TEST_F(PcmSynthTonePages, EveryControlHasItsHelpEntryAndTheQuotedTextsAreExact) 
     });
     EXPECT_EQ(pictures.size(), 48u);
     // Contact sheets of nine pictures each, for a person to look at.
-    QDir().mkpath(QStringLiteral("/work/screenshots"));
     const std::vector<std::string> all(pictures.begin(), pictures.end());
     for (std::size_t sheet = 0; sheet * 9 < all.size(); ++sheet) {
         QImage page(1230, 660, QImage::Format_RGB32);
@@ -581,7 +581,7 @@ TEST_F(PcmSynthTonePages, EveryControlHasItsHelpEntryAndTheQuotedTextsAreExact) 
             painter.drawText(cell.adjusted(4, 2, 0, 0), QString::fromStdString(all[sheet * 9 + i]));
         }
         painter.end();
-        page.save(QStringLiteral("/work/screenshots/pcm-synth-help-pictures-%1.png").arg(sheet));
+        page.save(test::ScreenshotPath(QStringLiteral("pcm-synth-help-pictures-%1").arg(sheet)));
     }
 }
 

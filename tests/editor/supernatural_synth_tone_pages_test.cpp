@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QPainter>
 #include "sim/simulated_module.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -500,8 +501,7 @@ TEST(SnSynthHelp, EveryPictureItNamesIsDrawn) {
         ++i;
     }
     painter.end();
-    QDir().mkpath(QStringLiteral("/work/screenshots"));
-    sheet.save(QStringLiteral("/work/screenshots/help-pictures-sn-synth.png"));
+    sheet.save(test::ScreenshotPath(QStringLiteral("help-pictures-sn-synth")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "librarian/main_page.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
+#include "support/test_output.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,8 +39,7 @@ protected:
     }
 
     static void Save(QWidget& widget, const char* name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        widget.grab().save(QStringLiteral("/work/screenshots/") + QString::fromLatin1(name));
+        test::SaveScreenshot(widget, QString::fromLatin1(name));
     }
 
     sim::SimBackend sim;

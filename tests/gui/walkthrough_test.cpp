@@ -13,6 +13,7 @@
 #include "librarian/module_requests.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
+#include "support/test_output.h"
 
 #include <QDir>
 #include <QLabel>
@@ -71,8 +72,7 @@ protected:
     }
 
     void Shot(const QString& name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        frame.grab().save(QStringLiteral("/work/screenshots/qa-%1.png").arg(name));
+        test::SaveScreenshot(frame, QStringLiteral("qa-%1").arg(name));
         if (frame.CurrentPage() && Blank(frame.CurrentPage())) blank.push_back(name.toStdString());
     }
 

@@ -1,5 +1,6 @@
 // The help panel lays out what the help decides: rows by weight, texts and pictures replaced whole.
 #include "help/help_panel.h"
+#include "support/test_output.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +19,7 @@ protected:
     }
     void SaveScreenshot(const char* name) {
         QApplication::processEvents();
-        QDir().mkpath("/work/screenshots");
-        panel.grab().save(QStringLiteral("/work/screenshots/%1.png").arg(QString::fromLatin1(name)));
+        test::SaveScreenshot(panel, QString::fromLatin1(name));
     }
     HelpPanel panel;
     Help help;

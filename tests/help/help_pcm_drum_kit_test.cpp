@@ -5,6 +5,7 @@
 #include "help/help.h"
 #include "help/help_pictures.h"
 #include "help/help_table_data.h"
+#include "support/test_output.h"
 
 #include <QDir>
 #include <QImage>
@@ -108,7 +109,6 @@ TEST_F(PcmDrumKitHelp, QuotedTextsHeadingsPicturesAndRowsStandAsGiven) {
 }
 
 TEST_F(PcmDrumKitHelp, TheWaveMixPicturesAreDrawn) {
-    QDir().mkpath("/work/screenshots");
     QImage sheet(1640, 340, QImage::Format_RGB32);
     sheet.fill(QColor(0x90, 0x90, 0x90));
     QPainter painter(&sheet);
@@ -121,7 +121,7 @@ TEST_F(PcmDrumKitHelp, TheWaveMixPicturesAreDrawn) {
         painter.drawImage(QRect(10 + (n - 1) * 410, 10, 400, 200), image);
     }
     painter.end();
-    sheet.save(QStringLiteral("/work/screenshots/help-pictures-pcm-drum-kit-wmt.png"));
+    sheet.save(test::ScreenshotPath(QStringLiteral("help-pictures-pcm-drum-kit-wmt")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every picture that a help entry names is drawn, or cleanly absent.
 #include "help/help.h"
 #include "help/help_pictures.h"
+#include "support/test_output.h"
 
 #include <QColor>
 #include <QDir>
@@ -45,7 +46,6 @@ TEST(HelpPicturesTest, EveryPictureOfTheMfxAndSharedEntriesIsDrawn) {
         EXPECT_TRUE(HasInk(image)) << "a drawn picture shows something";
     }
     // Contact sheets of nine pictures each, for a person to look at.
-    QDir().mkpath("/work/screenshots");
     const std::vector<std::string> all(names.begin(), names.end());
     for (std::size_t sheet = 0; sheet * 9 < all.size(); ++sheet) {
         QImage page(1230, 660, QImage::Format_RGB32);
@@ -57,7 +57,7 @@ TEST(HelpPicturesTest, EveryPictureOfTheMfxAndSharedEntriesIsDrawn) {
             painter.drawText(cell.adjusted(4, 2, 0, 0), QString::fromStdString(all[sheet * 9 + i]));
         }
         painter.end();
-        page.save(QStringLiteral("/work/screenshots/help-pictures-%1.png").arg(sheet));
+        page.save(test::ScreenshotPath(QStringLiteral("help-pictures-%1").arg(sheet)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "librarian/favorites_list.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
+#include "support/test_output.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -99,8 +100,7 @@ protected:
     QString Stored() const { return settings.Value(FAVORITES_SETTING).toString(); }
     FavoritesList StoredList() const { return ReadFavoritesString(Stored()).list; }
     void Shoot(const char* name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        page->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(QString::fromUtf8(name)));
+        test::SaveScreenshot(*page, QString::fromUtf8(name));
     }
 
     // Three folders; the current tone (the catalogue's 128voicePno) is in folder 1 only.

@@ -5,6 +5,7 @@
 #include "librarian/main_page.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,7 @@ protected:
         test::RunFor(30);
     }
     void Shot(const char* name) {
-        QDir().mkpath(QStringLiteral("/work/screenshots"));
-        page->grab().save(QStringLiteral("/work/screenshots/%1.png").arg(QLatin1String(name)));
+        test::SaveScreenshot(*page, QLatin1String(name));
     }
     QListWidgetItem* Item(QListWidget* list, const QString& text) {
         const auto found = list->findItems(text, Qt::MatchExactly);

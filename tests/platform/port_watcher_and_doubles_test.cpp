@@ -97,15 +97,15 @@ TEST(ScriptedDialogs, AnswersInOrderAndDropsAnswersForGoneContexts) {
 }
 
 TEST(FilePicker, SavePathsAlwaysEndInAnOfferedExtension) {
-    EXPECT_EQ(FilePicker::WithExtension("/tmp/tone", {".xml"}), "/tmp/tone.xml");
-    EXPECT_EQ(FilePicker::WithExtension("/tmp/tone.XML", {".xml"}), "/tmp/tone.XML");
-    EXPECT_EQ(FilePicker::WithExtension("/tmp/tone.fav", {".xml", ".fav"}), "/tmp/tone.fav");
+    EXPECT_EQ(FilePicker::WithExtension("/music/tone", {".xml"}), "/music/tone.xml");
+    EXPECT_EQ(FilePicker::WithExtension("/music/tone.XML", {".xml"}), "/music/tone.XML");
+    EXPECT_EQ(FilePicker::WithExtension("/music/tone.fav", {".xml", ".fav"}), "/music/tone.fav");
     EXPECT_EQ(FilePicker::WithExtension("", {".xml"}), "");
     ScriptedFilePicker picker;
-    picker.paths = {"/tmp/a", ""};
+    picker.paths = {"/music/a", ""};
     QString got = "unset";
     picker.PickSave(nullptr, {"Tone", {".xml"}, "a"}, nullptr, [&](const QString& p) { got = p; });
-    EXPECT_EQ(got, "/tmp/a.xml");
+    EXPECT_EQ(got, "/music/a.xml");
     picker.PickOpen(nullptr, {"Tone", {".xml"}, ""}, nullptr, [&](const QString& p) { got = p; });
     EXPECT_EQ(got, "") << "cancelled";
 }

@@ -119,8 +119,9 @@ TEST_F(SimBackendTest, WireLogHasOneLinePerMessageEachWay) {
     std::getline(file, line2);
     std::getline(file, line3);
     EXPECT_EQ(line1, "> F0 41 10 00 00 64 11 18 00 00 00 00 00 00 01 67 F7");
-    EXPECT_EQ(line2, "> C0 05");
-    EXPECT_EQ(line3.substr(0, 32), "< F0 41 10 00 00 64 12 18 00 00 ");
+    // The module logs its answer as it gives it, before the next message arrives.
+    EXPECT_EQ(line2.substr(0, 32), "< F0 41 10 00 00 64 12 18 00 00 ");
+    EXPECT_EQ(line3, "> C0 05");
     EXPECT_FALSE(std::getline(file, extra));
     EXPECT_EQ(logged.Wire().messagesFromProgram, 2u);
     EXPECT_EQ(logged.Wire().bytesFromProgram, 19u);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <fstream>
 #include <optional>
 
 namespace velmora::sim {
@@ -48,6 +51,28 @@ std::string RejectedText(const SimulatedModule& module) {
     std::string text;
     for (const auto& r : module.rejected) text += r.reason + " [" + HexText(r.message) + "]\n";
     return text;
+}
+
+// Most tests hand their messages to the module directly: those reach the wire log too, each way
+// once, while what a fixture writes does not.
+TEST(SimulatedModuleWireLog, LogsWhatItIsHandedDirectlyAndNotWhatAFixtureWrites) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("wire.log")).toStdString();
+    SimulatedModule module;
+    module.LogTo(path);
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Fixture\ntext 18 00 00 00 Fixture\n"), "");
+    ASSERT_TRUE(Request(module, {0x18, 0, 0, 0}, 1).has_value());
+    module.Receive(Bytes{0xC0, 0x05}, {});
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "> " + HexText(MakeRq1({0x18, 0, 0, 0}, SizeBytes(1))));
+    EXPECT_EQ(lines[1].substr(0, 32), "< F0 41 10 00 00 64 12 18 00 00 ");
+    EXPECT_EQ(lines[2], "> C0 05");
+    EXPECT_EQ(module.Wire().messagesFromProgram, 2u);
+    EXPECT_EQ(module.Wire().messagesToProgram, 1u);
+    EXPECT_TRUE(module.rejected.empty()) << RejectedText(module);
 }
 
 TEST(MemoryMap, TablesAreConsistent) {

@@ -6,6 +6,7 @@
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 #include "surround/motional_surround.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -399,8 +400,7 @@ TEST_F(SurroundFiles, BadFilesChangeNothingAndSaySo) {
 
 TEST_F(SurroundPage, Screenshot) {
     Open();  // as a first visit shows it
-    QDir().mkpath(QStringLiteral("/work/screenshots"));
-    EXPECT_TRUE(page->grab().save(QStringLiteral("/work/screenshots/motional_surround_first_visit.png")));
+    EXPECT_TRUE(test::SaveScreenshot(*page, QStringLiteral("motional_surround_first_visit")));
     const struct {
         double x, y;
         const char* label;
@@ -415,7 +415,7 @@ TEST_F(SurroundPage, Screenshot) {
     Mouse(3, QEvent::MouseButtonPress, Centre(3));
     Mouse(3, QEvent::MouseButtonRelease, Centre(3));
     test::RunFor(50);
-    EXPECT_TRUE(page->grab().save(QStringLiteral("/work/screenshots/motional_surround.png")));
+    EXPECT_TRUE(test::SaveScreenshot(*page, QStringLiteral("motional_surround")));
 }
 
 }  // namespace
