@@ -621,13 +621,13 @@ TEST_F(FailedSave, AShortWriteLeavesTheOldFileByteIdentical) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
 }
 
-TEST_F(FailedSave, AReadOnlyFolderLeavesTheOldFileByteIdentical) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const ToneFileSave result = SaveToneFile(path, kit);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(result.error.isEmpty());
-    EXPECT_EQ(ReadFile(path), old);
+TEST_F(FailedSave, AFolderThatCannotTakeTheFileLeavesTheOldFileByteIdentical) {
+    // A folder that is a regular file refuses everyone, root included (a read-only folder would not).
+    const QString inside = path + QStringLiteral("/kit.pcmd_xml");
+    const ToneFileSave result = SaveToneFile(inside, kit);
+    EXPECT_FALSE(result.error.isEmpty()) << "the failure is reported";
+    EXPECT_EQ(ReadFile(path), old) << "the file in the folder's place is untouched";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1) << "nothing else is left";
 }
 
 TEST_F(FailedSave, ASuccessfulSaveReplacesTheOldFileWhole) {

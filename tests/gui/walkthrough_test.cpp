@@ -128,7 +128,7 @@ protected:
             ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->state.currentParameterPageIndex == page; },
                                  8000));
             test::RunFor(20);
-            // A page still without controls says so in its note; one with neither is blank.
+            // A page without controls (its note says they are not available yet) fails the walk-through.
             if (edit->ShownPage().rows.empty()) unfinished.push_back((label + QStringLiteral(": ") + text).toStdString());
             if (edit->ShownPage().rows.empty() && edit->ShownPage().note.empty()) emptyPages.push_back((label + QStringLiteral(": ") + text).toStdString());
             Shot(QStringLiteral("edit-%1-%2").arg(label).arg(page, 2, 10, QLatin1Char('0')));
@@ -244,7 +244,7 @@ TEST_F(Walkthrough, AMusiciansSessionLeavesNoPageBlankAndTheModuleRefusesNothing
 
     EXPECT_TRUE(blank.empty()) << "blank: " << testing::PrintToString(blank);
     EXPECT_TRUE(emptyPages.empty()) << "editor pages without controls: " << testing::PrintToString(emptyPages);
-    if (!unfinished.empty()) std::cout << "editor pages not built yet: " << testing::PrintToString(unfinished) << "\n";
+    EXPECT_TRUE(unfinished.empty()) << "editor pages whose controls are not available: " << testing::PrintToString(unfinished);
 }
 
 }  // namespace
