@@ -1,0 +1,154 @@
+#include "model/parameter_table.h"
+
+#include "data/data_files.h"
+#include "data/tsv.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace velmora::model {
+namespace {
+
+int Number(std::string_view field, int otherwise = 0) {
+    int v = otherwise;
+    std::from_chars(field.data(), field.data() + field.size(), v);
+    return v;
+}
+
+// "19 00 20 00" or "00 01 0A": 7-bit digits in hex, most significant first.
+std::uint32_t DigitsOf(std::string_view text) {
+    std::uint32_t value = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < text.size() && text[j] != ' ') ++j;
+        if (j > i) {
+            unsigned digit = 0;
+            std::from_chars(text.data() + i, text.data() + j, digit, 16);
+            value = value * 128 + (digit & 0x7F);
+        }
+        i = j;
+    }
+    return value;
+}
+
+Encoding EncodingOf(std::string_view text) {
+    if (text == "nib2") return Encoding::NIBBLES2;
+    if (text == "nib4") return Encoding::NIBBLES4;
+    if (text == "ascii") return Encoding::ASCII;
+    return Encoding::SEVEN_BIT;
+}
+
+}  // namespace
+
+const MapParameter* MapBlock::At(int offset) const {
+    const auto it = std::lower_bound(parameters.begin(), parameters.end(), offset,
+                                     [](const MapParameter& p, int o) { return p.offset < o; });
+    return it != parameters.end() && it->offset == offset ? &*it : nullptr;
+}
+
+const MapParameter* MapBlock::Covering(int offset) const {
+    auto it = std::upper_bound(parameters.begin(), parameters.end(), offset,
+                               [](int o, const MapParameter& p) { return o < p.offset; });
+    if (it == parameters.begin()) return nullptr;
+    --it;
+    return offset < it->offset + it->size ? &*it : nullptr;
+}
+
+const MapParameter* MapBlock::Find(std::string_view name) const {
+    for (const auto& p : parameters)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+const ParameterTable& ParameterTable::Get() {
+    static const ParameterTable table;
+    return table;
+}
+
+ParameterTable::ParameterTable() {
+    for (const auto& row : data::ParseTsv(data::kBlocksTsv)) {
+        if (row.size() < 2) continue;
+        blocks.push_back({row[0], Number(row[1]), row.size() > 2 ? row[2] : std::string_view{}, {}});
+    }
+    std::sort(blocks.begin(), blocks.end(), [](const MapBlock& a, const MapBlock& b) { return a.id < b.id; });
+    for (const auto& row : data::ParseTsv(data::kParameterMapTsv)) {
+        if (row.size() < 8) continue;
+        auto* block = const_cast<MapBlock*>(Block(row[0]));
+        if (block == nullptr) {
+            problems.push_back(row[0]);
+            continue;
+        }
+        MapParameter p;
+        p.block = block->id;
+        p.offset = static_cast<int>(DigitsOf(row[1]));
+        p.name = row[2];
+        p.size = Number(row[3], 1);
+        p.encoding = EncodingOf(row[4]);
+        p.min = Number(row[5]);
+        p.max = Number(row[6]);
+        p.init = row[7].empty() && p.IsName() ? ' ' : Number(row[7]);
+        p.description = row.size() > 8 ? row[8] : std::string_view{};
+        if (p.offset + p.size > block->size) problems.push_back(p.name);
+        block->parameters.push_back(p);
+    }
+    for (auto& block : blocks) {
+        std::stable_sort(block.parameters.begin(), block.parameters.end(),
+                         [](const MapParameter& a, const MapParameter& b) { return a.offset < b.offset; });
+        for (const auto& p : block.parameters)
+            if (p.name != "RESERVE_DUMMY") byName.push_back(&p);
+    }
+    std::sort(byName.begin(), byName.end(), [](const MapParameter* a, const MapParameter* b) { return a->name < b->name; });
+    for (const auto& row : data::ParseTsv(data::kAddressTreeTsv)) {
+        if (row.size() < 3) continue;
+        if (Block(row[1]) == nullptr) {
+            problems.push_back(row[1]);
+            continue;
+        }
+        placements.push_back({FromLinear(DigitsOf(row[0])), Block(row[1])->id, row[2]});
+    }
+    std::sort(placements.begin(), placements.end(),
+              [](const MapPlacement& a, const MapPlacement& b) { return Linear(a.address) < Linear(b.address); });
+}
+
+const MapBlock* ParameterTable::Block(std::string_view id) const {
+    const auto it = std::lower_bound(blocks.begin(), blocks.end(), id, [](const MapBlock& b, std::string_view i) { return b.id < i; });
+    return it != blocks.end() && it->id == id ? &*it : nullptr;
+}
+
+const MapParameter* ParameterTable::Find(std::string_view name) const {
+    const auto it = std::lower_bound(byName.begin(), byName.end(), name,
+                                     [](const MapParameter* p, std::string_view n) { return p->name < n; });
+    return it != byName.end() && (*it)->name == name ? *it : nullptr;
+}
+
+std::vector<const MapPlacement*> ParameterTable::PlacementsOf(std::string_view block) const {
+    std::vector<const MapPlacement*> out;
+    for (const auto& p : placements)
+        if (p.block == block) out.push_back(&p);
+    return out;
+}
+
+std::vector<const MapPlacement*> ParameterTable::PlacementsUnder(std::string_view prefix) const {
+    std::vector<const MapPlacement*> out;
+    for (const auto& p : placements)
+        if (p.path.starts_with(prefix)) out.push_back(&p);
+    return out;
+}
+
+std::uint32_t ParameterTable::Linear(const core::Address& a) {
+    return (static_cast<std::uint32_t>(a[0]) << 21) | (static_cast<std::uint32_t>(a[1]) << 14) |
+           (static_cast<std::uint32_t>(a[2]) << 7) | a[3];
+}
+
+core::Address ParameterTable::FromLinear(std::uint32_t linear) {
+    return {static_cast<std::uint8_t>((linear >> 21) & 0x7F), static_cast<std::uint8_t>((linear >> 14) & 0x7F),
+            static_cast<std::uint8_t>((linear >> 7) & 0x7F), static_cast<std::uint8_t>(linear & 0x7F)};
+}
+
+core::Address ParameterTable::AddressAt(const core::Address& base, int offset) {
+    return FromLinear(Linear(base) + static_cast<std::uint32_t>(offset));
+}
+
+}  // namespace velmora::model

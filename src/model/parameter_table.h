@@ -1,0 +1,85 @@
+#pragma once
+// The module's parameter map as one table: every parameter of every block (its map name, offset,
+// size, wire encoding, range, initial value and description), every block's size, and where the
+// address tree places each block. It is parsed once per process from the embedded map; everything
+// in the program that needs a parameter's position, size or range takes it from here, so no offset,
+// range or base address is written down twice. Plain C++, no Qt.
+#include "core/sysex.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace velmora::model {
+
+// How a parameter's value travels: one 7-bit byte; two or four nibbles, high first; ASCII characters.
+enum class Encoding : std::uint8_t { SEVEN_BIT, NIBBLES2, NIBBLES4, ASCII };
+
+struct MapParameter {
+    std::string_view name;   // the map's name, "RFPT_CUTOFF"
+    std::string_view block;  // the map's block id, "PT"
+    int offset = 0;          // data position in the block (00 01 0A is 138)
+    int size = 1;            // bytes on the wire
+    Encoding encoding = Encoding::SEVEN_BIT;
+    int min = 0, max = 127;  // a name's characters for ASCII
+    int init = 0;            // a blank for a name
+    std::string_view description;
+    bool IsName() const { return encoding == Encoding::ASCII; }
+};
+
+struct MapBlock {
+    std::string_view id;
+    int size = 0;  // what the module answers for the whole block
+    std::string_view description;
+    std::vector<MapParameter> parameters;  // by offset
+
+    // The parameter that starts at the data position, or null.
+    const MapParameter* At(int offset) const;
+    // The parameter whose bytes hold the data position, or null (reserved bytes).
+    const MapParameter* Covering(int offset) const;
+    const MapParameter* Find(std::string_view name) const;
+};
+
+// A block as the address tree places it: its address and its path ("Temporary Tone (Studio Mode
+// Part 1) / Temporary PCM Synth Tone / PCM Tone Partial (Partial 2)").
+struct MapPlacement {
+    core::Address address{};
+    std::string_view block;
+    std::string_view path;
+};
+
+class ParameterTable {
+public:
+    static const ParameterTable& Get();
+
+    const MapBlock* Block(std::string_view id) const;
+    // A parameter by its map name, which is unique but for the reserved bytes' "RESERVE_DUMMY".
+    const MapParameter* Find(std::string_view name) const;
+    // Every placement, in address order.
+    const std::vector<MapPlacement>& Placements() const { return placements; }
+    // The placements of one block id, in address order (one per part, partial, key or channel).
+    std::vector<const MapPlacement*> PlacementsOf(std::string_view block) const;
+    // The placements whose path begins with `prefix`, in address order.
+    std::vector<const MapPlacement*> PlacementsUnder(std::string_view prefix) const;
+
+    // Where the data position of a block lies, in the 7-bit digits the module counts in.
+    static core::Address AddressAt(const core::Address& base, int offset);
+    // An address as one number of 7-bit digits, and back.
+    static std::uint32_t Linear(const core::Address& address);
+    static core::Address FromLinear(std::uint32_t linear);
+
+    // Problems found while reading the map (an unknown block, a parameter outside its block); empty
+    // for the map the program carries.
+    const std::vector<std::string_view>& Problems() const { return problems; }
+
+private:
+    ParameterTable();
+    std::vector<MapBlock> blocks;  // by id
+    std::vector<const MapParameter*> byName;  // by name
+    std::vector<MapPlacement> placements;
+    std::vector<std::string_view> problems;
+};
+
+}  // namespace velmora::model

@@ -1,0 +1,88 @@
+// The one parameter table against the simulated module's own reading of the map: the program and
+// its test peer parse the map apart on purpose, so they must agree on every block and parameter.
+#include "model/parameter_table.h"
+#include "sim/memory_map.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::model {
+namespace {
+
+const ParameterTable& T() { return ParameterTable::Get(); }
+
+TEST(ParameterTable, ReadsTheMapWithoutProblemsAndAgreesWithTheSimulatedModule) {
+    EXPECT_TRUE(T().Problems().empty());
+    const auto& sim = sim::MemoryMap::Get();
+    ASSERT_EQ(T().Placements().size(), sim.Placements().size());
+    for (std::size_t i = 0; i < sim.Placements().size(); ++i) {
+        const auto& ours = T().Placements()[i];
+        const auto& theirs = sim.Placements()[i];
+        ASSERT_EQ(ParameterTable::Linear(ours.address), theirs.address) << i;
+        ASSERT_EQ(ours.block, theirs.type->id) << i;
+        const MapBlock* block = T().Block(ours.block);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(static_cast<std::uint32_t>(block->size), theirs.type->size) << block->id;
+    }
+    for (const auto& placement : sim.Placements()) {
+        const MapBlock* block = T().Block(placement.type->id);
+        ASSERT_EQ(block->parameters.size(), placement.type->parameters.size()) << block->id;
+        for (std::size_t k = 0; k < block->parameters.size(); ++k) {
+            const MapParameter& p = block->parameters[k];
+            const sim::Parameter& q = placement.type->parameters[k];
+            SCOPED_TRACE(std::string(p.name));
+            EXPECT_EQ(p.name, q.name);
+            EXPECT_EQ(static_cast<std::uint32_t>(p.offset), q.offset);
+            EXPECT_EQ(static_cast<std::uint32_t>(p.size), q.size);
+            EXPECT_EQ(static_cast<int>(p.encoding), static_cast<int>(q.encoding));
+            EXPECT_EQ(p.min, q.min);
+            EXPECT_EQ(p.max, q.max);
+            if (!p.IsName()) {
+                EXPECT_EQ(p.init, q.init);
+            }
+        }
+    }
+}
+
+TEST(ParameterTable, FindsParametersByNameAndByPosition) {
+    const MapParameter* cutoff = T().Find("RFPT_CUTOFF");
+    ASSERT_NE(cutoff, nullptr);
+    EXPECT_EQ(cutoff->block, "PT");
+    const MapBlock* partial = T().Block("PT");
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(partial->At(cutoff->offset), cutoff);
+    EXPECT_EQ(partial->Covering(cutoff->offset), cutoff);
+
+    // A four-nibble parameter past the first 128 bytes: found at its start and covering its bytes.
+    const MapParameter* last = T().Find("RFPF_MFX_PRM32");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->offset, 1 * 128 + 0x0D);
+    EXPECT_EQ(last->size, 4);
+    EXPECT_EQ(last->encoding, Encoding::NIBBLES4);
+    EXPECT_EQ(T().Block("PF")->At(last->offset + 1), nullptr);
+    EXPECT_EQ(T().Block("PF")->Covering(last->offset + 3), last);
+
+    const MapParameter* name = T().Find("SNTC_NAME");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->IsName());
+    EXPECT_EQ(name->size, 16);
+    EXPECT_EQ(name->init, ' ');
+
+    EXPECT_EQ(T().Find("RESERVE_DUMMY"), nullptr) << "reserved bytes have no name of their own";
+    EXPECT_EQ(T().Find("NO_SUCH_PARAMETER"), nullptr);
+    EXPECT_EQ(T().Block("XX"), nullptr);
+}
+
+TEST(ParameterTable, PlacesEachPartialKeyAndChannel) {
+    const auto partials = T().PlacementsOf("PT");
+    ASSERT_EQ(partials.size(), 64u) << "four partials of sixteen parts";
+    EXPECT_EQ(partials[0]->address, (core::Address{0x19, 0x00, 0x20, 0x00}));
+    EXPECT_EQ(partials[1]->address, (core::Address{0x19, 0x00, 0x22, 0x00}));
+    const auto keys = T().PlacementsUnder("Temporary Tone (Studio Mode Part 1) / Temporary PCM Drum Kit / Rhythm Set Partial");
+    ASSERT_EQ(keys.size(), 88u);
+    EXPECT_EQ(keys.back()->address, (core::Address{0x19, 0x11, 0x3E, 0x00})) << "the step carries into the second byte";
+    EXPECT_EQ(T().PlacementsOf("FM").size(), 16u);
+    EXPECT_EQ(ParameterTable::AddressAt({0x19, 0x00, 0x20, 0x00}, 130), (core::Address{0x19, 0x00, 0x21, 0x02}));
+}
+
+}  // namespace
+}  // namespace velmora::model
