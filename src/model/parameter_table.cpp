@@ -40,6 +40,9 @@ Encoding EncodingOf(std::string_view text) {
     return Encoding::SEVEN_BIT;
 }
 
+// In a tone's MFX block the numbered parameters begin at 00 00 11, each four nibbles.
+constexpr int kMfxFirstNumberedPosition = 0x11;
+
 }  // namespace
 
 const MapParameter* MapBlock::At(int offset) const {
@@ -110,6 +113,66 @@ ParameterTable::ParameterTable() {
     }
     std::sort(placements.begin(), placements.end(),
               [](const MapPlacement& a, const MapPlacement& b) { return Linear(a.address) < Linear(b.address); });
+
+    for (const auto& row : data::ParseTsv(data::kMfxTypesTsv)) {
+        if (row.size() < 8) continue;
+        const int type = Number(row[0], -1);
+        if (type < 0 || type > 127) {
+            problems.push_back(row[0]);
+            continue;
+        }
+        if (static_cast<int>(mfxTypes.size()) <= type) mfxTypes.resize(static_cast<std::size_t>(type) + 1);
+        MfxType& mfx = mfxTypes[static_cast<std::size_t>(type)];
+        mfx.number = type;
+        mfx.name = row[1];
+        MapParameter p;
+        p.block = "MFX";
+        p.offset = static_cast<int>(DigitsOf(row[3]));
+        p.name = row[4];
+        p.size = p.offset >= kMfxFirstNumberedPosition ? 4 : 1;
+        p.encoding = p.size == 4 ? Encoding::NIBBLES4 : Encoding::SEVEN_BIT;
+        p.min = Number(row[5]);
+        p.max = Number(row[6]);
+        p.init = Number(row[7]);
+        p.description = row.size() > 8 ? row[8] : std::string_view{};
+        const auto slot = static_cast<std::size_t>(Number(row[2], -1));
+        if (slot > 35) {
+            problems.push_back(p.name);
+            continue;
+        }
+        if (mfx.slots.size() <= slot) mfx.slots.resize(slot + 1);
+        mfx.slots[slot] = p;
+    }
+    // The display rules, joined by name: the map's rows and the MFX table's rows are named apart.
+    std::vector<MapParameter*> mfxByName;
+    for (auto& mfx : mfxTypes)
+        for (auto& slot : mfx.slots) mfxByName.push_back(&slot);
+    const auto byName = [](const MapParameter* a, const MapParameter* b) { return a->name < b->name; };
+    std::sort(mfxByName.begin(), mfxByName.end(), byName);
+    for (const auto& row : data::ParseTsv(data::kValueTextsTsv)) {
+        if (row.size() < 7) continue;
+        MapParameter* target = nullptr;
+        if (row[1] == "MFX") {
+            const auto it = std::lower_bound(mfxByName.begin(), mfxByName.end(), row[0],
+                                             [](const MapParameter* p, std::string_view n) { return p->name < n; });
+            if (it != mfxByName.end() && (*it)->name == row[0]) target = *it;
+        } else if (auto* block = const_cast<MapBlock*>(Block(row[1]))) {
+            target = const_cast<MapParameter*>(block->At(static_cast<int>(DigitsOf(row[2]))));
+            if (target != nullptr && target->name != row[0]) target = nullptr;
+        }
+        if (target == nullptr) {
+            problems.push_back(row[0]);
+            continue;
+        }
+        target->texts = row[6];
+        target->textsAreList = row[5] == "list";
+    }
+}
+
+const MfxType* ParameterTable::Mfx(int type) const {
+    if (type < 0 || type >= static_cast<int>(mfxTypes.size()) || mfxTypes[static_cast<std::size_t>(type)].slots.empty())
+        return nullptr;
+    return &mfxTypes[static_cast<std::size_t>(type)];
 }
 
 const MapBlock* ParameterTable::Block(std::string_view id) const {

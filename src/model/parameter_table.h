@@ -26,7 +26,20 @@ struct MapParameter {
     int min = 0, max = 127;  // a name's characters for ASCII
     int init = 0;            // a blank for a name
     std::string_view description;
+    // The module's display rule of the value (data/VALUE-TEXTS.md): a list of texts joined by U+001F,
+    // one per value from `min` up, or a range "first..last"; empty where the module gives none.
+    std::string_view texts;
+    bool textsAreList = false;
     bool IsName() const { return encoding == Encoding::ASCII; }
+};
+
+// The numbered parameters of one MFX type as the module's MFX table gives them: slot 0-3 the control
+// assigns 1-4, slot 4-35 the MFX parameters 1-32, each at its data position in the MFX block of a tone
+// (block "MFX"), its range in the module's raw form (32768 is 0 for the parameters).
+struct MfxType {
+    int number = 0;
+    std::string_view name;  // "THRU", "EQUALIZER", ...
+    std::vector<MapParameter> slots;  // by slot
 };
 
 struct MapBlock {
@@ -64,6 +77,9 @@ public:
     // The placements whose path begins with `prefix`, in address order.
     std::vector<const MapPlacement*> PlacementsUnder(std::string_view prefix) const;
 
+    // The MFX types 0-67 of the module's MFX table; null for any other number.
+    const MfxType* Mfx(int type) const;
+
     // Where the data position of a block lies, in the 7-bit digits the module counts in.
     static core::Address AddressAt(const core::Address& base, int offset);
     // An address as one number of 7-bit digits, and back.
@@ -79,6 +95,7 @@ private:
     std::vector<MapBlock> blocks;  // by id
     std::vector<const MapParameter*> byName;  // by name
     std::vector<MapPlacement> placements;
+    std::vector<MfxType> mfxTypes;
     std::vector<std::string_view> problems;
 };
 

@@ -84,5 +84,31 @@ TEST(ParameterTable, PlacesEachPartialKeyAndChannel) {
     EXPECT_EQ(ParameterTable::AddressAt({0x19, 0x00, 0x20, 0x00}, 130), (core::Address{0x19, 0x00, 0x21, 0x02}));
 }
 
+TEST(ParameterTable, HoldsEveryMfxTypeAndTheDisplayRules) {
+    for (int type = 0; type < 68; ++type) {
+        const MfxType* mfx = T().Mfx(type);
+        ASSERT_NE(mfx, nullptr) << type;
+        EXPECT_GE(mfx->slots.size(), 4u) << "the four control assigns";
+        EXPECT_EQ(mfx->slots[0].offset, 0x0D);
+    }
+    EXPECT_EQ(T().Mfx(68), nullptr);
+    EXPECT_EQ(T().Mfx(-1), nullptr);
+    // The chorus-family pre-delay: 126 texts from "0.0 [msec]".
+    const MfxType* chorusDelay = T().Mfx(22);
+    ASSERT_NE(chorusDelay, nullptr);
+    const MapParameter& preDelay = chorusDelay->slots[6];
+    EXPECT_EQ(preDelay.name, "MFX_STCHO_DLY");
+    EXPECT_EQ(preDelay.offset, 0x19);
+    EXPECT_EQ(preDelay.size, 4);
+    EXPECT_TRUE(preDelay.textsAreList);
+    EXPECT_TRUE(preDelay.texts.starts_with("0.0 [msec]"));
+    EXPECT_EQ(preDelay.max - preDelay.min, 125);
+
+    const MapParameter* level = T().Find("RFPC_LEVEL");
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->texts.empty());
+    EXPECT_TRUE(T().Find("RFPC_NAME")->texts.empty()) << "a name has no display rule";
+}
+
 }  // namespace
 }  // namespace velmora::model
