@@ -1,40 +1,10 @@
 #include "editor/edit_address.h"
 
+#include "editor/kit/tone_type.h"
+
 namespace velmora::editor {
 
 namespace {
-
-using P = ProgramType;
-using B = ParameterPage;
-
-struct BaseRow {
-    P type;
-    B page;
-    Address base;
-};
-
-constexpr BaseRow BASES[] = {
-    {P::PCM_SYNTH_TONE, B::COMMON, {0x19, 0x00, 0x00, 0x00}},
-    {P::PCM_SYNTH_TONE, B::COMMONMFX, {0x19, 0x00, 0x02, 0x00}},
-    {P::PCM_SYNTH_TONE, B::PMT, {0x19, 0x00, 0x10, 0x00}},
-    {P::PCM_SYNTH_TONE, B::PARTIAL, {0x19, 0x00, 0x20, 0x00}},
-    {P::PCM_SYNTH_TONE, B::COMMON2, {0x19, 0x00, 0x30, 0x00}},
-    {P::PCM_DRUM_KIT, B::COMMON, {0x19, 0x10, 0x00, 0x00}},
-    {P::PCM_DRUM_KIT, B::COMMONMFX, {0x19, 0x10, 0x02, 0x00}},
-    {P::PCM_DRUM_KIT, B::COMMONCOMPEQ, {0x19, 0x10, 0x08, 0x00}},
-    {P::PCM_DRUM_KIT, B::PARTIAL, {0x19, 0x10, 0x10, 0x00}},
-    {P::PCM_DRUM_KIT, B::COMMON2, {0x19, 0x12, 0x00, 0x00}},
-    {P::SUPERNATURAL_ACOUSTIC_TONE, B::COMMON, {0x19, 0x02, 0x00, 0x00}},
-    {P::SUPERNATURAL_ACOUSTIC_TONE, B::COMMONMFX, {0x19, 0x02, 0x02, 0x00}},
-    {P::SUPERNATURAL_SYNTH_TONE, B::COMMON, {0x19, 0x01, 0x00, 0x00}},
-    {P::SUPERNATURAL_SYNTH_TONE, B::COMMONMFX, {0x19, 0x01, 0x02, 0x00}},
-    {P::SUPERNATURAL_SYNTH_TONE, B::PARTIAL, {0x19, 0x01, 0x20, 0x00}},
-    {P::SUPERNATURAL_SYNTH_TONE, B::MISC, {0x19, 0x01, 0x50, 0x00}},
-    {P::SUPERNATURAL_DRUM_KIT, B::COMMON, {0x19, 0x03, 0x00, 0x00}},
-    {P::SUPERNATURAL_DRUM_KIT, B::COMMONMFX, {0x19, 0x03, 0x02, 0x00}},
-    {P::SUPERNATURAL_DRUM_KIT, B::COMMONCOMPEQ, {0x19, 0x03, 0x08, 0x00}},
-    {P::SUPERNATURAL_DRUM_KIT, B::PARTIAL, {0x19, 0x03, 0x10, 0x00}},
-};
 
 Address ToAddress(const Bytes& bytes) {
     Address a{};
@@ -45,9 +15,9 @@ Address ToAddress(const Bytes& bytes) {
 }  // namespace
 
 std::optional<Address> BlockBase(ProgramType type, ParameterPage page) {
-    for (const auto& row : BASES)
-        if (row.type == type && row.page == page) return row.base;
-    return std::nullopt;
+    const ToneBlock* block = DescriptionOf(type).Block(page);
+    if (block == nullptr) return std::nullopt;
+    return block->base;
 }
 
 std::optional<Bytes> AddBytes128(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
@@ -89,15 +59,12 @@ Address PartOffset(int part) {
 }
 
 int PartialOrKeyStep(const AddressContext& c) {
-    switch (c.currentProgramType) {
-        case P::PCM_SYNTH_TONE: return c.currentPartial < 4 ? 2 * c.currentPartial : 0;
-        // 88 keys need steps up to 174; the carry takes it into the second byte.
-        case P::PCM_DRUM_KIT: return static_cast<std::uint8_t>(2 * c.currentKey);
-        case P::SUPERNATURAL_ACOUSTIC_TONE: return 0;
-        case P::SUPERNATURAL_SYNTH_TONE: return c.currentPartial < 3 ? c.currentPartial : 0;
-        case P::SUPERNATURAL_DRUM_KIT: return c.currentKey < 62 ? c.currentKey : 0;
-    }
-    return 0;
+    const ToneBlock* partial = DescriptionOf(c.currentProgramType).Block(ParameterPage::PARTIAL);
+    if (partial == nullptr) return 0;
+    const bool kit = DescriptionOf(c.currentProgramType).drumKit;
+    const int index = kit ? c.currentKey : c.currentPartial;
+    // In the third address byte; a kit's 2 * key reaches 174, which the digit sum carries on.
+    return index < partial->count ? index * static_cast<int>(partial->step / 128) : 0;
 }
 
 Address MakeAddress(const AddressContext& context, ProgramType type, ParameterPage page,

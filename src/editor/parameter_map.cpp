@@ -1,5 +1,6 @@
 #include "editor/parameter_map.h"
 
+#include "editor/kit/tone_type.h"
 #include "model/parameter_table.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 namespace velmora::editor {
 
 namespace {
-
-using P = ProgramType;
-using B = ParameterPage;
 
 ParameterRange RangeOf(const model::MapParameter& p) { return {p.min, p.max, p.size, p.name}; }
 
@@ -33,49 +31,8 @@ std::vector<std::string> ListTexts(std::string_view all) {
 }  // namespace
 
 std::string_view BlockId(ProgramType type, ParameterPage page) {
-    switch (type) {
-        case P::PCM_SYNTH_TONE:
-            switch (page) {
-                case B::COMMON: return "PC";
-                case B::COMMONMFX: return "PF";
-                case B::PMT: return "PX";
-                case B::PARTIAL: return "PT";
-                case B::COMMON2: return "PC2";
-                default: return {};
-            }
-        case P::PCM_DRUM_KIT:
-            switch (page) {
-                case B::COMMON: return "RC";
-                case B::COMMONMFX: return "RF";
-                case B::COMMONCOMPEQ: return "RCQ";
-                case B::PARTIAL: return "RT";
-                case B::COMMON2: return "RC2";
-                default: return {};
-            }
-        case P::SUPERNATURAL_ACOUSTIC_TONE:
-            switch (page) {
-                case B::COMMON: return "SNTC";
-                case B::COMMONMFX: return "SNTF";
-                default: return {};
-            }
-        case P::SUPERNATURAL_SYNTH_TONE:
-            switch (page) {
-                case B::COMMON: return "SHPC";
-                case B::COMMONMFX: return "SHPF";
-                case B::PARTIAL: return "SHPT";
-                case B::MISC: return "SHPTM";
-                default: return {};
-            }
-        case P::SUPERNATURAL_DRUM_KIT:
-            switch (page) {
-                case B::COMMON: return "KC";
-                case B::COMMONMFX: return "KF";
-                case B::COMMONCOMPEQ: return "KCQ";
-                case B::PARTIAL: return "KN";
-                default: return {};
-            }
-    }
-    return {};
+    const ToneBlock* block = DescriptionOf(type).Block(page);
+    return block ? block->mapBlock : std::string_view{};
 }
 
 std::optional<ParameterRange> FindParameter(ProgramType type, ParameterPage page, int position) {

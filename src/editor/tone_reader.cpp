@@ -1,9 +1,11 @@
 #include "editor/tone_reader.h"
 
 #include "core/received_data.h"
+#include "editor/kit/tone_type.h"
 #include "editor/mfx_model.h"
 
 #include <array>
+#include <vector>
 
 namespace velmora::editor {
 
@@ -11,56 +13,40 @@ namespace {
 
 using R = CurrentMidiRequest;
 using P = ProgramType;
-using T = RequestTerm;
 
-constexpr std::array<RequestSpec, 21> REQUESTS = {{
-    {R::QUERYING_PCM_SYNTH_TONE_COMMON, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x00, 0x00}, 145},
-    {R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x02, 0x00}, 145},
-    {R::QUERYING_PCM_SYNTH_TONE_PMT, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x10, 0x00}, 41},
-    {R::QUERYING_PCM_SYNTH_TONE_PARTIAL, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x20, 0x00}, 154, T::PCM_PARTIAL},
-    {R::QUERYING_PCM_SYNTH_TONE_COMMON2, P::PCM_SYNTH_TONE, {0x19, 0x00, 0x30, 0x00}, 60},
-    {R::QUERYING_PCM_DRUM_KIT_COMMON, P::PCM_DRUM_KIT, {0x19, 0x10, 0x00, 0x00}, 18},
-    {R::QUERYING_PCM_DRUM_KIT_COMMON_MFX, P::PCM_DRUM_KIT, {0x19, 0x10, 0x02, 0x00}, 145},
-    {R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ, P::PCM_DRUM_KIT, {0x19, 0x10, 0x08, 0x00}, 84},
-    {R::QUERYING_PCM_DRUM_KIT_PARTIAL, P::PCM_DRUM_KIT, {0x19, 0x10, 0x10, 0x00}, 195, T::DRUM_KEY},
-    {R::QUERYING_PCM_DRUM_KIT_COMMON2, P::PCM_DRUM_KIT, {0x19, 0x12, 0x00, 0x00}, 50},
-    {R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON, P::SUPERNATURAL_ACOUSTIC_TONE, {0x19, 0x02, 0x00, 0x00}, 70},
-    {R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX, P::SUPERNATURAL_ACOUSTIC_TONE, {0x19, 0x02, 0x02, 0x00}, 145},
-    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_UNDOCUMENTED_PARAMETERS, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x50, 0x00}, 37},
-    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x00, 0x00}, 64},
-    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x02, 0x00}, 145},
-    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x20, 0x00}, 61, T::SN_PARTIAL},
-    {R::QUERYING_SUPERNATURAL_SYNTH_TONE_MISC, P::SUPERNATURAL_SYNTH_TONE, {0x19, 0x01, 0x50, 0x00}, 7},
-    {R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON, P::SUPERNATURAL_DRUM_KIT, {0x19, 0x03, 0x00, 0x00}, 20},
-    {R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX, P::SUPERNATURAL_DRUM_KIT, {0x19, 0x03, 0x02, 0x00}, 145},
-    {R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ, P::SUPERNATURAL_DRUM_KIT, {0x19, 0x03, 0x08, 0x00}, 84},
-    {R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL, P::SUPERNATURAL_DRUM_KIT, {0x19, 0x03, 0x10, 0x00}, 19, T::DRUM_KEY},
-}};
+// Every block request of the five tone types, made once from their descriptions.
+const std::vector<RequestSpec>& Requests() {
+    static const std::vector<RequestSpec> all = [] {
+        std::vector<RequestSpec> out;
+        for (const auto& d : ToneTypeDescriptions())
+            for (const auto& read : d.chain) {
+                const ToneBlock* block = d.Block(read.page);
+                out.push_back({read.request, d.type, block ? block->base : Address{0, 0, 0, 0}, read.size,
+                               read.page == ParameterPage::PARTIAL});
+            }
+        return out;
+    }();
+    return all;
+}
 
-constexpr R PCM_SYNTH_CHAIN[] = {R::QUERYING_PCM_SYNTH_TONE_COMMON, R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX,
-                                 R::QUERYING_PCM_SYNTH_TONE_PMT, R::QUERYING_PCM_SYNTH_TONE_PARTIAL,
-                                 R::QUERYING_PCM_SYNTH_TONE_COMMON2};
-constexpr R PCM_DRUM_CHAIN[] = {R::QUERYING_PCM_DRUM_KIT_COMMON, R::QUERYING_PCM_DRUM_KIT_COMMON_MFX,
-                                R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ, R::QUERYING_PCM_DRUM_KIT_PARTIAL,
-                                R::QUERYING_PCM_DRUM_KIT_COMMON2};
-constexpr R SN_ACOUSTIC_CHAIN[] = {R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON,
-                                   R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX};
-constexpr R SN_SYNTH_CHAIN[] = {R::QUERYING_SUPERNATURAL_SYNTH_TONE_UNDOCUMENTED_PARAMETERS,
-                                R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON,
-                                R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX,
-                                R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL, R::QUERYING_SUPERNATURAL_SYNTH_TONE_MISC};
-constexpr R SN_DRUM_CHAIN[] = {R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON, R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX,
-                               R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ,
-                               R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL};
+// The chains as lists of requests, in program-type order.
+const std::vector<std::vector<R>>& Chains() {
+    static const std::vector<std::vector<R>> all = [] {
+        std::vector<std::vector<R>> out;
+        for (const auto& d : ToneTypeDescriptions()) {
+            out.emplace_back();
+            for (const auto& read : d.chain) out.back().push_back(read.request);
+        }
+        return out;
+    }();
+    return all;
+}
 
 constexpr Address TONE_TYPE_BASE = {0x18, 0x00, 0x20, 0x00};
 constexpr std::uint32_t TONE_TYPE_SIZE = 9;
 // The part's tone bank select MSB, LSB and program are data bytes 6, 7 and 8 of its part block.
 constexpr int TONE_BANK_MSB_BYTE = 6;
 
-// The first keys a freshly read kit shows: note 38 (a snare) and note 36 (a kick).
-constexpr std::uint8_t PCM_DRUM_FIRST_KEY = 17;
-constexpr std::uint8_t SN_DRUM_FIRST_KEY = 9;
 
 // The next request of a chain, or NONE after its last.
 R NextInChain(P type, R request) {
@@ -141,56 +127,32 @@ void SetToneType(EditState& state, const core::SelectedTone& tone) {
     state.currentProgramIndex = static_cast<std::uint8_t>(tone.ProgramType());
     state.currentParameterPageIndex = 0;
     state.currentPartial = 0;
-    if (state.currentProgramType == P::PCM_DRUM_KIT) state.currentKey = PCM_DRUM_FIRST_KEY;
-    if (state.currentProgramType == P::SUPERNATURAL_DRUM_KIT) state.currentKey = SN_DRUM_FIRST_KEY;
+    const ToneTypeDescription& d = DescriptionOf(state.currentProgramType);
+    if (d.drumKit) state.currentKey = static_cast<std::uint8_t>(d.firstKey);
 }
 
 }  // namespace
 
 const RequestSpec* FindRequest(CurrentMidiRequest request) {
-    for (const auto& r : REQUESTS)
+    for (const auto& r : Requests())
         if (r.request == request) return &r;
     return nullptr;
 }
 
 std::span<const CurrentMidiRequest> ChainOf(ProgramType type) {
-    switch (type) {
-        case P::PCM_SYNTH_TONE: return PCM_SYNTH_CHAIN;
-        case P::PCM_DRUM_KIT: return PCM_DRUM_CHAIN;
-        case P::SUPERNATURAL_ACOUSTIC_TONE: return SN_ACOUSTIC_CHAIN;
-        case P::SUPERNATURAL_SYNTH_TONE: return SN_SYNTH_CHAIN;
-        case P::SUPERNATURAL_DRUM_KIT: return SN_DRUM_CHAIN;
-    }
-    return {};
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= Chains().size()) return {};
+    return Chains()[index];
 }
 
-CurrentMidiRequest MfxRequestOf(ProgramType type) {
-    switch (type) {
-        case P::PCM_SYNTH_TONE: return R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX;
-        case P::PCM_DRUM_KIT: return R::QUERYING_PCM_DRUM_KIT_COMMON_MFX;
-        case P::SUPERNATURAL_ACOUSTIC_TONE: return R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX;
-        case P::SUPERNATURAL_SYNTH_TONE: return R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX;
-        case P::SUPERNATURAL_DRUM_KIT: return R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX;
-    }
-    return R::NONE;
-}
+CurrentMidiRequest MfxRequestOf(ProgramType type) { return DescriptionOf(type).mfxRead; }
 
-CurrentMidiRequest PartialRequestOf(ProgramType type) {
-    switch (type) {
-        case P::PCM_SYNTH_TONE: return R::QUERYING_PCM_SYNTH_TONE_PARTIAL;
-        case P::PCM_DRUM_KIT: return R::QUERYING_PCM_DRUM_KIT_PARTIAL;
-        case P::SUPERNATURAL_SYNTH_TONE: return R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL;
-        case P::SUPERNATURAL_DRUM_KIT: return R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL;
-        case P::SUPERNATURAL_ACOUSTIC_TONE: return R::NONE;
-    }
-    return R::NONE;
-}
+CurrentMidiRequest PartialRequestOf(ProgramType type) { return DescriptionOf(type).partialRead; }
 
 bool IsMfxRequest(CurrentMidiRequest request) {
-    return request == R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX || request == R::QUERYING_PCM_DRUM_KIT_COMMON_MFX ||
-           request == R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX ||
-           request == R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX ||
-           request == R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX;
+    for (const auto& d : ToneTypeDescriptions())
+        if (d.mfxRead == request) return true;
+    return false;
 }
 
 Address RequestAddress(const EditState& state, CurrentMidiRequest request) {
@@ -200,20 +162,12 @@ Address RequestAddress(const EditState& state, CurrentMidiRequest request) {
     const RequestSpec* spec = FindRequest(request);
     if (spec == nullptr) return {0, 0, 0, 0};
     Bytes a = *AddBytes128(spec->base, PartOffset(state.currentPart));
-    std::uint8_t step = 0;
-    switch (spec->term) {
-        case T::NONE: break;
-        case T::PCM_PARTIAL: step = static_cast<std::uint8_t>(state.currentPartial < 4 ? 2 * state.currentPartial : 0); break;
-        case T::SN_PARTIAL: step = state.currentPartial < 3 ? state.currentPartial : 0; break;
-        case T::DRUM_KEY: {
-            AddressContext c = state.Context();
-            c.currentProgramType = spec->type;
-            step = static_cast<std::uint8_t>(PartialOrKeyStep(c));
-            break;
-        }
+    if (spec->partialOrKey) {
+        AddressContext c = state.Context();
+        c.currentProgramType = spec->type;
+        const std::uint8_t term[4] = {0, 0, static_cast<std::uint8_t>(PartialOrKeyStep(c)), 0};
+        a = *AddBytes128(a, term);
     }
-    const std::uint8_t term[4] = {0, 0, step, 0};
-    a = *AddBytes128(a, term);
     return {a[0], a[1], a[2], a[3]};
 }
 

@@ -13,15 +13,13 @@
 
 namespace velmora::editor {
 
-// How a request is addressed and sized. `term` is the partial or key step: none, the PCM synth
-// tone's 2 * partial, the SN synth tone's partial, or the key step of MakeAddress.
-enum class RequestTerm : std::uint8_t { NONE, PCM_PARTIAL, SN_PARTIAL, DRUM_KEY };
+// How a request is addressed and sized; a partial's or key's request adds the step of the one shown.
 struct RequestSpec {
     CurrentMidiRequest request;
     ProgramType type;
     Address base;  // for part 1
     std::uint32_t size;
-    RequestTerm term = RequestTerm::NONE;
+    bool partialOrKey = false;
 };
 
 // How a block request is addressed and sized; none for NONE, the tone-type request and values never sent.

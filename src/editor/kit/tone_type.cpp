@@ -1,0 +1,204 @@
+#include "editor/kit/tone_type.h"
+
+#include "model/parameter_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace velmora::editor {
+namespace {
+
+using P = ProgramType;
+using B = ParameterPage;
+using R = CurrentMidiRequest;
+using model::ParameterTable;
+
+struct BlockOf {
+    B page;
+    std::string_view mapBlock;
+};
+
+constexpr std::string_view kPartOnePath = "Temporary Tone (Studio Mode Part 1) / ";
+
+// The block's placements in part 1's temporary tone of the area give its base, step and count.
+ToneBlock Place(std::string_view area, const BlockOf& of) {
+    ToneBlock block;
+    block.page = of.page;
+    block.mapBlock = of.mapBlock;
+    std::vector<const model::MapPlacement*> found;
+    for (const auto* p : ParameterTable::Get().PlacementsOf(of.mapBlock)) {
+        const std::string_view path = p->path;
+        if (path.starts_with(kPartOnePath) && path.substr(kPartOnePath.size()).starts_with(area)) found.push_back(p);
+    }
+    // The carried map has every block of every tone type; a map without one would leave the block
+    // at 00 00 00 00, where the module answers nothing.
+    if (found.empty()) return block;
+    block.base = found.front()->address;
+    block.count = static_cast<int>(found.size());
+    if (found.size() > 1) block.step = ParameterTable::Linear(found[1]->address) - ParameterTable::Linear(found[0]->address);
+    return block;
+}
+
+std::uint32_t BlockSize(std::string_view id) {
+    const model::MapBlock* block = ParameterTable::Get().Block(id);
+    return block ? static_cast<std::uint32_t>(block->size) : 0;
+}
+
+template <class Tone, class Block>
+std::string* NameIn(std::optional<Tone>& tone, Block Tone::*block) {
+    return tone ? &((*tone).*block).Name : nullptr;
+}
+
+ToneTypeDescription Make(P type, core::SimpleToneTypes simple, std::string_view area, std::vector<BlockOf> blocks) {
+    ToneTypeDescription d;
+    d.type = type;
+    d.simple = simple;
+    d.area = area;
+    for (const auto& b : blocks) d.blocks.push_back(Place(area, b));
+    std::sort(d.blocks.begin(), d.blocks.end(),
+              [](const ToneBlock& a, const ToneBlock& b) { return ParameterTable::Linear(a.base) < ParameterTable::Linear(b.base); });
+    return d;
+}
+
+// A read of a whole block, as big as the map says.
+ToneRead WholeBlock(const ToneTypeDescription& d, R request, B page) {
+    const ToneBlock* block = d.Block(page);
+    return {request, page, block ? BlockSize(block->mapBlock) : 0};
+}
+
+std::vector<ToneTypeDescription> Build() {
+    std::vector<ToneTypeDescription> all;
+
+    auto pcm = Make(P::PCM_SYNTH_TONE, core::SimpleToneTypes::PCM_SYNTH_TONE, "Temporary PCM Synth Tone",
+                    {{B::COMMON, "PC"}, {B::COMMONMFX, "PF"}, {B::PMT, "PX"}, {B::PARTIAL, "PT"}, {B::COMMON2, "PC2"}});
+    // The common block is asked for with the MFX block's size, as it always has been; the module
+    // answers up to the end of the common block.
+    pcm.chain = {{R::QUERYING_PCM_SYNTH_TONE_COMMON, B::COMMON, BlockSize("PF")},
+                 WholeBlock(pcm, R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX, B::COMMONMFX),
+                 WholeBlock(pcm, R::QUERYING_PCM_SYNTH_TONE_PMT, B::PMT),
+                 WholeBlock(pcm, R::QUERYING_PCM_SYNTH_TONE_PARTIAL, B::PARTIAL),
+                 WholeBlock(pcm, R::QUERYING_PCM_SYNTH_TONE_COMMON2, B::COMMON2)};
+    pcm.mfxRead = R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX;
+    pcm.partialRead = R::QUERYING_PCM_SYNTH_TONE_PARTIAL;
+    pcm.nameParameter = "RFPC_NAME";
+    pcm.categoryParameter = "RFPC2_CATE";
+    pcm.name = [](EditedTone& t) { return NameIn(t.pCMSynthTone, &model::PCMSynthTone::pCMSynthToneCommon); };
+    pcm.category = [](EditedTone& t) -> std::uint8_t* {
+        return t.pCMSynthTone && t.pCMSynthTone->pCMSynthToneCommon2 ? &t.pCMSynthTone->pCMSynthToneCommon2->ToneCategory
+                                                                     : nullptr;
+    };
+    all.push_back(std::move(pcm));
+
+    auto drum = Make(P::PCM_DRUM_KIT, core::SimpleToneTypes::PCM_DRUM_KIT, "Temporary PCM Drum Kit",
+                     {{B::COMMON, "RC"}, {B::COMMONMFX, "RF"}, {B::COMMONCOMPEQ, "RCQ"}, {B::PARTIAL, "RT"}, {B::COMMON2, "RC2"}});
+    drum.chain = {WholeBlock(drum, R::QUERYING_PCM_DRUM_KIT_COMMON, B::COMMON),
+                  WholeBlock(drum, R::QUERYING_PCM_DRUM_KIT_COMMON_MFX, B::COMMONMFX),
+                  WholeBlock(drum, R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ, B::COMMONCOMPEQ),
+                  WholeBlock(drum, R::QUERYING_PCM_DRUM_KIT_PARTIAL, B::PARTIAL),
+                  WholeBlock(drum, R::QUERYING_PCM_DRUM_KIT_COMMON2, B::COMMON2)};
+    drum.mfxRead = R::QUERYING_PCM_DRUM_KIT_COMMON_MFX;
+    drum.partialRead = R::QUERYING_PCM_DRUM_KIT_PARTIAL;
+    drum.drumKit = true;
+    drum.firstNote = 21;
+    drum.keys = drum.Block(B::PARTIAL) ? drum.Block(B::PARTIAL)->count : 0;
+    drum.firstKey = 17;  // note 38, a snare
+    drum.nameParameter = "RFRC_NAME";
+    drum.name = [](EditedTone& t) { return NameIn(t.pCMDrumKit, &model::PCMDrumKit::pCMDrumKitCommon); };
+    all.push_back(std::move(drum));
+
+    auto sna = Make(P::SUPERNATURAL_ACOUSTIC_TONE, core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE,
+                    "Temporary SN Acoustic Tone", {{B::COMMON, "SNTC"}, {B::COMMONMFX, "SNTF"}});
+    sna.chain = {WholeBlock(sna, R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON, B::COMMON),
+                 WholeBlock(sna, R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX, B::COMMONMFX)};
+    sna.mfxRead = R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX;
+    sna.nameParameter = "SNTC_NAME";
+    sna.categoryParameter = "SNTC_CATE";
+    sna.name = [](EditedTone& t) {
+        return NameIn(t.superNATURALAcousticTone, &model::SuperNATURALAcousticTone::superNATURALAcousticToneCommon);
+    };
+    sna.category = [](EditedTone& t) -> std::uint8_t* {
+        return t.superNATURALAcousticTone ? &t.superNATURALAcousticTone->superNATURALAcousticToneCommon.Category : nullptr;
+    };
+    all.push_back(std::move(sna));
+
+    auto sns = Make(P::SUPERNATURAL_SYNTH_TONE, core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE, "Temporary SN Synth Tone",
+                    {{B::COMMON, "SHPC"}, {B::COMMONMFX, "SHPF"}, {B::PARTIAL, "SHPT"}, {B::MISC, "SHPTM"}});
+    // The misc block is read twice: whole first (its undocumented bytes), then its first seven bytes,
+    // the misc parameters the pages show.
+    sns.chain = {WholeBlock(sns, R::QUERYING_SUPERNATURAL_SYNTH_TONE_UNDOCUMENTED_PARAMETERS, B::MISC),
+                 WholeBlock(sns, R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON, B::COMMON),
+                 WholeBlock(sns, R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX, B::COMMONMFX),
+                 WholeBlock(sns, R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL, B::PARTIAL),
+                 {R::QUERYING_SUPERNATURAL_SYNTH_TONE_MISC, B::MISC, 7}};
+    sns.mfxRead = R::QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX;
+    sns.partialRead = R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL;
+    sns.nameParameter = "SHPC_NAME";
+    sns.categoryParameter = "SHPC_CATE";
+    sns.name = [](EditedTone& t) { return NameIn(t.superNATURALSynthTone, &model::SuperNATURALSynthTone::superNATURALSynthToneCommon); };
+    sns.category = [](EditedTone& t) -> std::uint8_t* {
+        return t.superNATURALSynthTone ? &t.superNATURALSynthTone->superNATURALSynthToneCommon.Category : nullptr;
+    };
+    all.push_back(std::move(sns));
+
+    auto snd = Make(P::SUPERNATURAL_DRUM_KIT, core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT, "Temporary SN Drum Kit",
+                    {{B::COMMON, "KC"}, {B::COMMONMFX, "KF"}, {B::COMMONCOMPEQ, "KCQ"}, {B::PARTIAL, "KN"}});
+    snd.chain = {WholeBlock(snd, R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON, B::COMMON),
+                 WholeBlock(snd, R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX, B::COMMONMFX),
+                 WholeBlock(snd, R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ, B::COMMONCOMPEQ),
+                 WholeBlock(snd, R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL, B::PARTIAL)};
+    snd.mfxRead = R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX;
+    snd.partialRead = R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL;
+    snd.drumKit = true;
+    snd.firstNote = 27;
+    snd.keys = snd.Block(B::PARTIAL) ? snd.Block(B::PARTIAL)->count : 0;
+    snd.firstKey = 9;  // note 36, a kick
+    snd.nameParameter = "SDKC_NAME";
+    snd.name = [](EditedTone& t) { return NameIn(t.superNATURALDrumKit, &model::SuperNATURALDrumKit::superNATURALDrumKitCommon); };
+    all.push_back(std::move(snd));
+    return all;
+}
+
+const std::vector<ToneTypeDescription>& All() {
+    static const std::vector<ToneTypeDescription> all = Build();
+    return all;
+}
+
+}  // namespace
+
+const ToneBlock* ToneTypeDescription::Block(ParameterPage page) const {
+    for (const auto& b : blocks)
+        if (b.page == page) return &b;
+    return nullptr;
+}
+
+const ToneRead* ToneTypeDescription::Read(CurrentMidiRequest request) const {
+    for (const auto& r : chain)
+        if (r.request == request) return &r;
+    return nullptr;
+}
+
+int ToneTypeDescription::PartialOrKeyCount() const {
+    const ToneBlock* partial = Block(ParameterPage::PARTIAL);
+    return partial ? partial->count : 1;
+}
+
+int ToneTypeDescription::NameLength() const {
+    const model::MapParameter* p = ParameterTable::Get().Find(nameParameter);
+    return p ? p->size : 12;
+}
+
+const ToneTypeDescription& DescriptionOf(ProgramType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return All().at(index < All().size() ? index : 0);
+}
+
+std::span<const ToneTypeDescription> ToneTypeDescriptions() { return All(); }
+
+const ToneTypeDescription* DescriptionOfRead(CurrentMidiRequest request) {
+    for (const auto& d : All())
+        if (d.Read(request)) return &d;
+    return nullptr;
+}
+
+}  // namespace velmora::editor

@@ -1,0 +1,68 @@
+#pragma once
+// One description per tone type: the blocks of its temporary tone (the map's block, its base address
+// for part 1, the step and count of its partials or keys, all taken from the module's address tree),
+// the chain of requests that reads it, its keys, and where its name and category live. The read
+// chain, the addressing, the edit page and the tone files take these facts from here, so a tone type
+// is described once and nothing switches over the five types to restate them. No Qt here.
+#include "core/sysex.h"
+#include "core/tone_types.h"
+#include "editor/edit_address.h"
+#include "editor/edit_state.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::editor {
+
+// One block of a tone type's temporary tone.
+struct ToneBlock {
+    ParameterPage page = ParameterPage::COMMON;
+    std::string_view mapBlock;  // the map's id, "PT"
+    Address base{};             // part 1; the first partial or key
+    std::uint32_t step = 0;     // from one partial or key to the next, in 7-bit digits as one number
+    int count = 1;              // partials or keys (1 for a block of the tone as a whole)
+};
+
+// One request of the read chain: the block it reads and how many bytes it asks for.
+struct ToneRead {
+    CurrentMidiRequest request = CurrentMidiRequest::NONE;
+    ParameterPage page = ParameterPage::COMMON;
+    std::uint32_t size = 0;
+};
+
+struct ToneTypeDescription {
+    ProgramType type = ProgramType::PCM_SYNTH_TONE;
+    core::SimpleToneTypes simple = core::SimpleToneTypes::UNKNOWN;
+    std::string_view area;  // the address tree's name of the temporary tone ("Temporary PCM Synth Tone")
+    std::vector<ToneBlock> blocks;  // in address order
+    std::vector<ToneRead> chain;    // the full read, in order
+    CurrentMidiRequest mfxRead = CurrentMidiRequest::NONE;
+    CurrentMidiRequest partialRead = CurrentMidiRequest::NONE;  // NONE: no partials or keys to switch
+    bool drumKit = false;
+    int firstNote = 0;  // a kit's first key, as a note number
+    int keys = 0;       // a kit's keys
+    int firstKey = 0;   // the key a freshly read kit shows, counted from the first
+    std::string_view nameParameter;      // the map's name of the tone's name ("RFPC_NAME")
+    std::string_view categoryParameter;  // the map's name of its category; empty where it has none
+    // The tone's name as read, or null while its common block is not.
+    std::string* (*name)(EditedTone&) = nullptr;
+    // The tone's category byte as read, or null while its block is not (null for kits).
+    std::uint8_t* (*category)(EditedTone&) = nullptr;
+
+    const ToneBlock* Block(ParameterPage page) const;
+    const ToneRead* Read(CurrentMidiRequest request) const;
+    // The partials or keys of the block that has them (1 for a tone without).
+    int PartialOrKeyCount() const;
+    int NameLength() const;  // 12 or 16, from the map
+};
+
+const ToneTypeDescription& DescriptionOf(ProgramType type);
+// The five, in program-type order.
+std::span<const ToneTypeDescription> ToneTypeDescriptions();
+// The description whose chain holds the request, or null.
+const ToneTypeDescription* DescriptionOfRead(CurrentMidiRequest request);
+
+}  // namespace velmora::editor
