@@ -13,7 +13,7 @@ namespace {
 ParameterRange RangeOf(const model::MapParameter& p) { return {p.min, p.max, p.size, p.name}; }
 
 constexpr int MFX_FIELD_BIAS = 32768;
-constexpr int MFX_FIRST_SLOT = 4;  // slots 0-3 are the control assigns
+constexpr int MFX_FIRST_SLOT = 4;  // rows 0-3 are the control assigns
 
 // The texts of a display list, one per value.
 std::vector<std::string> ListTexts(std::string_view all) {
@@ -54,8 +54,8 @@ std::optional<ParameterRange> MfxParameterRange(int mfxType, int parameter) {
     if (parameter < 0 || parameter >= 32) return std::nullopt;
     const model::MfxType* mfx = model::ParameterTable::Get().Mfx(mfxType);
     const auto slot = static_cast<std::size_t>(MFX_FIRST_SLOT + parameter);
-    if (mfx == nullptr || slot >= mfx->slots.size() || mfx->slots[slot].name.empty()) return std::nullopt;
-    ParameterRange r = RangeOf(mfx->slots[slot]);
+    if (mfx == nullptr || slot >= mfx->rows.size() || mfx->rows[slot].name.empty()) return std::nullopt;
+    ParameterRange r = RangeOf(mfx->rows[slot]);
     r.min -= MFX_FIELD_BIAS;
     r.max -= MFX_FIELD_BIAS;
     return r;
@@ -74,7 +74,7 @@ const std::vector<std::string>& MfxControlDestinations(int mfxType) {
             const model::MfxType* mfx = model::ParameterTable::Get().Mfx(type);
             if (mfx == nullptr) break;
             std::vector<std::string> texts;
-            if (!mfx->slots.empty() && mfx->slots[0].textsAreList) texts = ListTexts(mfx->slots[0].texts);
+            if (!mfx->rows.empty() && mfx->rows[0].textsAreList) texts = ListTexts(mfx->rows[0].texts);
             if (!texts.empty()) texts.erase(texts.begin());  // the leading "OFF"
             all.push_back(std::move(texts));
         }

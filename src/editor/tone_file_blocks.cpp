@@ -1,9 +1,9 @@
 #include "editor/tone_file_blocks.h"
 
 #include "core/received_data.h"
-#include "data/data_files.h"
-#include "data/tsv.h"
+#include "editor/kit/tone_type.h"
 #include "editor/parameter_map.h"
+#include "model/parameter_table.h"
 #include "editor/sn_acoustic_instruments.h"
 
 #include <QObject>
@@ -18,22 +18,10 @@ namespace {
 
 // ---- the module's map: blocks, parameters and where each part's tone blocks sit ----
 
-enum class Encoding : std::uint8_t { SEVEN_BIT, NIB2, NIB4, ASCII };
-
-struct MapParameter {
-    std::string name;
-    int offset = 0;
-    int size = 1;
-    Encoding encoding = Encoding::SEVEN_BIT;
-    int min = 0, max = 127, init = 0;
-};
-
-struct MapBlock {
-    std::string id;
-    int size = 0;
-    std::vector<MapParameter> parameters;  // by offset
-    std::vector<int> covers;               // per byte: the parameter holding it, or -1
-};
+using model::Encoding;
+using model::MapBlock;
+using model::MapParameter;
+using model::ParameterTable;
 
 struct Placement {
     std::string blockId;
@@ -41,30 +29,7 @@ struct Placement {
     QString label;
 };
 
-int Hex(std::string_view s) { return std::stoi(std::string(s), nullptr, 16); }
-
-std::uint32_t LinearOf(std::string_view text) {
-    // "19 00 20 00" or "00 01 0A": 7-bit digits, most significant first.
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i + 2 <= text.size(); i += 3) value = value * 128 + static_cast<std::uint32_t>(Hex(text.substr(i, 2)));
-    return value;
-}
-
-core::Address AddressOf(std::uint32_t linear) {
-    return {static_cast<std::uint8_t>((linear >> 21) & 0x7F), static_cast<std::uint8_t>((linear >> 14) & 0x7F),
-            static_cast<std::uint8_t>((linear >> 7) & 0x7F), static_cast<std::uint8_t>(linear & 0x7F)};
-}
-
-std::string_view ToneAreaName(core::SimpleToneTypes type) {
-    switch (type) {
-        case core::SimpleToneTypes::PCM_SYNTH_TONE: return "Temporary PCM Synth Tone";
-        case core::SimpleToneTypes::PCM_DRUM_KIT: return "Temporary PCM Drum Kit";
-        case core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE: return "Temporary SN Acoustic Tone";
-        case core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE: return "Temporary SN Synth Tone";
-        case core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT: return "Temporary SN Drum Kit";
-        default: return {};
-    }
-}
+core::Address AddressOf(std::uint32_t linear) { return ParameterTable::FromLinear(linear); }
 
 class ModuleMap {
 public:
@@ -72,10 +37,7 @@ public:
         static const ModuleMap map;
         return map;
     }
-    const MapBlock* Block(std::string_view id) const {
-        const auto it = blocks.find(std::string(id));
-        return it == blocks.end() ? nullptr : &it->second;
-    }
+    const MapBlock* Block(std::string_view id) const { return ParameterTable::Get().Block(id); }
     // The blocks of a part's temporary tone of a type, in address order.
     std::vector<Placement> Tone(core::SimpleToneTypes type, int part) const {
         const auto it = tones.find({type, part});
@@ -84,61 +46,19 @@ public:
 
 private:
     ModuleMap() {
-        for (const auto& row : data::ParseTsv(data::kBlocksTsv))
-            if (row.size() >= 2) blocks[std::string(row[0])].size = std::stoi(std::string(row[1]));
-        for (const auto& row : data::ParseTsv(data::kParameterMapTsv)) {
-            if (row.size() < 8) continue;
-            MapBlock& block = blocks[std::string(row[0])];
-            block.id = std::string(row[0]);
-            MapParameter p;
-            p.offset = static_cast<int>(LinearOf(row[1]));
-            p.name = std::string(row[2]);
-            p.size = std::stoi(std::string(row[3]));
-            p.encoding = row[4] == "nib2"    ? Encoding::NIB2
-                         : row[4] == "nib4"  ? Encoding::NIB4
-                         : row[4] == "ascii" ? Encoding::ASCII
-                                             : Encoding::SEVEN_BIT;
-            p.min = std::stoi(std::string(row[5]));
-            p.max = std::stoi(std::string(row[6]));
-            p.init = row[7].empty() ? 32 : std::stoi(std::string(row[7]));
-            block.parameters.push_back(std::move(p));
-        }
-        for (auto& [id, block] : blocks) {
-            std::sort(block.parameters.begin(), block.parameters.end(),
-                      [](const MapParameter& a, const MapParameter& b) { return a.offset < b.offset; });
-            block.covers.assign(static_cast<std::size_t>(block.size), -1);
-            for (std::size_t i = 0; i < block.parameters.size(); ++i)
-                for (int k = 0; k < block.parameters[i].size; ++k) {
-                    const int at = block.parameters[i].offset + k;
-                    if (at < block.size) block.covers[static_cast<std::size_t>(at)] = static_cast<int>(i);
+        for (const auto& d : ToneTypeDescriptions())
+            for (int part = 0; part < 16; ++part) {
+                // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
+                const std::string prefix = "Temporary Tone (Studio Mode Part " + std::to_string(part + 1) + ") / " +
+                                           std::string(d.area) + " / ";
+                for (const auto* p : ParameterTable::Get().PlacementsUnder(prefix)) {
+                    const std::string_view label = p->path.substr(prefix.size());
+                    tones[{d.simple, part}].push_back({std::string(p->block), ParameterTable::Linear(p->address),
+                                                       QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))});
                 }
-        }
-        for (const auto& row : data::ParseTsv(data::kAddressTreeTsv)) {
-            if (row.size() < 3) continue;
-            // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
-            const std::string_view description = row[2];
-            constexpr std::string_view kPart = "(Studio Mode Part ";
-            const auto at = description.find(kPart);
-            if (at == std::string_view::npos) continue;
-            const int part = std::stoi(std::string(description.substr(at + kPart.size()))) - 1;
-            for (const auto type :
-                 {core::SimpleToneTypes::PCM_SYNTH_TONE, core::SimpleToneTypes::PCM_DRUM_KIT,
-                  core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE, core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE,
-                  core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT}) {
-                const std::string area = " / " + std::string(ToneAreaName(type)) + " / ";
-                const auto areaAt = description.find(area);
-                if (areaAt == std::string_view::npos) continue;
-                const std::string_view label = description.substr(areaAt + area.size());
-                tones[{type, part}].push_back(
-                    {std::string(row[1]), LinearOf(row[0]),
-                     QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))});
             }
-        }
-        for (auto& [key, list] : tones)
-            std::sort(list.begin(), list.end(), [](const Placement& a, const Placement& b) { return a.address < b.address; });
     }
 
-    std::map<std::string, MapBlock> blocks;
     std::map<std::pair<core::SimpleToneTypes, int>, std::vector<Placement>> tones;
 };
 
@@ -316,8 +236,8 @@ std::vector<std::uint8_t> InitialBytes(const MapParameter& p) {
     switch (p.encoding) {
         case Encoding::SEVEN_BIT: bytes[0] = static_cast<std::uint8_t>(p.init); break;
         case Encoding::ASCII: std::fill(bytes.begin(), bytes.end(), std::uint8_t{' '}); break;
-        case Encoding::NIB2:
-        case Encoding::NIB4:
+        case Encoding::NIBBLES2:
+        case Encoding::NIBBLES4:
             for (int k = 0; k < p.size; ++k)
                 bytes[static_cast<std::size_t>(p.size - 1 - k)] = static_cast<std::uint8_t>((p.init >> (4 * k)) & 0x0F);
             break;
@@ -358,8 +278,8 @@ void CheckBlock(ToneBlockImage& block, const MapBlock& map, QStringList& faults)
                         break;
                     }
                 break;
-            case Encoding::NIB2:
-            case Encoding::NIB4: {
+            case Encoding::NIBBLES2:
+            case Encoding::NIBBLES4: {
                 int value = 0;
                 bool nibbles = true;
                 for (int k = 0; k < p.size; ++k) {
@@ -385,8 +305,8 @@ void CheckSnAcousticModify(const ToneBlockImage& block, QStringList& faults) {
     const MapBlock* map = ModuleMap::Get().Block(block.blockId);
     if (instrument == nullptr || map == nullptr) return;
     const auto mapName = [&](std::size_t at) {
-        const int i = at < map->covers.size() ? map->covers[at] : -1;
-        return i >= 0 ? Latin(map->parameters[static_cast<std::size_t>(i)].name) : QString::number(at, 16);
+        const MapParameter* covering = map->Covering(static_cast<int>(at));
+        return covering ? Latin(covering->name) : QString::number(at, 16);
     };
     for (std::size_t n = 0; n < instrument->modify.size(); ++n) {
         const auto& range = instrument->modify[n];
@@ -656,7 +576,7 @@ std::vector<core::Bytes> ImageMessages(const ToneImage& image) {
             std::vector<std::uint8_t> data;
             for (int k = runStart; k < runEnd; ++k)
                 // Bytes between parameters are reserved: whatever a record keeps there, the module gets 0.
-                data.push_back(map->covers[static_cast<std::size_t>(k)] >= 0 ? block.bytes[static_cast<std::size_t>(k)] : 0);
+                data.push_back(map->Covering(k) != nullptr ? block.bytes[static_cast<std::size_t>(k)] : 0);
             messages.push_back(core::SystemExclusiveDT1Message(at, data));
             runStart = runEnd = -1;
         };

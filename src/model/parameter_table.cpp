@@ -140,13 +140,13 @@ ParameterTable::ParameterTable() {
             problems.push_back(p.name);
             continue;
         }
-        if (mfx.slots.size() <= slot) mfx.slots.resize(slot + 1);
-        mfx.slots[slot] = p;
+        if (mfx.rows.size() <= slot) mfx.rows.resize(slot + 1);
+        mfx.rows[slot] = p;
     }
     // The display rules, joined by name: the map's rows and the MFX table's rows are named apart.
     std::vector<MapParameter*> mfxByName;
     for (auto& mfx : mfxTypes)
-        for (auto& slot : mfx.slots) mfxByName.push_back(&slot);
+        for (auto& slot : mfx.rows) mfxByName.push_back(&slot);
     const auto byName = [](const MapParameter* a, const MapParameter* b) { return a->name < b->name; };
     std::sort(mfxByName.begin(), mfxByName.end(), byName);
     for (const auto& row : data::ParseTsv(data::kValueTextsTsv)) {
@@ -170,7 +170,7 @@ ParameterTable::ParameterTable() {
 }
 
 const MfxType* ParameterTable::Mfx(int type) const {
-    if (type < 0 || type >= static_cast<int>(mfxTypes.size()) || mfxTypes[static_cast<std::size_t>(type)].slots.empty())
+    if (type < 0 || type >= static_cast<int>(mfxTypes.size()) || mfxTypes[static_cast<std::size_t>(type)].rows.empty())
         return nullptr;
     return &mfxTypes[static_cast<std::size_t>(type)];
 }

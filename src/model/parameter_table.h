@@ -39,7 +39,7 @@ struct MapParameter {
 struct MfxType {
     int number = 0;
     std::string_view name;  // "THRU", "EQUALIZER", ...
-    std::vector<MapParameter> slots;  // by slot
+    std::vector<MapParameter> rows;  // by slot
 };
 
 struct MapBlock {

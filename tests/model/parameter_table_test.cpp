@@ -88,15 +88,15 @@ TEST(ParameterTable, HoldsEveryMfxTypeAndTheDisplayRules) {
     for (int type = 0; type < 68; ++type) {
         const MfxType* mfx = T().Mfx(type);
         ASSERT_NE(mfx, nullptr) << type;
-        EXPECT_GE(mfx->slots.size(), 4u) << "the four control assigns";
-        EXPECT_EQ(mfx->slots[0].offset, 0x0D);
+        EXPECT_GE(mfx->rows.size(), 4u) << "the four control assigns";
+        EXPECT_EQ(mfx->rows[0].offset, 0x0D);
     }
     EXPECT_EQ(T().Mfx(68), nullptr);
     EXPECT_EQ(T().Mfx(-1), nullptr);
     // The chorus-family pre-delay: 126 texts from "0.0 [msec]".
     const MfxType* chorusDelay = T().Mfx(22);
     ASSERT_NE(chorusDelay, nullptr);
-    const MapParameter& preDelay = chorusDelay->slots[6];
+    const MapParameter& preDelay = chorusDelay->rows[6];
     EXPECT_EQ(preDelay.name, "MFX_STCHO_DLY");
     EXPECT_EQ(preDelay.offset, 0x19);
     EXPECT_EQ(preDelay.size, 4);
