@@ -7,9 +7,13 @@
 #include "editor/change_table.h"
 #include "editor/edit_state.h"
 #include "editor/page_spec.h"
-#include "editor/sn_acoustic_instruments.h"
+#include "model/sn_acoustic_instruments.h"
 
 namespace velmora::editor {
+
+using model::ModifyRange;
+using model::SnAcousticInstrument;
+using model::SnAcousticInstruments;
 
 inline constexpr const char* SNA_BANK_SELECTOR = "cbEditTone_SuperNATURALAcousticTone_Instrument_Bank";
 inline constexpr const char* SNA_INSTRUMENT_SELECTOR = "cbEditTone_SuperNATURALAcousticTone_Instrument_InstNumber";

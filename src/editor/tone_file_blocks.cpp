@@ -4,7 +4,7 @@
 #include "editor/kit/tone_type.h"
 #include "editor/parameter_map.h"
 #include "model/parameter_table.h"
-#include "editor/sn_acoustic_instruments.h"
+#include "model/sn_acoustic_instruments.h"
 
 #include <QObject>
 
@@ -300,8 +300,8 @@ void CheckBlock(ToneBlockImage& block, const MapBlock& map, QStringList& faults)
 void CheckSnAcousticModify(const ToneBlockImage& block, QStringList& faults) {
     constexpr std::size_t kInstrumentLsb = 0x20, kInstrumentNumber = 0x21, kFirstModify = 0x22;
     if (block.bytes.size() < kFirstModify + 32) return;
-    const SnAcousticInstrument* instrument =
-        SnAcousticInstruments::Get().Find(block.bytes[kInstrumentLsb], block.bytes[kInstrumentNumber]);
+    const model::SnAcousticInstrument* instrument =
+        model::SnAcousticInstruments::Get().Find(block.bytes[kInstrumentLsb], block.bytes[kInstrumentNumber]);
     const MapBlock* map = ModuleMap::Get().Block(block.blockId);
     if (instrument == nullptr || map == nullptr) return;
     const auto mapName = [&](std::size_t at) {

@@ -1,4 +1,4 @@
-#include "editor/sn_acoustic_instruments.h"
+#include "model/sn_acoustic_instruments.h"
 
 #include "data/data_files.h"
 #include "data/tsv.h"
@@ -8,7 +8,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace velmora::editor {
+namespace velmora::model {
 
 namespace {
 
@@ -55,7 +55,7 @@ const SnAcousticInstruments& SnAcousticInstruments::Get() {
 }
 
 SnAcousticInstruments::SnAcousticInstruments() {
-    banks = model::SuperNaturalAcousticInstrumentList().Banks;
+    banks = SuperNaturalAcousticInstrumentList().Banks;
     // inst_variation inst_number instrument mono_poly set modify_param offset name min max init description
     for (const auto& f : data::ParseTsv(data::kSnAcousticModifyTsv)) {
         if (f.size() < 11) throw std::logic_error("SN-A modify table: short row");
@@ -105,7 +105,7 @@ std::vector<const SnAcousticInstrument*> SnAcousticInstruments::OfBank(std::stri
     return list;
 }
 
-const model::SuperNATURALAcousticToneVariation* SnAcousticInstruments::VariationOf(
+const SuperNATURALAcousticToneVariation* SnAcousticInstruments::VariationOf(
     const SnAcousticInstrument& instrument) const {
     // By number, not by name: a user tone or a renamed tone keeps its instrument's variations.
     for (const auto& row : variations.SuperNATURALAcousticToneVariation)
@@ -113,4 +113,4 @@ const model::SuperNATURALAcousticToneVariation* SnAcousticInstruments::Variation
     return nullptr;
 }
 
-}  // namespace velmora::editor
+}  // namespace velmora::model

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora::editor {
+namespace velmora::model {
 
 struct ModifyRange {
     int min = 0, max = 127, init = 0;
@@ -46,13 +46,13 @@ public:
     // The banks in the selector's order.
     const std::vector<std::string>& Banks() const { return banks; }
     // The variation row of an instrument (by its bank and number in the bank), or nullptr.
-    const model::SuperNATURALAcousticToneVariation* VariationOf(const SnAcousticInstrument& instrument) const;
+    const SuperNATURALAcousticToneVariation* VariationOf(const SnAcousticInstrument& instrument) const;
 
 private:
     SnAcousticInstruments();
     std::vector<SnAcousticInstrument> all;
     std::vector<std::string> banks;
-    model::SuperNATURALAcousticToneVariations variations;
+    SuperNATURALAcousticToneVariations variations;
 };
 
-}  // namespace velmora::editor
+}  // namespace velmora::model
