@@ -1,5 +1,7 @@
 #include "surround/motional_surround.h"
 
+#include "core/save_file.h"
+
 #include "core/common_state.h"
 #include "core/midi.h"
 
@@ -7,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -364,10 +365,10 @@ void MotionalSurround::btnSave_Click() {
 void MotionalSurround::WriteLayout(const QString& path) {
     // Built now, after the choice: the arrangement may have changed while the picker was open.
     const QByteArray bytes = MakeSaveString().toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    // The one safe save: a buffered QSaveFile of its own would not learn of a short write on a full
+    // disk, commit the cut file over the old one and report success.
+    QString reason;
+    if (!core::SaveFileWhole(path, bytes, &reason)) {
         Tell(tr("The layout could not be saved to \"%1\".\n\n%2").arg(path, reason));
         return;
     }

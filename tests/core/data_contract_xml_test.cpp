@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -119,6 +122,8 @@ TEST(SaveFileWhole, ReplacesTheFileOrLeavesTheOldOneByteIdentical) {
     const bool saved = SaveFileWhole(path, QByteArray(4096, 'x'), &error);
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(saved);
+    // The system's own reason, as a full disk gives "No space left on device".
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_EQ(in.readAll(), QByteArray("new contents\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("file.xml")});

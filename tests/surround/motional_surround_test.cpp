@@ -17,6 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 namespace velmora::surround {
 namespace {
 
@@ -344,6 +350,32 @@ TEST_F(SurroundFiles, SaveWritesTheArrangementAsUtf8WithoutALineEnd) {
     EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("could not be saved")));
     EXPECT_EQ(settings.writes, writes);
     EXPECT_TRUE(Module().received.empty());
+}
+
+TEST_F(SurroundFiles, ASaveThatFailsHalfWayLeavesTheOldFileAndSaysWhy) {
+    Open();
+    const QString path = PathOf(QStringLiteral("layout.mss"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's old layout");
+    }
+    // A full disk as root meets it: the file-size limit cuts the write short.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    picker.paths = {path};
+    page->btnSave->click();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(Read(QStringLiteral("layout.mss")), QByteArray("the user's old layout"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("could not be saved")));
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_FALSE(page->tbStatus->text().contains(QStringLiteral("saved"))) << page->tbStatus->text().toStdString();
+    EXPECT_TRUE(Module().rejected.empty());
 }
 
 TEST_F(SurroundFiles, LoadTakesTheFirstLineAndSendsNothing) {
