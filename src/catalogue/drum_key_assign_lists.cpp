@@ -1,5 +1,7 @@
 #include "catalogue/drum_key_assign_lists.h"
 
+#include "core/ascii_case.h"
+
 #include "data/data_files.h"
 #include "data/tsv.h"
 
@@ -12,12 +14,6 @@ namespace {
 
 bool EndsWith(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 // Settings strings and files use control characters as separators: names from the module keep
@@ -72,7 +68,7 @@ std::optional<std::vector<std::string>> DrumKeyAssignLists::KeyboardNameList(std
                                                                               std::string_view kitName) const {
     int chosen = -1;
     if (group == SRX01_GROUP && !EndsWith(kitName, " Menu")) {
-        const std::string lower = Lower(kitName);
+        const std::string lower = core::AsciiLower(kitName);
         for (std::size_t r = 1; r < ToneNames.size() && chosen < 0; ++r) {
             const auto& row = ToneNames[r];
             if (row.size() < 2 || row[0] != group) continue;

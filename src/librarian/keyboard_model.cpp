@@ -8,8 +8,9 @@ namespace {
 
 std::uint8_t ClampNote(int n) { return static_cast<std::uint8_t>(std::clamp(n, 0, 127)); }
 
+// 1-127: a note on with velocity 0 is a note off, so a press at a key's top edge would play nothing.
 std::uint8_t Velocity(double value) {
-    if (!(value > 0)) return 0;  // also NaN from a picture of no height
+    if (!(value > 1)) return 1;  // also NaN from a picture of no height
     return static_cast<std::uint8_t>(std::min(127.0, std::trunc(value)));
 }
 

@@ -1,21 +1,16 @@
 #include "librarian/tone_browser.h"
 
+#include "core/ascii_case.h"
+
 #include <QCollatorSortKey>
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace velmora::librarian {
 namespace {
 
 using catalogue::ToneColumn;
-
-std::string Lower(const std::string& s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Rows sorted by one column in the collator's order; equal keys keep catalogue order.
 std::vector<int> SortedBy(const catalogue::ToneTable& tones, ToneColumn column, const QCollator& collator) {
@@ -58,7 +53,7 @@ void ToneBrowser::Refresh() {
         }
         lowerNames.clear();
         lowerNames.reserve(static_cast<std::size_t>(tones.size()));
-        for (int i = 0; i < tones.size(); ++i) lowerNames.push_back(Lower(tones[i][catalogue::NAME]));
+        for (int i = 0; i < tones.size(); ++i) lowerNames.push_back(core::AsciiLower(tones[i][catalogue::NAME]));
         indexedTones = tones.size();
     }
     if (indexedKits != drums.ToneNames.size()) {
@@ -66,7 +61,7 @@ void ToneBrowser::Refresh() {
         for (std::size_t r = indexedKits; r < drums.ToneNames.size(); ++r) {
             auto& lowered = lowerKeyNames[r];
             lowered.clear();
-            for (const auto& name : drums.ToneNames[r]) lowered.push_back(Lower(name));
+            for (const auto& name : drums.ToneNames[r]) lowered.push_back(core::AsciiLower(name));
         }
         indexedKits = drums.ToneNames.size();
     }
@@ -110,7 +105,7 @@ std::vector<ToneEntry> ToneBrowser::ToneNames(const QString& group, const QStrin
 std::vector<SearchLine> ToneBrowser::Search(const QString& text, bool user, bool preset) {
     Refresh();
     std::vector<SearchLine> out;
-    const std::string needle = Lower(text.toStdString());
+    const std::string needle = core::AsciiLower(text.toStdString());
     out.push_back({SearchLine::TONES_HEADER, SEARCH_TONES_HEADER});
     const int n = tones.size();
     for (int i = 0; i < n; ++i) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace velmora::librarian {
 namespace {
 
@@ -94,9 +96,10 @@ TEST(Keyboard, PositionGivesNoteAndVelocity) {
         {616.9, 90, 0, 96, 98},   // right edge: white key 35
         {616.9, 90, 12, 108, 98},  // highest key
         {0, 90, -36, 0, 98},      // lowest key
-        {250, 0, 0, 61, 0},       // the very top: velocity 0
+        {250, 0, 0, 61, 1},       // the very top: the softest note, never a note off
         {-50, 200, 0, 36, 126},   // outside the picture: its nearest edge
-        {5000, -10, 0, 96, 0},
+        {5000, -10, 0, 96, 1},
+        {250, 0.4, 0, 61, 1},  // just below the top edge
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " t" << c.transpose);
@@ -227,6 +230,28 @@ TEST_F(Browser, SearchFindsTonesAndDrumSoundsUnderTheFilter) {
     EXPECT_EQ(drumsFound[0].name, "1-24 Drum Kit");
     EXPECT_EQ(drumsFound[0].key, 39);
     EXPECT_EQ(lines.back().kind == SearchLine::DRUMS_HEADER || only(lines, SearchLine::DRUMS_HEADER).size() == 1, true);
+}
+
+// Names are ASCII and fold their case alone: under a Turkish locale the C library does not fold "I"
+// to "i", so a search for "PIANO" would miss every piano and "KIT" every kit.
+TEST_F(Browser, SearchFoldsCaseTheSameUnderATurkishLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr) << "scripts/install-deps generates this locale";
+    const auto tones = [&](const char* text) {
+        std::size_t n = 0;
+        for (const auto& l : browser.Search(text, true, true)) n += l.kind == SearchLine::TONE;
+        return n;
+    };
+    const std::size_t pianos = tones("piano"), kits = tones("kit");
+    const std::size_t upperPianos = tones("PIANO"), upperKits = tones("KIT");
+    catalogue::DrumKeyAssignLists lists;
+    const auto names = lists.KeyboardNameList("SRX-01: Dynamic Drum Kits", "STANDARD KIT");
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_GT(pianos, 0u);
+    EXPECT_EQ(upperPianos, pianos);
+    EXPECT_GT(kits, 0u);
+    EXPECT_EQ(upperKits, kits);
+    EXPECT_TRUE(names.has_value()) << "a kit named in capitals finds its key names";
 }
 
 }  // namespace
