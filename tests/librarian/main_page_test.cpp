@@ -740,6 +740,7 @@ TEST_F(MainPageTest, APortThatFailsToOpenIsSaidAndTheOldOneIsNotShownAsWorking) 
         }
         EXPECT_EQ(selector->currentText(), "Busy Port") << "the choice is shown, not the old port";
         EXPECT_FALSE(settings.Contains(key));
+        if (output) Shot("main-page-port-failed");
         test::RunFor(50);
         EXPECT_TRUE(page->tbStatus->text().contains("could not be opened")) << "nothing says it is connected";
 
