@@ -45,6 +45,45 @@ public:
     std::string name;
     int generation;
 };
+
+// Another device's output: it takes every message and keeps it in the backend's log.
+class Elsewhere : public platform::MidiOut {
+public:
+    Elsewhere(std::vector<std::pair<std::string, platform::MidiMessage>>& log, std::string name)
+        : log(&log), name(std::move(name)) {}
+    bool Send(std::span<const std::uint8_t> message) override {
+        if (log == nullptr) {
+            lastError = "The MIDI output port is closed.";
+            return false;
+        }
+        log->emplace_back(name, platform::MidiMessage(message.begin(), message.end()));
+        return true;
+    }
+    std::string Name() const override { return name; }
+    void Close() override { log = nullptr; }
+    bool IsOpen() const override { return log != nullptr; }
+
+private:
+    std::vector<std::pair<std::string, platform::MidiMessage>>* log;
+    std::string name;
+};
+
+// Another device's input, which stays silent.
+class Silent : public platform::MidiIn {
+public:
+    explicit Silent(std::string name) : name(std::move(name)) {}
+    std::string Name() const override { return name; }
+    void Close() override { open = false; }
+    bool IsOpen() const override { return open; }
+
+private:
+    std::string name;
+    bool open = true;
+};
+
+bool Lists(const std::vector<platform::PortInfo>& ports, const platform::PortInfo& port) {
+    return std::any_of(ports.begin(), ports.end(), [&](const platform::PortInfo& p) { return p.id == port.id; });
+}
 }  // namespace
 
 SimBackend::SimBackend(std::string portName)
@@ -80,6 +119,7 @@ std::vector<platform::PortInfo> SimBackend::ListPorts(platform::PortDirection di
 }
 
 std::unique_ptr<platform::MidiOut> SimBackend::OpenOutput(const platform::PortInfo& port) {
+    if (port.id != portName && Lists(extraOutputs, port)) return std::make_unique<Elsewhere>(sentElsewhere, port.name);
     if (!pluggedIn || port.id != portName) {
         lastError = "No such MIDI output port: " + port.name;
         return nullptr;
@@ -88,6 +128,7 @@ std::unique_ptr<platform::MidiOut> SimBackend::OpenOutput(const platform::PortIn
 }
 
 std::unique_ptr<platform::MidiIn> SimBackend::OpenInput(const platform::PortInfo& port) {
+    if (port.id != portName && Lists(extraInputs, port)) return std::make_unique<Silent>(port.name);
     if (!pluggedIn || port.id != portName) {
         lastError = "No such MIDI input port: " + port.name;
         return nullptr;

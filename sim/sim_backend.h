@@ -1,13 +1,18 @@
 #pragma once
-// An in-process MIDI backend whose only port pair, "INTEGRA-7", is the simulated module. What the
+// An in-process MIDI backend whose port pair, "INTEGRA-7", is the simulated module. What the
 // program sends reaches the module at once; the module's replies come back on the input port
 // through the event loop, after the link's modelled time and faults (sim_link.h), as they would
-// from a driver thread. The module keeps the wire log.
+// from a driver thread. The module keeps the wire log. Extra ports stand for other devices: one
+// whose id is the module's port name leads to the module (a MIDI interface it hangs on); any other
+// opens as a port that leads nowhere, so the module never sees what goes there.
 #include "platform/midi_port.h"
 #include "sim/sim_link.h"
 #include "sim/simulated_module.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora::sim {
 
@@ -30,9 +35,11 @@ public:
     // wire are lost. Plugging in again lists the ports anew; they must be opened again.
     void SetPluggedIn(bool plugged);
     bool PluggedIn() const { return pluggedIn; }
-    // Other ports to list besides the module's (for port-choice tests).
+    // Other ports to list before the module's (for port-choice tests).
     std::vector<platform::PortInfo> extraOutputs;
     std::vector<platform::PortInfo> extraInputs;
+    // What was sent to extra output ports that lead nowhere: the port's name and the message.
+    std::vector<std::pair<std::string, platform::MidiMessage>> sentElsewhere;
 
     // Called by the output port: hands the message to the module and queues its replies. False
     // when the module is unplugged.

@@ -24,15 +24,32 @@ std::vector<std::string> Names(const std::vector<platform::PortInfo>& ports) {
     return names;
 }
 
+// The preferred port when it is listed; when it is not, or does not open, the module's port by the
+// name rule (a remembered interface may be busy while the module is plugged in directly).
+template <typename Port, typename Open>
+std::unique_ptr<Port> OpenFirst(const std::vector<platform::PortInfo>& ports, const std::string& preferredName,
+                                const std::string& deviceName, Open open) {
+    const auto names = Names(ports);
+    const int first = IndexOfPortToOpen(names, preferredName, deviceName);
+    if (first < 0) return nullptr;
+    if (auto port = open(ports[static_cast<std::size_t>(first)])) return port;
+    const int byName = IndexOfModulePort(names, deviceName);
+    if (byName < 0 || byName == first) return nullptr;
+    return open(ports[static_cast<std::size_t>(byName)]);
+}
+
 }  // namespace
 
 MIDI::MIDI(platform::MidiBackend& backend, QComboBox* OutputDeviceSelector, QComboBox* InputDeviceSelector,
-           int outChannel, int inChannel, int portPollMs, std::string deviceName)
-    : backend(backend), deviceName(std::move(deviceName)) {
+           int outChannel, int inChannel, int portPollMs, std::string deviceName, PreferredPorts preferred)
+    : backend(backend), deviceName(std::move(deviceName)), preferred(std::move(preferred)) {
     midiOutputDeviceWatcher = std::make_unique<MidiDeviceWatcher>(backend, platform::PortDirection::OUTPUT,
                                                                   OutputDeviceSelector, portPollMs);
     midiInputDeviceWatcher = std::make_unique<MidiDeviceWatcher>(backend, platform::PortDirection::INPUT,
                                                                  InputDeviceSelector, portPollMs);
+    // Until the opening step has run, the selectors show the port it will try first.
+    midiOutputDeviceWatcher->ShowPort(this->preferred.output);
+    midiInputDeviceWatcher->ShowPort(this->preferred.input);
     midiOutputDeviceWatcher->StartWatcher();
     midiInputDeviceWatcher->StartWatcher();
     SetMidiOutPortChannel(outChannel);
@@ -61,24 +78,30 @@ bool MIDI::SetMidiInPortChannel(int channel) {
 }
 
 void MIDI::Init() {
-    if (!midiOutPort) {
-        const auto outs = backend.ListPorts(platform::PortDirection::OUTPUT);
-        const int i = IndexOfModulePort(Names(outs), deviceName);
-        if (i >= 0) {
-            midiOutPort = backend.OpenOutput(outs[static_cast<std::size_t>(i)]);
-            if (!midiOutPort) lastError = backend.LastError();
-        }
-    }
-    if (!midiInPort) {
-        const auto ins = backend.ListPorts(platform::PortDirection::INPUT);
-        const int i = IndexOfModulePort(Names(ins), deviceName);
-        if (i >= 0) {
-            midiInPort = backend.OpenInput(ins[static_cast<std::size_t>(i)]);
-            if (!midiInPort) lastError = backend.LastError();
-        }
-    }
+    if (!midiOutPort) midiOutPort = OpenFirstOutput();
+    if (!midiInPort) midiInPort = OpenFirstInput();
+    if (midiOutPort) midiOutputDeviceWatcher->ShowPort(midiOutPort->Name());
+    if (midiInPort) midiInputDeviceWatcher->ShowPort(midiInPort->Name());
     WatchOpenPorts();
     if (BothPortsOpen()) emit PortsOpened();
+}
+
+std::unique_ptr<platform::MidiOut> MIDI::OpenFirstOutput() {
+    return OpenFirst<platform::MidiOut>(backend.ListPorts(platform::PortDirection::OUTPUT), preferred.output, deviceName,
+                                        [this](const platform::PortInfo& p) {
+                                            auto port = backend.OpenOutput(p);
+                                            if (!port) lastError = backend.LastError();
+                                            return port;
+                                        });
+}
+
+std::unique_ptr<platform::MidiIn> MIDI::OpenFirstInput() {
+    return OpenFirst<platform::MidiIn>(backend.ListPorts(platform::PortDirection::INPUT), preferred.input, deviceName,
+                                       [this](const platform::PortInfo& p) {
+                                           auto port = backend.OpenInput(p);
+                                           if (!port) lastError = backend.LastError();
+                                           return port;
+                                       });
 }
 
 void MIDI::WatchOpenPorts() {
@@ -88,25 +111,27 @@ void MIDI::WatchOpenPorts() {
 }
 
 bool MIDI::OpenOutputPort(const platform::PortInfo& port) {
-    auto opened = backend.OpenOutput(port);
-    if (!opened) {
+    midiOutputDeviceWatcher->ShowPort(port.name);
+    if (midiOutPort) midiOutPort->Close();
+    midiOutPort.reset();
+    midiOutPort = backend.OpenOutput(port);
+    if (!midiOutPort) {
         lastError = backend.LastError();
         return false;
     }
-    if (midiOutPort) midiOutPort->Close();
-    midiOutPort = std::move(opened);
     return true;
 }
 
 bool MIDI::OpenInputPort(const platform::PortInfo& port) {
-    auto opened = backend.OpenInput(port);
-    if (!opened) {
+    midiInputDeviceWatcher->ShowPort(port.name);
+    // Handlers attached to the old port are dropped with it; pages attach again to the new one.
+    if (midiInPort) midiInPort->Close();
+    midiInPort.reset();
+    midiInPort = backend.OpenInput(port);
+    if (!midiInPort) {
         lastError = backend.LastError();
         return false;
     }
-    // Handlers attached to the old port are dropped with it; pages attach again to the new one.
-    if (midiInPort) midiInPort->Close();
-    midiInPort = std::move(opened);
     WatchOpenPorts();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The link to the INTEGRA-7: finds and opens its ports by name, keeps the channel the pages send on,
+// The link to the INTEGRA-7: opens the ports the user chose (remembered by the main page) or else
+// finds the module's by name, opens another port the user chooses, keeps the channel the pages send on,
 // owns the two port watchers of the main page's selectors, and sends channel messages and Roland
 // SysEx. Every send happens on the user-interface thread and reports whether it left; nothing
 // throws. Values out of range (channel above 15, data above 127) are refused, not masked.
@@ -18,13 +19,22 @@ class QComboBox;
 
 namespace velmora::core {
 
+// The ports to open first, by name; an empty name or a port that is not listed leaves the choice
+// to the name rule.
+struct PreferredPorts {
+    std::string output;
+    std::string input;
+};
+
 class MIDI : public QObject {
     Q_OBJECT
 public:
-    // Starts both watchers and queues the opening of the ports named deviceName ("INTEGRA-7"): the
-    // constructor returns before they are open; callers wait for both port fields.
+    // Starts both watchers and queues the opening of the preferred ports, or of the ports named
+    // deviceName ("INTEGRA-7") where a preferred one is not listed: the constructor returns before
+    // they are open; callers wait for both port fields.
     MIDI(platform::MidiBackend& backend, QComboBox* OutputDeviceSelector, QComboBox* InputDeviceSelector,
-         int MidiOutPortChannel, int MidiInPortChannel, int portPollMs = 500, std::string deviceName = "INTEGRA-7");
+         int MidiOutPortChannel, int MidiInPortChannel, int portPollMs = 500, std::string deviceName = "INTEGRA-7",
+         PreferredPorts preferred = {});
     ~MIDI() override;
 
     std::unique_ptr<MidiDeviceWatcher> midiOutputDeviceWatcher;
@@ -44,7 +54,9 @@ public:
     void Init();
     // Closes both ports and stops the watchers: suspension, "Try again" and teardown.
     void Close();
-    // Opens another output or input port picked by the user in a selector.
+    // Opens another output or input port picked by the user in a selector. The old port is closed
+    // first (some drivers give a device to one client at a time), so a port that fails to open
+    // leaves none open in that direction; LastError says why. The selector shows the choice either way.
     bool OpenOutputPort(const platform::PortInfo& port);
     bool OpenInputPort(const platform::PortInfo& port);
 
@@ -84,9 +96,12 @@ signals:
 private:
     bool SendChannelMessage(std::span<const std::uint8_t> message);
     void WatchOpenPorts();
+    std::unique_ptr<platform::MidiOut> OpenFirstOutput();
+    std::unique_ptr<platform::MidiIn> OpenFirstInput();
 
     platform::MidiBackend& backend;
     std::string deviceName;
+    PreferredPorts preferred;
     std::string lastError;
     std::uint64_t messagesSent = 0;
     std::uint64_t bytesSent = 0;

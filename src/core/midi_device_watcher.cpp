@@ -12,6 +12,13 @@ int IndexOfModulePort(const std::vector<std::string>& names, std::string_view de
     return -1;
 }
 
+int IndexOfPortToOpen(const std::vector<std::string>& names, std::string_view preferred, std::string_view deviceName) {
+    if (!preferred.empty())
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == preferred) return static_cast<int>(i);
+    return IndexOfModulePort(names, deviceName);
+}
+
 MidiDeviceWatcher::MidiDeviceWatcher(platform::MidiBackend& backend, platform::PortDirection direction,
                                      QComboBox* portListBox, int pollMs, QObject* parent)
     : QObject(parent), backend(backend), direction(direction), watcher(backend, direction, pollMs), portList(portListBox) {
@@ -54,12 +61,8 @@ void MidiDeviceWatcher::UpdateComboBox() {
         const QSignalBlocker block(portList.data());
         portList->clear();
         if (!deviceInformationCollection.empty()) {
-            std::vector<std::string> names;
-            for (const auto& p : deviceInformationCollection) {
-                names.push_back(p.name);
-                portList->addItem(QString::fromStdString(p.name));
-            }
-            portList->setCurrentIndex(IndexOfModulePort(names));
+            for (const auto& p : deviceInformationCollection) portList->addItem(QString::fromStdString(p.name));
+            SelectShownPort();
             portList->setEnabled(true);
         } else {
             portList->addItem(QString::fromUtf8(NO_PORTS_TEXT.data(), static_cast<int>(NO_PORTS_TEXT.size())));
@@ -68,6 +71,22 @@ void MidiDeviceWatcher::UpdateComboBox() {
         }
     }
     emit Refilled();
+}
+
+void MidiDeviceWatcher::ShowPort(std::string name) {
+    shownPort = std::move(name);
+    // A list not filled from these ports yet (a new page's, before the enumeration) is filled later.
+    if (portList.isNull() || deviceInformationCollection.empty() ||
+        portList->count() != static_cast<int>(deviceInformationCollection.size()))
+        return;
+    const QSignalBlocker block(portList.data());
+    SelectShownPort();
+}
+
+void MidiDeviceWatcher::SelectShownPort() {
+    std::vector<std::string> names;
+    for (const auto& p : deviceInformationCollection) names.push_back(p.name);
+    portList->setCurrentIndex(IndexOfPortToOpen(names, shownPort));
 }
 
 }  // namespace velmora::core

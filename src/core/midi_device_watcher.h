@@ -1,7 +1,8 @@
 #pragma once
 // Keeps one port selector list of the main page filled while MIDI devices come and go, and selects
-// the module's port in it: the same port the link opens (the first whose name contains "INTEGRA-7"
-// and not "CTRL"), so the list never shows a port other than the open one.
+// in it the port the link opened or the user chose (the link tells it which), or else the one the
+// link would open (the first whose name contains "INTEGRA-7" and not "CTRL"), so the list never
+// shows a port other than the open one.
 #include "platform/port_watcher.h"
 
 #include <QComboBox>
@@ -20,6 +21,12 @@ inline constexpr std::string_view NO_PORTS_TEXT = "No MIDI ports found";
 // "CTRL" (both case-sensitive), or -1.
 int IndexOfModulePort(const std::vector<std::string>& names, std::string_view deviceName = MODULE_PORT_NAME);
 
+// The index of the port to open or show: the first named exactly `preferred` (a remembered or
+// chosen port; names, not ids, since ids can change between starts), else the module's port by
+// the name rule, else -1. An empty `preferred` names no port.
+int IndexOfPortToOpen(const std::vector<std::string>& names, std::string_view preferred,
+                      std::string_view deviceName = MODULE_PORT_NAME);
+
 class MidiDeviceWatcher : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +43,10 @@ public:
     void SetPortList(QComboBox* portListBox);
     QComboBox* PortList() const { return portList; }
     void UpdateComboBox();
+    // The port the list selects from now on when it is listed (empty: the name rule alone). The
+    // selection moves at once; moving it is not the user choosing a port.
+    void ShowPort(std::string name);
+    const std::string& ShownPort() const { return shownPort; }
     platform::PortWatcher& Watcher() { return watcher; }
 
 signals:
@@ -44,6 +55,7 @@ signals:
 
 private:
     void RequestRefill();
+    void SelectShownPort();
 
     platform::MidiBackend& backend;
     platform::PortDirection direction;
@@ -51,6 +63,7 @@ private:
     QPointer<QComboBox> portList;
     std::vector<platform::PortInfo> deviceInformationCollection;
     bool enumerationCompleted = false;
+    std::string shownPort;
 };
 
 }  // namespace velmora::core

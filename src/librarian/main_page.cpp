@@ -272,7 +272,12 @@ void MainPage::Wire() {
     connect(cbMainPageFilterPreset, &QCheckBox::clicked, this, &MainPage::FilterClicked);
     connect(tbSearch, &QLineEdit::textChanged, this, &MainPage::tbSearch_TextChanged);
     connect(cbChannel, &QComboBox::currentIndexChanged, this, &MainPage::cbChannel_SelectionChanged);
-    connect(midiOutPortComboBox, &QComboBox::currentIndexChanged, this, [this] { followOutputPort = true; });
+    // `activated` comes from the user alone: the watchers filling or refreshing the selectors open
+    // nothing, and choosing the same port again (after it failed) tries it again.
+    connect(midiOutPortComboBox, &QComboBox::activated, this,
+            [this](int index) { PortChosen(platform::PortDirection::OUTPUT, index); });
+    connect(midiInPortComboBox, &QComboBox::activated, this,
+            [this](int index) { PortChosen(platform::PortDirection::INPUT, index); });
     connect(btnSettings, &QPushButton::clicked, this, &MainPage::btnSettings_Click);
     connect(btnPlayStop, &QPushButton::clicked, this, &MainPage::btnPlayStop_Click);
     connect(btnResetVolume, &QPushButton::clicked, this, &MainPage::ResetVolumeButton_Click);
@@ -511,8 +516,15 @@ void MainPage::Waiting(bool wait) {
 
 void MainPage::MakeLink() {
     const int channel = std::max(0, cbChannel->currentIndex());
+    core::PreferredPorts preferred;
+    if (Services().settings != nullptr) {
+        const RememberedPorts remembered = ReadRememberedPorts(*Services().settings);
+        preferred.output = remembered.output.value_or(QString()).toStdString();
+        preferred.input = remembered.input.value_or(QString()).toStdString();
+    }
     commonState->midi = std::make_unique<core::MIDI>(*Services().midiBackend, midiOutPortComboBox, midiInPortComboBox,
-                                                     channel, channel, Services().portPollMs);
+                                                     channel, channel, Services().portPollMs,
+                                                     std::string(core::MODULE_PORT_NAME), std::move(preferred));
 }
 
 void MainPage::InitMidi() {
@@ -565,46 +577,59 @@ void MainPage::AttachReplyHandler() {
             &ModuleRequests::MidiInPort_MessageReceived, Qt::UniqueConnection);
 }
 
-// The input selector steps through its entries until the open input port's id holds the stem of
-// the output port's id (the two ports of one device share it where the system's ids have that form).
-void MainPage::FollowStep() {
-    const auto end = [this] {
-        followOutputPort = false;
-        followingOutputPort = false;
-        waitingForInputPortChange = false;
-    };
-    if (!commonState->midi || !commonState->midi->BothPortsOpen()) return end();
-    const auto idOf = [](core::MidiDeviceWatcher& w, const std::string& name) {
-        for (const auto& p : w.GetDeviceInformationCollection())
-            if (p.name == name) return QString::fromStdString(p.id);
-        return QString();
-    };
+void MainPage::PortChosen(platform::PortDirection direction, int index) {
+    if (leaving || !commonState || !commonState->midi) return;
     auto& midi = *commonState->midi;
-    if (!followingOutputPort) {
-        savedInputPort = midiInPortComboBox->currentIndex();
-        testingInputPortId = 0;
-        const QStringList pieces = idOf(*midi.midiOutputDeviceWatcher, midi.midiOutPort->Name()).split(QLatin1Char('#'));
-        if (pieces.size() < 3) return end();
-        const QStringList parts = pieces[2].split(QLatin1Char('_'));
-        if (parts.size() < 2) return end();
-        outputPortId = parts[0] + QLatin1Char('_') + parts[1];
-        followingOutputPort = true;
-    } else if (!waitingForInputPortChange) {
-        if (testingInputPortId < midiInPortComboBox->count()) {
-            midiInPortComboBox->setCurrentIndex(testingInputPortId);
-            waitingForInputPortChange = true;
-        } else {
-            midiInPortComboBox->setCurrentIndex(savedInputPort);
-            end();
+    const bool output = direction == platform::PortDirection::OUTPUT;
+    const auto ports = (output ? midi.midiOutputDeviceWatcher : midi.midiInputDeviceWatcher)->GetDeviceInformationCollection();
+    QComboBox* selector = output ? midiOutPortComboBox : midiInPortComboBox;
+    // The selector lists the watcher's ports in order; anything else (the "no ports" line) is no port.
+    if (index < 0 || static_cast<std::size_t>(index) >= ports.size() ||
+        selector->itemText(index) != QString::fromStdString(ports[static_cast<std::size_t>(index)].name))
+        return;
+    if (OpenChosenPort(direction, ports[static_cast<std::size_t>(index)]) && output) followOutputPort = true;
+}
+
+bool MainPage::OpenChosenPort(platform::PortDirection direction, const platform::PortInfo& port) {
+    auto& midi = *commonState->midi;
+    const bool output = direction == platform::PortDirection::OUTPUT;
+    const QString name = QString::fromStdString(port.name);
+    const QString kind = output ? tr("output") : tr("input");
+    if (!(output ? midi.OpenOutputPort(port) : midi.OpenInputPort(port))) {
+        SetStatus(tr("The MIDI %1 port \"%2\" could not be opened: %3").arg(kind, name, QString::fromStdString(midi.LastError())));
+        return false;
+    }
+    if (!output) AttachReplyHandler();
+    QString text = tr("The MIDI %1 port \"%2\" is open.").arg(kind, name);
+    if (Services().settings != nullptr &&
+        !Services().settings->SetValue(output ? MIDI_OUTPUT_PORT_SETTING : MIDI_INPUT_PORT_SETTING, name))
+        text += QLatin1Char(' ') + tr("The choice could not be stored; the next start looks for the INTEGRA-7 again.");
+    SetStatus(text);
+    return true;
+}
+
+// After the user chose an output port: where the system's port ids carry a device stem (the third
+// '#' piece's first two '_' pieces, as in "\\?\SWD#MMDEVAPI#MIDII_1234_5678#..."), the input port
+// whose id holds the same stem belongs to the same device and is opened with it.
+void MainPage::FollowStep() {
+    followOutputPort = false;
+    if (!commonState || !commonState->midi || !commonState->midi->midiOutPort) return;
+    auto& midi = *commonState->midi;
+    QString outputId;
+    for (const auto& p : midi.midiOutputDeviceWatcher->GetDeviceInformationCollection())
+        if (p.name == midi.midiOutPort->Name()) {
+            outputId = QString::fromStdString(p.id);
+            break;
         }
-    } else {
-        if (idOf(*midi.midiInputDeviceWatcher, midi.midiInPort->Name()).contains(outputPortId)) {
-            followOutputPort = false;
-            followingOutputPort = false;
-        } else {
-            ++testingInputPortId;
-        }
-        waitingForInputPortChange = false;
+    const QStringList pieces = outputId.split(QLatin1Char('#'));
+    if (pieces.size() < 3) return;
+    const QStringList parts = pieces[2].split(QLatin1Char('_'));
+    if (parts.size() < 2) return;
+    const QString stem = parts[0] + QLatin1Char('_') + parts[1];
+    for (const auto& p : midi.midiInputDeviceWatcher->GetDeviceInformationCollection()) {
+        if (!QString::fromStdString(p.id).contains(stem)) continue;
+        if (!midi.midiInPort || midi.midiInPort->Name() != p.name) OpenChosenPort(platform::PortDirection::INPUT, p);
+        return;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "librarian/keyboard_model.h"
 #include "librarian/module_requests.h"
 #include "librarian/tone_browser.h"
+#include "platform/midi_port.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,13 +82,9 @@ public:
     // Start-up flags of this page object.
     bool initMidi = false;
     bool putBankInClipboard = false;
-    // Port following (the input selector steps through its entries after an output choice).
+    // Set by the user's choice of an output port: the next tick opens the input port of the same
+    // device when the system's port ids show which one that is.
     bool followOutputPort = false;
-    bool followingOutputPort = false;
-    bool waitingForInputPortChange = false;
-    QString outputPortId;
-    int savedInputPort = -1;
-    int testingInputPortId = 0;
 
     static constexpr int TICK_MS = 10;
     static constexpr int PORT_WAIT_STEP_MS = 200;
@@ -123,6 +120,9 @@ private:
     void AttachReplyHandler();
     void Waiting(bool wait);
     void FollowStep();
+    // The user chose the port at `index` of a selector: the link opens it and the settings keep it.
+    void PortChosen(platform::PortDirection direction, int index);
+    bool OpenChosenPort(platform::PortDirection direction, const platform::PortInfo& port);
     void ReadSettings();
     void CheckForVenderDriver();
     void CloseProgram();

@@ -59,8 +59,31 @@ std::optional<bool> CheckedBool(const QVariant& value) {
     return std::nullopt;
 }
 
+std::optional<QString> CheckedPortName(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray) return std::nullopt;
+    const QString name = value.toString();
+    if (name.trimmed().isEmpty()) return std::nullopt;
+    return name;
+}
+
+RememberedPorts ReadRememberedPorts(const platform::Settings& settings) {
+    RememberedPorts out;
+    const auto read = [&](const QString& key, std::optional<QString>& name) {
+        if (!settings.Contains(key)) return;
+        const QVariant value = settings.Value(key);
+        name = CheckedPortName(value);
+        // Blank text remembers no port; anything but text is a damaged setting.
+        if (!name && value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray)
+            out.rejected << QStringLiteral("\"%1\" is not the name of a MIDI port; the INTEGRA-7's port is used.").arg(key);
+    };
+    read(MIDI_OUTPUT_PORT_SETTING, out.output);
+    read(MIDI_INPUT_PORT_SETTING, out.input);
+    return out;
+}
+
 MainPageSettings ReadMainPageSettings(platform::Settings& settings) {
     MainPageSettings out;
+    out.ports = ReadRememberedPorts(settings);
     if (settings.Contains(MIDI_CHANNEL_SETTING)) {
         out.midiChannel = CheckedMidiChannel(settings.Value(MIDI_CHANNEL_SETTING));
         if (!out.midiChannel) out.rejected << QStringLiteral("\"MidiChannel\" is not a part 0-15; part 1 is used.");
@@ -78,6 +101,7 @@ MainPageSettings ReadMainPageSettings(platform::Settings& settings) {
         settings.SetValue(PUT_BANK_IN_CLIPBOARD_SETTING, false);
         out.putBankInClipboard = false;
     }
+    out.rejected << out.ports.rejected;
     return out;
 }
 

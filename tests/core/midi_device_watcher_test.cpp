@@ -28,6 +28,28 @@ TEST(IndexOfModulePort, FirstNameWithTheDeviceNameAndWithoutCtrl) {
     EXPECT_EQ(IndexOfModulePort({}), -1);
 }
 
+TEST(IndexOfPortToOpen, AChosenNameFirstThenTheNameRule) {
+    const struct {
+        std::vector<std::string> names;
+        const char* preferred;
+        int expected;
+    } cases[] = {
+        {{"INTEGRA-7", "UM-ONE"}, "UM-ONE", 1},          // the choice beats the name rule
+        {{"INTEGRA-7 CTRL", "INTEGRA-7"}, "INTEGRA-7 CTRL", 0},  // the user may choose any port
+        {{"UM-ONE", "UM-ONE"}, "UM-ONE", 0},             // the first of equal names
+        {{"UM-ONE 2", "INTEGRA-7"}, "UM-ONE", 1},        // the whole name, not a part of it
+        {{"um-one", "INTEGRA-7"}, "UM-ONE", 1},          // and in its case
+        {{"Midi Through", "INTEGRA-7"}, "Gone", 1},      // gone: the name rule
+        {{"Midi Through", "INTEGRA-7"}, "", 1},          // nothing chosen: the name rule
+        {{"Midi Through"}, "Gone", -1},
+        {{}, "UM-ONE", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preferred);
+        EXPECT_EQ(IndexOfPortToOpen(c.names, c.preferred), c.expected);
+    }
+}
+
 class DeviceWatcher : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_TRUE(sim.Module().rejected.empty()); }
@@ -104,6 +126,28 @@ TEST_F(DeviceWatcher, FillingTheListIsNotTheUserChoosingAPort) {
     MidiDeviceWatcher watcher(sim, PortDirection::OUTPUT, &box, 10000);
     watcher.StartWatcher();
     ASSERT_TRUE(RunUntil([&] { return box.count() > 0; }));
+    EXPECT_EQ(userChoices, 0);
+}
+
+TEST_F(DeviceWatcher, TheShownPortIsSelectedSilentlyAndKeptThroughRefills) {
+    sim.extraOutputs = {{"um", "UM-ONE"}};
+    int userChoices = 0;
+    QObject::connect(&box, &QComboBox::currentIndexChanged, &box, [&] { ++userChoices; });
+    MidiDeviceWatcher watcher(sim, PortDirection::OUTPUT, &box, 10000);
+    watcher.StartWatcher();
+    ASSERT_TRUE(RunUntil([&] { return box.count() == 2; }));
+    EXPECT_EQ(box.currentText(), "INTEGRA-7");
+    watcher.ShowPort("UM-ONE");
+    EXPECT_EQ(box.currentText(), "UM-ONE") << "moved at once";
+    sim.SetPluggedIn(false);
+    watcher.Watcher().PollNow();
+    EXPECT_EQ(Items(box), QStringList{"UM-ONE"});
+    EXPECT_EQ(box.currentText(), "UM-ONE");
+    sim.SetPluggedIn(true);
+    watcher.Watcher().PollNow();
+    EXPECT_EQ(box.currentText(), "UM-ONE") << "the module coming back does not take the selection";
+    watcher.ShowPort("Gone");
+    EXPECT_EQ(box.currentText(), "INTEGRA-7");
     EXPECT_EQ(userChoices, 0);
 }
 

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace velmora::core {
 namespace {
 
@@ -73,6 +78,101 @@ TEST_F(MidiLink, MissingInputPortLeavesOnlyTheOutputOpen) {
     EXPECT_FALSE(link->midiInPort);
     EXPECT_FALSE(opened);
     EXPECT_TRUE(outputOnly.Module().rejected.empty());
+}
+
+TEST_F(MidiLink, RememberedPortsAreOpenedFirstAndTheNameRuleStandsIn) {
+    struct Case {
+        const char* what;
+        std::string preferred;
+        std::set<std::string> refused;
+        std::vector<std::string> opened;  // the names the link tries, in order; the last stays open
+    };
+    const Case cases[] = {
+        {"a listed remembered port", "UM-ONE MIDI 1", {}, {"UM-ONE MIDI 1"}},
+        {"a remembered port that is gone", "Gone Interface", {}, {"INTEGRA-7"}},
+        {"nothing remembered", "", {}, {"INTEGRA-7"}},
+        {"the whole name must match", "UM-ONE", {}, {"INTEGRA-7"}},
+        {"a remembered port that does not open", "UM-ONE MIDI 1", {"UM-ONE MIDI 1"}, {"UM-ONE MIDI 1", "INTEGRA-7"}},
+    };
+    sim.extraOutputs = {{"thru", "Midi Through Port-0"}, {"um-one", "UM-ONE MIDI 1"}};
+    sim.extraInputs = sim.extraOutputs;
+    const auto names = [](const std::vector<PortInfo>& ports) {
+        std::vector<std::string> out;
+        for (const auto& p : ports) out.push_back(p.name);
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingBackend backend(sim);
+        backend.refused = c.refused;
+        auto link = MakeLink(backend, 0, {c.preferred, c.preferred});
+        ASSERT_TRUE(RunUntil([&] { return link->BothPortsOpen(); }));
+        EXPECT_EQ(names(backend.openedOutputs), c.opened);
+        EXPECT_EQ(names(backend.openedInputs), c.opened);
+        EXPECT_EQ(link->midiOutPort->Name(), c.opened.back());
+        EXPECT_EQ(link->midiInPort->Name(), c.opened.back());
+        ASSERT_TRUE(RunUntil([&] { return outputs.count() == 3 && inputs.count() == 3; }));
+        EXPECT_EQ(outputs.currentText().toStdString(), c.opened.back()) << "the selector shows the open port";
+        EXPECT_EQ(inputs.currentText().toStdString(), c.opened.back());
+    }
+    EXPECT_TRUE(Received().empty()) << "opening sends nothing";
+}
+
+TEST_F(MidiLink, AChosenPortReplacesTheOpenOneAndAFailedChoiceLeavesNoneOpen) {
+    const PortInfo interface{"um-one", "UM-ONE MIDI 1"};
+    const PortInfo busy{"busy", "Busy Port"};
+    const PortInfo module{"INTEGRA-7", "INTEGRA-7"};
+    sim.extraOutputs = {interface, busy};
+    sim.extraInputs = {interface, busy};
+    RecordingBackend backend(sim);
+    backend.refused = {busy.name};
+    auto link = MakeLink(backend);
+    ASSERT_TRUE(RunUntil([&] { return link->BothPortsOpen() && outputs.count() == 3; }));
+
+    // Output: what is sent goes to the chosen port, not to the module.
+    ASSERT_TRUE(link->OpenOutputPort(interface));
+    EXPECT_EQ(link->midiOutPort->Name(), interface.name);
+    EXPECT_EQ(outputs.currentText().toStdString(), interface.name);
+    ASSERT_TRUE(link->NoteOn(0, 60, 100));
+    EXPECT_TRUE(Received().empty());
+    ASSERT_EQ(sim.sentElsewhere.size(), 1u);
+    EXPECT_EQ(sim.sentElsewhere[0], (std::pair<std::string, MidiMessage>{interface.name, {0x90, 60, 100}}));
+
+    // Input: the module's replies reach only an input port that leads from it.
+    ASSERT_TRUE(link->OpenOutputPort(module));
+    ASSERT_TRUE(link->OpenInputPort(interface));
+    EXPECT_EQ(inputs.currentText().toStdString(), interface.name);
+    int replies = 0;
+    QObject context;
+    const auto listen = [&] {
+        QObject::connect(link->midiInPort.get(), &platform::MidiIn::MessageReceived, &context, [&] { ++replies; });
+    };
+    listen();
+    const std::uint8_t address[4] = {0x01, 0x00, 0x00, 0x00};
+    const std::uint8_t size[4] = {0x00, 0x00, 0x00, 0x01};
+    ASSERT_TRUE(link->SendSystemExclusive(MIDI::SystemExclusiveRQ1Message(address, size)));
+    RunFor(50);
+    EXPECT_EQ(replies, 0);
+    ASSERT_TRUE(link->OpenInputPort(module));
+    listen();
+    ASSERT_TRUE(link->SendSystemExclusive(MIDI::SystemExclusiveRQ1Message(address, size)));
+    EXPECT_TRUE(RunUntil([&] { return replies == 1; }));
+
+    // A port that does not open: the old one is gone too, the selector shows the choice, and the
+    // reason is kept.
+    ASSERT_FALSE(link->OpenOutputPort(busy));
+    EXPECT_FALSE(link->midiOutPort);
+    EXPECT_FALSE(link->BothPortsOpen());
+    EXPECT_NE(link->LastError().find("Busy Port"), std::string::npos) << link->LastError();
+    EXPECT_EQ(outputs.currentText().toStdString(), busy.name);
+    EXPECT_FALSE(link->NoteOn(0, 60, 100));
+    ASSERT_FALSE(link->OpenInputPort(busy));
+    EXPECT_FALSE(link->midiInPort);
+    EXPECT_EQ(inputs.currentText().toStdString(), busy.name);
+    // Choosing a working port again recovers.
+    ASSERT_TRUE(link->OpenOutputPort(module));
+    ASSERT_TRUE(link->OpenInputPort(module));
+    EXPECT_TRUE(link->BothPortsOpen());
 }
 
 TEST_F(MidiLink, ChannelMessagesGoOutAsTheirBytes) {

@@ -59,6 +59,44 @@ TEST(MainPageSettings, FirstStartWritesTheClipboardChoiceAsFalse) {
     EXPECT_EQ(s.Value(PUT_BANK_IN_CLIPBOARD_SETTING), QVariant(false));
 }
 
+TEST(MainPageSettings, RememberedPortsAreTextKeptAsStoredAndAnythingElseIsReported) {
+    const struct {
+        const char* what;
+        QVariant stored;  // invalid: not stored at all
+        std::optional<QString> expected;
+        bool reported;
+    } cases[] = {
+        {"a name", QStringLiteral("UM-ONE MIDI 1"), QStringLiteral("UM-ONE MIDI 1"), false},
+        {"spaces are part of the name", QStringLiteral(" UM-ONE "), QStringLiteral(" UM-ONE "), false},
+        {"bytes from an ini file", QByteArray("INTEGRA-7"), QStringLiteral("INTEGRA-7"), false},
+        {"not stored", QVariant(), std::nullopt, false},
+        {"blank text remembers nothing", QStringLiteral("  "), std::nullopt, false},
+        {"a number", 3, std::nullopt, true},
+        {"a list", QStringList{QStringLiteral("INTEGRA-7")}, std::nullopt, true},
+        {"a truth value", true, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::MemorySettings s;
+        if (c.stored.isValid()) {
+            s.values[MIDI_OUTPUT_PORT_SETTING] = c.stored;
+            s.values[MIDI_INPUT_PORT_SETTING] = c.stored;
+        }
+        const auto ports = ReadRememberedPorts(s);
+        EXPECT_EQ(ports.output, c.expected);
+        EXPECT_EQ(ports.input, c.expected);
+        EXPECT_EQ(ports.rejected.size(), c.reported ? 2 : 0);
+        const auto all = ReadMainPageSettings(s);
+        EXPECT_EQ(all.ports.output, c.expected);
+        for (const QString& key : {MIDI_OUTPUT_PORT_SETTING, MIDI_INPUT_PORT_SETTING})
+            EXPECT_EQ(all.rejected.filter(QLatin1Char('"') + key + QLatin1Char('"')).size(), c.reported ? 1 : 0);
+        if (c.stored.isValid()) {
+            EXPECT_EQ(s.Value(MIDI_OUTPUT_PORT_SETTING), c.stored) << "reading loses nothing";
+            EXPECT_EQ(s.Value(MIDI_INPUT_PORT_SETTING), c.stored);
+        }
+    }
+}
+
 TEST(VenderDriver, MatchesNameIdAndEnabledStateOnly) {
     using platform::SoundDevice;
     EXPECT_EQ(FindVenderDriver({}), -1);

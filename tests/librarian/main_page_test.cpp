@@ -9,12 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace velmora::librarian {
 namespace {
@@ -43,18 +47,29 @@ private:
 };
 
 // The simulated module, whose input port can be hidden (a link then opens the output alone), and
-// which records whether every output port it opened was given back.
+// which records whether every output port it opened was given back. Ports named in `refused` are
+// listed but do not open, as when another program holds them.
 class PortsBackend : public sim::SimBackend {
 public:
     bool inputHidden = false;
     std::vector<std::shared_ptr<bool>> outputsGivenBack;  // one per output opened, in order
     int openedWhileAnotherWasOpen = 0;
+    int inputsOpened = 0;
+    std::set<std::string> refused;
 
     std::vector<platform::PortInfo> ListPorts(platform::PortDirection direction) override {
         if (inputHidden && direction == platform::PortDirection::INPUT) return {};
         return SimBackend::ListPorts(direction);
     }
+    std::string LastError() const override { return refusal.empty() ? SimBackend::LastError() : refusal; }
+    std::unique_ptr<platform::MidiIn> OpenInput(const platform::PortInfo& port) override {
+        if (Refuses(port)) return nullptr;
+        auto opened = SimBackend::OpenInput(port);
+        if (opened) ++inputsOpened;
+        return opened;
+    }
     std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
+        if (Refuses(port)) return nullptr;
         auto opened = SimBackend::OpenOutput(port);
         if (!opened) return opened;
         for (const auto& earlier : outputsGivenBack)
@@ -62,6 +77,13 @@ public:
         outputsGivenBack.push_back(std::make_shared<bool>(false));
         return std::make_unique<RecordedOutput>(std::move(opened), outputsGivenBack.back());
     }
+
+private:
+    bool Refuses(const platform::PortInfo& port) {
+        refusal = refused.count(port.name) != 0 ? "The port \"" + port.name + "\" is in use." : std::string();
+        return !refusal.empty();
+    }
+    std::string refusal;
 };
 
 struct RecordingNavigator : core::Navigator {
@@ -113,6 +135,17 @@ protected:
         for (std::size_t i = from; i < module.received.size(); ++i)
             if (!module.received[i].empty() && module.received[i][0] != 0xF0) out.push_back(module.received[i]);
         return out;
+    }
+    // What the user does to choose a port: opens the selector's list and takes the entry with Return.
+    void ChoosePort(QComboBox* selector, const QString& name) {
+        const int index = selector->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        selector->showPopup();
+        selector->view()->setCurrentIndex(selector->model()->index(index, 0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(selector->view(), &enter);
+        test::RunFor(5);
+        ASSERT_EQ(selector->currentText(), name);
     }
     void Choose(QListWidget* list, const QString& text) {
         auto* item = Item(list, text);
@@ -547,8 +580,197 @@ TEST_F(MainPageTest, InputFollowingEndsAtOnceForPortIdsWithoutADeviceStem) {
     page->followOutputPort = true;
     test::RunFor(40);
     EXPECT_FALSE(page->followOutputPort);
-    EXPECT_FALSE(page->followingOutputPort);
     EXPECT_EQ(page->midiInPortComboBox->currentText(), "INTEGRA-7");
+}
+
+// A module behind a MIDI interface: its ports have other names, so the user chooses them.
+TEST_F(MainPageTest, ChosenPortsAreOpenedRememberedAndOpenedAgainOnTheNextStart) {
+    const QString interface = QStringLiteral("UM-ONE MIDI 1");
+    backend.extraOutputs = {{"um-out", interface.toStdString()}};
+    backend.extraInputs = {{"um-in", interface.toStdString()}};
+    StartUp(2);
+    core::MIDI* link = page->commonState->midi.get();
+
+    ChoosePort(page->midiOutPortComboBox, interface);
+    ASSERT_TRUE(link->midiOutPort);
+    EXPECT_EQ(link->midiOutPort->Name(), interface.toStdString());
+    EXPECT_EQ(settings.Value("MidiOutputPort"), QVariant(interface));
+    EXPECT_TRUE(*backend.outputsGivenBack[0]);
+    EXPECT_EQ(backend.openedWhileAnotherWasOpen, 0) << "the old port was given back before the new one opened";
+    EXPECT_EQ(page->tbStatus->text(), "The MIDI output port \"UM-ONE MIDI 1\" is open.");
+    const std::size_t toModule = module.received.size();
+    page->btnResetVolume->click();
+    EXPECT_EQ(module.received.size(), toModule) << "the module is no longer behind the output";
+    EXPECT_EQ(backend.sentElsewhere.size(), 16u);
+
+    ChoosePort(page->midiInPortComboBox, interface);
+    ASSERT_TRUE(link->midiInPort);
+    EXPECT_EQ(link->midiInPort->Name(), interface.toStdString());
+    EXPECT_EQ(settings.Value("MidiInputPort"), QVariant(interface));
+
+    // The next start, with the same settings: the remembered ports open, and nothing else.
+    page->OnLeaving();
+    page.reset();
+    ASSERT_TRUE(*backend.outputsGivenBack.back());
+    const std::size_t outputsOpened = backend.outputsGivenBack.size();
+    const int inputsOpened = backend.inputsOpened;
+    const std::size_t questions = dialogs.asked.size();
+    Open();
+    ASSERT_TRUE(test::RunUntil([&] { return page->commonState->midi && page->commonState->midi->BothPortsOpen(); }));
+    link = page->commonState->midi.get();
+    EXPECT_EQ(link->midiOutPort->Name(), interface.toStdString());
+    EXPECT_EQ(link->midiInPort->Name(), interface.toStdString());
+    EXPECT_EQ(backend.outputsGivenBack.size(), outputsOpened + 1);
+    EXPECT_EQ(backend.inputsOpened, inputsOpened + 1);
+    ASSERT_TRUE(test::RunUntil([&] {
+        return page->midiOutPortComboBox->currentText() == interface && page->midiInPortComboBox->currentText() == interface;
+    }));
+
+    // Nothing answers there, so the page waits; the module's own ports, chosen once the start-up
+    // has attached its reply handler, bring its answer to that handler.
+    ASSERT_TRUE(test::RunUntil([&] {
+        return page->tbStatus->text() == "The MIDI ports of the INTEGRA-7 are open; waiting for its answer.";
+    }));
+    test::RunFor(300);
+    EXPECT_TRUE(page->PleaseWaitWhileScanning->isVisible());
+    EXPECT_EQ(dialogs.asked.size(), questions);
+    dialogs.QueueAnswer(2);
+    ChoosePort(page->midiOutPortComboBox, "INTEGRA-7");
+    ChoosePort(page->midiInPortComboBox, "INTEGRA-7");
+    ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 15000));
+    ASSERT_EQ(dialogs.asked.size(), questions + 1);
+    EXPECT_EQ(dialogs.asked.back().title, "Welcome!");
+    EXPECT_EQ(settings.Value("MidiOutputPort"), QVariant(QStringLiteral("INTEGRA-7")));
+    EXPECT_EQ(settings.Value("MidiInputPort"), QVariant(QStringLiteral("INTEGRA-7")));
+}
+
+TEST_F(MainPageTest, ARememberedPortThatIsGoneOrNoNameLeavesTheChoiceToTheNameRule) {
+    backend.extraOutputs = {{"thru", "Midi Through Port-0"}};
+    backend.extraInputs = {{"thru", "Midi Through Port-0"}};
+    const struct {
+        const char* what;
+        QVariant output;
+        QVariant input;
+        QStringList complaints;  // the keys the status names
+    } cases[] = {
+        {"gone", QStringLiteral("UM-ONE MIDI 1"), QStringLiteral("UM-ONE MIDI 1"), {}},
+        {"blank", QStringLiteral(""), QStringLiteral("   "), {}},
+        {"not text", 7, QStringList{QStringLiteral("INTEGRA-7")}, {"MidiOutputPort", "MidiInputPort"}},
+        {"one of each", QStringLiteral("INTEGRA-7"), true, {"MidiInputPort"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.values["MidiOutputPort"] = c.output;
+        settings.values["MidiInputPort"] = c.input;
+        StartUp(2);
+        const auto& link = *page->commonState->midi;
+        EXPECT_EQ(link.midiOutPort->Name(), "INTEGRA-7");
+        EXPECT_EQ(link.midiInPort->Name(), "INTEGRA-7");
+        EXPECT_EQ(page->midiOutPortComboBox->currentText(), "INTEGRA-7");
+        EXPECT_EQ(page->midiInPortComboBox->currentText(), "INTEGRA-7");
+        for (const QString& key : {QStringLiteral("MidiOutputPort"), QStringLiteral("MidiInputPort")}) {
+            const QString complaint = QStringLiteral("\"%1\" is not the name of a MIDI port").arg(key);
+            EXPECT_EQ(page->tbStatus->text().contains(complaint), c.complaints.contains(key)) << page->tbStatus->text().toStdString();
+        }
+        EXPECT_EQ(settings.Value("MidiOutputPort"), c.output) << "reading loses nothing";
+        EXPECT_EQ(settings.Value("MidiInputPort"), c.input);
+        page->OnLeaving();
+        page.reset();
+    }
+}
+
+TEST_F(MainPageTest, FillingAndRefreshingTheSelectorsOpensAndStoresNothing) {
+    backend.extraOutputs = {{"um-out", "UM-ONE MIDI 1"}};
+    backend.extraInputs = {{"um-in", "UM-ONE MIDI 1"}};
+    StartUp(2);
+    auto state = page->commonState;
+    core::MIDI& link = *state->midi;
+    const platform::MidiOut* output = link.midiOutPort.get();
+    const platform::MidiIn* input = link.midiInPort.get();
+    const std::size_t outputsOpened = backend.outputsGivenBack.size();
+    const int inputsOpened = backend.inputsOpened;
+
+    // A device comes: the watchers refill both lists.
+    backend.extraOutputs.push_back({"kbd", "Keyboard"});
+    backend.extraInputs.push_back({"kbd", "Keyboard"});
+    link.midiOutputDeviceWatcher->Watcher().PollNow();
+    link.midiInputDeviceWatcher->Watcher().PollNow();
+    EXPECT_EQ(page->midiOutPortComboBox->count(), 3);
+    EXPECT_EQ(page->midiInPortComboBox->count(), 3);
+    EXPECT_EQ(page->midiOutPortComboBox->currentText(), "INTEGRA-7");
+    EXPECT_EQ(page->midiInPortComboBox->currentText(), "INTEGRA-7");
+    // The program moves the selections itself, and the page's ticks run.
+    page->midiOutPortComboBox->setCurrentIndex(0);
+    page->midiInPortComboBox->setCurrentIndex(0);
+    test::RunFor(50);
+    // A return hands the selectors of a new page to the watchers, which fill them.
+    page->OnLeaving();
+    Open(state);
+    ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible(); }));
+    test::RunFor(50);
+    EXPECT_EQ(page->midiOutPortComboBox->currentText(), "INTEGRA-7") << "the open port, again";
+    EXPECT_EQ(page->midiInPortComboBox->currentText(), "INTEGRA-7");
+
+    EXPECT_EQ(link.midiOutPort.get(), output);
+    EXPECT_EQ(link.midiInPort.get(), input);
+    EXPECT_EQ(backend.outputsGivenBack.size(), outputsOpened);
+    EXPECT_EQ(backend.inputsOpened, inputsOpened);
+    EXPECT_FALSE(settings.Contains("MidiOutputPort"));
+    EXPECT_FALSE(settings.Contains("MidiInputPort"));
+}
+
+TEST_F(MainPageTest, APortThatFailsToOpenIsSaidAndTheOldOneIsNotShownAsWorking) {
+    backend.extraOutputs = {{"busy", "Busy Port"}};
+    backend.extraInputs = {{"busy", "Busy Port"}};
+    backend.refused = {"Busy Port"};
+    for (const bool output : {true, false}) {
+        SCOPED_TRACE(output ? "output" : "input");
+        StartUp(2);
+        QComboBox* selector = output ? page->midiOutPortComboBox : page->midiInPortComboBox;
+        const QString key = output ? QStringLiteral("MidiOutputPort") : QStringLiteral("MidiInputPort");
+        const core::MIDI& link = *page->commonState->midi;
+        const std::size_t givenBack = backend.outputsGivenBack.size();
+        ChoosePort(selector, "Busy Port");
+        EXPECT_EQ(page->tbStatus->text(), QStringLiteral("The MIDI %1 port \"Busy Port\" could not be opened: The port \"Busy Port\" is in use.")
+                                              .arg(output ? "output" : "input"));
+        EXPECT_FALSE(link.BothPortsOpen());
+        EXPECT_EQ(output ? link.midiOutPort == nullptr : link.midiInPort == nullptr, true) << "the old port was closed";
+        if (output) {
+            EXPECT_TRUE(*backend.outputsGivenBack[givenBack - 1]);
+        }
+        EXPECT_EQ(selector->currentText(), "Busy Port") << "the choice is shown, not the old port";
+        EXPECT_FALSE(settings.Contains(key));
+        if (output) Shot("main-page-port-failed");
+        test::RunFor(50);
+        EXPECT_TRUE(page->tbStatus->text().contains("could not be opened")) << "nothing says it is connected";
+
+        // Choosing the module's port again mends it: a part's tone is read through it.
+        ChoosePort(selector, "INTEGRA-7");
+        EXPECT_TRUE(link.BothPortsOpen());
+        EXPECT_EQ(settings.Value(key), QVariant(QStringLiteral("INTEGRA-7")));
+        bool answered = false;
+        QObject::connect(page->requests.get(), &ModuleRequests::ChainEnded, page.get(),
+                [&](ModuleRequests::Chain, bool a) { answered = a; });
+        page->cbChannel->setCurrentIndex(4);
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }));
+        EXPECT_TRUE(answered);
+        page->OnLeaving();
+        page.reset();
+        settings.values.clear();
+    }
+}
+
+TEST_F(MainPageTest, AnOutputChoiceOpensTheInputOfTheSameDeviceWhereThePortIdsShowIt) {
+    const std::string device = R"(\\?\SWD#MMDEVAPI#MIDII_AB12_0001)";
+    backend.extraOutputs = {{device + "#out", "UM-ONE Out"}};
+    backend.extraInputs = {{R"(\\?\SWD#MMDEVAPI#MIDII_FF00_0002#in)", "Other In"}, {device + "#in", "UM-ONE In"}};
+    StartUp(2);
+    ChoosePort(page->midiOutPortComboBox, "UM-ONE Out");
+    const core::MIDI& link = *page->commonState->midi;
+    ASSERT_TRUE(test::RunUntil([&] { return link.midiInPort && link.midiInPort->Name() == "UM-ONE In"; }));
+    EXPECT_FALSE(page->followOutputPort);
+    EXPECT_EQ(page->midiInPortComboBox->currentText(), "UM-ONE In");
+    EXPECT_EQ(settings.Value("MidiInputPort"), QVariant(QStringLiteral("UM-ONE In")));
 }
 
 }  // namespace
