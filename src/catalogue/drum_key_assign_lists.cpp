@@ -1,6 +1,6 @@
 #include "catalogue/drum_key_assign_lists.h"
 
-#include "core/ascii_case.h"
+#include "base/ascii_case.h"
 
 #include "data/data_files.h"
 #include "data/tsv.h"
@@ -68,7 +68,7 @@ std::optional<std::vector<std::string>> DrumKeyAssignLists::KeyboardNameList(std
                                                                               std::string_view kitName) const {
     int chosen = -1;
     if (group == SRX01_GROUP && !EndsWith(kitName, " Menu")) {
-        const std::string lower = core::AsciiLower(kitName);
+        const std::string lower = base::AsciiLower(kitName);
         for (std::size_t r = 1; r < ToneNames.size() && chosen < 0; ++r) {
             const auto& row = ToneNames[r];
             if (row.size() < 2 || row[0] != group) continue;

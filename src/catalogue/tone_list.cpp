@@ -2,7 +2,7 @@
 
 #include "catalogue/tone.h"
 
-#include "core/trimmed.h"
+#include "base/trimmed.h"
 #include "data/data_files.h"
 #include "data/tsv.h"
 
@@ -69,7 +69,7 @@ int ToneList::Get(std::uint8_t msb, std::uint8_t lsb, std::uint8_t pc) const {
 }
 
 int ToneList::Get(std::string_view group, std::string_view category, std::string_view name) const {
-    const std::string_view trimmed = core::Trimmed(name);
+    const std::string_view trimmed = base::Trimmed(name);
     const int n = Tones.size();
     for (int i = 0; i < n; ++i) {
         const ToneRow& row = Tones[i];

@@ -7,8 +7,8 @@
 // refills the variation list in place, without a choice (the key keeps its stored variation, and
 // nothing is sent for it until the user picks one), shows the instrument list of the key's bank and
 // renames the key in the key names the main page shows.
+#include "base/trimmed.h"
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
-#include "core/trimmed.h"
 #include "editor/page_kit.h"
 #include "editor/sn_drum_kit_pages.h"
 
@@ -42,7 +42,7 @@ std::vector<std::string> InstrumentItems(int bank) {
 // An item's instrument name: what follows its first colon, trimmed.
 std::string NameOfItem(const std::string& item) {
     const auto colon = item.find(':');
-    return std::string(core::Trimmed(colon == std::string::npos ? std::string_view(item) : std::string_view(item).substr(colon + 1)));
+    return std::string(base::Trimmed(colon == std::string::npos ? std::string_view(item) : std::string_view(item).substr(colon + 1)));
 }
 
 ParameterControl Slider(const std::string& param, const std::string& caption, int position, std::uint8_t K::*member,

@@ -1,6 +1,6 @@
 #include "editor/tone_storage.h"
 
-#include "core/trimmed.h"
+#include "base/trimmed.h"
 
 #include <array>
 #include <cstdio>
@@ -43,7 +43,7 @@ int FindUserKeyRow(const catalogue::DrumKeyAssignLists& lists, int presetRows, s
 
 const UserBank& UserBankOf(P type) { return BANKS[static_cast<std::size_t>(type)]; }
 
-std::string Trim(std::string_view text) { return std::string(core::Trimmed(text)); }
+std::string Trim(std::string_view text) { return std::string(base::Trimmed(text)); }
 
 std::string StoredName(std::string_view text) {
     std::string name;

@@ -1,11 +1,11 @@
 #include "librarian/module_requests.h"
 
+#include "base/trimmed.h"
 #include "catalogue/tone.h"
 #include "core/common_state.h"
 #include "core/hex2midi.h"
 #include "core/midi.h"
 #include "core/module_text.h"
-#include "core/trimmed.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ std::size_t BytesRead(ModuleRequests::QueryType type) {
     }
 }
 
-std::string Trim(std::string_view s) { return std::string(core::Trimmed(s)); }
+std::string Trim(std::string_view s) { return std::string(base::Trimmed(s)); }
 
 // Characters of a name as the module sent them: printable ASCII, others '?', blanks kept.
 std::string Chars(std::span<const std::uint8_t> bytes) {

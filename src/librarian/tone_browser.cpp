@@ -1,6 +1,6 @@
 #include "librarian/tone_browser.h"
 
-#include "core/ascii_case.h"
+#include "base/ascii_case.h"
 
 #include <QCollatorSortKey>
 
@@ -53,7 +53,7 @@ void ToneBrowser::Refresh() {
         }
         lowerNames.clear();
         lowerNames.reserve(static_cast<std::size_t>(tones.size()));
-        for (int i = 0; i < tones.size(); ++i) lowerNames.push_back(core::AsciiLower(tones[i][catalogue::NAME]));
+        for (int i = 0; i < tones.size(); ++i) lowerNames.push_back(base::AsciiLower(tones[i][catalogue::NAME]));
         indexedTones = tones.size();
     }
     if (indexedKits != drums.ToneNames.size()) {
@@ -61,7 +61,7 @@ void ToneBrowser::Refresh() {
         for (std::size_t r = indexedKits; r < drums.ToneNames.size(); ++r) {
             auto& lowered = lowerKeyNames[r];
             lowered.clear();
-            for (const auto& name : drums.ToneNames[r]) lowered.push_back(core::AsciiLower(name));
+            for (const auto& name : drums.ToneNames[r]) lowered.push_back(base::AsciiLower(name));
         }
         indexedKits = drums.ToneNames.size();
     }
@@ -105,7 +105,7 @@ std::vector<ToneEntry> ToneBrowser::ToneNames(const QString& group, const QStrin
 std::vector<SearchLine> ToneBrowser::Search(const QString& text, bool user, bool preset) {
     Refresh();
     std::vector<SearchLine> out;
-    const std::string needle = core::AsciiLower(text.toStdString());
+    const std::string needle = base::AsciiLower(text.toStdString());
     out.push_back({SearchLine::TONES_HEADER, SEARCH_TONES_HEADER});
     const int n = tones.size();
     for (int i = 0; i < n; ++i) {

@@ -1,6 +1,6 @@
 #include "model/super_natural_acoustic_tone_variations.h"
 
-#include "core/trimmed.h"
+#include "base/trimmed.h"
 #include "data/data_files.h"
 #include "data/tsv.h"
 #include "model/reference_data.h"
@@ -53,7 +53,7 @@ const SuperNATURALAcousticToneVariation* SuperNATURALAcousticToneVariations::Get
                                                                                  std::string_view Instrument) const {
     for (const auto& row : SuperNATURALAcousticToneVariation) {
         if (!Bank.starts_with(row.Bank)) continue;
-        if (Instrument.starts_with(core::Trimmed(row.InstrumentName))) return &row;
+        if (Instrument.starts_with(base::Trimmed(row.InstrumentName))) return &row;
     }
     return nullptr;
 }

@@ -1,6 +1,6 @@
 #include "platform/sound_devices.h"
 
-#include "core/trimmed.h"
+#include "base/trimmed.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,7 +8,7 @@
 namespace velmora::platform {
 namespace {
 
-using core::Trimmed;
+using base::Trimmed;
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // Text without the blanks around it, as names and table fields are compared and shown.
 #include <string_view>
 
-namespace velmora::core {
+namespace velmora::base {
 
 inline std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\r\n\v\f";
@@ -12,4 +12,4 @@ inline std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-}  // namespace velmora::core
+}  // namespace velmora::base

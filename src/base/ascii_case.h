@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmora::core {
+namespace velmora::base {
 
 inline char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -14,4 +14,4 @@ inline std::string AsciiLower(std::string_view text) {
     return out;
 }
 
-}  // namespace velmora::core
+}  // namespace velmora::base
