@@ -14,10 +14,11 @@
 #include "platform/settings.h"
 #include "sim/sim_backend.h"
 
+#include "bench/bench_wire.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSlider>
 
 namespace {
@@ -48,6 +49,14 @@ void BM_EditMfxPageSpec(benchmark::State& state) {
 }
 BENCHMARK(BM_EditMfxPageSpec);
 
+// Hands out what a page build posted (the layout's requests, the old controls' deletion), as the
+// event loop does before the page is painted: left queued, they pile up, and every later build
+// pays for the longer queue.
+void DeliverPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 struct PageFixture {
     velmora::sim::SimBackend backend;
     velmora::platform::MemorySettings settings;
@@ -69,7 +78,7 @@ void BM_EditBuildMfxPage(benchmark::State& state) {
     PrepareMfxState(f.edit->state, 44);
     for (auto _ : state) {
         f.edit->ShowCurrentPage();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeliverPostedEvents();
     }
 }
 BENCHMARK(BM_EditBuildMfxPage)->Unit(benchmark::kMicrosecond);
@@ -87,7 +96,7 @@ void BM_EditBuild40ControlPage(benchmark::State& state) {
     const ed::PageSpec page = b.page;
     for (auto _ : state) {
         f.edit->ShowPage(page);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeliverPostedEvents();
     }
 }
 BENCHMARK(BM_EditBuild40ControlPage)->Unit(benchmark::kMicrosecond);
@@ -96,13 +105,18 @@ void BM_EditSliderMoveToDt1(benchmark::State& state) {
     PageFixture f;
     PrepareMfxState(f.edit->state, 1);
     f.edit->ShowCurrentPage();
+    DeliverPostedEvents();
     auto* slider = f.edit->Control<QSlider>(QStringLiteral("slMfx1"));
     int v = 0;
+    const auto bytesBefore = velmora::bench::WireBytes(f.backend);
+    velmora::bench::ProgramAndWire account;
     for (auto _ : state) {
         v = v == 3 ? -3 : 3;
         slider->setValue(v);  // the change path, the DT1, the link and the module's write
         if (f.backend.Module().received.size() > 4096) f.backend.Module().received.clear();
     }
+    account.AddBytes(velmora::bench::WireBytes(f.backend) - bytesBefore);
+    account.Report(state, velmora::bench::Per::MICROSECOND);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EditSliderMoveToDt1);
@@ -124,27 +138,18 @@ void BM_EditReadChain(benchmark::State& state) {
                          const auto r = ed::OnMessage(s, m);
                          if (r.outcome == ed::ReplyOutcome::NEXT_REQUEST) midi.SendSystemExclusive(r.next);
                      });
-    double ownMicros = 0;
-    const double wireBefore = backend.Link().simulatedWireMicros;
-    std::uint64_t requests = 0, bytes = 0;
+    const auto sentBefore = midi.MessagesSent();
+    const auto bytesBefore = velmora::bench::WireBytes(backend);
+    velmora::bench::ProgramAndWire account;
     for (auto _ : state) {
         s = ed::EditState{};
         s.edit_State = ed::Edit_State::NONE;
-        const auto sentBefore = midi.MessagesSent();
-        const auto bytesBefore = backend.Wire().bytesToProgram + midi.BytesSent();
-        QElapsedTimer t;
-        t.start();
         midi.SendSystemExclusive(ed::QueryToneType(s));
-        while (s.edit_State != ed::Edit_State::UPDATE_CONTROLS) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        ownMicros += static_cast<double>(t.nsecsElapsed()) / 1000.0;
-        requests += midi.MessagesSent() - sentBefore;
-        bytes += backend.Wire().bytesToProgram + midi.BytesSent() - bytesBefore;
+        while (s.edit_State != ed::Edit_State::UPDATE_CONTROLS) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["requests"] = static_cast<double>(requests) / n;
-    state.counters["wire_bytes"] = static_cast<double>(bytes) / n;
-    state.counters["wire_ms"] = (backend.Link().simulatedWireMicros - wireBefore) / n / 1000.0;
-    state.counters["ours_ms"] = ownMicros / n / 1000.0;
+    account.AddBytes(velmora::bench::WireBytes(backend) - bytesBefore);
+    account.Report(state, velmora::bench::Per::MILLISECOND);
+    state.counters["requests"] = static_cast<double>(midi.MessagesSent() - sentBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EditReadChain)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 

@@ -11,10 +11,12 @@
 #include "librarian/tone_browser.h"
 #include "sim/sim_backend.h"
 
+#include "bench/bench_wire.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 
@@ -62,25 +64,63 @@ void BM_BrowserFirstFill(benchmark::State& state) {
 }
 BENCHMARK(BM_BrowserFirstFill)->Unit(benchmark::kMillisecond);
 
-// One empty PCM synth slot's reply, handled and the next slot's request built (no port: the
-// sending costs nothing here).
+// An output port that takes every message and drops it: the program's sending is measured, and no
+// module answers.
+class DroppingBackend : public velmora::platform::MidiBackend {
+    class Out : public velmora::platform::MidiOut {
+    public:
+        bool Send(std::span<const std::uint8_t>) override { return true; }
+        std::string Name() const override { return "INTEGRA-7"; }
+        void Close() override {}
+        bool IsOpen() const override { return true; }
+    };
+
+public:
+    std::vector<velmora::platform::PortInfo> ListPorts(velmora::platform::PortDirection direction) override {
+        if (direction == velmora::platform::PortDirection::INPUT) return {};
+        return {{"INTEGRA-7", "INTEGRA-7"}};
+    }
+    std::unique_ptr<velmora::platform::MidiOut> OpenOutput(const velmora::platform::PortInfo&) override {
+        return std::make_unique<Out>();
+    }
+    std::unique_ptr<velmora::platform::MidiIn> OpenInput(const velmora::platform::PortInfo&) override { return nullptr; }
+};
+
+// One empty PCM synth slot's reply, handled, and the next slot's program change and request sent
+// to a port that drops them. The wire's time is that of the slot's messages both ways.
 void BM_ScanReplyProcessing(benchmark::State& state) {
     using velmora::librarian::ModuleRequests;
+    DroppingBackend backend;
     auto common = std::make_shared<velmora::core::CommonState>();
-    ModuleRequests requests(common);
+    common->midi = std::make_unique<velmora::core::MIDI>(backend, nullptr, nullptr, 0, 0);
+    common->midi->Init();
     const std::uint8_t address[4] = {0x1C, 0x60, 0x00, 0x00};
     const std::uint8_t name[12] = {'I', 'N', 'I', 'T', ' ', 'T', 'O', 'N', 'E', ' ', ' ', ' '};
     const auto reply = velmora::core::SystemExclusiveDT1Message(address, name);
-    requests.StartUserToneScan(true);
+    // Past the last PCM synth slot the scan waits for a drum kit's reply: a new scan starts then,
+    // so that every iteration handles a reply the scan waits for.
+    auto requests = std::make_unique<ModuleRequests>(common);
+    requests->StartUserToneScan(true);
+    std::uint64_t sentBytes = 0, taken = 0;
+    velmora::bench::ProgramAndWire account;
     for (auto _ : state) {
-        if (requests.queryType != ModuleRequests::QueryType::PCM_SYNTH_TONE_COMMON) {
+        if (requests->queryType != ModuleRequests::QueryType::PCM_SYNTH_TONE_COMMON) {
+            account.Pause();
             state.PauseTiming();
-            requests.scanning = false;
-            requests.StartUserToneScan(true);
+            taken += requests->RepliesTaken();
+            requests = std::make_unique<ModuleRequests>(common);
+            requests->StartUserToneScan(true);
             state.ResumeTiming();
+            account.Resume();
         }
-        requests.MidiInPort_MessageReceived(reply);
+        const auto before = common->midi->BytesSent();
+        requests->MidiInPort_MessageReceived(reply);
+        sentBytes += common->midi->BytesSent() - before;
     }
+    taken += requests->RepliesTaken();
+    if (taken != static_cast<std::uint64_t>(state.iterations())) state.SkipWithError("the scan ignored a reply");
+    account.AddBytes(sentBytes + reply.size() * static_cast<std::uint64_t>(state.iterations()));
+    account.Report(state, velmora::bench::Per::MICROSECOND);
 }
 BENCHMARK(BM_ScanReplyProcessing)->Unit(benchmark::kMicrosecond);
 
@@ -90,9 +130,12 @@ struct NullNavigator : velmora::core::Navigator {
 
 // From the page's construction to a usable main grid with the part's tone shown: the readiness
 // probe (first after 100 ticks of 10 ms, as the module's start-up asks), the question answered at
-// once, then the part's tone read over USB MIDI timing.
+// once, then the part's tone read over USB MIDI timing. The time is the user's wait; the program's
+// is this thread's CPU time, as the loop sleeps between events.
 void BM_StartUpToUsableMainPage(benchmark::State& state) {
     qRegisterMetaType<velmora::platform::MidiMessage>();
+    velmora::bench::ProgramAndWire account;
+    double messages = 0;
     for (auto _ : state) {
         velmora::sim::SimBackend backend;
         backend.Link().options.bytesPerSecond = velmora::sim::kUsbMidiBytesPerSecond;
@@ -104,15 +147,24 @@ void BM_StartUpToUsableMainPage(benchmark::State& state) {
         dialogs.QueueAnswer(2);
         velmora::librarian::MainPage page(velmora::core::PageContext{&navigator, &services});
         page.OnNavigatedTo(QString());
-        QElapsedTimer limit;
-        limit.start();
-        while (!(page.requests->initDone && !page.requests->ChainRunning() && !page.requests->showCurrentToneReadFromI7 &&
-                 page.gridMainPage->isVisibleTo(&page)) &&
-               limit.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const auto usable = [&] {
+            return page.requests->initDone && !page.requests->ChainRunning() && !page.requests->showCurrentToneReadFromI7 &&
+                   page.gridMainPage->isVisibleTo(&page);
+        };
+        // The page's own tick wakes the loop every 10 ms; the guard only ends a start-up that hangs.
+        bool hung = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
+        guard.start(20000);
+        while (!usable() && !hung) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         page.OnLeaving();
-        state.counters["messages"] = static_cast<double>(backend.Wire().messagesFromProgram);
+        if (hung) state.SkipWithError("the main page did not become usable");
+        account.AddBytes(velmora::bench::WireBytes(backend));
+        messages += static_cast<double>(backend.Wire().messagesFromProgram);
     }
+    account.Report(state, velmora::bench::Per::MILLISECOND);
+    state.counters["messages"] = messages / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StartUpToUsableMainPage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -4,6 +4,8 @@
 #include "sim/sim_backend.h"
 #include "sim/simulated_module.h"
 
+#include "bench/bench_wire.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -29,8 +31,8 @@ void BM_SimAnswerLargestBlock(benchmark::State& state) {
 BENCHMARK(BM_SimAnswerLargestBlock);
 
 // Reads the eight blocks of a PCM synth tone as the tone editor does: each request goes out when
-// the previous reply is in. "wire_ms" is what the USB link model says the exchange takes on the
-// real module; the benchmark's own time is our processing (framing, module, event loop).
+// the previous reply is in. "wire_ms" is what the exchange takes on the module's USB port;
+// "program_ms" is our processing (framing, module, event loop).
 void BM_SimReadPcmSynthToneOverUsbModel(benchmark::State& state) {
     struct Block {
         Address address;
@@ -57,26 +59,21 @@ void BM_SimReadPcmSynthToneOverUsbModel(benchmark::State& state) {
             ++next;
         }
     });
-    double wireMicros = 0;
-    std::size_t bytes = 0;
+    const auto bytesBefore = velmora::bench::WireBytes(backend);
+    velmora::bench::ProgramAndWire account;
     for (auto _ : state) {
         next = 1;
         replies = 0;
-        const double wireBefore = backend.Link().simulatedWireMicros;
-        const auto bytesBefore = backend.Wire().bytesToProgram + backend.Wire().bytesFromProgram;
         out->Send(MakeRq1(blocks[0].address, SizeBytes(blocks[0].size)));
-        while (replies < std::size(blocks)) QCoreApplication::processEvents();
-        wireMicros += backend.Link().simulatedWireMicros - wireBefore;
-        bytes += backend.Wire().bytesToProgram + backend.Wire().bytesFromProgram - bytesBefore;
+        while (replies < std::size(blocks)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         backend.Module().received.clear();
     }
     if (!backend.Module().rejected.empty() || !backend.Module().unanswered.empty())
         state.SkipWithError("the module refused a request");
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["wire_ms"] = wireMicros / iterations / 1000.0;
-    state.counters["wire_bytes"] = static_cast<double>(bytes) / iterations;
+    account.AddBytes(velmora::bench::WireBytes(backend) - bytesBefore);
+    account.Report(state, velmora::bench::Per::MILLISECOND);
     state.counters["requests"] = static_cast<double>(std::size(blocks));
 }
-BENCHMARK(BM_SimReadPcmSynthToneOverUsbModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimReadPcmSynthToneOverUsbModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "surround/part_in_surround.h"
 #include "surround/surround_model.h"
 
+#include "bench/bench_wire.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
@@ -23,6 +25,8 @@ void BM_SurroundDragStep(benchmark::State& state) {
     model.CalculatePaddingAndWindowSize(702, 648);
     model.SetCurrentControl(4, {351, 324});
     float step = 1;
+    const auto bytesBefore = velmora::bench::WireBytes(backend);
+    velmora::bench::ProgramAndWire account;
     for (auto _ : state) {
         // Back and forth, with the far end beyond the edge so that the clamp takes part.
         step = -step;
@@ -31,6 +35,8 @@ void BM_SurroundDragStep(benchmark::State& state) {
         midi.SendControlChange(messages->frontBack.channel, messages->frontBack.controller, messages->frontBack.value);
         if (backend.Module().received.size() > 4096) backend.Module().received.clear();
     }
+    account.AddBytes(velmora::bench::WireBytes(backend) - bytesBefore);
+    account.Report(state, velmora::bench::Per::MICROSECOND);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SurroundDragStep);

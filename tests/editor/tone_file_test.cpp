@@ -265,8 +265,9 @@ TEST(ToneFileResend, AWholeToneReadTakesOnlyTheReplyItWaitsFor) {
                    [&](const platform::MidiMessage& m) { mfx = m; });
     using Step = WholeToneRead<SNAData>::Step;
     EXPECT_EQ(read.OnMessage(mfx), Step::IGNORED) << "not the pending block";
-    core::Bytes shortened = common;
-    shortened.erase(shortened.begin() + 20, shortened.end() - 2);
+    ASSERT_GT(common.size(), 22u);
+    core::Bytes shortened(common.begin(), common.begin() + 20);
+    shortened.insert(shortened.end(), common.end() - 2, common.end());
     core::CheckSum(shortened);
     EXPECT_EQ(read.OnMessage(shortened), Step::IGNORED) << "a short reply would leave 255s";
     EXPECT_EQ(read.OnMessage(common), Step::NEXT);

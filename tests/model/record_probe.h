@@ -34,7 +34,14 @@ void Collect(const T& value, std::vector<RecordElement>& out, int i, int j) {
 template <class R>
 std::vector<RecordElement> Elements(const R& record, const model::Field<R>& field) {
     std::vector<RecordElement> out;
-    std::visit([&](auto member) { probe_detail::Collect(record.*member, out, -1, -1); }, field.member);
+    std::visit(
+        [&](auto member) {
+            // No member is larger than its record: such a type's branch is never taken, and g++ 12 at
+            // -O2 and above reports its access as reaching past the record.
+            if constexpr (sizeof(std::remove_cvref_t<decltype(record.*member)>) <= sizeof(R))
+                probe_detail::Collect(record.*member, out, -1, -1);
+        },
+        field.member);
     return out;
 }
 
