@@ -16,10 +16,11 @@
 namespace velmora::librarian {
 namespace {
 
-QString WithoutMarks(QString text) {
-    while (text.startsWith(Favorites::MARK)) text.remove(0, 1);
-    return text;
-}
+// Whether a folder row is one the gesture applies to. Kept beside the row's text, not in it: a
+// folder may well be named "*Jazz".
+constexpr int MARKED_ROLE = Qt::UserRole + 1;
+
+bool IsMarked(const QListWidgetItem* row) { return row != nullptr && row->data(MARKED_ROLE).toBool(); }
 
 QStringList RowTexts(const QListWidget* list) {
     QStringList rows;
@@ -278,7 +279,9 @@ void Favorites::UpdateFoldersList() {
             }
             marked = mode == Mode::ADD ? !holds : holds;
         }
-        lvFolders->addItem(marked ? MARK + folder.Name : folder.Name);
+        auto* row = new QListWidgetItem(marked ? MARK + folder.Name : folder.Name);
+        row->setData(MARKED_ROLE, marked);
+        lvFolders->addItem(row);
     }
     int select = -1;
     if (mode == Mode::DELETE && holding > 0) {
@@ -330,7 +333,7 @@ void Favorites::lvFolders_SelectionChanged() {
     currentFolder = selected;
     if (mode == Mode::ADD || mode == Mode::DELETE) {
         btnContext->setEnabled(selected >= 0 && commonState && commonState->currentTone &&
-                               lvFolders->item(selected)->text().startsWith(MARK));
+                               IsMarked(lvFolders->item(selected)));
     }
     if (selected >= 0) btnDeleteFolder->setEnabled(true);
 }
@@ -339,15 +342,22 @@ void Favorites::ChangeSelectedFolder() {
     const int selected = SelectedFolder();
     if (!commonState || !commonState->currentTone || selected < 0) return;
     QListWidgetItem* row = lvFolders->item(selected);
-    if (!row->text().startsWith(MARK)) return;
+    if (!IsMarked(row)) return;
     FavoritesFolder& folder = List().folders[static_cast<std::size_t>(selected)];
-    if (mode == Mode::ADD)
+    if (mode == Mode::ADD) {
+        if (folder.Holds(*commonState->currentTone)) {
+            ShowMessage(tr("The folder \"%1\" already holds %2; nothing was added.")
+                            .arg(folder.Name, commonState->currentTone->Name));
+            return;
+        }
         folder.Add(*commonState->currentTone);
-    else if (mode == Mode::DELETE)
+    } else if (mode == Mode::DELETE) {
         folder.RemoveTone(*commonState->currentTone);
-    else
+    } else {
         return;
-    row->setText(WithoutMarks(row->text()));
+    }
+    row->setText(folder.Name);
+    row->setData(MARKED_ROLE, false);
     // The row is no longer one the gesture applies to.
     btnContext->setEnabled(false);
     UpdateFavoritesList(selected);

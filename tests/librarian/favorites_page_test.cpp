@@ -196,6 +196,33 @@ TEST_F(FavoritesPageTest, AddMarksFoldersWithoutTheToneAndWritesTheSettingAtOnce
     EXPECT_TRUE(navigator.kinds.empty());
 }
 
+// The mark is the page's, not part of the name: a folder may be named with a star of its own.
+TEST_F(FavoritesPageTest, AFolderNamedWithAStarIsMarkedOnlyByThePage) {
+    FavoritesList list;
+    list.folders.emplace_back(QStringLiteral("*Jazz"));
+    list.folders[0].Add(piano);
+    list.folders.emplace_back(QStringLiteral("*Rock"));
+    state->currentTone = piano;
+    Open("Add", list);
+    EXPECT_EQ(Rows(Folders()), (QStringList{"*Jazz", "**Rock"}));
+    ClickFolder(0);
+    EXPECT_FALSE(Button("btnContext")->isEnabled()) << "the folder holds the tone already";
+    DoubleClickFolder(0);
+    EXPECT_EQ(state->favoritesList->folders[0].FavoritesTones.size(), 1u) << "a tone is never added twice";
+    DoubleClickFolder(1);
+    EXPECT_TRUE(StoredList().folders[1].Holds(piano));
+    EXPECT_EQ(Folders()->item(1)->text(), QStringLiteral("*Rock")) << "the folder keeps its own star";
+
+    state->favoritesList.reset();
+    Open("Delete", StoredList());
+    EXPECT_EQ(Rows(Folders()), (QStringList{"**Jazz", "**Rock"}));
+    ClickFolder(0);
+    QTest::mouseClick(Button("btnContext"), Qt::LeftButton);
+    EXPECT_FALSE(StoredList().folders[0].Holds(piano)) << "Delete removes the tone from a starred folder";
+    EXPECT_EQ(Folders()->item(0)->text(), QStringLiteral("*Jazz"));
+    EXPECT_EQ(StoredList().folders[0].Name, QStringLiteral("*Jazz"));
+}
+
 TEST_F(FavoritesPageTest, AddOrDeleteWithoutACurrentToneMarksNothingAndChangesNothing) {
     for (const char* mode : {"Add", "Delete"}) {
         SCOPED_TRACE(mode);
