@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace velmora::editor {
 namespace {
@@ -196,6 +197,165 @@ TEST(MfxPage, ValuesAboveAByteAreShownAsTheModuleStoresThem) {
     const MfxChangeOutcome out = ApplyMfxChange(s, *time->mfx, v, "Delay: 2000 ms");
     EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(2600));
     EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, k + 1), 2600);
+}
+
+// Every (page row, position) whose kind in the MFX type table is `kind`.
+std::vector<std::pair<int, int>> PlacesOfKind(model::PARAMETER_TYPE kind) {
+    std::vector<std::pair<int, int>> places;
+    for (int r = 0; r < model::NumberedParametersContent::ROW_COUNT; ++r) {
+        const auto& types = content.ParameterTypes[static_cast<std::size_t>(r)];
+        for (std::size_t j = 0; j < types.size(); ++j)
+            if (types[j] == kind) places.emplace_back(r, static_cast<int>(j));
+    }
+    return places;
+}
+
+int ParameterOf(int row, int j) { return content.MFXPageParameterOffset[static_cast<std::size_t>(row)] + j; }
+const std::string& CaptionOf(int row, int j) {
+    return content.ParameterNames[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)];
+}
+
+ControlValue SliderAt(double shown) {
+    ControlValue v;
+    v.kind = CellKind::SLIDER;
+    v.value = shown;
+    return v;
+}
+
+TEST(MfxModuleRanges, ThePreDelayListOfTheChorusTypesHasTheModules126Values) {
+    std::set<int> types;
+    for (const auto& [row, j] : PlacesOfKind(model::COMBOBOX_0_TO_100_STEP_0_1_TO_2)) {
+        const int type = content.TypeOfRow(row);
+        types.insert(type);
+        SCOPED_TRACE(type);
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type, {{ParameterOf(row, j), 125}}), row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec& list = ControlOfParameter(page, j);
+        ASSERT_EQ(list.items.size(), 126u);
+        // 0.0-5.0 in tenths, 5.5-9.5 in halves, 10-50 in ones, 52-100 in twos.
+        EXPECT_EQ(list.items[0], "0.0 ms");
+        EXPECT_EQ(list.items[1], "0.1 ms");
+        EXPECT_EQ(list.items[51], "5.5 ms");
+        EXPECT_EQ(list.items[60], "10 ms");
+        EXPECT_EQ(list.items[101], "52 ms");
+        EXPECT_EQ(list.items[125], "100 ms");
+        EXPECT_EQ(list.selected, 125);
+        ControlValue v;
+        v.kind = CellKind::COMBO_BOX;
+        v.index = 125;
+        const MfxChangeOutcome out = ApplyMfxChange(s, *list.mfx, v, "");
+        EXPECT_EQ(out.stored, 125);
+        EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(125));
+    }
+    EXPECT_EQ(types, (std::set<int>{22, 23, 24, 25, 26, 27}));
+}
+
+TEST(MfxModuleRanges, ThePreDelaySlidersOfTheCombinationTypesShowTheModulesList) {
+    std::set<int> types;
+    for (const auto& [row, j] : PlacesOfKind(model::SLIDER_0_TO_100_MS)) {
+        const int type = content.TypeOfRow(row);
+        types.insert(type);
+        SCOPED_TRACE(type);
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type, {{ParameterOf(row, j), 51}}), row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec& slider = ControlOfParameter(page, j);
+        // One step per entry of the module's list, which is not evenly spaced.
+        EXPECT_EQ(slider.min, 0);
+        EXPECT_EQ(slider.max, 125);
+        EXPECT_EQ(slider.step, 1);
+        EXPECT_EQ(slider.value, 51);
+        const std::string caption = CaptionOf(row, j);
+        EXPECT_EQ(page.Find(slider.mfx->labelName)->text, caption + ": 5.5 ms");
+        MfxChangeOutcome out = ApplyMfxChange(s, *slider.mfx, SliderAt(125), caption + ": 5.5 ms");
+        EXPECT_EQ(out.stored, 125);
+        EXPECT_EQ(out.labelText, caption + ": 100 ms");
+        out = ApplyMfxChange(s, *slider.mfx, SliderAt(0), out.labelText);
+        EXPECT_EQ(out.stored, 0);
+        EXPECT_EQ(out.labelText, caption + ": 0.0 ms");
+    }
+    EXPECT_EQ(types, (std::set<int>{45, 46, 48, 49, 53, 54, 58, 59, 62, 63, 65, 66, 67}));
+}
+
+TEST(MfxModuleRanges, TheInfinitePhaserSpeedRunsFromMinus100To100InOnes) {
+    const int row = content.FirstPageRow(14);
+    ASSERT_EQ(CaptionOf(row, 1), "Speed");
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(14, {{1, 100}}), row);
+    const PageSpec page = BuildMfxPage(s);
+    const CellSpec& speed = ControlOfParameter(page, 1);
+    EXPECT_EQ(speed.min, -100);
+    EXPECT_EQ(speed.max, 100);
+    EXPECT_EQ(speed.step, 1);
+    EXPECT_EQ(speed.value, 0);
+    EXPECT_EQ(page.Find("tbMfx1")->text, "Speed: 0");  // the module's middle of 0-200
+    const struct {
+        double shown;
+        int stored;
+    } moves[] = {{100, 200}, {-100, 0}, {1, 101}, {-1, 99}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.shown);
+        const MfxChangeOutcome out = ApplyMfxChange(s, *speed.mfx, SliderAt(m.shown), "Speed: 0");
+        EXPECT_EQ(out.stored, m.stored);
+        EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(m.stored));
+        EXPECT_EQ(out.labelText, "Speed: " + FormatNumber(m.shown));
+    }
+}
+
+TEST(MfxModuleRanges, TheTapDelayTimesGoTo2600MsAndTheOtherDelaysStayAt1300) {
+    std::set<int> tapDelayTypes;
+    for (const auto& [row, j] : PlacesOfKind(model::SLIDER_0_TO_1300_MS)) {
+        const int type = content.TypeOfRow(row);
+        SCOPED_TRACE(CaptionOf(row, j) + " of type " + std::to_string(type));
+        const int k = ParameterOf(row, j);
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type, {{k, 1300}}), row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec& time = ControlOfParameter(page, j);
+        const bool tapDelay = type >= 36 && type <= 38;
+        if (tapDelay) tapDelayTypes.insert(type);
+        EXPECT_EQ(time.max, tapDelay ? 2600 : 1300);
+        EXPECT_EQ(page.Find(time.mfx->labelName)->text, CaptionOf(row, j) + ": 1300 ms");
+        const MfxChangeOutcome out = ApplyMfxChange(s, *time.mfx, SliderAt(time.max), "Delay: 1300 ms");
+        EXPECT_EQ(out.stored, static_cast<int>(time.max));
+        EXPECT_EQ(out.labelText, "Delay: " + FormatNumber(time.max) + " ms");
+    }
+    EXPECT_EQ(tapDelayTypes, (std::set<int>{36, 37, 38}));
+}
+
+TEST(MfxModuleRanges, TheCoarsePitchStopsAtPlus12AndTheTouchWahPolarityIsInTheModulesOrder) {
+    // The pitch shifters' coarse pitch: -24 to +12 semitones, as the module has it.
+    for (const auto& [row, j] : PlacesOfKind(model::SLIDER_MINUS_24_TO_24)) {
+        SCOPED_TRACE(CaptionOf(row, j));
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(row), {{ParameterOf(row, j), 36}}), row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec& coarse = ControlOfParameter(page, j);
+        EXPECT_EQ(coarse.min, -24);
+        EXPECT_EQ(coarse.max, 12);
+        EXPECT_EQ(page.Find(coarse.mfx->labelName)->text, CaptionOf(row, j) + ": 12");
+    }
+    // The touch wah of type 51 lists Down before Up (the auto wah of type 6 and the ring
+    // modulator keep Up, Down).
+    const auto itemsOf = [](int type, int k) {
+        int row = content.FirstPageRow(type);
+        while (ParameterOf(row, 0) + static_cast<int>(content.ParameterNames[static_cast<std::size_t>(row)].size()) <= k) ++row;
+        const EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type), row);
+        return ControlOfParameter(BuildMfxPage(s), k - ParameterOf(row, 0)).items;
+    };
+    EXPECT_EQ(itemsOf(51, 8), (std::vector<std::string>{"Down", "Up"}));
+    EXPECT_EQ(itemsOf(6, 4), (std::vector<std::string>{"Up", "Down"}));
+    EXPECT_EQ(itemsOf(15, 2), (std::vector<std::string>{"Up", "Down"}));
+}
+
+TEST(MfxModuleRanges, ASliderLabelKeepsItsUnitWhenMoved) {
+    // Row 6 begins with "Rate (Hz/Note)", "Rate (Hz)", "Note length"; the compressor's post gain is in dB.
+    const int k = content.MFXPageParameterOffset[6];
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(6), {{k, 0}, {k + 1, 41}}), 6);
+    const PageSpec page = BuildMfxPage(s);
+    const CellSpec* rate = page.Find("slHz1");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(ApplyMfxChange(s, *rate->mfx, SliderAt(2.1), "Rate (Hz): 2.05 Hz").labelText, "Rate (Hz): 2.1 Hz");
+    EditState compressor = StateWith(P::PCM_SYNTH_TONE, MfxBlock(31));
+    const PageSpec compressorPage = BuildMfxPage(compressor);
+    const CellSpec& gain = ControlOfParameter(compressorPage, 2);
+    EXPECT_EQ(ApplyMfxChange(compressor, *gain.mfx, SliderAt(18), "Post gain: 0 dB").labelText, "Post gain: 18 dB");
 }
 
 TEST(MfxPage, ATypeTheTableLacksShowsOnlyTheSelector) {
