@@ -1,5 +1,6 @@
 #include "editor/change_table.h"
 
+#include "editor/mfx/mfx_values.h"
 #include "editor/mfx_model.h"
 #include "editor/parameter_map.h"
 
@@ -112,11 +113,7 @@ MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const Co
     out.stored = v;
     out.message = core::SystemExclusiveDT1Message(
         MfxParameterAddress(state.Context(), state.mfx, binding.Offset, binding.ParameterNumber), MfxParameterData(v));
-    if (value.kind == CellKind::SLIDER) {
-        const auto colon = currentLabelText.find(':');
-        const std::string head = currentLabelText.substr(0, colon);
-        out.labelText = head + ": " + FormatNumber(value.value);
-    }
+    if (value.kind == CellKind::SLIDER) out.labelText = MfxSliderLabel(state.mfx, binding, currentLabelText, v);
     return out;
 }
 

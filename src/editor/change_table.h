@@ -139,7 +139,7 @@ struct MfxChangeOutcome {
     int parameter = 0;  // the type's parameter number
     int stored = 0;
     Bytes message;
-    std::string labelText;  // the label's text before the first colon, ": " and the shown value
+    std::string labelText;  // the label's text before the first colon, ": " and the value as the page shows it
 };
 MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value,
                                 const std::string& currentLabelText);

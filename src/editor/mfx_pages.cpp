@@ -1,9 +1,9 @@
 #include "editor/mfx_pages.h"
 
+#include "editor/mfx/mfx_values.h"
 #include "editor/mfx_model.h"
 #include "editor/parameter_map.h"
 #include "model/numbered_parameters_content.h"
-#include "model/parameter_sets.h"
 
 namespace velmora::editor {
 
@@ -22,28 +22,22 @@ std::vector<std::string> TypeSelectorItems() {
     return {names.begin(), names.end()};
 }
 
-std::vector<std::string> TextsOf(PARAMETER_TYPE type) { return ParameterSets::ValueTexts(type); }
-
-// The label of a slider: caption, ": ", the shown number and the kind's unit.
-std::string SliderLabel(const std::string& caption, double shown, const std::string& unit) {
-    return caption + ": " + FormatNumber(shown) + unit;
-}
-
-CellSpec MfxSlider(const std::string& caption, PARAMETER_TYPE type, int j, int stored, const std::string& labelName,
-                   CellSpec& label, int help, const std::string& unitOverride = "", bool useOverride = false) {
-    const MfxControlScale scale = SliderScale(type).value_or(MfxControlScale{});
-    const double shown = ShownValue(scale, stored);
-    const std::string unit = useOverride ? unitOverride : scale.unit;
-    label = B::Label(labelName, SliderLabel(caption, shown, unit));
-    CellSpec slider = B::Slider("slMfx" + std::to_string(j), scale.min, scale.max, shown, scale.step);
+// A slider of parameter k of the MFX type, at page position j, with its label; the group's unit
+// (" Hz" or " ms") replaces the kind's where given.
+CellSpec MfxSlider(const std::string& caption, int mfxType, int k, PARAMETER_TYPE type, int j, int stored,
+                   const std::string& labelName, CellSpec& label, int help, const std::string& unit = {}) {
+    const MfxValueDisplay d = MfxSliderDisplay(mfxType, k, type, unit);
+    label = B::Label(labelName, caption + ": " + MfxValueText(d, stored));
+    CellSpec slider =
+        B::Slider("slMfx" + std::to_string(j), d.scale.min, d.scale.max, ShownValue(d.scale, stored), d.scale.step);
     slider.helpItem = help;
     slider.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j),
-                            static_cast<std::int16_t>(scale.valueOffset), scale.multiplier, labelName, false, unit};
+                       static_cast<std::int16_t>(d.scale.valueOffset), d.scale.multiplier, labelName, false, d.scale.unit};
     return slider;
 }
 
-CellSpec MfxCombo(PARAMETER_TYPE type, int j, int stored, int help) {
-    CellSpec combo = B::Combo("cbMfx" + std::to_string(j), TextsOf(type), stored);
+CellSpec MfxCombo(int mfxType, int k, PARAMETER_TYPE type, int j, int stored, int help) {
+    CellSpec combo = B::Combo("cbMfx" + std::to_string(j), MfxListItems(mfxType, k, type), stored);
     combo.helpItem = help;
     combo.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
     return combo;
@@ -77,6 +71,7 @@ PageSpec BuildMfxPage(const EditState& state) {
     const auto& names = c.ParameterNames[static_cast<std::size_t>(row)];
     const auto& types = c.ParameterTypes[static_cast<std::size_t>(row)];
     const int first = state.mfx.currentMFXTypePageParameterOffset;
+    const int mfxType = c.TypeOfRow(row);
     const model::CommonMFX& m = *state.tone.commonMFX;
     auto stored = [&](int j) { return StoredMfxValue(m, first + j); };
     int help = 0;
@@ -88,21 +83,22 @@ PageSpec BuildMfxPage(const EditState& state) {
             const bool hz = type == COMBOBOX_HZ_AND_NOTE_LENGTHS;
             // The switch: its name says which rows it shows (the time row is child j + 2 of the page).
             CellSpec label = B::Label("", caption);
-            CellSpec sw = MfxCombo(type, j, stored(j), help++);
+            CellSpec sw = MfxCombo(mfxType, first + j, type, j, stored(j), help++);
             sw.name = std::to_string(j + 2) + (hz ? " Hz/Note" : " Ms/Note");
             b.Row({label, sw}, {1, 2});
             const bool showTime = sw.selected == 0 || sw.selected < 0;
             // The time row.
             const PARAMETER_TYPE timeType = types[static_cast<std::size_t>(j + 1)];
             CellSpec timeLabel;
-            CellSpec slider = MfxSlider(names[static_cast<std::size_t>(j + 1)], timeType, j + 1, stored(j + 1),
-                                        "tbHz" + std::to_string(j + 1), timeLabel, help++, hz ? " Hz" : " ms", true);
+            CellSpec slider = MfxSlider(names[static_cast<std::size_t>(j + 1)], mfxType, first + j + 1, timeType, j + 1,
+                                        stored(j + 1), "tbHz" + std::to_string(j + 1), timeLabel, help++, hz ? " Hz" : " ms");
             slider.name = "slHz" + std::to_string(j + 1);
             timeLabel.visible = slider.visible = showTime;
             b.Row({timeLabel, slider}, {1, 2});
             // The note row, in the same grid row.
             CellSpec noteLabel = B::Label("tbNote" + std::to_string(j + 2), "Note length: ");
-            CellSpec note = MfxCombo(types[static_cast<std::size_t>(j + 2)], j + 2, stored(j + 2), help++);
+            CellSpec note =
+                MfxCombo(mfxType, first + j + 2, types[static_cast<std::size_t>(j + 2)], j + 2, stored(j + 2), help++);
             note.name = "cbNote" + std::to_string(j + 2);
             noteLabel.visible = note.visible = !showTime;
             b.SameRow({noteLabel, note}, {1, 2});
@@ -111,11 +107,13 @@ PageSpec BuildMfxPage(const EditState& state) {
         }
         if (type == CHECKBOX_1 && j + 1 < count && types[static_cast<std::size_t>(j + 1)] == SLIDER_0_TO_127_R) {
             // A switch and its threshold share a row; moving the slider rewrites the box's text.
-            CellSpec box = B::Check("", caption + ": " + std::to_string(stored(j + 1)), stored(j) != 0);
+            const MfxValueDisplay threshold = MfxSliderDisplay(mfxType, first + j + 1, SLIDER_0_TO_127_R);
+            CellSpec box = B::Check("", caption + ": " + MfxValueText(threshold, stored(j + 1)), stored(j) != 0);
             box.name = "cbMfxPair" + std::to_string(j);
             box.helpItem = help++;
             box.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
-            CellSpec slider = B::Slider("slMfx" + std::to_string(j + 1), 0, 127, stored(j + 1));
+            CellSpec slider = B::Slider("slMfx" + std::to_string(j + 1), threshold.scale.min, threshold.scale.max,
+                                        ShownValue(threshold.scale, stored(j + 1)));
             slider.helpItem = help++;
             slider.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j + 1), 0, 1,
                                     box.name, true, ""};
@@ -133,12 +131,13 @@ PageSpec BuildMfxPage(const EditState& state) {
         if (IsComboBox(type) && type != COMBOBOX_NOTE_LENGTH && type != COMBOBOX_HZ_AND_NOTE_LENGTHS &&
             type != COMBOBOX_MS_AND_NOTE_LENGTHS) {
             CellSpec label = B::Label("", caption);
-            b.Row({label, MfxCombo(type, j, stored(j), help++)}, {1, 2});
+            b.Row({label, MfxCombo(mfxType, first + j, type, j, stored(j), help++)}, {1, 2});
             continue;
         }
         if (IsSlider(type) && type != SLIDER_0_TO_127_R) {
             CellSpec label;
-            CellSpec slider = MfxSlider(caption, type, j, stored(j), "tbMfx" + std::to_string(j), label, help++);
+            CellSpec slider =
+                MfxSlider(caption, mfxType, first + j, type, j, stored(j), "tbMfx" + std::to_string(j), label, help++);
             b.Row({label, slider}, {1, 2});
             continue;
         }

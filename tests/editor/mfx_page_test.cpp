@@ -1,19 +1,35 @@
-// The MFX page and the MFX control pages as data, and what their controls send.
+// The MFX page and the MFX control pages as data, and what their controls send; every MFX control on
+// the Edit page against the module's MFX table and the simulated module.
+// First: the module's MFX types keep their parameters in `slots`, which Qt's headers make a keyword.
+#include "model/parameter_table.h"
+
 #include "editor/change_table.h"
+#include "editor/edit_page_fixture.h"
 #include "editor/mfx_model.h"
 #include "editor/mfx_pages.h"
 #include "editor/parameter_map.h"
 #include "editor/tone_pages.h"
 #include "model/numbered_parameters_content.h"
+#include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+
 #include <map>
+#include <set>
+
+// Nothing here declares Qt slots; the word is the MFX types' member.
+#undef slots
 
 namespace velmora::editor {
 namespace {
 
 using P = ProgramType;
+using test::RunUntil;
 
 // Made on first use: the embedded tables are not there yet while globals are made.
 const model::NumberedParametersContent& Content() {
@@ -198,6 +214,165 @@ TEST(MfxPage, ValuesAboveAByteAreShownAsTheModuleStoresThem) {
     EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, k + 1), 2600);
 }
 
+// Every (page row, position) whose kind in the MFX type table is `kind`.
+std::vector<std::pair<int, int>> PlacesOfKind(model::PARAMETER_TYPE kind) {
+    std::vector<std::pair<int, int>> places;
+    for (int r = 0; r < model::NumberedParametersContent::ROW_COUNT; ++r) {
+        const auto& types = content.ParameterTypes[static_cast<std::size_t>(r)];
+        for (std::size_t j = 0; j < types.size(); ++j)
+            if (types[j] == kind) places.emplace_back(r, static_cast<int>(j));
+    }
+    return places;
+}
+
+int ParameterOf(int row, int j) { return content.MFXPageParameterOffset[static_cast<std::size_t>(row)] + j; }
+const std::string& CaptionOf(int row, int j) {
+    return content.ParameterNames[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)];
+}
+
+ControlValue SliderAt(double shown) {
+    ControlValue v;
+    v.kind = CellKind::SLIDER;
+    v.value = shown;
+    return v;
+}
+
+TEST(MfxModuleRanges, ThePreDelayListOfTheChorusTypesHasTheModules126Values) {
+    std::set<int> types;
+    for (const auto& [row, j] : PlacesOfKind(model::COMBOBOX_0_TO_100_STEP_0_1_TO_2)) {
+        const int type = content.TypeOfRow(row);
+        types.insert(type);
+        SCOPED_TRACE(type);
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type, {{ParameterOf(row, j), 125}}), row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec& list = ControlOfParameter(page, j);
+        ASSERT_EQ(list.items.size(), 126u);
+        // 0.0-5.0 in tenths, 5.5-9.5 in halves, 10-50 in ones, 52-100 in twos.
+        EXPECT_EQ(list.items[0], "0.0 ms");
+        EXPECT_EQ(list.items[1], "0.1 ms");
+        EXPECT_EQ(list.items[51], "5.5 ms");
+        EXPECT_EQ(list.items[60], "10 ms");
+        EXPECT_EQ(list.items[101], "52 ms");
+        EXPECT_EQ(list.items[125], "100 ms");
+        EXPECT_EQ(list.selected, 125);
+        ControlValue v;
+        v.kind = CellKind::COMBO_BOX;
+        v.index = 125;
+        const MfxChangeOutcome out = ApplyMfxChange(s, *list.mfx, v, "");
+        EXPECT_EQ(out.stored, 125);
+        EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(125));
+    }
+    EXPECT_EQ(types, (std::set<int>{22, 23, 24, 25, 26, 27}));
+}
+
+TEST(MfxModuleRanges, ThePreDelaySlidersOfTheCombinationTypesShowTheModulesList) {
+    std::set<int> types;
+    for (const auto& [row, j] : PlacesOfKind(model::SLIDER_0_TO_100_MS)) {
+        const int type = content.TypeOfRow(row);
+        types.insert(type);
+        SCOPED_TRACE(type);
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type, {{ParameterOf(row, j), 51}}), row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec& slider = ControlOfParameter(page, j);
+        // One step per entry of the module's list, which is not evenly spaced.
+        EXPECT_EQ(slider.min, 0);
+        EXPECT_EQ(slider.max, 125);
+        EXPECT_EQ(slider.step, 1);
+        EXPECT_EQ(slider.value, 51);
+        const std::string caption = CaptionOf(row, j);
+        EXPECT_EQ(page.Find(slider.mfx->labelName)->text, caption + ": 5.5 ms");
+        MfxChangeOutcome out = ApplyMfxChange(s, *slider.mfx, SliderAt(125), caption + ": 5.5 ms");
+        EXPECT_EQ(out.stored, 125);
+        EXPECT_EQ(out.labelText, caption + ": 100 ms");
+        out = ApplyMfxChange(s, *slider.mfx, SliderAt(0), out.labelText);
+        EXPECT_EQ(out.stored, 0);
+        EXPECT_EQ(out.labelText, caption + ": 0.0 ms");
+    }
+    EXPECT_EQ(types, (std::set<int>{45, 46, 48, 49, 53, 54, 58, 59, 62, 63, 65, 66, 67}));
+}
+
+TEST(MfxModuleRanges, TheInfinitePhaserSpeedRunsFromMinus100To100InOnes) {
+    const int row = content.FirstPageRow(14);
+    ASSERT_EQ(CaptionOf(row, 1), "Speed");
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(14, {{1, 100}}), row);
+    const PageSpec page = BuildMfxPage(s);
+    const CellSpec& speed = ControlOfParameter(page, 1);
+    EXPECT_EQ(speed.min, -100);
+    EXPECT_EQ(speed.max, 100);
+    EXPECT_EQ(speed.step, 1);
+    EXPECT_EQ(speed.value, 0);
+    EXPECT_EQ(page.Find("tbMfx1")->text, "Speed: 0");  // the module's middle of 0-200
+    const struct {
+        double shown;
+        int stored;
+    } moves[] = {{100, 200}, {-100, 0}, {1, 101}, {-1, 99}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.shown);
+        const MfxChangeOutcome out = ApplyMfxChange(s, *speed.mfx, SliderAt(m.shown), "Speed: 0");
+        EXPECT_EQ(out.stored, m.stored);
+        EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(m.stored));
+        EXPECT_EQ(out.labelText, "Speed: " + FormatNumber(m.shown));
+    }
+}
+
+TEST(MfxModuleRanges, TheTapDelayTimesGoTo2600MsAndTheOtherDelaysStayAt1300) {
+    std::set<int> tapDelayTypes;
+    for (const auto& [row, j] : PlacesOfKind(model::SLIDER_0_TO_1300_MS)) {
+        const int type = content.TypeOfRow(row);
+        SCOPED_TRACE(CaptionOf(row, j) + " of type " + std::to_string(type));
+        const int k = ParameterOf(row, j);
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type, {{k, 1300}}), row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec& time = ControlOfParameter(page, j);
+        const bool tapDelay = type >= 36 && type <= 38;
+        if (tapDelay) tapDelayTypes.insert(type);
+        EXPECT_EQ(time.max, tapDelay ? 2600 : 1300);
+        EXPECT_EQ(page.Find(time.mfx->labelName)->text, CaptionOf(row, j) + ": 1300 ms");
+        const MfxChangeOutcome out = ApplyMfxChange(s, *time.mfx, SliderAt(time.max), "Delay: 1300 ms");
+        EXPECT_EQ(out.stored, static_cast<int>(time.max));
+        EXPECT_EQ(out.labelText, "Delay: " + FormatNumber(time.max) + " ms");
+    }
+    EXPECT_EQ(tapDelayTypes, (std::set<int>{36, 37, 38}));
+}
+
+TEST(MfxModuleRanges, TheCoarsePitchStopsAtPlus12AndTheTouchWahPolarityIsInTheModulesOrder) {
+    // The pitch shifters' coarse pitch: -24 to +12 semitones, as the module has it.
+    for (const auto& [row, j] : PlacesOfKind(model::SLIDER_MINUS_24_TO_24)) {
+        SCOPED_TRACE(CaptionOf(row, j));
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(row), {{ParameterOf(row, j), 36}}), row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec& coarse = ControlOfParameter(page, j);
+        EXPECT_EQ(coarse.min, -24);
+        EXPECT_EQ(coarse.max, 12);
+        EXPECT_EQ(page.Find(coarse.mfx->labelName)->text, CaptionOf(row, j) + ": 12");
+    }
+    // The touch wah of type 51 lists Down before Up (the auto wah of type 6 and the ring
+    // modulator keep Up, Down).
+    const auto itemsOf = [](int type, int k) {
+        int row = content.FirstPageRow(type);
+        while (ParameterOf(row, 0) + static_cast<int>(content.ParameterNames[static_cast<std::size_t>(row)].size()) <= k) ++row;
+        const EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type), row);
+        return ControlOfParameter(BuildMfxPage(s), k - ParameterOf(row, 0)).items;
+    };
+    EXPECT_EQ(itemsOf(51, 8), (std::vector<std::string>{"Down", "Up"}));
+    EXPECT_EQ(itemsOf(6, 4), (std::vector<std::string>{"Up", "Down"}));
+    EXPECT_EQ(itemsOf(15, 2), (std::vector<std::string>{"Up", "Down"}));
+}
+
+TEST(MfxModuleRanges, ASliderLabelKeepsItsUnitWhenMoved) {
+    // Row 6 begins with "Rate (Hz/Note)", "Rate (Hz)", "Note length"; the compressor's post gain is in dB.
+    const int k = content.MFXPageParameterOffset[6];
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(6), {{k, 0}, {k + 1, 41}}), 6);
+    const PageSpec page = BuildMfxPage(s);
+    const CellSpec* rate = page.Find("slHz1");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(ApplyMfxChange(s, *rate->mfx, SliderAt(2.1), "Rate (Hz): 2.05 Hz").labelText, "Rate (Hz): 2.1 Hz");
+    EditState compressor = StateWith(P::PCM_SYNTH_TONE, MfxBlock(31));
+    const PageSpec compressorPage = BuildMfxPage(compressor);
+    const CellSpec& gain = ControlOfParameter(compressorPage, 2);
+    EXPECT_EQ(ApplyMfxChange(compressor, *gain.mfx, SliderAt(18), "Post gain: 0 dB").labelText, "Post gain: 18 dB");
+}
+
 TEST(MfxPage, ATypeTheTableLacksShowsOnlyTheSelector) {
     EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(255));
     EXPECT_FALSE(SetMFXOffsetValues(s.mfx, 255));
@@ -325,6 +500,173 @@ TEST(ChangeTables, EveryControlOfEveryBuiltPageResolves) {
             }
         }
     }
+}
+
+// ---- every control of every MFX type against the module's table, on the page and the module ----
+
+// The module's texts of a display rule: a list's, or the two ends of a range.
+std::vector<std::string> RuleTexts(const model::MapParameter& p) {
+    std::vector<std::string> texts;
+    const std::string all(p.texts);
+    if (all.empty()) return texts;
+    const std::string sep = p.textsAreList ? "\x1f" : "..";
+    for (std::size_t start = 0;;) {
+        const std::size_t end = all.find(sep, start);
+        texts.push_back(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + sep.size();
+    }
+    return texts;
+}
+
+// A module text split into the value and the unit as a label writes it ("[msec]" as "ms").
+std::pair<std::string, std::string> ValueAndUnit(const std::string& text) {
+    const std::size_t open = text.rfind(" [");
+    if (open == std::string::npos || text.back() != ']') return {text, ""};
+    std::string unit = text.substr(open + 2, text.size() - open - 3);
+    return {text.substr(0, open), unit == "msec" ? "ms" : unit};
+}
+
+// The number a module value stands for: pans L64..63R as -64..63, balances D100:0W..D0:100W as
+// -100..100 (wet less dry), "+12" as 12.
+std::optional<double> NumberOf(std::string value) {
+    if (value.size() > 1 && value.front() == 'L') return -std::stod(value.substr(1));
+    if (value.size() > 1 && value.back() == 'R') return std::stod(value.substr(0, value.size() - 1));
+    if (value.size() > 2 && value.front() == 'D' && value.back() == 'W') {
+        const std::size_t colon = value.find(':');
+        return std::stod(value.substr(colon + 1)) - std::stod(value.substr(1, colon - 1));
+    }
+    try {
+        std::size_t used = 0;
+        const double n = std::stod(value, &used);
+        if (used == value.size()) return n;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::string Lower(std::string s) {
+    for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+// A list item names the module's value when one holds the other's words ("LPF (Low Pass Filter)"
+// for "LPF", "Ms" for "msec", "200" for "200 [Hz]"); these few the kind table words its own way.
+bool ItemNames(const std::string& item, const std::string& moduleText) {
+    static const std::set<std::pair<std::string, std::string>> ownWords = {
+        {"Near speaker", "1"}, {"Far from speaker", "3"}, {"Saw down", "SAW2"}};
+    const std::string value = ValueAndUnit(moduleText).first;
+    const std::string a = Lower(item), b = Lower(value);
+    return a.find(b) != std::string::npos || b.find(a) != std::string::npos || ownWords.count({item, value}) > 0;
+}
+
+class MfxModuleTable : public EditPageFixture {};
+
+TEST_F(MfxModuleTable, EveryControlOfEveryTypeReachesTheModuleAtBothEndsAndShowsTheModulesValue) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");  // part 1: a PCM synth tone
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    const int mfxPage = PagesOf(P::PCM_SYNTH_TONE).MfxPageIndex();
+    ASSERT_TRUE(ChoosePage(edit, mfxPage));
+    ASSERT_TRUE(RunUntil([&] { return edit->Control<QComboBox>(QString::fromLatin1(MFX_TYPE_SELECTOR)) != nullptr; }));
+    // The tone's MFX block as the module's address tree places it.
+    const model::ParameterTable& table = model::ParameterTable::Get();
+    const auto blocks = table.PlacementsOf("PF");
+    ASSERT_FALSE(blocks.empty());
+    const core::Address base = blocks.front()->address;
+    ASSERT_EQ(base, (core::Address{0x19, 0x00, 0x02, 0x00}));
+
+    std::set<std::string> controlled;
+    for (int row = 0; row < model::NumberedParametersContent::ROW_COUNT; ++row) {
+        if (edit->state.mfx.CurrentRow() != row) {
+            ASSERT_TRUE(Choose(edit, edit->Control<QComboBox>(QString::fromLatin1(MFX_TYPE_SELECTOR)), row)) << row;
+        }
+        const int type = content.TypeOfRow(row);
+        ASSERT_EQ(edit->state.mfx.currentMFXType, type);
+        const model::MfxType* mfx = table.Mfx(type);
+        ASSERT_NE(mfx, nullptr);
+        if (type == 45) Shot(edit, QStringLiteral("edit-mfx-od-chorus"));
+        for (const CellSpec* cell : edit->ShownPage().Cells()) {
+            if (!cell->mfx || cell->kind == CellKind::LABEL) continue;
+            const int k = edit->state.mfx.currentMFXTypePageParameterOffset + cell->mfx->ParameterNumber;
+            const auto slotIndex = static_cast<std::size_t>(4 + k);
+            ASSERT_LT(slotIndex, mfx->slots.size()) << cell->name;
+            const model::MapParameter& slot = mfx->slots[slotIndex];
+            SCOPED_TRACE(std::string(slot.name) + " (" + cell->name + " of row " + std::to_string(row) + ")");
+            controlled.insert(std::string(slot.name));
+            const core::Address at = model::ParameterTable::AddressAt(base, slot.offset);
+            const std::vector<std::string> texts = RuleTexts(slot);
+            QWidget* control = edit->Control<QWidget>(QString::fromStdString(cell->name));
+            ASSERT_NE(control, nullptr);
+            auto* slider = qobject_cast<QSlider*>(control);
+            auto* combo = qobject_cast<QComboBox*>(control);
+            auto* box = qobject_cast<QCheckBox*>(control);
+            if (combo) {
+                EXPECT_EQ(combo->count(), slot.max - slot.min + 1);
+            }
+            for (const bool top : {false, true}) {
+                const int end = top ? slot.max : slot.min;
+                std::size_t before = 0;
+                if (slider != nullptr) {
+                    const int position = top ? slider->maximum() : slider->minimum();
+                    if (slider->value() == position) slider->setValue(top ? slider->minimum() : slider->maximum());
+                    before = Module().received.size();
+                    slider->setValue(position);
+                } else if (combo) {
+                    before = Module().received.size();
+                    Pick(combo, top ? combo->count() - 1 : 0);
+                } else {
+                    ASSERT_NE(box, nullptr);
+                    if (box->isChecked() == top) box->click();
+                    before = Module().received.size();
+                    box->click();
+                }
+                const auto sent = SentSince(before);
+                ASSERT_EQ(sent.size(), 1u) << (top ? "top" : "bottom");
+                const platform::MidiMessage& m = sent[0];
+                ASSERT_EQ(m[6], core::COMMAND_DT1);
+                EXPECT_EQ((core::Address{m[7], m[8], m[9], m[10]}), at);
+                EXPECT_EQ(static_cast<int>(m.size()) - 13, slot.size);
+                EXPECT_EQ(Module().ParameterValue(at), end);
+
+                // What the control shows there: a list item, or a label's number and unit.
+                const std::string moduleText = texts.empty() ? "" : top ? texts.back() : texts.front();
+                if (moduleText.empty() || box) continue;  // a switch shows no value; one balance has no rule
+                if (combo) {
+                    EXPECT_TRUE(ItemNames(combo->currentText().toStdString(), moduleText))
+                        << combo->currentText().toStdString() << " for " << moduleText;
+                    continue;
+                }
+                std::string label;
+                const QString labelName = QString::fromStdString(cell->mfx->labelName);
+                if (cell->mfx->labelIsCheckBox) label = edit->Control<QCheckBox>(labelName)->text().toStdString();
+                else label = edit->Control<QLabel>(labelName)->text().toStdString();
+                const std::string shown = label.substr(label.rfind(": ") + 2);
+                const std::size_t space = shown.find(' ');
+                const std::string number = shown.substr(0, space);
+                const std::string unit = space == std::string::npos ? "" : shown.substr(space + 1);
+                const auto [value, moduleUnit] = ValueAndUnit(moduleText);
+                // The kind table shows the slicer's step levels (0-127 on the module) as pans; left so.
+                if (!std::string_view(slot.name).starts_with("MFX_SLICER_STEP")) {
+                    ASSERT_TRUE(NumberOf(value).has_value()) << moduleText;
+                    EXPECT_NEAR(std::stod(number), *NumberOf(value), 1e-9) << label << " for " << moduleText;
+                }
+                if (!unit.empty()) {
+                    EXPECT_EQ(unit, moduleUnit) << label << " for " << moduleText;
+                }
+            }
+        }
+    }
+    // Every parameter of the module's table has a control but the two the kind table lacks: the
+    // thru type's placeholder and the compressor's ratio.
+    std::vector<std::string> without;
+    for (int type = 0; type < model::NumberedParametersContent::TYPE_COUNT; ++type)
+        for (std::size_t slot = 4; slot < table.Mfx(type)->slots.size(); ++slot) {
+            const std::string name(table.Mfx(type)->slots[slot].name);
+            if (!name.empty() && !controlled.count(name)) without.push_back(name);
+        }
+    EXPECT_EQ(without, (std::vector<std::string>{"MFX_THRU_DUMMY", "MFX_COMP_RATIO"}));
+    EXPECT_TRUE(Module().rejected.empty());
 }
 
 }  // namespace
