@@ -15,18 +15,6 @@ ParameterRange RangeOf(const model::MapParameter& p) { return {p.min, p.max, p.s
 constexpr int MFX_FIELD_BIAS = 32768;
 constexpr int MFX_FIRST_SLOT = 4;  // rows 0-3 are the control assigns
 
-// The texts of a display list, one per value.
-std::vector<std::string> ListTexts(std::string_view all) {
-    std::vector<std::string> texts;
-    std::size_t start = 0;
-    while (start <= all.size()) {
-        const std::size_t end = all.find('\x1f', start);
-        texts.emplace_back(all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return texts;
-}
 
 }  // namespace
 
@@ -74,7 +62,7 @@ const std::vector<std::string>& MfxControlDestinations(int mfxType) {
             const model::MfxType* mfx = model::ParameterTable::Get().Mfx(type);
             if (mfx == nullptr) break;
             std::vector<std::string> texts;
-            if (!mfx->rows.empty() && mfx->rows[0].textsAreList) texts = ListTexts(mfx->rows[0].texts);
+            if (!mfx->rows.empty() && mfx->rows[0].textsAreList) texts = mfx->rows[0].DisplayTexts();
             if (!texts.empty()) texts.erase(texts.begin());  // the leading "OFF"
             all.push_back(std::move(texts));
         }

@@ -339,11 +339,16 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         }
     } else {
         road = state ? Road::RENEWAL : Road::FIRST_START;
-        // A shared state without both ports is dropped; its link gives its ports back first.
-        if (state && state->midi) state->midi->Close();
+        // A shared state without both ports keeps what the user has (scanned user tones, user kits'
+        // key names, studio-set names, favourites, the current tone): only its link is made anew,
+        // and the old link gives its ports back first.
+        if (state && state->midi) {
+            state->midi->Close();
+            state->midi.reset();
+        }
         gridMainPage->setVisible(false);
         ShowWaitPanel(tr("Looking for the INTEGRA-7 ..."));
-        commonState = std::make_shared<core::CommonState>(btnPlayStop);
+        commonState = state ? std::move(state) : std::make_shared<core::CommonState>(btnPlayStop);
         requests = std::make_unique<ModuleRequests>(commonState);
         browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
     }

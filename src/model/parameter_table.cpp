@@ -45,6 +45,26 @@ constexpr int kMfxFirstNumberedPosition = 0x11;
 
 }  // namespace
 
+std::vector<std::string> MapParameter::DisplayTexts() const {
+    std::vector<std::string> out;
+    if (texts.empty()) return out;
+    if (!textsAreList) {
+        const std::size_t dots = texts.find("..");
+        if (dots == std::string_view::npos) return out;
+        out.emplace_back(texts.substr(0, dots));
+        out.emplace_back(texts.substr(dots + 2));
+        return out;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = texts.find('\x1f', start);
+        out.emplace_back(texts.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
 const MapParameter* MapBlock::At(int offset) const {
     const auto it = std::lower_bound(parameters.begin(), parameters.end(), offset,
                                      [](const MapParameter& p, int o) { return p.offset < o; });

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct MapParameter {
     std::string_view texts;
     bool textsAreList = false;
     bool IsName() const { return encoding == Encoding::ASCII; }
+    // The display rule's texts: a list's texts, one per value, or a range's first and last text;
+    // none where the module gives no rule.
+    std::vector<std::string> DisplayTexts() const;
 };
 
 // The numbered parameters of one MFX type as the module's MFX table gives them: slot 0-3 the control

@@ -22,9 +22,6 @@
 #include <map>
 #include <set>
 
-// Nothing here declares Qt slots; the word is the MFX types' member.
-#undef slots
-
 namespace velmora::editor {
 namespace {
 
@@ -590,8 +587,8 @@ TEST_F(MfxModuleTable, EveryControlOfEveryTypeReachesTheModuleAtBothEndsAndShows
             if (!cell->mfx || cell->kind == CellKind::LABEL) continue;
             const int k = edit->state.mfx.currentMFXTypePageParameterOffset + cell->mfx->ParameterNumber;
             const auto slotIndex = static_cast<std::size_t>(4 + k);
-            ASSERT_LT(slotIndex, mfx->slots.size()) << cell->name;
-            const model::MapParameter& slot = mfx->slots[slotIndex];
+            ASSERT_LT(slotIndex, mfx->rows.size()) << cell->name;
+            const model::MapParameter& slot = mfx->rows[slotIndex];
             SCOPED_TRACE(std::string(slot.name) + " (" + cell->name + " of row " + std::to_string(row) + ")");
             controlled.insert(std::string(slot.name));
             const core::Address at = model::ParameterTable::AddressAt(base, slot.offset);
@@ -661,8 +658,8 @@ TEST_F(MfxModuleTable, EveryControlOfEveryTypeReachesTheModuleAtBothEndsAndShows
     // thru type's placeholder and the compressor's ratio.
     std::vector<std::string> without;
     for (int type = 0; type < model::NumberedParametersContent::TYPE_COUNT; ++type)
-        for (std::size_t slot = 4; slot < table.Mfx(type)->slots.size(); ++slot) {
-            const std::string name(table.Mfx(type)->slots[slot].name);
+        for (std::size_t slot = 4; slot < table.Mfx(type)->rows.size(); ++slot) {
+            const std::string name(table.Mfx(type)->rows[slot].name);
             if (!name.empty() && !controlled.count(name)) without.push_back(name);
         }
     EXPECT_EQ(without, (std::vector<std::string>{"MFX_THRU_DUMMY", "MFX_COMP_RATIO"}));

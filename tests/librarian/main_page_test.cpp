@@ -531,16 +531,49 @@ TEST_F(MainPageTest, CloseProgramAnswersEndTheProgramThroughTheServicesHook) {
     }
 }
 
-TEST_F(MainPageTest, RenewalDropsAStateWithoutPortsAndEndsWithTheGridShown) {
+TEST_F(MainPageTest, RenewalRebuildsOnlyTheLinkAndEndsWithTheGridShown) {
     auto old = std::make_shared<core::CommonState>();
     old->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0, 1000);
     ASSERT_TRUE(test::RunUntil([&] { return old->midi->BothPortsOpen(); }));
     old->midi->midiInPort.reset();  // as when the edit button found no input port
     Open(old);
-    EXPECT_NE(page->commonState, old);
-    EXPECT_FALSE(old->midi->midiOutPort) << "the dropped state gave its port back";
+    EXPECT_EQ(page->commonState, old) << "the state is kept";
+    ASSERT_FALSE(backend.outputsGivenBack.empty());
+    EXPECT_TRUE(*backend.outputsGivenBack.front()) << "the old link gave its port back";
     ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible(); }, 5000));
+    EXPECT_TRUE(page->commonState->midi->BothPortsOpen());
     EXPECT_TRUE(dialogs.asked.empty()) << "no scan question on a renewal";
+}
+
+// The module unplugged and plugged back: the main page is reached with a state whose ports are gone.
+// The user tones the scan found are still listed.
+TEST_F(MainPageTest, ARenewalAfterTheModuleWasUnpluggedKeepsTheScannedUserTones) {
+    ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Warm Pad\n"), "");
+    StartUp(1);
+    auto state = page->commonState;
+    ASSERT_FALSE(state->toneNames.empty());
+    ASSERT_FALSE(state->toneNames[0].empty());
+    ASSERT_EQ(state->toneNames[0][0], "Warm Pad");
+    page->OnLeaving();
+    page.reset();
+    backend.SetPluggedIn(false);
+    state->midi->midiInPort.reset();  // as a page that finds the input gone leaves the link
+    backend.SetPluggedIn(true);
+    ASSERT_FALSE(state->midi->BothPortsOpen());
+    const std::size_t questions = dialogs.asked.size();
+    Open(state);
+    ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible(); }, 5000));
+    EXPECT_EQ(page->commonState, state);
+    EXPECT_TRUE(page->commonState->midi->BothPortsOpen()) << "a new link to the module plugged back in";
+    EXPECT_EQ(dialogs.asked.size(), questions) << "nothing asked again";
+    ASSERT_FALSE(page->commonState->toneNames[0].empty());
+    EXPECT_EQ(page->commonState->toneNames[0][0], "Warm Pad");
+    page->tbSearch->setText(QStringLiteral("Warm P"));
+    ASSERT_TRUE(test::RunUntil([&] { return page->lvSearchResults->isVisible() && page->lvSearchResults->count() > 1; }, 3000));
+    bool found = false;
+    for (int i = 0; i < page->lvSearchResults->count(); ++i)
+        found = found || page->lvSearchResults->item(i)->text().startsWith(QStringLiteral("Warm Pad"));
+    EXPECT_TRUE(found) << "the user tone is still listed";
 }
 
 }  // namespace

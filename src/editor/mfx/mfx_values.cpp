@@ -29,30 +29,8 @@ const model::MapParameter* SlotOf(int mfxType, int k) {
     const model::MfxType* mfx = model::ParameterTable::Get().Mfx(mfxType);
     if (mfx == nullptr || k < 0) return nullptr;
     const auto slot = static_cast<std::size_t>(MFX_FIRST_SLOT + k);
-    if (slot >= mfx->slots.size() || mfx->slots[slot].name.empty()) return nullptr;
-    return &mfx->slots[slot];
-}
-
-// A list rule's texts, one per value; a range rule's two end texts.
-std::vector<std::string> RuleTexts(const model::MapParameter& p) {
-    std::vector<std::string> texts;
-    const std::string_view all = p.texts;
-    if (all.empty()) return texts;
-    if (!p.textsAreList) {
-        const std::size_t dots = all.find("..");
-        if (dots == std::string_view::npos) return texts;
-        texts.emplace_back(all.substr(0, dots));
-        texts.emplace_back(all.substr(dots + 2));
-        return texts;
-    }
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = all.find('\x1f', start);
-        texts.emplace_back(all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return texts;
+    if (slot >= mfx->rows.size() || mfx->rows[slot].name.empty()) return nullptr;
+    return &mfx->rows[slot];
 }
 
 // A text without its unit ("+3 [dB]" is "+3").
@@ -108,7 +86,7 @@ MfxValueDisplay MfxSliderDisplay(int mfxType, int k, model::PARAMETER_TYPE kind,
     // them: pans and balances counted from their centre are its own wording of the module's values.
     if (SentValue(own, own.min) == d.min && SentValue(own, own.max) == d.max) return d;
     const model::MapParameter* slot = SlotOf(mfxType, k);
-    const std::vector<std::string> texts = slot ? RuleTexts(*slot) : std::vector<std::string>{};
+    const std::vector<std::string> texts = slot ? slot->DisplayTexts() : std::vector<std::string>{};
     const int count = d.max - d.min + 1;
     if (texts.size() < 2 || (slot->textsAreList && static_cast<int>(texts.size()) != count)) return d;
     const auto first = NumberOf(texts.front());
@@ -145,7 +123,7 @@ std::vector<std::string> MfxListItems(int mfxType, int k, model::PARAMETER_TYPE 
     const std::vector<std::string>& own = model::ParameterSets::ValueTexts(kind);
     const model::MapParameter* slot = SlotOf(mfxType, k);
     if (slot == nullptr || !slot->textsAreList) return own;
-    const std::vector<std::string> module = RuleTexts(*slot);
+    const std::vector<std::string> module = slot->DisplayTexts();
     if (static_cast<int>(module.size()) != slot->max - slot->min + 1) return own;
     std::vector<std::string> items;
     if (own.size() != module.size()) {
