@@ -121,7 +121,9 @@ TEST_F(FrameNavigation, CommunicationErrorHandsTheSameSharedStateBack) {
     EXPECT_EQ(error->commonState, state);
 }
 
-TEST_F(FrameNavigation, AnythingButASharedStateWithAnOpenLinkMakesTheMainPageStartAnew) {
+// A text or nothing starts anew; a shared state without an open link keeps the user's data and
+// gets a new link.
+TEST_F(FrameNavigation, AnythingButASharedStateStartsAnewAndAStateWithoutAnOpenLinkGetsANewLink) {
     app::RegisterPages(frame);
     auto closed = std::make_shared<core::CommonState>();  // no link at all
     std::vector<std::shared_ptr<core::CommonState>> seen;
@@ -134,8 +136,12 @@ TEST_F(FrameNavigation, AnythingButASharedStateWithAnOpenLinkMakesTheMainPageSta
         auto* main = AsMainPage(frame.CurrentPage());
         ASSERT_NE(main, nullptr);
         ASSERT_NE(main->commonState, nullptr);
-        EXPECT_NE(main->commonState, closed);
-        for (const auto& earlier : seen) EXPECT_NE(main->commonState, earlier) << "a new state each time";
+        if (std::holds_alternative<std::shared_ptr<core::CommonState>>(param)) {
+            EXPECT_EQ(main->commonState, closed) << "the state is kept";
+        } else {
+            EXPECT_NE(main->commonState, closed);
+            for (const auto& earlier : seen) EXPECT_NE(main->commonState, earlier) << "a new state each time";
+        }
         seen.push_back(main->commonState);
         ASSERT_TRUE(RunUntil([&] { return main->commonState->midi && main->commonState->midi->BothPortsOpen(); }));
     }
