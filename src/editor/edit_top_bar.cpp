@@ -1,6 +1,5 @@
 #include "editor/edit_top_bar.h"
 
-#include "catalogue/tone_categories.h"
 #include "editor/kit/tone_type.h"
 #include "editor/page_kit.h"
 #include "editor/tone_pages.h"

@@ -162,7 +162,7 @@ void ToneFileController::Load() {
     const int current = ShownPartialOrKey();
     const auto load = [this, &state, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
-        services.picker->PickOpen(services.dialogParent, ChoiceOf(Record::kExtension), this, [this, &state, type, current](const QString& path) {
+        const auto picked = [this, &state, type, current](const QString& path) {
             if (leaving || path.isEmpty() || state.currentProgramType != type || !state.Ready()) return;
             ToneFileRead<Record> read = LoadFile(path, static_cast<const Record*>(nullptr));
             QString error = read.error;
@@ -201,7 +201,8 @@ void ToneFileController::Load() {
             state.tone.commonMFX = std::move(record.MFX);
             services.loaded();
             services.waiting(false);
-        });
+        };
+        services.picker->PickOpen(services.dialogParent, ChoiceOf(Record::kExtension), this, picked);
     };
     WithRecordOf(type, load);
 }
@@ -213,7 +214,7 @@ void ToneFileController::Save() {
     const int current = ShownPartialOrKey();
     const auto pick = [this, &state, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
-        services.picker->PickSave(services.dialogParent, ChoiceOf(Record::kExtension), this, [this, &state, type, current](const QString& path) {
+        const auto picked = [this, &state, type, current](const QString& path) {
             if (leaving || path.isEmpty() || save || state.currentProgramType != type || !state.Ready()) return;
             auto read = std::make_unique<ToneFileSaveReadOf<Record>>(state.currentPart, current, path);
             const core::Bytes first = read->Start();
@@ -228,7 +229,8 @@ void ToneFileController::Save() {
                 note->setText(tr("Reading the whole tone from the INTEGRA-7..."));
             wait.start();
             if (!services.send(first)) FinishSave(tr("The request could not be sent; the file was not written."));
-        });
+        };
+        services.picker->PickSave(services.dialogParent, ChoiceOf(Record::kExtension), this, picked);
     };
     WithRecordOf(type, pick);
 }
