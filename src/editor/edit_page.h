@@ -1,8 +1,10 @@
 #pragma once
 // The tone edit page: reads the current part's tone from the module block by block, shows one
 // parameter page of it at a time beside the parameter help, and turns every change the user makes
-// into one DT1 message at the parameter's address. The decisions live in plain C++ (tone_reader.h,
-// change_table.h, mfx_pages.h, tone_pages.h); this class lays out and wires.
+// into one DT1 message at the parameter's address. The page is the frame: the top bar (EditTopBar),
+// the grid that renders a page description (ControlsGrid), and the controllers of the Save/Delete and
+// file pages; the decisions live in plain C++ (tone_reader.h, change_table.h, mfx_pages.h,
+// tone_pages.h, top_bar_rows.h).
 //
 // Every visit builds a new page object with a fresh EditState, its own timer and its own connection
 // to MIDI input, all of which end when the page is left. Building or refreshing a page sends
@@ -11,10 +13,13 @@
 #include "core/page.h"
 #include "core/wex_trace.h"
 #include "editor/edit_state.h"
+#include "editor/edit_top_bar.h"
+#include "editor/kit/controls_grid.h"
 #include "editor/page_spec.h"
 #include "help/help.h"
 #include "help/help_panel.h"
 
+// The page's own widgets, which its users reach by name.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QString>
 #include <QTimer>
 
 #include <map>
@@ -31,15 +37,12 @@
 #include <optional>
 #include <vector>
 
-namespace velmora::catalogue {
-class ToneCategories;
-}
-
 namespace velmora::editor {
 
-struct ToneFileSaveRead;
+class SaveDeleteController;
+class ToneFileController;
 
-class Edit : public core::Page {
+class Edit : public core::Page, public EditTopBar {
     Q_OBJECT
 public:
     static constexpr int TIMER_INTERVAL_MS = 100;
@@ -54,36 +57,19 @@ public:
     EditState state;
     std::unique_ptr<help::Help> Help;
 
-    // The top bar.
-    QComboBox* cbEditTone_PartSelector = nullptr;
-    QComboBox* cbEditTone_SynthesizerType = nullptr;
-    QComboBox* cbEditTone_ParameterPages = nullptr;
-    QComboBox* cbEditTone_PartialSelector = nullptr;
-    QLineEdit* tbEditTone_KeyName = nullptr;
-    QComboBox* cbEditTone_KeySelector = nullptr;
-    QComboBox* cbEditTone_InstrumentCategorySelector = nullptr;
-    QSlider* slEditToneChorusSendLevel = nullptr;
-    QLabel* tbEditToneChorusSendLevel = nullptr;
-    QSlider* slEditToneReverbSendLevel = nullptr;
-    QLabel* tbEditToneReverbSendLevel = nullptr;
-    QPushButton* btnEditTone_Play = nullptr;
-    QPushButton* btnEditTone_Reset = nullptr;
-    QPushButton* btnEditTone_Return = nullptr;
-    QLabel* tbEditTone_Instrument = nullptr;  // the heading: bank and tone name
-    QLabel* tbEditTone_Status = nullptr;      // what went wrong with the module, if anything
-    // The grid the page builders fill, and the help beside it.
-    QWidget* ControlsGrid = nullptr;
+    // The grid the page descriptions are rendered in, and the help beside it.
+    editor::ControlsGrid* ControlsGrid = nullptr;
     help::HelpPanel* HelpGrid = nullptr;
 
     // The page on show, as built.
-    const PageSpec& ShownPage() const { return shownPage; }
+    const PageSpec& ShownPage() const { return ControlsGrid->Page(); }
     // A control of the page on show by its name.
     template <class W>
     W* Control(const QString& name) const {
-        return ControlsGrid->findChild<W*>(name);
+        return ControlsGrid->Control<W>(name);
     }
 
-    // Requests sent and rebuilds made, for tests and benchmarks.
+    // Rebuilds made, for tests and benchmarks.
     int pageBuilds = 0;
 
     // Builds the page of `currentParameterPageIndex` (plain rebuild, nothing sent).
@@ -95,7 +81,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildTopBar();
     void Edit_Init();
     void Waiting(bool on);
     bool Send(const Bytes& message);
@@ -103,34 +88,18 @@ private:
     void Timer_Tick();
     void Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message);
     void ShowModuleDidNotAnswer();
-
-    // After a read.
+    // After a full read: the top bar, the page and its help.
     void EditTone_UpdateControls();
-    void UpdateParameterPagesSelector();
-    void Update_PartialSelector();
-    void UpdateKeySelector();
-    void UpdateInstrumentSelector();
-    void UpdateSendLevels();
-    void UpdateHeading();
 
-    // The page kit.
-    void RemoveControls();
-    void BuildControls(const PageSpec& page);
-    QWidget* MakeControl(const CellSpec& cell, int cellIndex);
-    void Generic_GotFocus(QWidget* control);
-    void GenericSlider_ValueChanged(QSlider* slider);
-    void GenericCombobox_SelectionChanged(QComboBox* combo);
-    void GenericCheckBox_Click(QCheckBox* box);
-    void GenericHandler(QWidget* control, const CellSpec& cell, const struct ControlValue& value);
-    void HandleMfxControl(QWidget* control, const CellSpec& cell, const ControlValue& value);
+    // What the user does in the grid.
+    void ControlFocused(QWidget* control, const CellSpec& cell);
+    void ControlChanged(QWidget* control, const CellSpec& cell, const ControlValue& value);
+    void HandleMfxControl(const CellSpec& cell, const ControlValue& value);
+    void GenericHandler(QWidget* control, const CellSpec& cell, const ControlValue& value);
     void HandleCommonMFX(int row);
-    // A change's other controls shown anew in place, and the shown drum key renamed.
-    void RefreshCells(const std::vector<CellSpec>& cells);
     void RenameShownKey(const std::string& name);
     void SwitchRateRows(QComboBox* combo);
     void DeferRebuild();
-    const CellSpec* CellOf(QObject* control) const;
-    double SliderValue(const QSlider* slider, const CellSpec& cell) const;
 
     // The top bar's handlers.
     void cbEditTone_ParameterPages_SelectionChanged(int index);
@@ -140,48 +109,27 @@ private:
     void cbEditTone_SynthesizerType_SelectionChanged(int index);
     void cbEditTone_InstrumentCategorySelector_SelectionChanged(int index);
     void tbEditTone_KeyName_TextChanged(const QString& text);
-    void SendLevel_ValueChanged(bool reverb);
+    void SendLevel_ValueChanged(QSlider* slider);
+    // A top-bar control that stands for a parameter (TopBarChanges), through the one change path.
+    ChangeOutcome TopBarChange(const char* name, const ControlValue& value);
     void btnEditTone_Play_Click();
     void btnEditTone_Return_Click();
     void btnEditTone_Reset_Click();
     void Reset(ProgramType type);
-    // The Save/Delete page and the file pages.
-    void WireSaveDeletePage();
-    QString SaveRefusal() const;
-    void btnEditTone_SaveTone_Click();
-    void btnEditTone_DeleteTone_Click();
-    void StoreTone(int slot, const QString& name);
-    void DeleteTone(int slot);
-    bool StillOnSaveDeletePage(ProgramType type) const;
-    // The partial (or a drum kit's key) the page shows, counted from 0.
-    int ShownPartialOrKey() const;
-    void SaveToneFile();
-    void LoadToneFile();
-    void ShowStatus(const QString& text);
     void SetFirstSoundOfCurrentType(ProgramType type);
-    // The page selector back on the first page, nothing built or sent.
-    void SelectFirstPage();
-    void TopBarFocus(QWidget* control);
+    // The storage pages' controllers, made with what they need of the page.
+    void MakeControllers();
+    // The page shown again with events off (after a store, a delete or a loaded file).
+    void ShowAgain(bool firstPage);
 
     core::WexTrace t{"Edit", 5};
     QTimer timer;
     QMetaObject::Connection midiInConnection;
-    std::unique_ptr<catalogue::ToneCategories> toneCategories;
-    QGridLayout* controlsLayout = nullptr;
-    PageSpec shownPage;
-    std::vector<CellSpec> shownCells;  // copies, indexed by the "cell" property of each control
     bool rebuildPending = false;
     // The reset's wait before the tone is read again; stopped when the page is left.
     QTimer resetWait;
-    std::vector<std::string> saveSlotEntries;  // the slot list as built
-    // A Save file reads the whole tone from the module first (every partial or key) and writes the
-    // file when the last block is in; a silent module or leaving the page ends it with nothing written.
-    // While it reads, the state is not Ready (EditState::fileSaveReading): selectors and controls are
-    // refused as during a re-read, so that no other request or change meets the save's replies.
-    std::unique_ptr<ToneFileSaveRead> fileSave;
-    QTimer fileSaveWait;
-    bool FileSaveReply(const platform::MidiMessage& message);
-    void FinishFileSave(const QString& error);
+    SaveDeleteController* saveDelete = nullptr;
+    ToneFileController* files = nullptr;
     bool leaving = false;
 };
 

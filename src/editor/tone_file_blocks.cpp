@@ -1,6 +1,5 @@
 #include "editor/tone_file_blocks.h"
 
-#include "core/received_data.h"
 #include "editor/kit/tone_type.h"
 #include "editor/parameter_map.h"
 #include "model/parameter_table.h"
@@ -423,37 +422,6 @@ QString FaultOf(const Record& record) {
     return Joined(BuildToneImage(record, 0, 0).faults);
 }
 
-// ---- whole-tone replies ----
-
-struct ReplyBlock {
-    std::string blockId;
-    int index = 0;  // among the blocks of that id
-};
-
-std::optional<ReplyBlock> FindReplyBlock(core::SimpleToneTypes type, int part, std::span<const std::uint8_t> message) {
-    if (!core::IsIntegraDt1(message)) return std::nullopt;
-    const auto address = core::MessageAddress(message);
-    if (!address) return std::nullopt;
-    const std::uint32_t linear = core::SevenBitValue(*address);
-    std::map<std::string, int> seen;
-    for (const Placement& p : ModuleMap::Get().Tone(type, part)) {
-        const int index = seen[p.blockId]++;
-        if (p.address != linear) continue;
-        const MapBlock* map = ModuleMap::Get().Block(p.blockId);
-        // Only a whole block counts: a short reply would leave 255s in the record.
-        if (map == nullptr || message.size() < core::DT1_OVERHEAD_BYTES + static_cast<std::size_t>(map->size))
-            return std::nullopt;
-        return ReplyBlock{p.blockId, index};
-    }
-    return std::nullopt;
-}
-
-template <class Partial>
-void StorePartial(std::vector<Partial>& all, int count, int index, const Partial& partial) {
-    if (all.size() != static_cast<std::size_t>(count)) all.assign(static_cast<std::size_t>(count), Partial{});
-    all[static_cast<std::size_t>(index)] = partial;
-}
-
 }  // namespace
 
 // ---- images ----
@@ -605,98 +573,5 @@ QString RecordFault(const PCMDData& r) { return FaultOf(r); }
 QString RecordFault(const SNAData& r) { return FaultOf(r); }
 QString RecordFault(const SNSData& r) { return FaultOf(r); }
 QString RecordFault(const SNDData& r) { return FaultOf(r); }
-
-// ---- reading a whole tone ----
-
-std::vector<core::Bytes> WholeToneRequests(core::SimpleToneTypes type, int part) {
-    std::vector<core::Bytes> requests;
-    for (const Placement& p : ModuleMap::Get().Tone(type, part)) {
-        const MapBlock* map = ModuleMap::Get().Block(p.blockId);
-        if (map == nullptr) continue;
-        requests.push_back(core::SystemExclusiveRQ1Message(AddressOf(p.address),
-                                                           core::SizeBytes(static_cast<std::uint32_t>(map->size))));
-    }
-    return requests;
-}
-
-bool StoreWholeToneReply(PCMData& r, int part, std::span<const std::uint8_t> message) {
-    const auto block = FindReplyBlock(core::SimpleToneTypes::PCM_SYNTH_TONE, part, message);
-    if (!block) return false;
-    const core::ReceivedData data(message);
-    if (!r.ToneData) r.ToneData.emplace();
-    auto& tone = *r.ToneData;
-    if (block->blockId == "PC") tone.pCMSynthToneCommon = model::PCMSynthToneCommon(data);
-    if (block->blockId == "PF") r.MFX = model::CommonMFX(data);
-    if (block->blockId == "PX") tone.pCMSynthTonePMT = model::PCMSynthTonePMT(data);
-    if (block->blockId == "PC2") tone.pCMSynthToneCommon2 = model::PCMSynthToneCommon2(data);
-    if (block->blockId == "PT") {
-        const model::PCMSynthTonePartial partial(data);
-        StorePartial(r.Partials, kPCMSynthTonePartialCount, block->index, partial);
-        if (block->index == 0) tone.pCMSynthTonePartial = partial;
-    }
-    return true;
-}
-
-bool StoreWholeToneReply(PCMDData& r, int part, std::span<const std::uint8_t> message) {
-    const auto block = FindReplyBlock(core::SimpleToneTypes::PCM_DRUM_KIT, part, message);
-    if (!block) return false;
-    const core::ReceivedData data(message);
-    if (!r.ToneData) r.ToneData.emplace();
-    auto& kit = *r.ToneData;
-    if (block->blockId == "RC") kit.pCMDrumKitCommon = model::PCMDrumKitCommon(data);
-    if (block->blockId == "RF") r.MFX = model::CommonMFX(data);
-    if (block->blockId == "RCQ") kit.pCMDrumKitCommonCompEQ = model::PCMDrumKitCommonCompEQ(data);
-    if (block->blockId == "RC2") kit.pCMDrumKitCommon2 = model::PCMDrumKitCommon2(data);
-    if (block->blockId == "RT") {
-        const model::PCMDrumKitPartial partial(data);
-        StorePartial(r.Partials, kPCMDrumKitKeyCount, block->index, partial);
-        if (block->index == 0) kit.pCMDrumKitPartial = partial;
-    }
-    return true;
-}
-
-bool StoreWholeToneReply(SNAData& r, int part, std::span<const std::uint8_t> message) {
-    const auto block = FindReplyBlock(core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE, part, message);
-    if (!block) return false;
-    const core::ReceivedData data(message);
-    if (!r.ToneData) r.ToneData.emplace();
-    if (block->blockId == "SNTC") r.ToneData->superNATURALAcousticToneCommon = model::SuperNATURALAcousticToneCommon(data);
-    if (block->blockId == "SNTF") r.MFX = model::CommonMFX(data);
-    return true;
-}
-
-bool StoreWholeToneReply(SNSData& r, int part, std::span<const std::uint8_t> message) {
-    const auto block = FindReplyBlock(core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE, part, message);
-    if (!block) return false;
-    const core::ReceivedData data(message);
-    if (!r.ToneData) r.ToneData.emplace();
-    auto& tone = *r.ToneData;
-    if (block->blockId == "SHPC") tone.superNATURALSynthToneCommon = model::SuperNATURALSynthToneCommon(data);
-    if (block->blockId == "SHPF") r.MFX = model::CommonMFX(data);
-    if (block->blockId == "SHPTM") tone.superNATURALSynthToneMisc = model::SuperNATURALSynthToneMisc(data);
-    if (block->blockId == "SHPT") {
-        const model::SuperNATURALSynthTonePartial partial(data);
-        StorePartial(r.Partials, kSuperNATURALSynthTonePartialCount, block->index, partial);
-        if (block->index == 0) tone.superNATURALSynthTonePartial = partial;
-    }
-    return true;
-}
-
-bool StoreWholeToneReply(SNDData& r, int part, std::span<const std::uint8_t> message) {
-    const auto block = FindReplyBlock(core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT, part, message);
-    if (!block) return false;
-    const core::ReceivedData data(message);
-    if (!r.ToneData) r.ToneData.emplace();
-    auto& kit = *r.ToneData;
-    if (block->blockId == "KC") kit.superNATURALDrumKitCommon = model::SuperNATURALDrumKitCommon(data);
-    if (block->blockId == "KF") r.MFX = model::CommonMFX(data);
-    if (block->blockId == "KCQ") kit.superNATURALDrumKitCommonCompEQ = model::SuperNATURALDrumKitCommonCompEQ(data);
-    if (block->blockId == "KN") {
-        const model::SuperNATURALDrumKitKey key(data);
-        StorePartial(r.Keys, kSuperNATURALDrumKitKeyCount, block->index, key);
-        if (block->index == 0) kit.superNATURALDrumKitKey = key;
-    }
-    return true;
-}
 
 }  // namespace velmora::editor

@@ -1,8 +1,8 @@
 #pragma once
 // A tone-file record as the module holds it: the blocks of a part's temporary tone (placed as the
 // module's address tree places them) filled from the records, checked against the module's
-// parameter map, and the DT1 messages that write them. Also the reading of a whole tone from the
-// module (every block, every partial or key) into a record, so that a file can hold all of it.
+// parameter map, and the DT1 messages that write them. The reading of a whole tone from the module
+// into a record (editor/files/whole_tone_read.h) comes with this header.
 //
 // What a record does not hold (a parameter no record member reads, such as a PCM synth tone's
 // keyword switches) is never sent: the module keeps its own value. A parameter the records hold in
@@ -10,12 +10,11 @@
 // rest.
 #include "core/sysex.h"
 #include "core/tone_types.h"
+#include "editor/files/whole_tone_read.h"
 #include "editor/tone_file_records.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <algorithm>
 
 #include <cstdint>
 #include <span>
@@ -67,53 +66,5 @@ QString RecordFault(const PCMDData& record);
 QString RecordFault(const SNAData& record);
 QString RecordFault(const SNSData& record);
 QString RecordFault(const SNDData& record);
-
-// Reading a whole tone: one RQ1 per block of the part's temporary tone of that type, in address order.
-std::vector<core::Bytes> WholeToneRequests(core::SimpleToneTypes type, int part);
-// Stores a block reply of part `part` into the record; false when the message is no reply to one of
-// those requests. The first partial or key also becomes the container's own.
-bool StoreWholeToneReply(PCMData& record, int part, std::span<const std::uint8_t> message);
-bool StoreWholeToneReply(PCMDData& record, int part, std::span<const std::uint8_t> message);
-bool StoreWholeToneReply(SNAData& record, int part, std::span<const std::uint8_t> message);
-bool StoreWholeToneReply(SNSData& record, int part, std::span<const std::uint8_t> message);
-bool StoreWholeToneReply(SNDData& record, int part, std::span<const std::uint8_t> message);
-
-// Reads a whole tone one request at a time, as the module answers best: Start gives the first
-// request; a reply to the pending request is stored and the next request follows; any other
-// message is ignored (the caller's time-out applies). When every block is in, the record holds
-// the whole tone and can be saved.
-template <class Record>
-class WholeToneRead {
-public:
-    enum class Step { IGNORED, NEXT, DONE };
-
-    WholeToneRead(core::SimpleToneTypes type, int part) : part(part), requests(WholeToneRequests(type, part)) {}
-
-    // The request to send first (empty when the part has no such tone).
-    core::Bytes Start() {
-        next = 0;
-        return requests.empty() ? core::Bytes{} : requests.front();
-    }
-    // The request awaiting its reply (empty when done).
-    core::Bytes Pending() const { return Done() ? core::Bytes{} : requests[next]; }
-    bool Done() const { return next >= requests.size(); }
-    std::size_t Remaining() const { return requests.size() - next; }
-
-    Step OnMessage(std::span<const std::uint8_t> message) {
-        if (Done()) return Step::IGNORED;
-        const auto address = core::MessageAddress(message);
-        if (!address || !std::equal(address->begin(), address->end(), requests[next].begin() + 7)) return Step::IGNORED;
-        if (!StoreWholeToneReply(record, part, message)) return Step::IGNORED;
-        ++next;
-        return Done() ? Step::DONE : Step::NEXT;
-    }
-
-    Record record;
-
-private:
-    int part;
-    std::vector<core::Bytes> requests;
-    std::size_t next = 0;
-};
 
 }  // namespace velmora::editor

@@ -1,0 +1,79 @@
+#pragma once
+// The Save/Delete page at work: it gives the page as data (from the edited tone and the user-tone
+// names), keeps the Save button to the rules of tone_storage.h while the user types a name and picks
+// a slot, and stores the edited tone into a user slot or empties one when asked, after a question
+// wherever the slot may hold a tone. It knows the page only by its controls' names in the grid that
+// shows it, and the rest of the program only by the services it is given.
+#include "core/sysex.h"
+#include "editor/edit_state.h"
+#include "editor/page_spec.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace velmora::core {
+class CommonState;
+}
+namespace velmora::platform {
+class Dialogs;
+}
+
+namespace velmora::editor {
+
+class ControlsGrid;
+
+class SaveDeleteController : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        EditState* state = nullptr;
+        // The shared state as the page holds it (it may come later than the controller): the tone
+        // lists a store or delete changes, the current tone, whether the vendor's driver is in use.
+        const std::shared_ptr<core::CommonState>* common = nullptr;
+        // To the module; false when the message did not leave (the sender shows why).
+        std::function<bool(const core::Bytes&)> send;
+        platform::Dialogs* dialogs = nullptr;
+        QWidget* dialogParent = nullptr;
+        std::function<void(bool on)> waiting;
+        std::function<void(const QString& text)> showStatus;
+        // The category a stored tone is filed under in the catalogue.
+        std::function<std::string()> category;
+        // After a store or delete: the tone's name may have changed, and the page is shown again
+        // with events off (from the first page when `firstPage`).
+        std::function<void(bool firstPage)> showAgain;
+    };
+
+    SaveDeleteController(Services services, QObject* parent = nullptr);
+
+    // The page for the edited tone and part.
+    PageSpec Page() const;
+    // Wires the page's controls once the grid shows Page(); each build has new controls, so each
+    // gets exactly one handler.
+    void Wire(ControlsGrid& grid);
+    // The page is left: answers that come later store and delete nothing.
+    void Leave() { leaving = true; }
+
+private:
+    QString Refusal() const;
+    bool StillOnThePage(ProgramType type) const;
+    void SaveClicked();
+    void DeleteClicked();
+    void Store(int slot, const QString& name);
+    void Delete(int slot);
+    core::CommonState* Common() const;
+
+    Services services;
+    QPointer<ControlsGrid> grid;
+    std::vector<std::string> slotEntries;  // the slot list as built
+    bool leaving = false;
+};
+
+}  // namespace velmora::editor

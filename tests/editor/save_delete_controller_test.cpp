@@ -1,0 +1,221 @@
+// The Save/Delete controller without the edit page: it is given the edit state, the shared state's
+// tone lists, a send function over a link to the simulated module, the dialogs and a grid that shows
+// its page, and nothing else. A store or delete reaches the module and the lists; a question, a
+// refusal, a failed send or a page left in between changes nothing.
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "editor/kit/controls_grid.h"
+#include "editor/kit/tone_type.h"
+#include "editor/storage/save_delete_controller.h"
+#include "editor/tone_pages.h"
+#include "editor/tone_storage.h"
+#include "platform/dialogs.h"
+#include "sim/sim_backend.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::editor {
+namespace {
+
+using P = ProgramType;
+using test::RunUntil;
+
+class SaveDeleteControllerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        common->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0);
+        common->midi->Init();
+        ASSERT_TRUE(RunUntil([&] { return common->midi->midiOutPort && common->midi->midiInPort; }));
+        SaveDeleteController::Services s;
+        s.state = &state;
+        s.common = &common;
+        s.send = [this](const core::Bytes& m) {
+            if (!linkUp) return false;
+            sent.push_back(m);
+            return common->midi->SendSystemExclusive(m);
+        };
+        s.dialogs = &dialogs;
+        s.waiting = [this](bool on) { waits.push_back(on); };
+        s.showStatus = [this](const QString& text) { statuses.push_back(text); };
+        s.category = [] { return std::string("Ac.Piano"); };
+        s.showAgain = [this](bool firstPage) {
+            shownAgain.push_back(firstPage);
+            ShowPage();
+        };
+        controller = std::make_unique<SaveDeleteController>(std::move(s));
+        grid.resize(900, 200);
+        grid.show();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(backend.Module().rejected.empty())
+            << (backend.Module().rejected.empty() ? "" : backend.Module().rejected[0].reason);
+    }
+
+    // Part 1 edits a tone of the type named so, on its Save/Delete page, with every user slot free.
+    void Edit(P type, const std::string& name) {
+        ASSERT_EQ(backend.Module().LoadTone(0, type == P::PCM_DRUM_KIT ? 86 : 87, 64, 0), "");
+        state = EditState{};
+        state.currentProgramType = type;
+        state.initDone = state.handleControlEvents = true;
+        state.currentParameterPageIndex = static_cast<std::uint8_t>(PagesOf(type).IndexOf(PageRole::SAVE_DELETE));
+        if (type == P::PCM_DRUM_KIT) state.tone.pCMDrumKit.emplace();
+        else state.tone.pCMSynthTone.emplace();
+        *DescriptionOf(type).name(state.tone) = StoredName(name);
+        if (type == P::PCM_SYNTH_TONE) common->currentTone = catalogue::Tone{QString::fromStdString(name)};
+        const auto& bank = UserBankOf(type);
+        common->toneNames.assign(5, {});
+        common->toneNames[static_cast<std::size_t>(type)].assign(static_cast<std::size_t>(bank.slotCount),
+                                                                 std::string(bank.freeMark));
+        ShowPage();
+    }
+    void ShowPage() {
+        grid.Show(controller->Page());
+        controller->Wire(grid);
+    }
+    template <class W>
+    W* Get(const char* name) {
+        return grid.Control<W>(QString::fromLatin1(name));
+    }
+    void Pick(int slot) {
+        auto* list = Get<QComboBox>(SAVE_SLOT_LIST);
+        list->setCurrentIndex(slot);
+        emit list->activated(slot);
+    }
+    void TypeName(const QString& text) {
+        auto* box = Get<QLineEdit>(SAVE_NAME_BOX);
+        box->setText(text);
+        emit box->textEdited(text);
+    }
+    std::string ModuleName(P type, int slot) {
+        const sim::ToneType t = type == P::PCM_DRUM_KIT ? sim::ToneType::PCM_DRUM_KIT : sim::ToneType::PCM_SYNTH_TONE;
+        return backend.Module().UserToneName(t, slot).substr(0, 12);
+    }
+
+    sim::SimBackend backend;
+    platform::ScriptedDialogs dialogs;
+    std::shared_ptr<core::CommonState> common = std::make_shared<core::CommonState>();
+    EditState state;
+    ControlsGrid grid;
+    std::unique_ptr<SaveDeleteController> controller;
+    bool linkUp = true;
+    std::vector<core::Bytes> sent;
+    std::vector<bool> waits;
+    std::vector<QString> statuses;
+    std::vector<bool> shownAgain;
+};
+
+TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
+    struct Case {
+        P type;
+        int slot;
+        const char* category;  // the catalogue row's
+    } cases[] = {{P::PCM_DRUM_KIT, 4, "Drum"}, {P::PCM_SYNTH_TONE, 7, "Ac.Piano"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Edit(c.type, "Old name");
+        sent.clear();
+        waits.clear();
+        shownAgain.clear();
+        EXPECT_EQ(Get<QLineEdit>(SAVE_NAME_BOX)->text(), QStringLiteral("Old name"));
+        TypeName(QStringLiteral("New name"));
+        Pick(c.slot);
+        auto* save = Get<QPushButton>(SAVE_BUTTON);
+        ASSERT_TRUE(save && save->isEnabled());
+        save->click();  // a free slot: no question
+        EXPECT_TRUE(dialogs.asked.empty());
+        const std::string stored = StoredName("New name");
+        EXPECT_EQ(sent, StoreMessages(c.type, c.slot, stored));
+        ASSERT_TRUE(RunUntil([&] { return ModuleName(c.type, c.slot) == stored; }));
+        EXPECT_EQ(common->toneNames[static_cast<std::size_t>(c.type)][static_cast<std::size_t>(c.slot)], "New name");
+        const int row = FindUserRow(common->toneList, c.type, c.slot);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(common->toneList.Tones[row][catalogue::CATEGORY], c.category);
+        EXPECT_EQ(*DescriptionOf(c.type).name(state.tone), stored);
+        EXPECT_EQ(waits, (std::vector<bool>{true, false}));
+        // Only a PCM synth tone's page goes back to the first page; its current tone is the stored row.
+        const bool synth = c.type == P::PCM_SYNTH_TONE;
+        EXPECT_EQ(shownAgain, std::vector<bool>{synth});
+        if (synth) {
+            ASSERT_TRUE(common->currentTone.has_value());
+            EXPECT_EQ(common->currentTone->Name, QStringLiteral("New name"));
+        }
+
+        sent.clear();
+        Pick(c.slot);
+        dialogs.QueueAnswer(0);
+        Get<QPushButton>(DELETE_BUTTON)->click();
+        EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("Do you wish to delete the selected tone?"));
+        EXPECT_EQ(sent, DeleteMessages(c.type, c.slot));
+        ASSERT_TRUE(RunUntil([&] { return Trim(ModuleName(c.type, c.slot)) == UserBankOf(c.type).freeMark; }));
+        EXPECT_EQ(FindUserRow(common->toneList, c.type, c.slot), -1);
+        EXPECT_FALSE(common->currentTone.has_value());
+        dialogs.asked.clear();
+    }
+}
+
+TEST_F(SaveDeleteControllerTest, AFailedSendADeclinedQuestionOrAPageLeftStoresNothing) {
+    Edit(P::PCM_DRUM_KIT, "Kit");
+    // A message that does not leave ends the store: the lists stay as they were.
+    const int rows = common->toneList.Tones.size();
+    linkUp = false;
+    TypeName(QStringLiteral("Other"));
+    ASSERT_TRUE(Get<QPushButton>(SAVE_BUTTON)->isEnabled());
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    EXPECT_EQ(waits, (std::vector<bool>{true, false}));
+    EXPECT_EQ(common->toneList.Tones.size(), rows);
+    EXPECT_EQ(common->toneNames[1][0], "INIT KIT");
+    EXPECT_TRUE(shownAgain.empty());
+    linkUp = true;
+
+    // The names were not read: every slot may hold a kit, so Save asks; "no" sends nothing.
+    common->toneNames.assign(5, {});
+    ShowPage();
+    auto* save = Get<QPushButton>(SAVE_BUTTON);
+    ASSERT_TRUE(save->isEnabled());
+    dialogs.QueueAnswer(1);
+    save->click();
+    EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("Do you wish to overwrite the selected tone with your edits?"));
+    // The answer comes after another page was chosen, then after the page was left.
+    save->click();
+    state.currentParameterPageIndex = 0;
+    ASSERT_TRUE(dialogs.AnswerPending(0));
+    state.currentParameterPageIndex = static_cast<std::uint8_t>(PagesOf(P::PCM_DRUM_KIT).IndexOf(PageRole::SAVE_DELETE));
+    save->click();
+    controller->Leave();
+    ASSERT_TRUE(dialogs.AnswerPending(0));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(shownAgain.empty());
+}
+
+TEST_F(SaveDeleteControllerTest, AnotherPartOrNoLinkIsRefusedWithTheReason) {
+    Edit(P::PCM_DRUM_KIT, "Kit");
+    state.currentPart = 1;
+    ShowPage();
+    auto* note = Get<QLabel>("tbEditTone_PageNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text().toStdString(), SAVE_PART_NOTE);
+    EXPECT_FALSE(Get<QPushButton>(SAVE_BUTTON)->isEnabled());
+    EXPECT_FALSE(Get<QPushButton>(DELETE_BUTTON)->isEnabled());
+    emit Get<QPushButton>(SAVE_BUTTON)->clicked();
+    emit Get<QPushButton>(DELETE_BUTTON)->clicked();
+    state.currentPart = 0;
+    common->midi.reset();
+    emit Get<QPushButton>(SAVE_BUTTON)->clicked();
+    EXPECT_EQ(statuses, (std::vector<QString>{QString::fromLatin1(SAVE_PART_NOTE), QString::fromLatin1(SAVE_PART_NOTE),
+                                              QStringLiteral("The INTEGRA-7 is not connected.")}));
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace
+}  // namespace velmora::editor
