@@ -1,5 +1,7 @@
 #include "editor/tone_storage.h"
 
+#include "editor/kit/tone_type.h"
+
 #include "base/trimmed.h"
 
 #include <array>
@@ -14,11 +16,11 @@ using catalogue::ToneRow;
 namespace col = catalogue;
 
 constexpr std::array<UserBank, 5> BANKS = {{
-    {256, 87, {0x19, 0x00, 0x00, 0x00}, "PCM Synth Tone", "INIT TONE"},
-    {32, 86, {0x19, 0x10, 0x00, 0x00}, "PCM Drum Kit", "INIT KIT"},
-    {256, 89, {0x19, 0x02, 0x00, 0x00}, "SuperNATURAL Acoustic Tone", "INIT TONE"},
-    {512, 95, {0x19, 0x01, 0x00, 0x00}, "SuperNATURAL Synth Tone", "INIT TONE"},
-    {64, 88, {0x19, 0x03, 0x00, 0x00}, "SuperNATURAL Drum Kit", "INIT KIT"},
+    {256, 87, "PCM Synth Tone", "INIT TONE"},
+    {32, 86, "PCM Drum Kit", "INIT KIT"},
+    {256, 89, "SuperNATURAL Acoustic Tone", "INIT TONE"},
+    {512, 95, "SuperNATURAL Synth Tone", "INIT TONE"},
+    {64, 88, "SuperNATURAL Drum Kit", "INIT KIT"},
 }};
 
 constexpr core::Address STORE_ADDRESS = {0x0F, 0x00, 0x10, 0x00};
@@ -45,15 +47,19 @@ const UserBank& UserBankOf(P type) { return BANKS[static_cast<std::size_t>(type)
 
 std::string Trim(std::string_view text) { return std::string(base::Trimmed(text)); }
 
-std::string StoredName(std::string_view text) {
+std::string StoredName(std::string_view text, std::size_t length) {
     std::string name;
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x20 && u < 0x7F) name.push_back(c);
-        if (name.size() == TONE_NAME_LENGTH) break;
+        if (name.size() == length) break;
     }
-    name.resize(TONE_NAME_LENGTH, ' ');
+    name.resize(length, ' ');
     return name;
+}
+
+std::string StoredName(P type, std::string_view text) {
+    return StoredName(text, static_cast<std::size_t>(DescriptionOf(type).NameLength()));
 }
 
 bool NamesKnown(P type, const std::vector<std::vector<std::string>>& toneNames) {
@@ -180,11 +186,16 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
 std::vector<core::Bytes> StoreMessages(P type, int slot, std::string_view storedName) {
     if (!SlotInRange(type, slot)) return {};
     const UserBank& bank = UserBankOf(type);
-    const std::string name = StoredName(storedName);
+    // Each type's name field has its own length: a shorter write would leave a 16-character name's
+    // tail as it was, and the module refuses a write that ends inside the field.
+    const std::string name = StoredName(type, storedName);
     const core::Bytes data(name.begin(), name.end());
     const core::Address size = {bank.msb, static_cast<std::uint8_t>(slot / 128), static_cast<std::uint8_t>(slot % 128),
                                 0x00};
-    return {core::SystemExclusiveDT1Message(bank.nameAddress, data), core::SystemExclusiveRQ1Message(STORE_ADDRESS, size)};
+    // The name goes to the common block of part 1's temporary tone, where the store request takes it from.
+    const ToneBlock* common = DescriptionOf(type).Block(ParameterPage::COMMON);
+    if (common == nullptr) return {};
+    return {core::SystemExclusiveDT1Message(common->base, data), core::SystemExclusiveRQ1Message(STORE_ADDRESS, size)};
 }
 
 std::vector<core::Bytes> DeleteMessages(P type, int slot) { return StoreMessages(type, slot, UserBankOf(type).freeMark); }
@@ -224,7 +235,7 @@ ListUpdate ApplyStore(catalogue::ToneList& list, std::vector<std::vector<std::st
                       std::string_view category, std::string_view storedName) {
     ListUpdate update;
     if (!SlotInRange(type, slot)) return update;
-    const std::string name = Trim(StoredName(storedName));
+    const std::string name = Trim(StoredName(type, storedName));
     const UserBank& bank = UserBankOf(type);
     ToneRow row = UserRowOf(type, slot, category, name);
     const int k = FindUserRow(list, type, slot);

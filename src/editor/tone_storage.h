@@ -28,7 +28,6 @@ inline constexpr const char* SAVE_SLOT_LIST = "cbEditTone_SaveTone_SlotNumber";
 inline constexpr const char* SAVE_BUTTON = "btnEditTone_SaveTone";
 inline constexpr const char* DELETE_BUTTON = "btnEditTone_DeleteTone";
 
-inline constexpr int TONE_NAME_LENGTH = 12;
 
 // The slot list's name part when the module's names were not read.
 inline constexpr std::string_view UNKNOWN_SLOT_NAME = "(name not read)";
@@ -36,15 +35,15 @@ inline constexpr std::string_view UNKNOWN_SLOT_NAME = "(name not read)";
 struct UserBank {
     int slotCount = 0;
     std::uint8_t msb = 0;      // bank select MSB of the user bank
-    core::Address nameAddress{};  // the common block of part 1's temporary tone
     std::string_view group;    // catalogue group
     std::string_view freeMark; // "INIT TONE" or "INIT KIT"
 };
 const UserBank& UserBankOf(core::ProgramType type);
 
 // The name as the module holds it: printable ASCII only (others are left out), cut or padded with
-// blanks to exactly 12 characters.
-std::string StoredName(std::string_view text);
+// blanks to exactly the tone type's name length (12, or 16 for SuperNATURAL acoustic tones and kits).
+std::string StoredName(std::string_view text, std::size_t length = 12);
+std::string StoredName(core::ProgramType type, std::string_view text);
 std::string Trim(std::string_view text);
 
 // Whether the user-tone names of the type are all known (one per slot).

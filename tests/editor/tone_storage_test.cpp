@@ -10,7 +10,9 @@
 #include "editor/tone_pages.h"
 #include "editor/tone_storage.h"
 #include "librarian/main_page.h"
+#include "editor/kit/tone_type.h"
 #include "sim/memory_map.h"
+#include "sim/simulated_module.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
@@ -100,9 +102,10 @@ TEST(ToneStorageMessages, StoreAndDeleteBytesAreTheModulesOwn) {
     const char* deletes[] = {
         "F0 41 10 00 00 64 12 19 00 00 00 49 4E 49 54 20 54 4F 4E 45 20 20 20 7D F7",
         "F0 41 10 00 00 64 12 19 10 00 00 49 4E 49 54 20 4B 49 54 20 20 20 20 1B F7",
-        "F0 41 10 00 00 64 12 19 02 00 00 49 4E 49 54 20 54 4F 4E 45 20 20 20 7B F7",
+        // The SuperNATURAL acoustic tone's and drum kit's names are sixteen characters.
+        "F0 41 10 00 00 64 12 19 02 00 00 49 4E 49 54 20 54 4F 4E 45 20 20 20 20 20 20 20 7B F7",
         "F0 41 10 00 00 64 12 19 01 00 00 49 4E 49 54 20 54 4F 4E 45 20 20 20 7C F7",
-        "F0 41 10 00 00 64 12 19 03 00 00 49 4E 49 54 20 4B 49 54 20 20 20 20 28 F7",
+        "F0 41 10 00 00 64 12 19 03 00 00 49 4E 49 54 20 4B 49 54 20 20 20 20 20 20 20 20 28 F7",
     };
     for (int t = 0; t < 5; ++t) {
         SCOPED_TRACE(t);
@@ -119,11 +122,42 @@ TEST(ToneStorageMessages, StoreAndDeleteBytesAreTheModulesOwn) {
     }
 }
 
-TEST(ToneStorageMessages, NamesAreTwelvePrintableAsciiCharacters) {
+TEST(ToneStorageMessages, NamesArePrintableAsciiOfTheTypesLength) {
     EXPECT_EQ(StoredName("A name of 15 ch"), "A name of 15");
     EXPECT_EQ(StoredName(""), std::string(12, ' '));
     EXPECT_EQ(StoredName("Caf\xC3\xA9\tBar\x7F"), "CafBar      ");
     EXPECT_EQ(StoredName(std::string(40, 'x')), std::string(12, 'x'));
+    EXPECT_EQ(StoredName(P::PCM_DRUM_KIT, "A kit of sixteen"), "A kit of six");
+    EXPECT_EQ(StoredName(P::SUPERNATURAL_ACOUSTIC_TONE, "A tone of sixteen"), "A tone of sixtee");
+    EXPECT_EQ(StoredName(P::SUPERNATURAL_DRUM_KIT, "Kit"), "Kit" + std::string(13, ' '));
+}
+
+// Every tone type stored into the simulated module: it refuses nothing and keeps the tone under the
+// whole name its type holds.
+TEST(ToneStorageMessages, EveryToneTypeIsStoredUnderItsFullName) {
+    struct Case {
+        P type;
+        int msb, lsb, program;  // a preset of the type, loaded into part 1 first
+        const char* expected;
+    };
+    const Case cases[] = {
+        {P::PCM_SYNTH_TONE, 87, 64, 0, "Sixteen chars"},
+        {P::PCM_DRUM_KIT, 86, 64, 0, "Sixteen chars"},
+        {P::SUPERNATURAL_ACOUSTIC_TONE, 89, 64, 0, "Sixteen chars ok"},
+        {P::SUPERNATURAL_SYNTH_TONE, 95, 64, 0, "Sixteen chars"},
+        {P::SUPERNATURAL_DRUM_KIT, 88, 64, 0, "Sixteen chars ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        sim::SimulatedModule module;
+        ASSERT_EQ(module.LoadTone(0, c.msb, c.lsb, c.program), "");
+        for (const auto& m : StoreMessages(c.type, 3, "Sixteen chars ok")) module.Receive(m, {});
+        EXPECT_TRUE(module.rejected.empty()) << module.rejected.front().reason;
+        const std::size_t length = static_cast<std::size_t>(DescriptionOf(c.type).NameLength());
+        std::string expected = c.expected;
+        expected.resize(length, ' ');
+        EXPECT_EQ(module.UserToneName(SimType(c.type), 3), expected);
+    }
 }
 
 TEST(ToneStorageRules, SaveButtonFollowsTheSlotsAndTheName) {

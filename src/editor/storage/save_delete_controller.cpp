@@ -118,7 +118,7 @@ void SaveDeleteController::Store(int slot, const QString& text) {
     EditState& state = *services.state;
     const ProgramType type = state.currentProgramType;
     const ToneTypeDescription& d = DescriptionOf(type);
-    const std::string stored = StoredName(text.toStdString());
+    const std::string stored = StoredName(type, text.toStdString());
     if (auto* box = grid ? grid->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)) : nullptr) box->setText(Q(stored));
     const auto messages = StoreMessages(type, slot, stored);
     if (messages.empty()) return;
