@@ -78,6 +78,12 @@ std::string_view BlockId(ProgramType type, ParameterPage page) {
     return {};
 }
 
+std::optional<ParameterPage> PageOfBlock(ProgramType type, std::string_view id) {
+    for (const B page : {B::COMMON, B::COMMONMFX, B::PMT, B::COMMONCOMPEQ, B::PARTIAL, B::MISC, B::COMMON2})
+        if (BlockId(type, page) == id) return page;
+    return std::nullopt;
+}
+
 std::optional<ParameterRange> FindParameter(ProgramType type, ParameterPage page, int position) {
     const std::string_view id = BlockId(type, page);
     if (id.empty()) return std::nullopt;

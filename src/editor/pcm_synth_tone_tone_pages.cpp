@@ -2,6 +2,7 @@
 #include "editor/pcm_synth_tone_kit.h"
 #include "editor/page_kit.h"
 #include "model/name_tables.h"
+#include "model/parameter_table.h"
 
 #include <algorithm>
 
@@ -119,9 +120,9 @@ namespace {
 
 std::vector<std::string> WaveItems(const EditState& state) {
     const auto* partial = Partial(const_cast<EditState&>(state));  // read only
-    if (!partial) return PCMWaveItems(ProgramType::PCM_SYNTH_TONE, 0x2C, 0, 0);
-    return PCMWaveItems(ProgramType::PCM_SYNTH_TONE, 0x2C, partial->WaveGroupType,
-                        std::max(partial->WaveNumberL, partial->WaveNumberR));
+    const int highest = kit::MapParameter("RFPT_WAV_NUML").max;
+    if (!partial) return kit::PCMWaveItems(0, 0, highest);
+    return kit::PCMWaveItems(partial->WaveGroupType, std::max(partial->WaveNumberL, partial->WaveNumberR), highest);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "editor/change_table.h"
 #include "editor/comp_eq_units.h"
 #include "editor/edit_state.h"
+#include "editor/kit/page.h"
 #include "editor/page_spec.h"
 
 #include <optional>
@@ -28,7 +29,8 @@ inline constexpr const char* BANK_SELECTOR = "cbEditTone_superNATURALDrumKit_Dru
 inline constexpr const char* INSTRUMENT_SELECTOR = "cbEditTone_superNATURALDrumKit_Druminstrument_InstNumber";
 inline constexpr const char* VARIATION_SELECTOR = "cbEditTone_superNATURALDrumKit_Druminstrument_Variation";
 
-// A page whose block has not been read yet.
+// What a page says while its block has not been read.
+inline constexpr const char* NOT_READ = "This part of the drum kit has not been read from the INTEGRA-7 yet.";
 PageSpec NotReadPage();
 
 // The instruments of a bank (0 internal, 1 ExSN6) in the order the module numbers them within it.
@@ -45,8 +47,8 @@ const CompEqKit& SuperNATURALDrumKitCompEq();
 
 PageSpec BuildCommonPage(const EditState& state);
 PageSpec BuildDrumInstrumentPage(const EditState& state);
-PageSpec BuildCompressorPage(const EditState& state);
-PageSpec BuildEqualizerPage(const EditState& state);
+const kit::Page& CompressorPage();
+const kit::Page& EqualizerPage();
 
 void AddCommonChangeRows(ChangeTable& table);
 void AddDrumInstrumentChangeRows(ChangeTable& table);

@@ -70,7 +70,7 @@ const std::vector<ParameterControl>& CommonControls() {
 
 PageSpec NotReadPage() {
     PageSpec page;
-    page.note = "This part of the drum kit has not been read from the INTEGRA-7 yet.";
+    page.note = NOT_READ;
     return page;
 }
 
@@ -92,15 +92,21 @@ void AddSuperNATURALDrumKitPages(ToneTypePages& pages) {
         const char* name;
         PageSpec (*build)(const EditState&);
     } own[] = {{COMMON_PAGE, "Common", BuildCommonPage},
-               {DRUM_INSTRUMENT_PAGE, "Drum instrument", BuildDrumInstrumentPage},
-               {COMPRESSOR_PAGE, "Compressor", BuildCompressorPage},
-               {EQUALIZER_PAGE, "Equalizer", BuildEqualizerPage}};
+               {DRUM_INSTRUMENT_PAGE, "Drum instrument", BuildDrumInstrumentPage}};
     for (const auto& page : own)
         if (static_cast<std::size_t>(page.index) < pages.pages.size() && pages.pages[static_cast<std::size_t>(page.index)].name == page.name)
             pages.pages[static_cast<std::size_t>(page.index)].build = page.build;
+    const struct {
+        int index;
+        const char* name;
+        const kit::Page& page;
+    } units[] = {{COMPRESSOR_PAGE, "Compressor", CompressorPage()}, {EQUALIZER_PAGE, "Equalizer", EqualizerPage()}};
+    for (const auto& u : units) {
+        const auto i = static_cast<std::size_t>(u.index);
+        UseKitPage(pages, i < pages.pages.size() && pages.pages[i].name == u.name ? i : pages.pages.size(), u.page);
+    }
     AddCommonChangeRows(pages.changes);
     AddDrumInstrumentChangeRows(pages.changes);
-    AddCompEqChangeRows(pages.changes, SuperNATURALDrumKitCompEq());
 }
 
 }  // namespace velmora::editor
