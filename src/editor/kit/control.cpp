@@ -12,6 +12,8 @@ namespace velmora::editor::kit {
 
 int Display::Stored(double shown) const { return static_cast<int>(std::trunc(shown / factor)) + offset; }
 
+int Display::FromSlider(double shown) const { return static_cast<int>(std::trunc(shown / factor + offset)); }
+
 ValueText NumberText(Display display, std::string unit) {
     return [display, unit = unit.empty() ? unit : " " + unit](const EditState&, int stored) {
         return std::to_string(static_cast<int>(display.Shown(stored))) + unit;

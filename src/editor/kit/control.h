@@ -22,14 +22,18 @@ struct MapParameter;
 
 namespace velmora::editor::kit {
 
-// How a page shows a stored value: shown = (stored - offset) * factor; back: stored = shown / factor +
-// offset, cut toward zero. A list's index is the shown value. A slider's ends are the parameter's
-// range shown this way, so a page that shows another scale than the module's says so here.
+// How a page shows a stored value: shown = (stored - offset) * factor. A list's index is the shown
+// value. A slider's ends are the parameter's range shown this way, so a page that shows another scale
+// than the module's says so here.
 struct Display {
     int offset = 0;
     int factor = 1;
     double Shown(int stored) const { return static_cast<double>(stored - offset) * factor; }
+    // The stored value of a shown one: shown / factor cut toward zero, + offset.
     int Stored(double shown) const;
+    // The stored value of a slider's position. A slider moves in the display's steps; a position
+    // between two of them (one set from outside the page) is cut toward zero once the offset is added.
+    int FromSlider(double shown) const;
 };
 inline constexpr Display PLAIN{};
 inline constexpr Display CENTRED{64, 1};        // -64 .. +63 kept as 0 .. 127

@@ -181,7 +181,7 @@ ChangeRow ChangeRowOf(const Control& c, ProgramType type) {
     const int on = c.on;
     row.convert = [display, on](const ControlValue& v) {
         switch (v.kind) {
-            case CellKind::SLIDER: return display.Stored(v.value);
+            case CellKind::SLIDER: return display.FromSlider(v.value);
             case CellKind::COMBO_BOX: return display.Stored(static_cast<double>(v.index));
             case CellKind::CHECK_BOX: return v.checked ? on : 0;
             default: return 0;
