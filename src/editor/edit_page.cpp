@@ -6,7 +6,7 @@
 #include "editor/change_table.h"
 #include "editor/mfx_model.h"
 #include "editor/mfx_pages.h"
-#include "editor/page_kit.h"
+#include "editor/kit/control.h"
 #include "editor/parameter_map.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
@@ -427,7 +427,7 @@ void Edit::UpdateKeySelector() {
         return Q(commonState->keyNames[static_cast<std::size_t>(index)]).trimmed();
     };
     for (int i = 0; i < count; ++i) {
-        QString item = QStringLiteral("Key %1 (%2)").arg(first + i).arg(Q(KeyNames()[static_cast<std::size_t>(first + i)]));
+        QString item = QStringLiteral("Key %1 (%2)").arg(first + i).arg(Q(kit::KeyName(first + i)));
         const QString instrument = sharedName(i);
         if (!instrument.isEmpty()) item += QStringLiteral(": ") + instrument;
         cbEditTone_KeySelector->addItem(item);

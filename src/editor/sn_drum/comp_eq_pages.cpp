@@ -4,7 +4,7 @@
 // the same values whatever key is chosen. Names, fields and texts come from the units' shared piece
 // (comp_eq_units.h); the captions here are the kit's own.
 #include "editor/kit/blocks.h"
-#include "editor/sn_drum_kit_pages.h"
+#include "editor/sn_drum/pages.h"
 
 namespace velmora::editor::sn_drum_kit {
 
