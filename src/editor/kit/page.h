@@ -1,6 +1,6 @@
 #pragma once
 // A tone page as its controls (kit/control.h) and the rows they are laid out in, and the two things
-// made from it: the page as data for the state shown (page_spec.h), and a change row for every
+// made from it: the page as data for the state shown (a PageSpec), and a change row for every
 // control (change_table.h). A page has no change table of its own beside it, so what a page shows and
 // what a change stores and sends cannot drift apart. No Qt here.
 #include "editor/kit/control.h"

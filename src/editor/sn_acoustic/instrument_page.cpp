@@ -40,7 +40,6 @@ E Slider(int position, const std::string& param, const std::string& caption, int
     e.position = position;
     e.kind = CellKind::SLIDER;
     e.name = "sl" + PREFIX + "Instrument_" + param;
-    e.labelName = "tb" + PREFIX + "Instrument_" + param;
     e.caption = caption;
     e.modifyParameter = modify;
     e.offset = offset;
@@ -129,7 +128,7 @@ std::vector<E> BuildCatalogue() {
     };
     c.insert(c.end(), rest.begin(), rest.end());
     // The attack-pitch slider shares its last name part with the scale-key list; its label is named apart.
-    c[42].labelName = "tb" + PREFIX + "Instrument_BendDepth";
+    c[42].labelName = "tbEditTone_SuperNATURALAcousticTone_Instrument_BendDepth";
     return c;
 }
 

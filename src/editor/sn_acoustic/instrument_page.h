@@ -22,7 +22,7 @@ struct SnAcousticCatalogueEntry {
     CellKind kind = CellKind::SLIDER;
     std::string name;
     std::string caption;    // a slider's label before the value, a check box's text
-    std::string labelName;  // a slider's label ("" for combo boxes and check boxes)
+    std::string labelName;  // a slider's label where it is not named after the slider
     int modifyParameter = 1;  // 1-32
     int offset = 0;           // shown value or list index = stored - offset
     std::vector<std::string> items;
