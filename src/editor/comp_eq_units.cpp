@@ -98,7 +98,7 @@ std::string CompEqParameterName(const CompEqKit& kit, C p, int unit) {
     return kit.mapPrefix + part + std::to_string(unit + 1) + "_" + NamesOf(p).map;
 }
 
-int CompEqPosition(const CompEqKit& kit, C p, int unit) { return kit::MapParameter(CompEqParameterName(kit, p, unit)).offset; }
+int CompEqPosition(const CompEqKit& kit, C p, int unit) { return kit::ParameterNamed(CompEqParameterName(kit, p, unit)).offset; }
 
 int CompEqShown(C p, int stored) { return IsEqGain(p) ? static_cast<int>(EQ_GAIN.Shown(stored)) : stored; }
 

@@ -308,7 +308,7 @@ TEST_P(EveryToneControl, ReachesTheModuleAtItsMapAddressAtBothEndsAndLabelsTheMa
         const auto isSelector = [](const kit::Control& c) { return c.name == SNA_BANK_SELECTOR || c.name == SNA_INSTRUMENT_SELECTOR; };
         for (const SnAcousticInstrument& i : SnAcousticInstruments::Get().All()) {
             SCOPED_TRACE(i.bank + " " + i.name);
-            Send(core::SystemExclusiveDT1Message(MapAddress(state, kit::MapParameter("SNTC_INST_BS_LSB"), 0x20),
+            Send(core::SystemExclusiveDT1Message(MapAddress(state, kit::ParameterNamed("SNTC_INST_BS_LSB"), 0x20),
                                                  Bytes{i.bankSelectLsb, i.number}));
             Read();
             MoveEveryControl(*instruments, [&](const kit::Control& c) { return !isSelector(c); });

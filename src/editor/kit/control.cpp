@@ -43,7 +43,7 @@ std::string TimeOrNoteText(int stored) {
     return std::to_string(stored);
 }
 
-const model::MapParameter& MapParameter(std::string_view name) {
+const model::MapParameter& ParameterNamed(std::string_view name) {
     const model::MapParameter* p = model::ParameterTable::Get().Find(name);
     if (p == nullptr) throw std::logic_error("a page names a parameter the map does not have: " + std::string(name));
     return *p;
@@ -55,7 +55,7 @@ Control Of(CellKind kind, std::string name, std::string_view parameter, FieldRef
     Control c;
     c.kind = kind;
     c.name = std::move(name);
-    c.parameter = &MapParameter(parameter);
+    c.parameter = &ParameterNamed(parameter);
     c.field = std::move(field);
     return c;
 }

@@ -146,14 +146,16 @@ struct Control {
     std::function<CellSpec(const EditState&)> cell;
     // A stored value is taken only where this holds (a list the tone decides the length of).
     std::function<bool(const EditState&, int stored)> accepts;
-    std::function<int(const EditState&, int stored)> clamp;            // ChangeRow::clamp
-    std::function<Bytes(const EditState&, int stored)> data;           // ChangeRow::data
-    std::function<void(EditState&, int stored, ChangeOutcome&)> follow;  // ChangeRow::follow
+    // As the change row's own (change_table.h): a range that other values of the tone decide, the
+    // data of a message that carries more than the control's byte, and what a change moves along.
+    std::function<int(const EditState&, int stored)> clamp;
+    std::function<Bytes(const EditState&, int stored)> data;
+    std::function<void(EditState&, int stored, ChangeOutcome&)> follow;
 };
 
 // The map parameter of that name; a name the map does not have is a fault of the page, not of the
 // module, and throws std::logic_error.
-const model::MapParameter& MapParameter(std::string_view name);
+const model::MapParameter& ParameterNamed(std::string_view name);
 
 // A slider whose label reads caption + text (the shown number unless given).
 Control Slider(std::string name, std::string_view parameter, std::string caption, FieldRef field, Display display = PLAIN,

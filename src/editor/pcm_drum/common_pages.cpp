@@ -41,7 +41,7 @@ const W* ShownLayer(const EditState& s) {
     const K* p = PCMDrumKitPartialOf(const_cast<EditState&>(s));  // read only
     return p ? &p->WMT[static_cast<std::size_t>(Layer(s))] : nullptr;
 }
-int HighestWaveNumber() { return kit::MapParameter("RFRT_WMT1_WAV_NUML").max; }
+int HighestWaveNumber() { return kit::ParameterNamed("RFRT_WMT1_WAV_NUML").max; }
 std::vector<std::string> WaveItems(const EditState& s) {
     const W* w = ShownLayer(s);
     if (!w) return {};

@@ -99,7 +99,7 @@ namespace {
 // The wave lists name the waves of the partial's group.
 std::vector<std::string> WaveItems(const EditState& state) {
     const auto* partial = PCMSynthTonePartialOf(const_cast<EditState&>(state));  // read only
-    const int highest = kit::MapParameter("RFPT_WAV_NUML").max;
+    const int highest = kit::ParameterNamed("RFPT_WAV_NUML").max;
     if (!partial) return kit::PCMWaveItems(0, 0, highest);
     return kit::PCMWaveItems(partial->WaveGroupType, std::max(partial->WaveNumberL, partial->WaveNumberR), highest);
 }
