@@ -1,6 +1,7 @@
 #include "editor/comp_eq_units.h"
 
 #include "model/parameter_sets.h"
+#include "model/parameter_table.h"
 
 namespace velmora::editor {
 
@@ -10,26 +11,31 @@ using C = CompEqParameter;
 
 struct ParameterNames {
     const char* part;  // the page part and the parameter, or the parameter alone for the switches
+    const char* map;   // the map's name after "COMPn_" or "EQn_"
     bool slider;
 };
 
-// Index: the parameter's byte in the unit.
+// Index: the parameter's place in the unit.
 constexpr ParameterNames NAMES[COMP_EQ_PARAMETERS] = {
-    {"CompSwitch", false},
-    {"Compressor_CompAttackTime", false},
-    {"Compressor_CompReleaseTime", false},
-    {"Compressor_CompThreshold", true},
-    {"Compressor_CompRatio", false},
-    {"Compressor_CompOutputGain", true},
-    {"EQSwitch", false},
-    {"Equalizer_EQLowFreq", false},
-    {"Equalizer_EQLowGain", true},
-    {"Equalizer_EQMidFreq", false},
-    {"Equalizer_EQMidGain", true},
-    {"Equalizer_EQMidQ", false},
-    {"Equalizer_EQHighFreq", false},
-    {"Equalizer_EQHighGain", true},
+    {"CompSwitch", "SW", false},
+    {"Compressor_CompAttackTime", "ATTACK", false},
+    {"Compressor_CompReleaseTime", "RELEASE", false},
+    {"Compressor_CompThreshold", "THRESHOLD", true},
+    {"Compressor_CompRatio", "RATIO", false},
+    {"Compressor_CompOutputGain", "POSTGAIN", true},
+    {"EQSwitch", "SW", false},
+    {"Equalizer_EQLowFreq", "LOWFREQ", false},
+    {"Equalizer_EQLowGain", "LOWGAIN", true},
+    {"Equalizer_EQMidFreq", "MIDFREQ", false},
+    {"Equalizer_EQMidGain", "MIDGAIN", true},
+    {"Equalizer_EQMidQ", "MIDQ", false},
+    {"Equalizer_EQHighFreq", "HIGHFREQ", false},
+    {"Equalizer_EQHighGain", "HIGHGAIN", true},
 };
+
+const ParameterNames& NamesOf(C p) { return NAMES[static_cast<int>(p)]; }
+
+bool IsEqGain(C p) { return p == C::EQ_LOW_GAIN || p == C::EQ_MID_GAIN || p == C::EQ_HIGH_GAIN; }
 
 std::vector<std::string> Suffixed(std::initializer_list<const char*> values, const char* unit) {
     std::vector<std::string> out;
@@ -37,97 +43,73 @@ std::vector<std::string> Suffixed(std::initializer_list<const char*> values, con
     return out;
 }
 
-std::string PCMDrumKitLabel(CompEqParameter p, int unit, int stored) {
-    const std::string number = std::to_string(unit + 1);
-    const std::string shown = std::to_string(CompEqShown(p, stored));
+template <class T>
+kit::FieldRef UnitField(CompEqUnits* (*units)(EditState&), int unit, T model::CompEq::*member) {
+    const auto u = static_cast<std::size_t>(unit);
+    return kit::FieldOf([units, u, member](EditState& s) {
+        CompEqUnits* all = units(s);
+        return all ? &((*all)[u].*member) : nullptr;
+    });
+}
+
+kit::FieldRef FieldOfUnit(const CompEqKit& kit, C p, int unit) {
+    using E = model::CompEq;
     switch (p) {
-        case C::COMP_THRESHOLD: return "Thresh: " + shown;
-        case C::COMP_OUTPUT_GAIN: return "Gain: " + shown + " dB";
-        case C::EQ_LOW_GAIN: return "Low " + number + ": " + shown + " dB";
-        case C::EQ_MID_GAIN: return "Mid " + number + ": " + shown + " dB";
-        case C::EQ_HIGH_GAIN: return "High " + number + ": " + shown + " dB";
-        default: return {};
+        case C::COMP_SWITCH: return UnitField(kit.units, unit, &E::CompSwitch);
+        case C::COMP_ATTACK_TIME: return UnitField(kit.units, unit, &E::CompAttackTime);
+        case C::COMP_RELEASE_TIME: return UnitField(kit.units, unit, &E::CompReleaseTime);
+        case C::COMP_THRESHOLD: return UnitField(kit.units, unit, &E::CompThreshold);
+        case C::COMP_RATIO: return UnitField(kit.units, unit, &E::CompRatio);
+        case C::COMP_OUTPUT_GAIN: return UnitField(kit.units, unit, &E::CompOutputGain);
+        case C::EQ_SWITCH: return UnitField(kit.units, unit, &E::EQSwitch);
+        case C::EQ_LOW_FREQ: return UnitField(kit.units, unit, &E::EQLowFreq);
+        case C::EQ_LOW_GAIN: return UnitField(kit.units, unit, &E::EQLowGain);
+        case C::EQ_MID_FREQ: return UnitField(kit.units, unit, &E::EQMidFreq);
+        case C::EQ_MID_GAIN: return UnitField(kit.units, unit, &E::EQMidGain);
+        case C::EQ_MID_Q: return UnitField(kit.units, unit, &E::EQMidQ);
+        case C::EQ_HIGH_FREQ: return UnitField(kit.units, unit, &E::EQHighFreq);
+        case C::EQ_HIGH_GAIN: return UnitField(kit.units, unit, &E::EQHighGain);
     }
+    return {};
+}
+
+CompEqUnits* PCMDrumKitUnits(EditState& s) {
+    if (!s.tone.pCMDrumKit || !s.tone.pCMDrumKit->pCMDrumKitCommonCompEQ) return nullptr;
+    return &s.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq;
 }
 
 }  // namespace
 
 const CompEqKit& PCMDrumKitCompEq() {
-    static const CompEqKit kit{ProgramType::PCM_DRUM_KIT, "PCMDrumKit",
-                               [](EditState& s) -> CompEqUnits* {
-                                   if (!s.tone.pCMDrumKit || !s.tone.pCMDrumKit->pCMDrumKitCommonCompEQ) return nullptr;
-                                   return &s.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq;
-                               },
-                               PCMDrumKitLabel};
+    static const CompEqKit kit{ProgramType::PCM_DRUM_KIT, "PCMDrumKit", "RFRCQ", PCMDrumKitUnits};
     return kit;
 }
 
-bool IsCompEqSlider(CompEqParameter p) { return NAMES[static_cast<int>(p)].slider; }
-bool IsCompEqSwitch(CompEqParameter p) { return p == C::COMP_SWITCH || p == C::EQ_SWITCH; }
-bool IsEqGain(CompEqParameter p) { return p == C::EQ_LOW_GAIN || p == C::EQ_MID_GAIN || p == C::EQ_HIGH_GAIN; }
+bool IsCompEqSlider(C p) { return NamesOf(p).slider; }
+bool IsCompEqSwitch(C p) { return p == C::COMP_SWITCH || p == C::EQ_SWITCH; }
 
-std::string CompEqControlName(const CompEqKit& kit, CompEqParameter p, int unit) {
+std::string CompEqControlName(const CompEqKit& kit, C p, int unit) {
     const char* kind = IsCompEqSlider(p) ? "slEditTone_" : "cbEditTone_";
-    return kind + kit.prefix + "_" + NAMES[static_cast<int>(p)].part + std::to_string(unit);
+    return kind + kit.prefix + "_" + NamesOf(p).part + std::to_string(unit);
 }
 
-std::string CompEqLabelName(const CompEqKit& kit, CompEqParameter p, int unit) {
-    if (!IsCompEqSlider(p)) return {};
-    return "tbEditTone_" + kit.prefix + "_" + NAMES[static_cast<int>(p)].part + std::to_string(unit);
+std::string CompEqParameterName(const CompEqKit& kit, C p, int unit) {
+    const char* part = static_cast<int>(p) < static_cast<int>(C::EQ_SWITCH) ? "_COMP" : "_EQ";
+    return kit.mapPrefix + part + std::to_string(unit + 1) + "_" + NamesOf(p).map;
 }
 
-int CompEqPosition(CompEqParameter p, int unit) { return COMP_EQ_UNIT_BYTES * unit + static_cast<int>(p); }
+int CompEqPosition(const CompEqKit& kit, C p, int unit) { return kit::ParameterNamed(CompEqParameterName(kit, p, unit)).offset; }
 
-int CompEqValue(const model::CompEq& u, CompEqParameter p) {
-    switch (p) {
-        case C::COMP_SWITCH: return u.CompSwitch ? 1 : 0;
-        case C::COMP_ATTACK_TIME: return u.CompAttackTime;
-        case C::COMP_RELEASE_TIME: return u.CompReleaseTime;
-        case C::COMP_THRESHOLD: return u.CompThreshold;
-        case C::COMP_RATIO: return u.CompRatio;
-        case C::COMP_OUTPUT_GAIN: return u.CompOutputGain;
-        case C::EQ_SWITCH: return u.EQSwitch ? 1 : 0;
-        case C::EQ_LOW_FREQ: return u.EQLowFreq;
-        case C::EQ_LOW_GAIN: return u.EQLowGain;
-        case C::EQ_MID_FREQ: return u.EQMidFreq;
-        case C::EQ_MID_GAIN: return u.EQMidGain;
-        case C::EQ_MID_Q: return u.EQMidQ;
-        case C::EQ_HIGH_FREQ: return u.EQHighFreq;
-        case C::EQ_HIGH_GAIN: return u.EQHighGain;
-    }
-    return 0;
-}
+int CompEqShown(C p, int stored) { return IsEqGain(p) ? static_cast<int>(EQ_GAIN.Shown(stored)) : stored; }
 
-void SetCompEqValue(model::CompEq& u, CompEqParameter p, int stored) {
-    const auto b = static_cast<std::uint8_t>(stored & 0xFF);
-    switch (p) {
-        case C::COMP_SWITCH: u.CompSwitch = stored != 0; break;
-        case C::COMP_ATTACK_TIME: u.CompAttackTime = b; break;
-        case C::COMP_RELEASE_TIME: u.CompReleaseTime = b; break;
-        case C::COMP_THRESHOLD: u.CompThreshold = b; break;
-        case C::COMP_RATIO: u.CompRatio = b; break;
-        case C::COMP_OUTPUT_GAIN: u.CompOutputGain = b; break;
-        case C::EQ_SWITCH: u.EQSwitch = stored != 0; break;
-        case C::EQ_LOW_FREQ: u.EQLowFreq = b; break;
-        case C::EQ_LOW_GAIN: u.EQLowGain = b; break;
-        case C::EQ_MID_FREQ: u.EQMidFreq = b; break;
-        case C::EQ_MID_GAIN: u.EQMidGain = b; break;
-        case C::EQ_MID_Q: u.EQMidQ = b; break;
-        case C::EQ_HIGH_FREQ: u.EQHighFreq = b; break;
-        case C::EQ_HIGH_GAIN: u.EQHighGain = b; break;
-    }
-}
-
-int CompEqShown(CompEqParameter p, int stored) { return IsEqGain(p) ? stored - EQ_GAIN_CENTRE : stored; }
-
-int CompEqSliderMin(CompEqParameter p) { return IsEqGain(p) ? -EQ_GAIN_CENTRE : 0; }
-
-int CompEqSliderMax(CompEqParameter p) {
-    switch (p) {
-        case C::COMP_THRESHOLD: return 127;
-        case C::COMP_OUTPUT_GAIN: return 24;
-        default: return IsEqGain(p) ? EQ_GAIN_CENTRE : 0;
-    }
+kit::Control CompEqControl(const CompEqKit& kit, C p, int unit, std::string caption, std::vector<std::string> items) {
+    const std::string name = CompEqControlName(kit, p, unit);
+    const std::string parameter = CompEqParameterName(kit, p, unit);
+    kit::FieldRef field = FieldOfUnit(kit, p, unit);
+    if (IsCompEqSwitch(p)) return kit::Check(name, parameter, std::move(caption), std::move(field));
+    if (IsCompEqSlider(p))
+        return kit::Slider(name, parameter, std::move(caption), std::move(field), IsEqGain(p) ? EQ_GAIN : kit::PLAIN);
+    return kit::Combo(name, parameter, std::move(items), std::move(field));
 }
 
 const std::vector<std::string>& CompAttackTimeSuffixes() {
@@ -167,28 +149,11 @@ const std::vector<std::string>& EqMidQTexts() {
 }
 const std::vector<std::string>& EqHighFreqTexts() { return model::ParameterSets::ValueTexts(model::COMBOBOX_HIGH_FREQ); }
 
-void AddCompEqChangeRows(ChangeTable& table, const CompEqKit& kit) {
-    for (int unit = 0; unit < COMP_EQ_UNITS; ++unit) {
-        for (int k = 0; k < COMP_EQ_PARAMETERS; ++k) {
-            const auto p = static_cast<CompEqParameter>(k);
-            ChangeRow row;
-            row.type = kit.type;
-            row.page = ParameterPage::COMMONCOMPEQ;
-            row.position = CompEqPosition(p, unit);
-            if (IsEqGain(p)) row.valueOffset = EQ_GAIN_CENTRE;
-            row.store = [units = kit.units, p, unit](EditState& s, int stored) {
-                CompEqUnits* all = units(s);
-                if (!all) return false;
-                SetCompEqValue((*all)[static_cast<std::size_t>(unit)], p, stored);
-                return true;
-            };
-            if (IsCompEqSlider(p)) {
-                row.labelName = CompEqLabelName(kit, p, unit);
-                row.label = [label = kit.label, p, unit](const EditState&, int stored) { return label(p, unit, stored); };
-            }
-            table.Add(CompEqControlName(kit, p, unit), std::move(row));
-        }
-    }
+std::vector<std::string> Prefixed(const std::string& head, const std::vector<std::string>& texts) {
+    std::vector<std::string> out;
+    out.reserve(texts.size());
+    for (const auto& t : texts) out.push_back(head + t);
+    return out;
 }
 
 }  // namespace velmora::editor

@@ -8,6 +8,8 @@
 #include "editor/kit/tone_type.h"
 #include "editor/mfx_model.h"
 #include "editor/mfx_pages.h"
+#include "editor/kit/control.h"
+#include "editor/parameter_map.h"
 #include "editor/storage/save_delete_controller.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"

@@ -1,7 +1,7 @@
 #include "editor/edit_top_bar.h"
 
 #include "editor/kit/tone_type.h"
-#include "editor/page_kit.h"
+#include "editor/kit/control.h"
 #include "editor/tone_pages.h"
 #include "editor/top_bar_rows.h"
 
@@ -165,7 +165,7 @@ void EditTopBar::ShowKeys(const EditState& state, const std::vector<std::string>
         return index ? Q((*keyNames)[*index]).trimmed() : QString();
     };
     for (int i = 0; i < count; ++i) {
-        QString item = QStringLiteral("Key %1 (%2)").arg(first + i).arg(Q(KeyNames()[static_cast<std::size_t>(first + i)]));
+        QString item = QStringLiteral("Key %1 (%2)").arg(first + i).arg(Q(kit::KeyName(first + i)));
         const QString instrument = sharedName(i);
         if (!instrument.isEmpty()) item += QStringLiteral(": ") + instrument;
         cbEditTone_KeySelector->addItem(item);

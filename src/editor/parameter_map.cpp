@@ -15,12 +15,17 @@ ParameterRange RangeOf(const model::MapParameter& p) { return {p.min, p.max, p.s
 constexpr int MFX_FIELD_BIAS = 32768;
 constexpr int MFX_FIRST_SLOT = 4;  // rows 0-3 are the control assigns
 
-
 }  // namespace
 
 std::string_view BlockId(ProgramType type, ParameterPage page) {
     const ToneBlock* block = DescriptionOf(type).Block(page);
     return block ? block->mapBlock : std::string_view{};
+}
+
+std::optional<ParameterPage> PageOfBlock(ProgramType type, std::string_view id) {
+    for (const ToneBlock& block : DescriptionOf(type).blocks)
+        if (block.mapBlock == id) return block.page;
+    return std::nullopt;
 }
 
 std::optional<ParameterRange> FindParameter(ProgramType type, ParameterPage page, int position) {

@@ -23,6 +23,8 @@ struct ParameterRange {
 
 // The map's block id of a tone block ("PC", "PF", ...); empty where the tone type has no such block.
 std::string_view BlockId(ProgramType type, ParameterPage page);
+// The tone block of a map block id for the tone type; none for a block the tone type has not.
+std::optional<ParameterPage> PageOfBlock(ProgramType type, std::string_view id);
 
 // The parameter that starts at data position `position` of the block; none when no parameter does.
 std::optional<ParameterRange> FindParameter(ProgramType type, ParameterPage page, int position);

@@ -1,5 +1,6 @@
 #include "editor/tone_pages.h"
 
+#include "editor/kit/page.h"
 #include "editor/mfx_pages.h"
 #include "help/edit_tone_parameter_page_items.h"
 
@@ -51,6 +52,16 @@ int ToneTypePages::IndexOf(PageRole role) const {
     for (std::size_t i = 0; i < pages.size(); ++i)
         if (pages[i].role == role) return static_cast<int>(i);
     return -1;
+}
+
+void UseKitPage(ToneTypePages& pages, std::size_t index, const kit::Page& page,
+                std::function<PageSpec(const EditState&)> build) {
+    kit::AddChangeRows(page, pages.changes);
+    if (index >= pages.pages.size()) return;
+    PageEntry& entry = pages.pages[index];
+    entry.controls = &page;
+    if (build) entry.build = std::move(build);
+    else entry.build = [&page](const EditState& s) { return kit::BuildPage(page, s); };
 }
 
 const ToneTypePages& PagesOf(ProgramType type) {

@@ -14,12 +14,17 @@
 
 namespace velmora::editor {
 
+namespace kit {
+struct Page;
+}
+
 enum class PageRole : std::uint8_t { PARAMETERS, MFX, MFX_CONTROL, SAVE_DELETE, SAVE_FILE, LOAD_FILE };
 
 struct PageEntry {
     std::string name;  // as the page selector lists it
     PageRole role = PageRole::PARAMETERS;
     std::function<PageSpec(const EditState&)> build;  // none: the page has no controls yet
+    const kit::Page* controls = nullptr;              // the page's controls, where the page kit makes it
 };
 
 struct ToneTypePages {
@@ -33,6 +38,12 @@ struct ToneTypePages {
 
 // The pages of a tone type; built once.
 const ToneTypePages& PagesOf(ProgramType type);
+
+// Page `index` made by the page kit from `page` (or by `build`, which starts from it), and the change
+// rows of the page's controls added to the tone type's table; a page list too short for the index
+// gets the rows only.
+void UseKitPage(ToneTypePages& pages, std::size_t index, const kit::Page& page,
+                std::function<PageSpec(const EditState&)> build = {});
 
 // Each tone type adds its own pages and change rows here (one file per tone type).
 void AddPCMSynthTonePages(ToneTypePages& pages);

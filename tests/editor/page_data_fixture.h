@@ -93,7 +93,7 @@ protected:
             for (int k = 0; k < COMP_EQ_PARAMETERS; ++k) {
                 const auto p = static_cast<CompEqParameter>(k);
                 SCOPED_TRACE(testing::Message() << "unit " << unit << " parameter " << k);
-                const auto range = FindParameter(type, ParameterPage::COMMONCOMPEQ, CompEqPosition(p, unit));
+                const auto range = FindParameter(type, ParameterPage::COMMONCOMPEQ, CompEqPosition(kit, p, unit));
                 ASSERT_TRUE(range.has_value());
                 const int stored = range->max - (unit == 5 ? 0 : 1);
                 const std::string name = CompEqControlName(kit, p, unit);

@@ -1,11 +1,13 @@
 // One declaration per control serves the page and the change path: what the page shows and what a
 // change stores, relabels and sends follow from it, kept to the module's range.
-#include "editor/page_kit.h"
+#include "editor/kit/blocks.h"
+#include "editor/kit/lists.h"
+#include "editor/kit/page.h"
 #include "model/pcm_synth_tone.h"
 
 #include <gtest/gtest.h>
 
-namespace velmora::editor {
+namespace velmora::editor::kit {
 namespace {
 
 using P = ProgramType;
@@ -23,49 +25,27 @@ EditState PcmSynthTone() {
     return s;
 }
 
-ParameterControl Level() {
-    ParameterControl c;
-    c.name = "slEditTone_Kit_Level";
-    c.caption = "Tone Level: ";
-    c.position = 0x0E;
-    c.field = Field(&PCMSynthToneCommonOf, &model::PCMSynthToneCommon::Level);
-    return c;
+using C = model::PCMSynthToneCommon;
+
+Control Level() { return Slider("slEditTone_Kit_Level", "RFPC_LEVEL", "Tone Level: ", Field(&PCMSynthToneCommonOf, &C::Level)); }
+Control Pan() {
+    return Slider("slEditTone_Kit_Pan", "RFPC_PAN", "Pan: ", Field(&PCMSynthToneCommonOf, &C::Pan), CENTRED, TextOf(PanText));
 }
-ParameterControl Pan() {
-    ParameterControl c = Level();
-    c.name = "slEditTone_Kit_Pan";
-    c.caption = "Pan: ";
-    c.position = 0x0F;
-    c.display = CENTRED;
-    c.field = Field(&PCMSynthToneCommonOf, &model::PCMSynthToneCommon::Pan);
-    c.text = [](const EditState&, int stored) { return PanText(stored); };
-    return c;
+Control Octave() {
+    return Combo("cbEditTone_Kit_OctaveShift", "RFPC_OCTAVE", {"-3", "-2", "-1", "0", "+1", "+2", "+3"},
+                 Field(&PCMSynthToneCommonOf, &C::OctaveShift), OCTAVE_LIST);
 }
-ParameterControl Octave() {
-    ParameterControl c;
-    c.kind = CellKind::COMBO_BOX;
-    c.name = "cbEditTone_Kit_OctaveShift";
-    c.position = 0x13;
-    c.display = OCTAVE_LIST;
-    c.items = {"-3", "-2", "-1", "0", "+1", "+2", "+3"};
-    c.field = Field(&PCMSynthToneCommonOf, &model::PCMSynthToneCommon::OctaveShift);
-    return c;
-}
-ParameterControl Legato() {
-    ParameterControl c;
-    c.kind = CellKind::CHECK_BOX;
-    c.name = "cbEditTone_Kit_Legato";
-    c.caption = "Legato";
-    c.position = 0x17;
-    c.field = Field(&PCMSynthToneCommonOf, &model::PCMSynthToneCommon::LegatoSwitch);
-    return c;
+Control Legato() { return Check("cbEditTone_Kit_Legato", "RFPC_LEGATO_SW", "Legato", Field(&PCMSynthToneCommonOf, &C::LegatoSwitch)); }
+
+Page KitPage() {
+    Page page;
+    page.controls = {Level(), Pan(), Octave(), Legato()};
+    return page;
 }
 
 TEST(PageKit, ThePageShowsTheStoredValuesInTheDeclaredForms) {
     const EditState s = PcmSynthTone();
-    PageSpecBuilder b;
-    for (const auto& c : {Level(), Pan(), Octave(), Legato()}) AddControl(b, s, P::PCM_SYNTH_TONE, c);
-    const PageSpec& page = b.page;
+    const PageSpec page = BuildPage(KitPage(), s);
     ASSERT_EQ(page.rows.size(), 4u);
     EXPECT_EQ(page.Find("tbEditTone_Kit_Level")->text, "Tone Level: 100");
     EXPECT_EQ(page.Find("slEditTone_Kit_Level")->max, 127);  // the module's range
@@ -82,7 +62,7 @@ TEST(PageKit, ThePageShowsTheStoredValuesInTheDeclaredForms) {
 
 TEST(PageKit, AChangeStoresClampsRelabelsAndSendsOnce) {
     ChangeTable table(P::PCM_SYNTH_TONE);
-    for (const auto& c : {Level(), Pan(), Octave(), Legato()}) AddChangeRow(table, c);
+    AddChangeRows(KitPage(), table);
     EditState s = PcmSynthTone();
     s.currentPart = 15;
     struct Case {
@@ -143,4 +123,4 @@ TEST(PageKit, AdjustSliderStepSnapsToTheStep) {
 }
 
 }  // namespace
-}  // namespace velmora::editor
+}  // namespace velmora::editor::kit

@@ -5,7 +5,7 @@
 #include "editor/edit_address.h"
 #include "editor/page_data_fixture.h"
 #include "editor/parameter_map.h"
-#include "editor/pcm_synth_tone_kit.h"
+#include "editor/pcm_synth/pages.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "data/data_files.h"
@@ -74,7 +74,7 @@ int ValueOf(const Bytes& data) {
     return v;
 }
 
-pcm_synth::Control Described(int page, const std::string& name) {
+kit::Control Described(int page, const std::string& name) {
     for (const auto& c : pcm_synth::Pages()[static_cast<std::size_t>(page)].controls)
         if (c.name == name) return c;
     ADD_FAILURE() << "no control " << name;
@@ -160,11 +160,11 @@ TEST_F(PcmSynthTonePages, EachControlReachesBothEndsOfItsParameterAtItsAddressAn
         SCOPED_TRACE(Pcm().pages[static_cast<std::size_t>(page)].name);
         for (int end = 0; end < 2; ++end) {
             const PageSpec spec = Build(page);
-            std::vector<std::pair<pcm_synth::Control, int>> moved;
+            std::vector<std::pair<kit::Control, int>> moved;
             for (const CellSpec* cell : spec.Cells()) {
                 if (cell->kind == CellKind::LABEL) continue;
                 SCOPED_TRACE(cell->name + (end ? " at its top" : " at its bottom"));
-                const pcm_synth::Control c = Described(page, cell->name);
+                const kit::Control c = Described(page, cell->name);
                 if (c.action == ChangeAction::REBUILD_ONLY) continue;  // selectors: their own tests
                 ControlValue v;
                 if (cell->kind == CellKind::SLIDER) v = SliderAt(end ? cell->max : cell->min);
@@ -172,11 +172,12 @@ TEST_F(PcmSynthTonePages, EachControlReachesBothEndsOfItsParameterAtItsAddressAn
                 else v = Box(end == 1);
                 const ChangeOutcome out = Move(cell->name, v);
                 ASSERT_TRUE(out.handled);
-                const int position = c.position(state);
-                const auto range = FindParameter(P::PCM_SYNTH_TONE, c.block, position);
+                const int position = kit::PositionOf(c, state);
+                const ParameterPage block = kit::BlockOf(c, P::PCM_SYNTH_TONE);
+                const auto range = FindParameter(P::PCM_SYNTH_TONE, block, position);
                 ASSERT_TRUE(range.has_value());
                 const Dt1 dt1 = Decode(out.message);
-                EXPECT_EQ(dt1.address, MakeAddress(state.Context(), P::PCM_SYNTH_TONE, c.block, OffsetBytes(position)));
+                EXPECT_EQ(dt1.address, MakeAddress(state.Context(), P::PCM_SYNTH_TONE, block, OffsetBytes(position)));
                 EXPECT_EQ(static_cast<int>(dt1.data.size()), range->size);
                 const int value = ValueOf(dt1.data);
                 EXPECT_EQ(value, out.stored);
@@ -186,7 +187,7 @@ TEST_F(PcmSynthTonePages, EachControlReachesBothEndsOfItsParameterAtItsAddressAn
                                         static_cast<int>(cell->items.size()) == range->max - range->min + 1;
                 if (wholeRange) {
                     // A slider that shows the stored value negated has its ends the other way round.
-                    const bool top = (end == 1) != (c.scale < 0);
+                    const bool top = (end == 1) != (c.display.factor < 0);
                     EXPECT_EQ(value, top ? range->max : range->min);
                 }
                 Send(out.message);
@@ -196,7 +197,7 @@ TEST_F(PcmSynthTonePages, EachControlReachesBothEndsOfItsParameterAtItsAddressAn
             EditState reread = ReadTone(module);
             for (auto& [c, value] : moved) {
                 SCOPED_TRACE(c.name);
-                EXPECT_EQ(c.field(reread).Get(), value);
+                EXPECT_EQ(c.field.get(reread), value);
             }
         }
     }

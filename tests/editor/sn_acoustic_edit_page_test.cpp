@@ -2,7 +2,7 @@
 // the rows of the tone's instrument, an instrument picked in its selector, and the help on focus.
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/sn_acoustic_instrument_page.h"
+#include "editor/sn_acoustic/instrument_page.h"
 #include "editor/tone_pages.h"
 #include "support/qt_test_env.h"
 

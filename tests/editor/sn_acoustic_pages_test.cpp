@@ -2,7 +2,7 @@
 // tone's bytes, its rows, the ends of every control, the instrument change and the Common page.
 #include "editor/change_table.h"
 #include "editor/parameter_map.h"
-#include "editor/sn_acoustic_instrument_page.h"
+#include "editor/sn_acoustic/instrument_page.h"
 #include "editor/tone_pages.h"
 #include "help/help.h"
 #include "model/super_natural_acoustic_instrument_list.h"

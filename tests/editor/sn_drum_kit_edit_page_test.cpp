@@ -4,7 +4,7 @@
 // and focus shows each control's own help.
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/sn_drum_kit_pages.h"
+#include "editor/sn_drum/pages.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "editor/comp_eq_units.h"
 #include "editor/page_data_fixture.h"
 #include "editor/parameter_map.h"
-#include "editor/sn_drum_kit_pages.h"
+#include "editor/sn_drum/pages.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "help/help.h"

@@ -1,7 +1,8 @@
-// The frame of the SuperNATURAL pages: rows in declaration order, help items in creation order, and
-// the partial-switch row with its change rows.
+// The frame of the SuperNATURAL synth tone's pages: rows in declaration order, help items in creation
+// order, and the partial-switch row with its change rows.
 #include "editor/change_table.h"
-#include "editor/supernatural_page_frame.h"
+#include "editor/kit/blocks.h"
+#include "editor/sn_synth/pages.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,14 @@ EditState SynthToneState() {
 
 TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndHelpItemsZeroToTwo) {
     const EditState s = SynthToneState();
-    PageSpecBuilder b;
-    sn::AddPartialSwitchRow(b, s);
-    ParameterControl level;
-    level.name = "slEditTone_superNATURALSynthTone_Common_ToneLevel";
-    level.caption = "Tone Level: ";
-    level.position = 0x0C;
-    level.field = Field(&SuperNATURALSynthToneCommonOf, &model::SuperNATURALSynthToneCommon::ToneLevel);
-    sn::AddRows(b, s, ProgramType::SUPERNATURAL_SYNTH_TONE, {level});
-    const PageSpec& page = b.page;
+    kit::Page frame;
+    frame.controls = sns::PartialSwitches();
+    frame.controls.push_back(kit::Slider("slEditTone_superNATURALSynthTone_Common_ToneLevel", "SHPC_LEVEL", "Tone Level: ",
+                                         kit::Field(&SuperNATURALSynthToneCommonOf, &model::SuperNATURALSynthToneCommon::ToneLevel)));
+    kit::Row switchRow;
+    for (const kit::Control& c : sns::PartialSwitches()) switchRow.cells.emplace_back(c.name);
+    frame.rows = {switchRow, kit::Own("slEditTone_superNATURALSynthTone_Common_ToneLevel")};
+    const PageSpec page = kit::BuildPage(frame, s);
     ASSERT_EQ(page.rows.size(), 2u);
     const GridRow& switches = page.rows[0];
     ASSERT_EQ(switches.cells.size(), 3u);
@@ -55,7 +55,9 @@ TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndHelpItemsZeroToTwo) {
 TEST(SuperNaturalPageFrame, PartialSwitchesSendTheirOwnBytes) {
     EditState s = SynthToneState();
     ChangeTable table(ProgramType::SUPERNATURAL_SYNTH_TONE);
-    sn::AddChangeRows(table, sn::PartialSwitches());
+    kit::Page switches;
+    switches.controls = sns::PartialSwitches();
+    kit::AddChangeRows(switches, table);
     ControlValue v;
     v.kind = CellKind::CHECK_BOX;
     v.checked = true;

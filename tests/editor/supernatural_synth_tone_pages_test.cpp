@@ -5,7 +5,7 @@
 #include "editor/change_table.h"
 #include "editor/page_data_fixture.h"
 #include "editor/parameter_map.h"
-#include "editor/supernatural_synth_tone_controls.h"
+#include "editor/sn_synth/pages.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "help/help.h"
@@ -95,7 +95,7 @@ ControlValue End(const CellSpec& cell, bool high) {
     }
 }
 
-const sns::Control* ControlNamed(const std::string& name) {
+const kit::Control* ControlNamed(const std::string& name) {
     for (const auto& page : sns::Pages())
         for (const auto& c : page.controls)
             if (c.name == name) return &c;
@@ -129,21 +129,23 @@ TEST_P(EveryControlAtBothEnds, SendsAnInRangeDt1AtThePartialsAddressAndReadsBack
             for (const CellSpec* cell : spec.Cells()) {
                 if (cell->kind == CellKind::LABEL) continue;
                 SCOPED_TRACE(cell->name + (high ? " high" : " low"));
-                const sns::Control* c = ControlNamed(cell->name);
+                const kit::Control* c = ControlNamed(cell->name);
                 ASSERT_NE(c, nullptr);
+                const ParameterPage block = kit::BlockOf(*c, P::SUPERNATURAL_SYNTH_TONE);
+                const int position = kit::PositionOf(*c, s.state);
                 const std::size_t before = s.module.received.size();
                 const ChangeOutcome out = s.Change(cell->name, End(*cell, high));
                 ASSERT_TRUE(out.handled);
                 ASSERT_EQ(s.module.received.size(), before + 1);
-                const auto range = FindParameter(P::SUPERNATURAL_SYNTH_TONE, c->block, c->position);
+                const auto range = FindParameter(P::SUPERNATURAL_SYNTH_TONE, block, position);
                 ASSERT_TRUE(range.has_value());
                 EXPECT_GE(out.stored, range->min);
                 EXPECT_LE(out.stored, range->max);
                 EXPECT_EQ(out.message.size(), 13u + static_cast<std::size_t>(range->size));
-                const Address expected = MakeAddress(s.state.Context(), P::SUPERNATURAL_SYNTH_TONE, c->block,
-                                                     OffsetBytes(c->position));
+                const Address expected = MakeAddress(s.state.Context(), P::SUPERNATURAL_SYNTH_TONE, block,
+                                                     OffsetBytes(position));
                 EXPECT_EQ(Address({out.message[7], out.message[8], out.message[9], out.message[10]}), expected);
-                if (c->block == ParameterPage::PARTIAL) {
+                if (block == ParameterPage::PARTIAL) {
                     EXPECT_EQ(out.message[9], 0x20 + partial);
                 }
                 EXPECT_EQ(s.module.ParameterValue(expected), out.stored);
@@ -152,7 +154,7 @@ TEST_P(EveryControlAtBothEnds, SendsAnInRangeDt1AtThePartialsAddressAndReadsBack
             s.ReRead();
             for (const auto& [name, value] : stored) {
                 SCOPED_TRACE("read back " + name);
-                EXPECT_EQ(ControlNamed(name)->get(s.state), value);
+                EXPECT_EQ(ControlNamed(name)->field.get(s.state), value);
             }
             EXPECT_TRUE(s.module.rejected.empty()) << s.module.rejected.front().reason;
         }
@@ -229,8 +231,9 @@ TEST(SnSynthPages, LabelsAndSelectionsShowTheStoredValues) {
         {3, "slEditTone_superNATURALSynthTone_Pitch_FILTERCutoffKeyfollow", partial(&PT::FILTERCutoffKeyfollow), 74, 10,
          "FILTER Cutoff Keyfollow: 10"},
         {2, "slEditTone_superNATURALSynthTone_Pitch_OSCPitch", partial(&PT::OSCPitch), 40, -24, "OSC Pitch: -24"},
-        {2, "slEditTone_superNATURALSynthTone_Pitch_PitchBendRangeDown", common(&CT::PitchBendRangeDown), 24, 24,
-         "Pitch Bend Range Down: 24"},
+        // A bend downward reads below zero, as the module and the PCM synth tone show it.
+        {2, "slEditTone_superNATURALSynthTone_Pitch_PitchBendRangeDown", common(&CT::PitchBendRangeDown), 24, -24,
+         "Pitch Bend Range Down: -24"},
         {6, "slEditTone_superNATURALSynthTone_LFO_ModulationLFORateControl", partial(&PT::ModulationLFORateControl), 1,
          -63, "Modulation LFO Rate Control: -63"},
         {1, "slEditTone_superNATURALSynthTone_Osc_PulseWidthShift", partial(&PT::OSCPulseWidthShift), 127, 127,

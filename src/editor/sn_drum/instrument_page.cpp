@@ -9,8 +9,8 @@
 // renames the key in the key names the main page shows.
 #include "base/trimmed.h"
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
-#include "editor/page_kit.h"
-#include "editor/sn_drum_kit_pages.h"
+#include "editor/kit/blocks.h"
+#include "editor/sn_drum/pages.h"
 
 #include <algorithm>
 
@@ -20,7 +20,6 @@ namespace {
 
 using K = model::SuperNATURALDrumKitKey;
 using B = PageSpecBuilder;
-constexpr ProgramType SND = ProgramType::SUPERNATURAL_DRUM_KIT;
 constexpr int BANK_COUNT = 2;
 const char* const BANK_NAMES[BANK_COUNT] = {"INT", "ExSN6"};
 
@@ -45,62 +44,27 @@ std::string NameOfItem(const std::string& item) {
     return std::string(base::Trimmed(colon == std::string::npos ? std::string_view(item) : std::string_view(item).substr(colon + 1)));
 }
 
-ParameterControl Slider(const std::string& param, const std::string& caption, int position, std::uint8_t K::*member,
-                        double min, double max, Display display = PLAIN, Wire wire = Wire::BYTE) {
-    ParameterControl c;
-    c.kind = CellKind::SLIDER;
-    c.name = "slEditTone_superNATURALDrumKit_Druminstrument_" + param;
-    c.caption = caption;
-    c.page = ParameterPage::PARTIAL;
-    c.position = position;
-    c.wire = wire;
-    c.field = Field(&SuperNATURALDrumKitKeyOf, member);
-    c.display = display;
-    c.min = min;
-    c.max = max;
-    return c;
+kit::FieldRef KeyField(std::uint8_t K::*member) { return kit::Field(&SuperNATURALDrumKitKeyOf, member); }
+
+kit::Control Slider(const std::string& param, const char* parameter, const std::string& caption, std::uint8_t K::*member,
+                    kit::Display display = kit::PLAIN) {
+    return kit::Slider("slEditTone_superNATURALDrumKit_Druminstrument_" + param, parameter, caption, KeyField(member), display);
 }
 
-const std::vector<ParameterControl>& Sliders() {
-    static const std::vector<ParameterControl> sliders = {
-        Slider("Level", "Level: ", 0x04, &K::Level, 0, 127),
-        Slider("Pan", "Pan: ", 0x05, &K::Pan, -64, 63, CENTRED),
-        Slider("ChorusSendLevel", "Chorus Send Level: ", 0x06, &K::ChorusSendLevel, 0, 127),
-        Slider("ReverbSendLevel", "Reverb Send Level: ", 0x07, &K::ReverbSendLevel, 0, 127),
+std::vector<kit::Control> Sliders() {
+    return {
+        Slider("Level", "SDKN_INST_LEVEL", "Level: ", &K::Level),
+        Slider("Pan", "SDKN_INST_PAN", "Pan: ", &K::Pan, kit::CENTRED),
+        Slider("ChorusSendLevel", "SDKN_INST_CHO_SEND", "Chorus Send Level: ", &K::ChorusSendLevel),
+        Slider("ReverbSendLevel", "SDKN_INST_REV_SEND", "Reverb Send Level: ", &K::ReverbSendLevel),
         // Kept in four nibbles, 128 for no change.
-        Slider("Tune", "Tune: ", 0x08, &K::Tune, -120, 120, Display{128, 1}, Wire::NIBBLES4),
-        Slider("Attack", "Attack: ", 0x0C, &K::Attack, 0, 100),
-        Slider("Decay", "Decay: ", 0x0D, &K::Decay, -63, 0, CENTRED),
-        Slider("Brilliance", "Brilliance: ", 0x0E, &K::Brilliance, -15, 12, CENTRED),
-        Slider("DynamicRange", "Dynamic Range: ", 0x10, &K::DynamicRange, 0, 63),
-        Slider("StereoWidth", "Stereo Width: ", 0x11, &K::StereoWidth, 0, 127),
+        Slider("Tune", "SDKN_PIT_FINE", "Tune: ", &K::Tune, kit::Display{128, 1}),
+        Slider("Attack", "SDKN_ATTACK", "Attack: ", &K::Attack),
+        Slider("Decay", "SDKN_DECAY", "Decay: ", &K::Decay, kit::CENTRED),
+        Slider("Brilliance", "SDKN_BRIGHTNESS", "Brilliance: ", &K::Brilliance, kit::CENTRED),
+        Slider("DynamicRange", "SDKN_DYN_RANG", "Dynamic Range: ", &K::DynamicRange),
+        Slider("StereoWidth", "SDKN_STEREO_WIDTH", "Stereo Width: ", &K::StereoWidth),
     };
-    return sliders;
-}
-
-ParameterControl Combo(const std::string& param, int position, std::uint8_t K::*member, std::vector<std::string> items) {
-    ParameterControl c;
-    c.kind = CellKind::COMBO_BOX;
-    c.name = "cbEditTone_superNATURALDrumKit_Druminstrument_" + param;
-    c.page = ParameterPage::PARTIAL;
-    c.position = position;
-    c.field = Field(&SuperNATURALDrumKitKeyOf, member);
-    c.items = std::move(items);
-    return c;
-}
-
-const ParameterControl& Variation() {
-    // Its items are the key's instrument's; the page makes them.
-    static const ParameterControl c = Combo("Variation", 0x0F, &K::Variation, {});
-    return c;
-}
-
-const ParameterControl& OutputAssign() {
-    static const ParameterControl c =
-        Combo("OutputAssign", 0x12, &K::OutputAssign,
-              {"Output assign: Part", "Output assign: Comp+Eq1", "Output assign: Comp+Eq2", "Output assign: Comp+Eq3",
-               "Output assign: Comp+Eq4", "Output assign: Comp+Eq5", "Output assign: Comp+Eq6"});
-    return c;
 }
 
 // The cells of the bank, the two instrument lists (the key's bank's one shown and usable) and the
@@ -145,14 +109,47 @@ Bytes InstrumentNumberData(const EditState& s, int) {
     return EncodeNibbles4(key ? key->ModuleInstrumentNumber() : 0);
 }
 
-ChangeRow InstrumentRowFrame() {
-    ChangeRow row;
-    row.page = ParameterPage::PARTIAL;
-    row.position = K::kInstrumentPosition;
-    row.wire = Wire::NIBBLES4;
-    row.data = InstrumentNumberData;
-    row.follow = [](EditState& s, int, ChangeOutcome& out) { ShowNewInstrument(s, out); };
-    return row;
+// The bank and instrument selectors both send the instrument number as the module counts it across
+// both banks, and show the key's new instrument.
+kit::Control InstrumentSelector(const char* name, kit::FieldRef field, std::function<CellSpec(const EditState&)> cell) {
+    kit::Control c = kit::Combo(name, "SDKN_INST_NUM", {}, std::move(field));
+    c.cell = std::move(cell);
+    c.data = InstrumentNumberData;
+    c.follow = [](EditState& s, int, ChangeOutcome& out) { ShowNewInstrument(s, out); };
+    return c;
+}
+
+kit::Control BankSelector() {
+    kit::Control bank = InstrumentSelector(BANK_SELECTOR, KeyField(&K::BankNumber),
+                                           [](const EditState& s) { return MakeInstrumentCells(s).bank; });
+    bank.clamp = [](const EditState&, int stored) { return std::clamp(stored, 0, BANK_COUNT - 1); };
+    return bank;
+}
+
+// One bank's instrument list; the choice is a position in the list of the key's bank.
+kit::Control InstrumentList(int bank) {
+    kit::FieldRef field;
+    field.get = [](const EditState& s) {
+        const K* key = KeyOf(s);
+        return key && key->BankNumber < BANK_COUNT ? key->InstNumber[key->BankNumber] : -1;
+    };
+    field.set = [](EditState& s, int stored) {
+        K* key = SuperNATURALDrumKitKeyOf(s);
+        // A key on a bank the module does not have takes no instrument from either list.
+        if (!key || key->BankNumber >= BANK_COUNT) return false;
+        key->InstNumber[key->BankNumber] = static_cast<std::uint8_t>(stored);
+        return true;
+    };
+    kit::Control list = InstrumentSelector(INSTRUMENT_SELECTOR, std::move(field), [bank](const EditState& s) {
+        const InstrumentCells c = MakeInstrumentCells(s);
+        return bank == 0 ? c.internal : c.expansion;
+    });
+    list.clamp = [](const EditState& s, int stored) {
+        const K* key = KeyOf(s);
+        const auto count = key ? static_cast<int>(InstrumentsOfBank(key->BankNumber).size()) : 0;
+        return count > 0 ? std::clamp(stored, 0, count - 1) : 0;
+    };
+    return list;
 }
 
 }  // namespace
@@ -186,53 +183,30 @@ std::vector<std::string> VariationItems(const EditState& s) {
     return items;
 }
 
-PageSpec BuildDrumInstrumentPage(const EditState& s) {
-    if (!KeyOf(s)) return NotReadPage();
-    const InstrumentCells c = MakeInstrumentCells(s);
-    B b;
-    b.Row({c.bank});
-    b.Row({c.internal});
-    b.SameRow({c.expansion});
-    b.nextHelpItem = 2;
-    for (const ParameterControl& slider : Sliders()) AddControl(b, s, SND, slider);
-    std::vector<CellSpec> last = {c.variation};
-    CellSpec output = B::Combo(OutputAssign().name, OutputAssign().items, KeyOf(s)->OutputAssign);
-    output.helpItem = 13;
-    last.push_back(std::move(output));
-    b.Row(std::move(last));
-    return b.page;
-}
-
-void AddDrumInstrumentChangeRows(ChangeTable& table) {
-    ChangeRow bank = InstrumentRowFrame();
-    bank.clamp = [](const EditState&, int stored) { return std::clamp(stored, 0, BANK_COUNT - 1); };
-    bank.store = [](EditState& s, int stored) {
-        K* key = SuperNATURALDrumKitKeyOf(s);
-        if (!key) return false;
-        key->BankNumber = static_cast<std::uint8_t>(stored);
-        return true;
-    };
-    table.Add(BANK_SELECTOR, std::move(bank));
-
-    ChangeRow instrument = InstrumentRowFrame();
-    // The choice is a position in the list of the key's bank.
-    instrument.clamp = [](const EditState& s, int stored) {
-        const K* key = KeyOf(s);
-        const auto count = key ? static_cast<int>(InstrumentsOfBank(key->BankNumber).size()) : 0;
-        return count > 0 ? std::clamp(stored, 0, count - 1) : 0;
-    };
-    instrument.store = [](EditState& s, int stored) {
-        K* key = SuperNATURALDrumKitKeyOf(s);
-        // A key on a bank the module does not have takes no instrument from either list.
-        if (!key || key->BankNumber >= BANK_COUNT) return false;
-        key->InstNumber[key->BankNumber] = static_cast<std::uint8_t>(stored);
-        return true;
-    };
-    table.Add(INSTRUMENT_SELECTOR, std::move(instrument));
-
-    for (const ParameterControl& slider : Sliders()) AddChangeRow(table, slider);
-    AddChangeRow(table, Variation());
-    AddChangeRow(table, OutputAssign());
+const kit::Page& DrumInstrumentPage() {
+    static const kit::Page page = [] {
+        kit::Page p;
+        p.controls = {BankSelector(), InstrumentList(0), InstrumentList(1)};
+        p.rows = {{{BANK_SELECTOR}}, {{INSTRUMENT_SELECTOR}}, {{INSTRUMENT_SELECTOR}, {}, true}};
+        for (kit::Control& slider : Sliders()) {
+            p.rows.push_back(kit::Own(slider.name));
+            p.controls.push_back(std::move(slider));
+        }
+        // Its items are the key's instrument's; the page makes them.
+        kit::Control variation = kit::Combo(VARIATION_SELECTOR, "SDKN_FLAM_CTRL", {}, KeyField(&K::Variation));
+        variation.cell = [](const EditState& s) { return MakeInstrumentCells(s).variation; };
+        p.controls.push_back(std::move(variation));
+        p.controls.push_back(kit::Combo("cbEditTone_superNATURALDrumKit_Druminstrument_OutputAssign", "SDKN_OUTPUT_ASSIGN",
+                                        {"Output assign: Part", "Output assign: Comp+Eq1", "Output assign: Comp+Eq2",
+                                         "Output assign: Comp+Eq3", "Output assign: Comp+Eq4", "Output assign: Comp+Eq5",
+                                         "Output assign: Comp+Eq6"},
+                                        KeyField(&K::OutputAssign)));
+        p.rows.push_back({{VARIATION_SELECTOR, "cbEditTone_superNATURALDrumKit_Druminstrument_OutputAssign"}});
+        p.ready = [](const EditState& s) { return KeyOf(s) != nullptr; };
+        p.note = NOT_READ;
+        return p;
+    }();
+    return page;
 }
 
 }  // namespace velmora::editor::sn_drum_kit

@@ -1,14 +1,12 @@
 #pragma once
-// The pages of a SuperNATURAL drum kit, each in a file of its own: "Common" (the kit's phrase and
-// levels), "Drum instrument" (what the chosen key plays and how) and the "Compressor" and
-// "Equalizer" pages of the kit's six units. Keys 27 to 88 are the kit's 62 keys; the key pages show
-// the one key the key selector has read. No Qt here.
-#include "editor/change_table.h"
+// The pages of a SuperNATURAL drum kit as control lists of the page kit (kit/page.h), each in a file
+// of its own: "Common" (the kit's phrase and levels), "Drum instrument" (what the chosen key plays
+// and how) and the "Compressor" and "Equalizer" pages of the kit's six units. Keys 27 to 88 are the
+// kit's 62 keys; the key pages show the one key the key selector has read. No Qt here.
 #include "editor/comp_eq_units.h"
 #include "editor/edit_state.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +26,8 @@ inline constexpr const char* BANK_SELECTOR = "cbEditTone_superNATURALDrumKit_Dru
 inline constexpr const char* INSTRUMENT_SELECTOR = "cbEditTone_superNATURALDrumKit_Druminstrument_InstNumber";
 inline constexpr const char* VARIATION_SELECTOR = "cbEditTone_superNATURALDrumKit_Druminstrument_Variation";
 
-// A page whose block has not been read yet.
-PageSpec NotReadPage();
+// What a page says while its block has not been read.
+inline constexpr const char* NOT_READ = "This part of the drum kit has not been read from the INTEGRA-7 yet.";
 
 // The instruments of a bank (0 internal, 1 ExSN6) in the order the module numbers them within it.
 std::vector<const catalogue::DrumInstrument*> InstrumentsOfBank(int bank);
@@ -43,12 +41,9 @@ std::vector<std::string> VariationItems(const EditState& state);
 // The kit's form of the compressor and equaliser units: "Thresh.1: 64", "Outp.2 gain: 24", "Low1 gain: -15".
 const CompEqKit& SuperNATURALDrumKitCompEq();
 
-PageSpec BuildCommonPage(const EditState& state);
-PageSpec BuildDrumInstrumentPage(const EditState& state);
-PageSpec BuildCompressorPage(const EditState& state);
-PageSpec BuildEqualizerPage(const EditState& state);
-
-void AddCommonChangeRows(ChangeTable& table);
-void AddDrumInstrumentChangeRows(ChangeTable& table);
+const kit::Page& CommonPage();
+const kit::Page& DrumInstrumentPage();
+const kit::Page& CompressorPage();
+const kit::Page& EqualizerPage();
 
 }  // namespace velmora::editor::sn_drum_kit

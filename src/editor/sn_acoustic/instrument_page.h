@@ -3,9 +3,9 @@
 // below it stand the controls of the instrument's own modify parameters, chosen from a catalogue of
 // 51 controls by the instrument's mask row. Each catalogue position keeps its help item (position + 2)
 // whatever the instrument shows, and each control's range and list follow the module's table for the
-// instrument. No Qt here.
-#include "editor/change_table.h"
+// instrument. The page is a control list of the page kit (kit/page.h). No Qt here.
 #include "editor/edit_state.h"
+#include "editor/kit/page.h"
 #include "editor/page_spec.h"
 #include "model/sn_acoustic_instruments.h"
 
@@ -25,11 +25,10 @@ struct SnAcousticCatalogueEntry {
     int position = 0;
     CellKind kind = CellKind::SLIDER;
     std::string name;
-    std::string caption;  // a slider's label before the value, a check box's text
-    std::string labelName;  // a slider's label ("" for combo boxes and check boxes)
+    std::string caption;    // a slider's label before the value, a check box's text
+    std::string labelName;  // a slider's label where it is not named after the slider
     int modifyParameter = 1;  // 1-32
     int offset = 0;           // shown value or list index = stored - offset
-    int min = 0, max = 127;   // a slider's shown range before the instrument's own range
     std::vector<std::string> items;
 };
 const std::vector<SnAcousticCatalogueEntry>& SnAcousticCatalogue();
@@ -37,7 +36,9 @@ const std::vector<SnAcousticCatalogueEntry>& SnAcousticCatalogue();
 // The instrument the tone's bytes name, or nullptr (no tone read, or bytes of no instrument).
 const SnAcousticInstrument* InstrumentOf(const EditState& state);
 
+// The page's controls: the two selectors, then the catalogue's, and its rows.
+const kit::Page& SuperNATURALAcousticInstrumentPage();
+// The page for the state, with a note where the tone names no instrument the module has.
 PageSpec BuildSuperNATURALAcousticInstrumentPage(const EditState& state);
-void AddSuperNATURALAcousticInstrumentChangeRows(ChangeTable& table);
 
 }  // namespace velmora::editor

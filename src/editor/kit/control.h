@@ -1,0 +1,197 @@
+#pragma once
+// One control of a tone page, described once for both sides of the editor: the page builder places it
+// (kit/page.h) and the change path stores, relabels and sends what it is moved to. A control names
+// the map parameter it stands for as the module's map names it ("RFPT_CUTOFF"); its block, data
+// position, size, wire form and range all come from the parameter table, so a page file holds no
+// address, offset or slider end of its own. What the page makes of the stored value is the control's
+// display rule: an offset and a factor, and the text behind the caption. No Qt here.
+#include "editor/change_table.h"
+#include "editor/edit_state.h"
+#include "editor/page_spec.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace velmora::model {
+struct MapParameter;
+}
+
+namespace velmora::editor::kit {
+
+// How a page shows a stored value: shown = (stored - offset) * factor. A list's index is the shown
+// value. A slider's ends are the parameter's range shown this way, so a page that shows another scale
+// than the module's says so here.
+struct Display {
+    int offset = 0;
+    int factor = 1;
+    double Shown(int stored) const { return static_cast<double>(stored - offset) * factor; }
+    // The stored value of a shown one: shown / factor cut toward zero, + offset.
+    int Stored(double shown) const;
+    // The stored value of a slider's position. A slider moves in the display's steps; a position
+    // between two of them (one set from outside the page) is cut toward zero once the offset is added.
+    int FromSlider(double shown) const;
+};
+inline constexpr Display PLAIN{};
+inline constexpr Display CENTRED{64, 1};        // -64 .. +63 kept as 0 .. 127
+inline constexpr Display KEYFOLLOW{64, 10};     // a keyfollow kept in steps of ten
+inline constexpr Display OCTAVE_LIST{61, 1};    // the list -3 .. +3 kept as 61 .. 67
+inline constexpr Display NEGATED{0, -1};        // a depth downward, shown below zero as the module shows it
+inline constexpr Display REVERSED_LIST{1, -1};  // a two-entry list in the other order than the module's byte
+
+// A model field as the page reads it and the change path writes it: `get` gives -1 and `set` false
+// while the block that holds it has not been read.
+struct FieldRef {
+    std::function<int(const EditState&)> get;
+    std::function<bool(EditState&, int)> set;
+    bool Present(const EditState& s) const { return get && get(s) >= 0; }
+};
+
+namespace detail {
+template <class T>
+void Assign(T& field, int value) {
+    if constexpr (std::is_same_v<T, bool>) field = value != 0;
+    else field = static_cast<T>(value);
+}
+}  // namespace detail
+
+// The field `access` finds in the state (a pointer to it, or null while its block is not read). The
+// page only reads through it; the change path writes.
+template <class Access>
+FieldRef FieldOf(Access access) {
+    FieldRef f;
+    f.get = [access](const EditState& s) -> int {
+        const auto* field = access(const_cast<EditState&>(s));
+        return field ? static_cast<int>(*field) : -1;
+    };
+    f.set = [access](EditState& s, int value) {
+        auto* field = access(s);
+        if (!field) return false;
+        detail::Assign(*field, value);
+        return true;
+    };
+    return f;
+}
+
+// A member of a block record, reached through nested members: Field(&PCMSynthTonePartialOf,
+// &PCMSynthTonePartial::TVF, &TVF::TVFResonance).
+template <class Block, class... Path>
+FieldRef Field(Block* (*block)(EditState&), Path... path) {
+    return FieldOf([block, path...](EditState& s) {
+        Block* b = block(s);
+        return b ? &((*b) .* ... .* path) : nullptr;
+    });
+}
+
+// Element i of an array member of a block record (the last member of the path).
+template <class Block, class... Path>
+FieldRef Element(Block* (*block)(EditState&), std::size_t i, Path... path) {
+    return FieldOf([block, i, path...](EditState& s) {
+        Block* b = block(s);
+        return b && i < ((*b) .* ... .* path).size() ? &((*b) .* ... .* path)[i] : nullptr;
+    });
+}
+
+// The text behind a label's caption for a stored value.
+using ValueText = std::function<std::string(const EditState&, int stored)>;
+ValueText NumberText(Display display = PLAIN, std::string unit = {});  // the shown number: "-12", "-12 dB"
+ValueText TextOf(std::string (*text)(int stored));
+std::string PanText(int stored);         // "L64", "Center", "R63"
+std::string KeyName(int key);            // "C-1" ... "G9" (octave 0 without its digit); the number past them
+std::string TimeOrNoteText(int stored);  // 0-127 the number, 128-149 a note length ("1/8T")
+
+// The stored values a control offers.
+struct Range {
+    int min = 0;
+    int max = 127;
+};
+
+struct Control {
+    CellKind kind = CellKind::SLIDER;
+    std::string name;  // the control's objectName: the change table's key, the tests' handle
+    // The map parameter; for a control whose place follows what the page shows, the first one of the
+    // series. Null only for a selector of what the page shows, which stands for no parameter.
+    const model::MapParameter* parameter = nullptr;
+    // A series: the parameter shown lies `stride` bytes on from `parameter` for each step that
+    // `element` counts (a drum key's wave layer, a PMT entry, a matrix control).
+    int stride = 0;
+    std::function<int(const EditState&)> element;
+
+    // A slider's caption before its value ("Tone Level: "), a check box's text, a list's leading label.
+    std::string caption;
+    Display display = PLAIN;
+    ValueText text;   // the value behind a slider's caption; the shown number when not set
+    ValueText label;  // a slider's or list's whole label, where it names what the page shows ("Partial 2 ...")
+    // The caption a slider's label is first built with, where a move writes `caption` instead (as the
+    // page has always read).
+    std::string builtCaption;
+    std::string labelName;  // the value label; a slider's is LabelNameOf(name) unless given
+    std::vector<std::string> items;  // a list's texts, by index ...
+    std::function<std::vector<std::string>(const EditState&)> itemsFor;  // ... or made for the tone shown
+    FieldRef field;
+    int on = 1;  // the stored value a ticked check box stands for
+    bool helpRefresh = false;  // the choices have help of their own: show it before storing
+    ChangeAction action = ChangeAction::STORE_AND_SEND;
+
+    // What some controls add, each for the page or the change path as named.
+    // Placed only while this holds (an acoustic instrument's own controls).
+    std::function<bool(const EditState&)> shown;
+    // The stored values offered where the tone narrows the map's range (an acoustic instrument's
+    // ranges): the slider's ends and the list's length follow it, and a change is kept to it.
+    std::function<std::optional<Range>(const EditState&)> range;
+    // The control's cell where the page makes it itself; its name and help item are the kit's.
+    std::function<CellSpec(const EditState&)> cell;
+    // A stored value is taken only where this holds (a list the tone decides the length of).
+    std::function<bool(const EditState&, int stored)> accepts;
+    // As the change row's own (change_table.h): a range that other values of the tone decide, the
+    // data of a message that carries more than the control's byte, and what a change moves along.
+    std::function<int(const EditState&, int stored)> clamp;
+    std::function<Bytes(const EditState&, int stored)> data;
+    std::function<void(EditState&, int stored, ChangeOutcome&)> follow;
+};
+
+// The map parameter of that name; a name the map does not have is a fault of the page, not of the
+// module, and throws std::logic_error.
+const model::MapParameter& ParameterNamed(std::string_view name);
+
+// A slider whose label reads caption + text (the shown number unless given).
+Control Slider(std::string name, std::string_view parameter, std::string caption, FieldRef field, Display display = PLAIN,
+               ValueText text = {});
+// A list whose index is the shown value.
+Control Combo(std::string name, std::string_view parameter, std::vector<std::string> items, FieldRef field,
+              Display display = PLAIN);
+Control Check(std::string name, std::string_view parameter, std::string text, FieldRef field);
+// A selector of what the page shows (which PMT entry, which matrix control): it stands for no
+// parameter, its list is its range, and choosing only rebuilds the page.
+Control Selector(std::string name, std::vector<std::string> items, FieldRef field);
+// The control's parameter moving with what the page shows: `stride` bytes per step of `element`.
+Control InSeries(Control control, int stride, std::function<int(const EditState&)> element);
+
+// "slEditTone_X_Y" -> "tbEditTone_X_Y": the value label that belongs to a slider.
+std::string LabelNameOf(const std::string& sliderName);
+
+// The control's data position in its block for what the state shows.
+int PositionOf(const Control& control, const EditState& state);
+// The block of the tone type that holds the control's parameter; throws std::logic_error for a
+// parameter of another tone type's block.
+ParameterPage BlockOf(const Control& control, ProgramType type);
+// The wire form of a map parameter.
+Wire WireOf(const model::MapParameter& parameter);
+// The stored values the control offers for the state: the tone's own range, else the map's.
+Range RangeOf(const Control& control, const EditState& state);
+// A slider's label for a stored value, as a move writes it and, unless a built caption differs, as
+// the page is built with it.
+std::string LabelText(const Control& control, const EditState& state, int stored);
+// Whether a check box shows ticked: a two-setting switch for anything but 0 (a damaged reply's
+// filler included), a switch of more settings only for the one it stands for.
+bool Ticked(const Control& control, int stored);
+
+// A slider value snapped to multiples of `step`, for sliders that move in steps the slider itself
+// does not know: a move of one up or down from a multiple goes to the next multiple that way, other
+// values to the nearest multiple (half a step away from zero).
+double AdjustSliderStep(double value, double step);
+
+}  // namespace velmora::editor::kit

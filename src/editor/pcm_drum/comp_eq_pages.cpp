@@ -1,0 +1,113 @@
+// The Compressor and Equalizer pages of a PCM drum kit: the kit's six units, all at once, listed kind
+// by kind across the units (so the help items run unit fastest). The units belong to the whole kit:
+// the pages show the same values whatever key or wave layer is chosen. Names, fields and texts come
+// from the units' shared piece (comp_eq_units.h).
+#include "editor/comp_eq_units.h"
+#include "editor/pcm_drum/pages.h"
+
+namespace velmora::editor::pcm_drum_kit {
+
+namespace {
+
+using C = CompEqParameter;
+
+const CompEqKit& Kit() { return PCMDrumKitCompEq(); }
+
+std::string Name(C p, int unit) { return CompEqControlName(Kit(), p, unit); }
+std::string Number(int unit) { return std::to_string(unit + 1); }
+
+kit::Control Unit(C p, int u) {
+    switch (p) {
+        case C::COMP_SWITCH: return CompEqControl(Kit(), p, u, "Comp Switch" + Number(u));
+        case C::EQ_SWITCH: return CompEqControl(Kit(), p, u, "Eq " + Number(u));
+        case C::COMP_ATTACK_TIME: return CompEqControl(Kit(), p, u, {}, Prefixed("Attack time " + Number(u), CompAttackTimeSuffixes()));
+        case C::COMP_RELEASE_TIME:
+            return CompEqControl(Kit(), p, u, {}, Prefixed("Release time " + Number(u), CompReleaseTimeSuffixes()));
+        case C::COMP_RATIO: return CompEqControl(Kit(), p, u, {}, Prefixed("Ratio: ", CompRatioTexts()));
+        case C::EQ_LOW_FREQ: return CompEqControl(Kit(), p, u, {}, EqLowFreqTexts());
+        case C::EQ_MID_FREQ: return CompEqControl(Kit(), p, u, {}, EqMidFreqTexts());
+        case C::EQ_MID_Q: return CompEqControl(Kit(), p, u, {}, EqMidQTexts());
+        case C::EQ_HIGH_FREQ: return CompEqControl(Kit(), p, u, {}, EqHighFreqTexts());
+        case C::COMP_THRESHOLD: {
+            // As built, the threshold label names its unit; a move rewrites it without the number.
+            kit::Control c = CompEqControl(Kit(), p, u, "Thresh: ");
+            c.builtCaption = "Thresh: " + Number(u) + ": ";
+            return c;
+        }
+        case C::COMP_OUTPUT_GAIN: {
+            kit::Control c = CompEqControl(Kit(), p, u, "Gain: ");
+            c.text = kit::NumberText(kit::PLAIN, "dB");
+            return c;
+        }
+        default: {
+            const char* band = p == C::EQ_LOW_GAIN ? "Low " : p == C::EQ_MID_GAIN ? "Mid " : "High ";
+            kit::Control c = CompEqControl(Kit(), p, u, band + Number(u) + ": ");
+            c.text = kit::NumberText(EQ_GAIN, "dB");
+            return c;
+        }
+    }
+}
+
+kit::Page UnitsPage(std::initializer_list<C> kinds, std::vector<kit::Row> rows) {
+    std::vector<kit::Control> controls;
+    for (const C p : kinds)
+        for (int u = 0; u < COMP_EQ_UNITS; ++u) controls.push_back(Unit(p, u));
+    kit::Page page = KeyPage(std::move(controls), std::move(rows));
+    page.ready = [](const EditState& s) { return PCMDrumKitCommonCompEQOf(const_cast<EditState&>(s)) != nullptr; };
+    return page;
+}
+
+// Rows of three units each.
+void ThreeAcross(std::vector<kit::Row>& rows, C p) {
+    for (int u = 0; u < COMP_EQ_UNITS; u += 3) rows.push_back({{Name(p, u), Name(p, u + 1), Name(p, u + 2)}});
+}
+
+// Rows of two units' label and slider each.
+void PairedRows(std::vector<kit::Row>& rows, C p) {
+    for (int u = 0; u < COMP_EQ_UNITS; u += 2) rows.push_back({{Name(p, u), Name(p, u + 1)}, {1, 2, 1, 2}});
+}
+
+// One column per unit, the row's name in the first.
+kit::Row UnitRow(const std::string& title, C p) {
+    kit::Row row{{kit::Cell::Text(title)}, {}};
+    for (int u = 0; u < COMP_EQ_UNITS; ++u) row.cells.emplace_back(Name(p, u));
+    return row;
+}
+
+}  // namespace
+
+const kit::Page& CompressorPage() {
+    static const kit::Page page = [] {
+        std::vector<kit::Row> rows;
+        ThreeAcross(rows, C::COMP_SWITCH);
+        ThreeAcross(rows, C::COMP_ATTACK_TIME);
+        ThreeAcross(rows, C::COMP_RELEASE_TIME);
+        PairedRows(rows, C::COMP_THRESHOLD);
+        ThreeAcross(rows, C::COMP_RATIO);
+        PairedRows(rows, C::COMP_OUTPUT_GAIN);
+        return UnitsPage({C::COMP_SWITCH, C::COMP_ATTACK_TIME, C::COMP_RELEASE_TIME, C::COMP_THRESHOLD, C::COMP_RATIO,
+                          C::COMP_OUTPUT_GAIN},
+                         std::move(rows));
+    }();
+    return page;
+}
+
+const kit::Page& EqualizerPage() {
+    static const kit::Page page = [] {
+        std::vector<kit::Row> rows{UnitRow("Switches", C::EQ_SWITCH),
+                                   {{kit::Cell::Text("Equalizer frequency bands and mid Q", true)}},
+                                   UnitRow("Low", C::EQ_LOW_FREQ),
+                                   UnitRow("Mid", C::EQ_MID_FREQ),
+                                   UnitRow("MidQ", C::EQ_MID_Q),
+                                   UnitRow("High", C::EQ_HIGH_FREQ)};
+        PairedRows(rows, C::EQ_LOW_GAIN);
+        PairedRows(rows, C::EQ_MID_GAIN);
+        PairedRows(rows, C::EQ_HIGH_GAIN);
+        return UnitsPage({C::EQ_SWITCH, C::EQ_LOW_FREQ, C::EQ_MID_FREQ, C::EQ_MID_Q, C::EQ_HIGH_FREQ, C::EQ_LOW_GAIN,
+                          C::EQ_MID_GAIN, C::EQ_HIGH_GAIN},
+                         std::move(rows));
+    }();
+    return page;
+}
+
+}  // namespace velmora::editor::pcm_drum_kit

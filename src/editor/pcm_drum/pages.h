@@ -1,0 +1,62 @@
+#pragma once
+// The PCM drum kit's pages as control lists of the page kit (kit/page.h), and the pieces their files
+// share: the page list's order, the wave layer on show and the fields of the key's partial. Every page
+// shows the key chosen in the key selector (its partial block is read again when the key changes);
+// the Wave and WMT pages show one of the key's four wave layers, the one the partial selector
+// chooses. No Qt here.
+#include "editor/kit/blocks.h"
+#include "editor/kit/page.h"
+#include "model/pcm_drum_kit.h"
+
+#include <cstdint>
+
+namespace velmora::editor::pcm_drum_kit {
+
+// The page index of each page in the tone type's page list.
+enum PageIndex : std::uint8_t {
+    COMMON_PAGE = 0,
+    WAVE_PAGE = 1,
+    WMT_PAGE = 2,
+    PITCH_PAGE = 3,
+    PITCH_ENV_PAGE = 4,
+    TVF_PAGE = 5,
+    TVF_ENV_PAGE = 6,
+    TVA_PAGE = 7,
+    TVA_ENV_PAGE = 8,
+    OUTPUT_PAGE = 9,
+    COMPRESSOR_PAGE = 10,
+    EQUALIZER_PAGE = 11,
+};
+
+// The wave layer the partial selector shows (layer 1 for a selector out of range).
+int Layer(const EditState& state);
+
+// What a page says while the kit has not been read.
+inline constexpr const char* NOT_READ = "The drum kit has not been read from the INTEGRA-7 yet.";
+// A page of the key's values: shown once the kit has been read.
+kit::Page KeyPage(std::vector<kit::Control> controls, std::vector<kit::Row> rows = {});
+
+// A member of the key's partial, through nested members.
+template <class... Path>
+kit::FieldRef KeyField(Path... path) {
+    return kit::Field(&PCMDrumKitPartialOf, path...);
+}
+template <class... Path>
+kit::FieldRef KeyElement(std::size_t i, Path... path) {
+    return kit::Element(&PCMDrumKitPartialOf, i, path...);
+}
+
+const kit::Page& CommonPage();
+const kit::Page& WavePage();
+const kit::Page& WmtPage();
+const kit::Page& PitchPage();
+const kit::Page& PitchEnvPage();
+const kit::Page& TvfPage();
+const kit::Page& TvfEnvPage();
+const kit::Page& TvaPage();
+const kit::Page& TvaEnvPage();
+const kit::Page& OutputPage();
+const kit::Page& CompressorPage();
+const kit::Page& EqualizerPage();
+
+}  // namespace velmora::editor::pcm_drum_kit

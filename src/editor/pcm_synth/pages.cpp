@@ -1,0 +1,63 @@
+// The PCM synth tone's fifteen parameter pages and their change rows, both made from the pages'
+// control lists. The MFX and MFX control pages are common to all tone types (mfx_pages.cpp).
+#include "editor/pcm_synth/pages.h"
+#include "editor/tone_pages.h"
+
+namespace velmora::editor {
+
+namespace pcm_synth {
+
+std::vector<kit::Control> PartialSwitches() {
+    std::vector<kit::Control> switches;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string number = std::to_string(n);
+        switches.push_back(kit::Check("cbEditTone_PCMSynthTone_Partial" + number + "Switch", "RFPX_TMT" + number + "_SW",
+                                      "Partial " + number,
+                                      kit::Element(&PCMSynthTonePMTOf, static_cast<std::size_t>(n - 1),
+                                                   &model::PCMSynthTonePMT::PMTPartialSwitch)));
+    }
+    return switches;
+}
+
+kit::Row PartialSwitchRow(std::vector<int> widths) {
+    kit::Row row;
+    for (int n = 1; n <= 4; ++n) row.cells.emplace_back("cbEditTone_PCMSynthTone_Partial" + std::to_string(n) + "Switch");
+    row.widths = std::move(widths);
+    return row;
+}
+
+kit::Row SliderRow(const std::string& name, std::vector<int> widths) { return {{name}, std::move(widths)}; }
+
+kit::Page WithSwitches(std::vector<kit::Control> controls) {
+    kit::Page page;
+    page.controls = PartialSwitches();
+    for (kit::Control& c : controls) page.controls.push_back(std::move(c));
+    return page;
+}
+
+std::string PartialNumber(const EditState& s) { return std::to_string(s.currentPartial + 1); }
+
+std::vector<std::string> Numbered(const std::string& prefix, int count, int first) {
+    std::vector<std::string> items;
+    for (int i = 0; i < count; ++i) items.push_back(prefix + std::to_string(first + i));
+    return items;
+}
+
+const std::vector<kit::Page>& Pages() {
+    static const std::vector<kit::Page> pages = {
+        CommonPage(),   WavePage(),         PmtPage(), PitchPage(),  PitchEnvelopePage(),
+        TvfPage(),      TvfEnvelopePage(),  TvaPage(), TvaEnvelopePage(), OutputPage(),
+        LfoPage(1),     LfoPage(2),         StepLfoPage(), ControlPage(), MatrixControlPage(),
+    };
+    return pages;
+}
+
+}  // namespace pcm_synth
+
+void AddPCMSynthTonePages(ToneTypePages& pages) {
+    const auto& defs = pcm_synth::Pages();
+    for (std::size_t i = 0; i < defs.size() && i < pages.pages.size(); ++i)
+        if (pages.pages[i].role == PageRole::PARAMETERS) UseKitPage(pages, i, defs[i]);
+}
+
+}  // namespace velmora::editor

@@ -1,0 +1,62 @@
+#pragma once
+// The PCM synth tone's fifteen parameter pages as control lists of the page kit (kit/page.h), and the
+// pieces their files share: the partial switches that head every page but the first, and the fields
+// of the tone's blocks. The partial pages show the partial the partial selector chooses. No Qt here.
+#include "editor/kit/blocks.h"
+#include "editor/kit/page.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::editor::pcm_synth {
+
+// Members of the tone's blocks, through nested members.
+template <class... Path>
+kit::FieldRef CommonField(Path... path) {
+    return kit::Field(&PCMSynthToneCommonOf, path...);
+}
+template <class... Path>
+kit::FieldRef Common2Field(Path... path) {
+    return kit::Field(&PCMSynthToneCommon2Of, path...);
+}
+template <class... Path>
+kit::FieldRef PartialField(Path... path) {
+    return kit::Field(&PCMSynthTonePartialOf, path...);
+}
+template <class... Path>
+kit::FieldRef PartialElement(std::size_t i, Path... path) {
+    return kit::Element(&PCMSynthTonePartialOf, i, path...);
+}
+
+// "Partial 1" to "Partial 4": the partial switches that head every partial page, and their row.
+std::vector<kit::Control> PartialSwitches();
+kit::Row PartialSwitchRow(std::vector<int> widths = {});
+// A slider with its label in one row, widths 1, 2 unless given.
+kit::Row SliderRow(const std::string& name, std::vector<int> widths = {1, 2});
+// A page of the partial switches and then `controls`.
+kit::Page WithSwitches(std::vector<kit::Control> controls);
+// The partial shown, counted from 1.
+std::string PartialNumber(const EditState& state);
+// "prefix 1" ... "prefix n" (or from `first`).
+std::vector<std::string> Numbered(const std::string& prefix, int count, int first = 1);
+
+// The pages, in the order of the page list (0 Common ... 14 Matrix Control).
+kit::Page CommonPage();
+kit::Page WavePage();
+kit::Page PmtPage();
+kit::Page PitchPage();
+kit::Page PitchEnvelopePage();
+kit::Page TvfPage();
+kit::Page TvfEnvelopePage();
+kit::Page TvaPage();
+kit::Page TvaEnvelopePage();
+kit::Page OutputPage();
+kit::Page LfoPage(int lfo);  // 1 or 2
+kit::Page StepLfoPage();
+kit::Page ControlPage();
+kit::Page MatrixControlPage();
+
+// All fifteen, built once, in the order of the page list.
+const std::vector<kit::Page>& Pages();
+
+}  // namespace velmora::editor::pcm_synth

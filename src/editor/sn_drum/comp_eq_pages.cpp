@@ -1,0 +1,111 @@
+// The Compressor and Equalizer pages of a SuperNATURAL drum kit: the kit's six units, listed kind by
+// kind across the units (so the help items run unit fastest), in rows of three or six lists and in
+// paired rows of two units' value label and slider. The units belong to the whole kit: the pages show
+// the same values whatever key is chosen. Names, fields and texts come from the units' shared piece
+// (comp_eq_units.h); the captions here are the kit's own.
+#include "editor/kit/blocks.h"
+#include "editor/sn_drum/pages.h"
+
+namespace velmora::editor::sn_drum_kit {
+
+namespace {
+
+using C = CompEqParameter;
+
+CompEqUnits* Units(EditState& s) {
+    model::SuperNATURALDrumKitCommonCompEQ* block = SuperNATURALDrumKitCommonCompEQOf(s);
+    return block ? &block->CompEQ : nullptr;
+}
+
+const CompEqKit& Kit() { return SuperNATURALDrumKitCompEq(); }
+std::string Name(C p, int unit) { return CompEqControlName(Kit(), p, unit); }
+
+kit::Control Unit(C p, int u) {
+    const std::string n = std::to_string(u + 1);
+    switch (p) {
+        case C::COMP_SWITCH: return CompEqControl(Kit(), p, u, "Comp " + n);
+        case C::EQ_SWITCH: return CompEqControl(Kit(), p, u, "EQ Switch" + n);
+        case C::COMP_ATTACK_TIME: return CompEqControl(Kit(), p, u, {}, Prefixed("Attack time " + n, CompAttackTimeSuffixes()));
+        case C::COMP_RELEASE_TIME: return CompEqControl(Kit(), p, u, {}, Prefixed("Release time " + n, CompReleaseTimeSuffixes()));
+        // Every ratio the module takes.
+        case C::COMP_RATIO: return CompEqControl(Kit(), p, u, {}, Prefixed("Comp ratio: ", CompRatioTexts()));
+        case C::EQ_LOW_FREQ: return CompEqControl(Kit(), p, u, {}, Prefixed("Low" + n + " f: ", EqLowFreqTexts()));
+        case C::EQ_MID_FREQ: return CompEqControl(Kit(), p, u, {}, Prefixed("Mid" + n + " f: ", EqMidFreqTexts()));
+        case C::EQ_MID_Q: return CompEqControl(Kit(), p, u, {}, Prefixed("Mid" + n + " Q: ", EqMidQTexts()));
+        case C::EQ_HIGH_FREQ: return CompEqControl(Kit(), p, u, {}, Prefixed("Hi" + n + " f: ", EqHighFreqTexts()));
+        // The labels name their unit, as two units share each row.
+        case C::COMP_THRESHOLD: return CompEqControl(Kit(), p, u, "Thresh." + n + ": ");
+        case C::COMP_OUTPUT_GAIN: return CompEqControl(Kit(), p, u, "Outp." + n + " gain: ");
+        case C::EQ_LOW_GAIN: return CompEqControl(Kit(), p, u, "Low" + n + " gain: ");
+        case C::EQ_MID_GAIN: return CompEqControl(Kit(), p, u, "Mid" + n + " gain: ");
+        case C::EQ_HIGH_GAIN: return CompEqControl(Kit(), p, u, "High" + n + " gain: ");
+    }
+    return {};
+}
+
+kit::Page UnitsPage(std::initializer_list<C> kinds, std::vector<kit::Row> rows) {
+    kit::Page page;
+    for (const C p : kinds)
+        for (int u = 0; u < COMP_EQ_UNITS; ++u) page.controls.push_back(Unit(p, u));
+    page.rows = std::move(rows);
+    page.ready = [](const EditState& s) { return Units(const_cast<EditState&>(s)) != nullptr; };
+    page.note = NOT_READ;
+    return page;
+}
+
+// Rows of `across` units each.
+void Across(std::vector<kit::Row>& rows, C p, int across) {
+    for (int u = 0; u < COMP_EQ_UNITS; u += across) {
+        kit::Row row;
+        for (int k = u; k < u + across && k < COMP_EQ_UNITS; ++k) row.cells.emplace_back(Name(p, k));
+        rows.push_back(std::move(row));
+    }
+}
+
+// Rows of two units' label and slider each.
+void PairedRows(std::vector<kit::Row>& rows, C p) {
+    for (int u = 0; u < COMP_EQ_UNITS; u += 2) rows.push_back({{Name(p, u), Name(p, u + 1)}, {1, 2, 1, 2}});
+}
+
+}  // namespace
+
+const CompEqKit& SuperNATURALDrumKitCompEq() {
+    static const CompEqKit kit{ProgramType::SUPERNATURAL_DRUM_KIT, "superNATURALDrumKit", "SDKCQ", Units};
+    return kit;
+}
+
+const kit::Page& CompressorPage() {
+    static const kit::Page page = [] {
+        std::vector<kit::Row> rows;
+        Across(rows, C::COMP_SWITCH, 6);
+        Across(rows, C::COMP_ATTACK_TIME, 3);
+        Across(rows, C::COMP_RELEASE_TIME, 3);
+        PairedRows(rows, C::COMP_THRESHOLD);
+        Across(rows, C::COMP_RATIO, 3);
+        PairedRows(rows, C::COMP_OUTPUT_GAIN);
+        return UnitsPage({C::COMP_SWITCH, C::COMP_ATTACK_TIME, C::COMP_RELEASE_TIME, C::COMP_THRESHOLD, C::COMP_RATIO,
+                          C::COMP_OUTPUT_GAIN},
+                         std::move(rows));
+    }();
+    return page;
+}
+
+const kit::Page& EqualizerPage() {
+    static const kit::Page page = [] {
+        std::vector<kit::Row> rows;
+        Across(rows, C::EQ_SWITCH, 6);
+        Across(rows, C::EQ_LOW_FREQ, 6);
+        PairedRows(rows, C::EQ_LOW_GAIN);
+        Across(rows, C::EQ_MID_FREQ, 6);
+        PairedRows(rows, C::EQ_MID_GAIN);
+        Across(rows, C::EQ_MID_Q, 6);
+        Across(rows, C::EQ_HIGH_FREQ, 6);
+        PairedRows(rows, C::EQ_HIGH_GAIN);
+        return UnitsPage({C::EQ_SWITCH, C::EQ_LOW_FREQ, C::EQ_LOW_GAIN, C::EQ_MID_FREQ, C::EQ_MID_GAIN, C::EQ_MID_Q,
+                          C::EQ_HIGH_FREQ, C::EQ_HIGH_GAIN},
+                         std::move(rows));
+    }();
+    return page;
+}
+
+}  // namespace velmora::editor::sn_drum_kit

@@ -1,0 +1,79 @@
+// The pages of a SuperNATURAL drum kit and their change rows: the Common page here, the others in
+// their own files (sn_drum/pages.h). The MFX and MFX control pages are common to all tone types
+// (mfx_pages.cpp).
+#include "editor/kit/blocks.h"
+#include "editor/sn_drum/pages.h"
+#include "editor/tone_pages.h"
+
+namespace velmora::editor {
+
+namespace sn_drum_kit {
+
+namespace {
+
+using C = model::SuperNATURALDrumKitCommon;
+
+// The kit's own drum phrases; the module's phrase number reaches further, and a number past them
+// selects nothing.
+const std::vector<std::string>& PhraseItems() {
+    static const std::vector<std::string> items = {
+        "Phrase Number 0: No assign",
+        "Phrase Number 1: Standard 1",
+        "Phrase Number 2: Jazz 1",
+        "Phrase Number 3: Brush 1",
+        "Phrase Number 4: Orchestra 1",
+        "Phrase Number 5: Standard 2",
+        "Phrase Number 6: Standard 3",
+        "Phrase Number 7: Standard 3 with percussion",
+        "Phrase Number 8: Rock 1",
+        "Phrase Number 9: Rock 1 with percussion",
+        "Phrase Number 10: Rock 2",
+        "Phrase Number 11: Rock 2 with percussion",
+        "Phrase Number 12: Jazz 2",
+        "Phrase Number 13: Jazz 2 with percussion",
+        "Phrase Number 14: Brush 2",
+        "Phrase Number 15: Brush 2 with percussion",
+        "Phrase Number 16: Orchestra 2",
+    };
+    return items;
+}
+
+}  // namespace
+
+const kit::Page& CommonPage() {
+    static const kit::Page page = [] {
+        const std::string n = "EditTone_superNATURALDrumKit_Common_";
+        kit::Page p;
+        p.controls = {
+            kit::Combo("cb" + n + "PhraseNumber", "SDKC_PHRASE", PhraseItems(), kit::Field(&SuperNATURALDrumKitCommonOf, &C::PhraseNumber)),
+            kit::Slider("sl" + n + "KitLevel", "SDKC_LEVEL", "Kit Level: ", kit::Field(&SuperNATURALDrumKitCommonOf, &C::KitLevel)),
+            kit::Slider("sl" + n + "AmbienceLevel", "SDKC_AMBIENCE_LEVEL", "Ambience Level: ",
+                        kit::Field(&SuperNATURALDrumKitCommonOf, &C::AmbienceLevel)),
+        };
+        p.ready = [](const EditState& s) { return s.tone.superNATURALDrumKit.has_value(); };
+        p.note = NOT_READ;
+        return p;
+    }();
+    return page;
+}
+
+}  // namespace sn_drum_kit
+
+void AddSuperNATURALDrumKitPages(ToneTypePages& pages) {
+    using namespace sn_drum_kit;
+    const struct {
+        int index;
+        const char* name;
+        const kit::Page& page;
+    } own[] = {{COMMON_PAGE, "Common", CommonPage()},
+               {DRUM_INSTRUMENT_PAGE, "Drum instrument", DrumInstrumentPage()},
+               {COMPRESSOR_PAGE, "Compressor", CompressorPage()},
+               {EQUALIZER_PAGE, "Equalizer", EqualizerPage()}};
+    // The change rows are added whatever the page list holds; a page goes where the list names it.
+    for (const auto& p : own) {
+        const auto i = static_cast<std::size_t>(p.index);
+        UseKitPage(pages, i < pages.pages.size() && pages.pages[i].name == p.name ? i : pages.pages.size(), p.page);
+    }
+}
+
+}  // namespace velmora::editor

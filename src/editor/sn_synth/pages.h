@@ -1,0 +1,21 @@
+#pragma once
+// The SuperNATURAL synth tone's nine parameter pages as control lists of the page kit (kit/page.h):
+// each page under the title the page selector lists it by. The pages Osc to Aftertouch begin with
+// the three partial switches and show the partial the partial selector chooses. No Qt here.
+#include "editor/kit/page.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::editor::sns {
+
+struct Page : kit::Page {
+    std::string title;
+};
+
+// The pages 0 (Common) to 8 (Misc), in the order of the page selector.
+const std::vector<Page>& Pages();
+// The three partial switches that head the pages Osc to Aftertouch.
+const std::vector<kit::Control>& PartialSwitches();
+
+}  // namespace velmora::editor::sns

@@ -1,0 +1,330 @@
+// Every control of every page of every tone type (the MFX pages aside) against the module's map and
+// the simulated module: at both ends of its range a control sends one DT1 to the address where the
+// address tree places its map parameter, of the parameter's size, with a value in the parameter's
+// range, which the module takes; a slider's ends are the parameter's own ends (or the instrument's,
+// for an acoustic tone's modify parameters); and a slider's label shows the number of the map's value
+// text, with its unit. The map's side is worked out here from the map alone, not from the kit.
+// The table's header goes first: its MFX slots are a member Qt's headers would take for their macro.
+#include "model/parameter_table.h"
+
+#include "core/sysex.h"
+#include "editor/kit/page.h"
+#include "editor/page_data_fixture.h"
+#include "editor/sn_acoustic/instrument_page.h"
+#include "editor/sn_drum/pages.h"
+#include "editor/tone_pages.h"
+#include "editor/tone_reader.h"
+#include "sim/simulated_module.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <set>
+
+namespace velmora::editor {
+namespace {
+
+using P = ProgramType;
+using model::MapParameter;
+
+// ---- the map's side ----
+
+std::vector<std::string> ListTexts(std::string_view all) {
+    std::vector<std::string> texts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = all.find('\x1f', start);
+        texts.emplace_back(all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return texts;
+        start = end + 1;
+    }
+}
+
+struct Split {
+    std::string bare, unit;
+};
+// "+3 [dB]" -> "+3", "dB".
+Split SplitUnit(const std::string& text) {
+    static const std::regex unit(R"(^(.*) \[([^\]]+)\]$)");
+    std::smatch m;
+    if (std::regex_match(text, m, unit)) return {m[1], m[2]};
+    return {text, ""};
+}
+
+// The module's text of a stored value of the parameter (data/VALUE-TEXTS.md): its entry in the list,
+// or its place on the range "first..last".
+std::string MapText(const MapParameter& p, int value) {
+    if (p.textsAreList) {
+        const auto texts = ListTexts(p.texts);
+        const auto k = static_cast<std::size_t>(value - p.min);
+        return k < texts.size() ? texts[k] : "?";
+    }
+    const std::string all(p.texts);
+    const auto dots = all.find("..");
+    const std::string first = all.substr(0, dots), last = all.substr(dots + 2);
+    if (first.starts_with("L")) {  // a pan: L64 .. 0 .. 63R
+        const int centre = p.min + std::stoi(first.substr(1));
+        if (value < centre) return "L" + std::to_string(centre - value);
+        return value == centre ? "0" : std::to_string(value - centre) + "R";
+    }
+    const Split f = SplitUnit(first), l = SplitUnit(last);
+    const auto point = f.bare.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(f.bare.size() - point - 1);
+    const double shown = std::stod(f.bare) + (value - p.min) * std::pow(10.0, -decimals);
+    char number[32];
+    std::snprintf(number, sizeof number, "%.*f", decimals, shown);
+    std::string text = number;
+    if (text == "-0") text = "0";
+    if ((f.bare.starts_with("+") || l.bare.starts_with("+")) && shown > 0) text = "+" + text;
+    return f.unit.empty() ? text : text + " [" + f.unit + "]";
+}
+
+// A key by its name, the map's ("Eb4", "C -" for C-1, "C 0") or the pages' ("D#4", "C-1", "C").
+std::optional<int> KeyNumber(const std::string& name) {
+    static const std::regex note(R"(^([A-G])([#b]?) ?(-1|-|\d)?$)");
+    std::smatch m;
+    if (!std::regex_match(name, m, note)) return std::nullopt;
+    static const std::string letters = "C D EF G A B";
+    int semitone = static_cast<int>(letters.find(m[1].str()[0]));
+    if (m[2] == "#") ++semitone;
+    if (m[2] == "b") --semitone;
+    const std::string octave = m[3];
+    const int o = octave.empty() ? 0 : octave == "-" ? -1 : std::stoi(octave);
+    return (o + 1) * 12 + semitone;
+}
+
+// A shown number in the wordings the pages and the map use: "+12", "-3", "L64", "64R", "R63", "Center".
+std::optional<double> Number(const std::string& text) {
+    static const std::regex plain(R"(^[+-]?\d+(\.\d+)?$)");
+    if (text == "Center") return 0;
+    if (std::regex_match(text, plain)) return std::stod(text);
+    if (text.size() > 1 && text.front() == 'L' && std::regex_match(text.substr(1), plain)) return -std::stod(text.substr(1));
+    if (text.size() > 1 && text.front() == 'R' && std::regex_match(text.substr(1), plain)) return std::stod(text.substr(1));
+    if (text.size() > 1 && text.back() == 'R' && std::regex_match(text.substr(0, text.size() - 1), plain))
+        return std::stod(text.substr(0, text.size() - 1));
+    return std::nullopt;
+}
+
+// The unit as a label writes it.
+std::string LabelUnit(const std::string& mapUnit) { return mapUnit == "msec" ? "ms" : mapUnit; }
+
+// Labels of their own wording that have never carried the map's unit behind the number.
+const std::set<std::string>& WithoutUnit() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> n{"tbEditTone_superNATURALDrumKit_Druminstrument_Attack"};
+        for (int u = 0; u < 6; ++u)
+            for (const char* part : {"Compressor_CompOutputGain", "Equalizer_EQLowGain", "Equalizer_EQMidGain", "Equalizer_EQHighGain"})
+                n.insert("tbEditTone_superNATURALDrumKit_" + std::string(part) + std::to_string(u));
+        return n;
+    }();
+    return names;
+}
+
+// Whether a label shows the map's text of the stored value: the same number (or key, or word) behind
+// its caption, and the map's unit after it.
+::testing::AssertionResult ShowsMapValue(const std::string& labelName, const std::string& label, const MapParameter& p,
+                                         int value) {
+    const std::string map = MapText(p, value);
+    const Split m = SplitUnit(map);
+    const auto colon = label.rfind(": ");
+    if (colon == std::string::npos) return ::testing::AssertionFailure() << "no value in \"" << label << "\"";
+    std::string shown = label.substr(colon + 2);
+    if (!m.unit.empty() && !WithoutUnit().contains(labelName)) {
+        const std::string unit = " " + LabelUnit(m.unit);
+        if (!shown.ends_with(unit))
+            return ::testing::AssertionFailure() << "\"" << label << "\" lacks the unit of \"" << map << "\"";
+        shown.resize(shown.size() - unit.size());
+    }
+    const auto a = Number(shown), b = Number(m.bare);
+    const auto ka = KeyNumber(shown), kb = KeyNumber(m.bare);
+    const bool same = (a && b) ? *a == *b : (ka && kb) ? *ka == *kb : shown == m.bare;
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << label << "\" does not show the map's \"" << map << "\"";
+}
+
+// The address of a data position of the parameter's block, where the address tree places the block
+// for the part, partial or key shown.
+Address MapAddress(const EditState& s, const MapParameter& p, int position) {
+    const auto& table = model::ParameterTable::Get();
+    std::vector<const model::MapPlacement*> placements;
+    for (const auto* placement : table.PlacementsUnder("Temporary Tone (Studio Mode Part " + std::to_string(s.currentPart + 1) + ")"))
+        if (placement->block == p.block) placements.push_back(placement);
+    std::size_t index = 0;
+    if (placements.size() > 1) index = s.currentProgramType == P::PCM_DRUM_KIT || s.currentProgramType == P::SUPERNATURAL_DRUM_KIT
+                                           ? s.currentKey
+                                           : s.currentPartial;
+    if (index >= placements.size()) return {};
+    return model::ParameterTable::AddressAt(placements[index]->address, position);
+}
+
+int ValueOf(std::span<const std::uint8_t> data) {
+    if (data.size() == 1) return data[0];
+    int v = 0;
+    for (const std::uint8_t nibble : data) v = v * 16 + nibble;
+    return v;
+}
+
+// ---- the tone types ----
+
+struct ToneCase {
+    const char* name;
+    P type;
+    int bankSelectMsb;
+    int part, partial, key;
+};
+
+class EveryToneControl : public testing::TestWithParam<ToneCase> {
+protected:
+    void SetUp() override {
+        const ToneCase& c = GetParam();
+        ASSERT_EQ(module.LoadTone(c.part, c.bankSelectMsb, 64, 0), "");
+        state.currentPart = static_cast<std::uint8_t>(c.part);
+        Read();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason);
+    }
+    void Read() {
+        state.tone = {};
+        state.initDone = false;
+        state.edit_State = Edit_State::NONE;
+        state.currentMidiRequest = CurrentMidiRequest::NONE;
+        PumpReadChain(module, state, QueryToneType(state));
+        ASSERT_EQ(state.currentProgramType, GetParam().type);
+        // A partial or key of the upper half, a series' element other than its first (the wave layer,
+        // the PMT entry and the matrix control shown), read as the selectors read them.
+        state.currentPartial = static_cast<std::uint8_t>(GetParam().partial);
+        state.currentKey = static_cast<std::uint8_t>(GetParam().key);
+        state.currentPMT = 2;
+        state.currentMatrixControlPage = 1;
+        const CurrentMidiRequest partial = PartialRequestOf(state.currentProgramType);
+        if (partial != CurrentMidiRequest::NONE) {
+            state.edit_State = Edit_State::NONE;
+            state.currentMidiRequest = CurrentMidiRequest::NONE;
+            PumpReadChain(module, state, StartRequest(state, partial));
+        }
+        state.initDone = state.handleControlEvents = true;
+    }
+    void Send(const Bytes& message) { module.Receive(message, [](const platform::MidiMessage&) {}); }
+
+    // Both ends of every control of the page shown as the state stands, counted in `moved`.
+    void MoveEveryControl(const kit::Page& page, const std::function<bool(const kit::Control&)>& which) {
+        const ToneTypePages& pages = PagesOf(GetParam().type);
+        for (const kit::Control& c : page.controls) {
+            if (c.parameter == nullptr || !which(c)) continue;  // a selector of what the page shows
+            const auto cells = kit::CellsOf(c, state);
+            if (cells.empty() || !cells.back().enabled) continue;  // not shown for this tone, key or bank
+            const CellSpec& cell = cells.back();
+            SCOPED_TRACE(c.name);
+            const int position = kit::PositionOf(c, state);
+            const model::MapBlock* block = model::ParameterTable::Get().Block(c.parameter->block);
+            const MapParameter* p = block ? block->At(position) : nullptr;
+            ASSERT_NE(p, nullptr) << "no parameter of block " << c.parameter->block << " at " << position;
+            if (c.element) {
+                // The element shown of a series is the map's parameter of that number ("RFRT_WMT4_LEVEL").
+                static const std::regex first(R"(^([A-Z0-9]*?[A-Z_]+)1(_.*)$)");
+                const std::string name(c.parameter->name);
+                std::smatch m;
+                ASSERT_TRUE(std::regex_match(name, m, first)) << name;
+                EXPECT_EQ(p->name, m[1].str() + std::to_string(c.element(state) + 1) + m[2].str());
+            }
+            const kit::Range range = kit::RangeOf(c, state);
+            EXPECT_GE(range.min, p->min) << p->name;
+            EXPECT_LE(range.max, p->max) << p->name;
+            for (const bool high : {false, true}) {
+                SCOPED_TRACE(high ? "high" : "low");
+                ControlValue v;
+                v.kind = cell.kind;
+                if (cell.kind == CellKind::SLIDER) v.value = high ? cell.max : cell.min;
+                else if (cell.kind == CellKind::COMBO_BOX) v.index = high ? static_cast<int>(cell.items.size()) - 1 : 0;
+                else v.checked = high;
+                if (cell.kind == CellKind::COMBO_BOX && cell.items.empty()) continue;
+                // Choosing the acoustic instrument the tone already has sends nothing.
+                if ((c.name == SNA_BANK_SELECTOR || c.name == SNA_INSTRUMENT_SELECTOR) && v.index == cell.selected) continue;
+                EditState moving = state;
+                const ChangeOutcome out = ApplyChange(moving, pages.changes, c.name, v);
+                ASSERT_TRUE(out.handled);
+                ASSERT_TRUE(core::IsIntegraDt1(out.message));
+                const Address address{out.message[7], out.message[8], out.message[9], out.message[10]};
+                EXPECT_EQ(address, MapAddress(state, *p, position)) << p->name;
+                const std::span<const std::uint8_t> data(out.message.data() + core::DT1_DATA_START,
+                                                         out.message.size() - core::DT1_OVERHEAD_BYTES);
+                // An acoustic instrument's selectors send its two bytes together.
+                if (!c.data || p->name != std::string_view("SNTC_INST_BS_LSB")) {
+                    ASSERT_EQ(static_cast<int>(data.size()), p->size) << p->name;
+                    const int value = ValueOf(data);
+                    EXPECT_GE(value, p->min) << p->name;
+                    EXPECT_LE(value, p->max) << p->name;
+                    if (cell.kind == CellKind::SLIDER) {
+                        // The slider's end is the parameter's: a lower or higher one would be cut
+                        // back or never reached.
+                        const bool top = high != (c.display.factor < 0);
+                        EXPECT_EQ(value, top ? range.max : range.min) << p->name;
+                        // An acoustic instrument's modify parameter means what the instrument makes
+                        // of it: the map words it as a bare 0-127, the label as the instrument's value.
+                        if (std::string_view(p->name).starts_with("SNTC_MOD_PRM")) {
+                            EXPECT_TRUE(Number(out.labelText.substr(out.labelText.rfind(": ") + 2))) << out.labelText;
+                        } else {
+                            EXPECT_TRUE(ShowsMapValue(out.labelName, out.labelText, *p, value)) << p->name;
+                        }
+                    }
+                }
+                Send(out.message);
+                for (const FollowUp& f : out.followUps) Send(f.message);
+                ASSERT_TRUE(module.rejected.empty()) << module.rejected[0].reason;
+                ++moved;
+            }
+        }
+    }
+
+    sim::SimulatedModule module;
+    EditState state;
+    int moved = 0;
+};
+
+TEST_P(EveryToneControl, ReachesTheModuleAtItsMapAddressAtBothEndsAndLabelsTheMapsValue) {
+    const ToneTypePages& pages = PagesOf(GetParam().type);
+    const kit::Page* instruments = nullptr;
+    for (const PageEntry& entry : pages.pages) {
+        if (entry.role != PageRole::PARAMETERS || !entry.build) continue;
+        SCOPED_TRACE(entry.name);
+        ASSERT_NE(entry.controls, nullptr) << "a page made without the page kit";
+        if (entry.controls == &SuperNATURALAcousticInstrumentPage()) {
+            instruments = entry.controls;
+            continue;
+        }
+        MoveEveryControl(*entry.controls, [](const kit::Control&) { return true; });
+        // A drum kit's key on the other bank shows the other instrument list.
+        if (GetParam().type == P::SUPERNATURAL_DRUM_KIT && state.tone.superNATURALDrumKit->superNATURALDrumKitKey) {
+            state.tone.superNATURALDrumKit->superNATURALDrumKitKey->BankNumber = 1;
+            MoveEveryControl(*entry.controls, [](const kit::Control& c) { return c.name == sn_drum_kit::INSTRUMENT_SELECTOR; });
+            state.tone.superNATURALDrumKit->superNATURALDrumKitKey->BankNumber = 0;
+        }
+    }
+    if (instruments) {
+        // Each instrument's own controls, within the instrument's ranges the module keeps to.
+        const auto isSelector = [](const kit::Control& c) { return c.name == SNA_BANK_SELECTOR || c.name == SNA_INSTRUMENT_SELECTOR; };
+        for (const SnAcousticInstrument& i : SnAcousticInstruments::Get().All()) {
+            SCOPED_TRACE(i.bank + " " + i.name);
+            Send(core::SystemExclusiveDT1Message(MapAddress(state, kit::ParameterNamed("SNTC_INST_BS_LSB"), 0x20),
+                                                 Bytes{i.bankSelectLsb, i.number}));
+            Read();
+            MoveEveryControl(*instruments, [&](const kit::Control& c) { return !isSelector(c); });
+        }
+        MoveEveryControl(*instruments, isSelector);
+    }
+    EXPECT_GT(moved, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ToneTypes, EveryToneControl,
+                         testing::Values(ToneCase{"PCMSynthTone", P::PCM_SYNTH_TONE, 87, 2, 1, 0},
+                                         ToneCase{"PCMDrumKit", P::PCM_DRUM_KIT, 86, 2, 3, 79},
+                                         ToneCase{"SuperNATURALAcousticTone", P::SUPERNATURAL_ACOUSTIC_TONE, 89, 2, 0, 0},
+                                         ToneCase{"SuperNATURALSynthTone", P::SUPERNATURAL_SYNTH_TONE, 95, 2, 2, 0},
+                                         ToneCase{"SuperNATURALDrumKit", P::SUPERNATURAL_DRUM_KIT, 88, 2, 0, 61}),
+                         [](const testing::TestParamInfo<ToneCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora::editor
