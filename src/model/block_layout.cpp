@@ -1,6 +1,16 @@
 #include "model/block_layout.h"
 
-namespace velmora::model::layout_detail {
+#include "model/parameter_table.h"
+
+namespace velmora::model {
+
+std::optional<int> MapPosition(std::string_view parameter) {
+    const MapParameter* p = ParameterTable::Get().Find(parameter);
+    if (p == nullptr) return std::nullopt;
+    return p->offset;
+}
+
+namespace layout_detail {
 
 std::uint32_t ReadValue(const core::ReceivedData& data, Read read, int position, const Origin& origin) {
     // The composed readers take each absent byte as 255 and combine the 255s like any other byte:
@@ -33,4 +43,5 @@ std::string ReadName(const core::ReceivedData& data, int position) {
     return name;
 }
 
-}  // namespace velmora::model::layout_detail
+}  // namespace layout_detail
+}  // namespace velmora::model

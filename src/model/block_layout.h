@@ -1,20 +1,24 @@
 #pragma once
 // The one description of how a block record reads its reply: a table of rows, one per property, each
-// naming the property, its position in the block, the reader that fetches it and the member it fills.
-// The record constructors, the round-trip tests and anything else that needs a parameter's position
-// read these rows; no offset is written down twice.
+// naming the property, the module's parameter it holds, the reader that fetches it and the member it
+// fills. A row's position is the parameter's offset in the module's parameter table, resolved once
+// when the record's table is first used; the record constructors, the tone files and the round-trip
+// tests read these resolved rows, so no offset is written down twice.
 //
 // Positions are data positions in the block (data byte k is message byte 11 + k). `Pos(0x01, 0x0A)`
-// turns the module's two 7-bit address bytes (01 0A) into the data position (138).
+// turns the module's two 7-bit address bytes (01 0A) into the data position (138); it is left for
+// the few bytes the module's map names no parameter for.
 #include "core/received_data.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace velmora::model {
 
@@ -66,24 +70,60 @@ using MemberOf = std::variant<std::uint8_t R::*, bool R::*, std::uint16_t R::*, 
                               std::array<std::uint8_t, 5> R::*, std::array<std::uint8_t, 16> R::*,
                               std::array<bool, 4> R::*, std::array<std::array<std::uint8_t, 4>, 4> R::*>;
 
-// One property of a record. An array's element i lies at position + step[0] * i, an array of arrays'
-// element [i][j] at position + step[0] * i + step[1] * j. In a block with the keyfollow bytes a row
-// moves on by keyfollowShift bytes; a keyfollow-only row is skipped in a block without them (the
-// property keeps its zero).
+// Where a row reads: the module's parameter by its map name (for an array, its first element's), or,
+// for bytes the map names no parameter for, a position written out (`Unnamed`). `skip` is for a
+// record that holds only the low nibbles of a parameter: its reading begins that many bytes in.
+struct Where {
+    std::string_view parameter;
+    int skip = 0;
+    int position = 0;  // of an unnamed byte only
+
+    constexpr Where(const char* name) : parameter(name) {}
+    constexpr Where(const char* name, int skip) : parameter(name), skip(skip) {}
+
+private:
+    struct UnnamedTag {};
+    constexpr Where(UnnamedTag, int at) : position(at) {}
+    friend constexpr Where Unnamed(int position);
+};
+
+// Bytes at `position` that no parameter of the module's map describes.
+constexpr Where Unnamed(int position) { return Where(Where::UnnamedTag{}, position); }
+
+// One property of a record as it is declared. An array's element i lies at its first element's
+// position + step[0] * i, an array of arrays' element [i][j] at + step[0] * i + step[1] * j. A
+// keyfollow-only row holds one of the keyfollow bytes of a section that a block may lay out without
+// them (see Origin).
+template <class R>
+struct Row {
+    std::string_view name;  // the member's name, which the tone files also save it by
+    Where where;
+    Read read;
+    MemberOf<R> member;
+    std::array<int, 2> step = {0, 0};
+    bool keyfollowOnly = false;
+};
+
+// One property of a record with its position resolved. In a block with the keyfollow bytes a row
+// moves on by keyfollowShift bytes (the keyfollow bytes that lie before it); a keyfollow-only row is
+// skipped in a block without them (the property keeps its zero). A row whose name the map does not
+// have is placed nowhere: never read, never written (the round-trip test names it).
 template <class R>
 struct Field {
     std::string_view name;
-    int position;
-    Read read;
+    std::string_view parameter;  // the map's name; empty for an unnamed byte
+    int position = 0;
+    Read read = Read::Byte;
     MemberOf<R> member;
     std::array<int, 2> step = {0, 0};
     int keyfollowShift = 0;
     bool keyfollowOnly = false;
+    bool placed = true;
 
     constexpr int PositionIn(const Origin& origin) const {
         return origin.Base() + position + (origin.keyfollow ? keyfollowShift : 0);
     }
-    constexpr bool IsPresent(const Origin& origin) const { return origin.keyfollow || !keyfollowOnly; }
+    constexpr bool IsPresent(const Origin& origin) const { return placed && (origin.keyfollow || !keyfollowOnly); }
 };
 
 namespace layout_detail {
@@ -110,6 +150,41 @@ void Store(T& target, const core::ReceivedData& data, Read read, int position, c
 }
 
 }  // namespace layout_detail
+
+// The data position of a parameter of the module's map by its name, or nullopt.
+std::optional<int> MapPosition(std::string_view parameter);
+
+// The rows of a record with their positions taken from the module's parameter table. Positions are
+// relative to `reference`, the place of the record in the block whose parameters the rows name (a
+// section's rows name those of one block that holds it, as the PCM synth partial holds the filter
+// with its keyfollow bytes). Done once per record type; the result is kept for every reply.
+template <class R, std::size_t N>
+std::vector<Field<R>> Resolve(const std::array<Row<R>, N>& rows, const Origin& reference = {}) {
+    std::vector<Field<R>> fields;
+    fields.reserve(N);
+    for (const Row<R>& row : rows) {
+        Field<R> f{row.name, row.where.parameter, 0, row.read, row.member, row.step, 0, row.keyfollowOnly, true};
+        if (row.where.parameter.empty()) {
+            f.position = row.where.position;
+        } else if (const auto at = MapPosition(row.where.parameter)) {
+            f.position = *at + row.where.skip - reference.Base();
+        } else {
+            f.placed = false;
+        }
+        fields.push_back(f);
+    }
+    // Where the reference holds the keyfollow bytes, every other row keeps the position it has
+    // without them and moves on by the keyfollow bytes before it.
+    if (reference.keyfollow) {
+        for (Field<R>& f : fields) {
+            if (f.keyfollowOnly) continue;
+            for (const Field<R>& k : fields)
+                if (k.keyfollowOnly && k.placed && k.position < f.position) f.keyfollowShift += BytesRead(k.read);
+        }
+        for (Field<R>& f : fields) f.position -= f.keyfollowShift;
+    }
+    return fields;
+}
 
 // Fills every row of `fields` into `record` from the reply, in the order of the rows.
 template <class R>

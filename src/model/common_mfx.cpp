@@ -8,22 +8,25 @@ namespace {
 using R = Read;
 using M = CommonMFX;
 
-constexpr auto kCommonMFXFields = std::to_array<Field<M>>({
-    {"MFXType", Pos(0x00, 0x00), R::Byte, &M::MFXType},
-    {"Reserve1", Pos(0x00, 0x01), R::Byte, &M::Reserve1},
-    {"MFXChorusSendLevel", Pos(0x00, 0x02), R::Byte, &M::MFXChorusSendLevel},
-    {"MFXReverbSendLevel", Pos(0x00, 0x03), R::Byte, &M::MFXReverbSendLevel},
-    {"Reserve2", Pos(0x00, 0x04), R::Byte, &M::Reserve2},
-    {"MFXControlSource", Pos(0x00, 0x05), R::Byte, &M::MFXControlSource, {2, 0}},
-    {"MFXControlSens", Pos(0x00, 0x06), R::Byte, &M::MFXControlSens, {2, 0}},
-    {"MFXControlAssign", Pos(0x00, 0x0D), R::Byte, &M::MFXControlAssign, {1, 0}},
+// The rows name the PCM synth tone's MFX block; the other four tone types' MFX blocks are laid out
+// alike.
+constexpr auto kCommonMFXRows = std::to_array<Row<M>>({
+    {"MFXType", "RFPF_MFX_TYPE", R::Byte, &M::MFXType},
+    {"Reserve1", "RFPF_MFX_DRY_SEND", R::Byte, &M::Reserve1},  // the module calls it the MFX dry send
+    {"MFXChorusSendLevel", "RFPF_MFX_CHO_SEND", R::Byte, &M::MFXChorusSendLevel},
+    {"MFXReverbSendLevel", "RFPF_MFX_REV_SEND", R::Byte, &M::MFXReverbSendLevel},
+    {"Reserve2", Unnamed(Pos(0x00, 0x04)), R::Byte, &M::Reserve2},  // no parameter of the map lies here
+    {"MFXControlSource", "RFPF_MFX_CTRL1_SRC", R::Byte, &M::MFXControlSource, {2, 0}},
+    {"MFXControlSens", "RFPF_MFX_CTRL1_SENS", R::Byte, &M::MFXControlSens, {2, 0}},
+    {"MFXControlAssign", "RFPF_MFX_CTRL_ASGN1", R::Byte, &M::MFXControlAssign, {1, 0}},
 });
-
-constexpr int kMFXTypePosition = Pos(0x00, 0x00);
 
 }  // namespace
 
-std::span<const Field<M>> CommonMFX::Fields() { return kCommonMFXFields; }
+std::span<const Field<M>> CommonMFX::Fields() {
+    static const auto fields = Resolve(kCommonMFXRows);
+    return fields;
+}
 
 CommonMFX::CommonMFX(const core::ReceivedData& data)
     : MFXNumberedParameters(data, NumberedParameters::kFirstParameterPosition) {
@@ -33,7 +36,8 @@ CommonMFX::CommonMFX(const core::ReceivedData& data)
 MFXNumberedParameters::MFXNumberedParameters(const core::ReceivedData& data, std::uint16_t offset)
     : Offset(offset) {
     const NumberedParametersContent content;
-    MFXType = data.GetByte(kMFXTypePosition);
+    static const int typePosition = MapPosition("RFPF_MFX_TYPE").value_or(-1);
+    MFXType = data.GetByte(typePosition);
     Parameters.Parameters.resize(content.ParameterTypes.size());
     // A type byte the table does not have (a newer module, a damaged or short reply) must not be
     // used as an index: the record stays with its empty entries.

@@ -10,90 +10,105 @@ using DC2 = PCMDrumKitCommon2;
 using W = WMT;
 using DP = PCMDrumKitPartial;
 
-// Positions relative to the unit's first byte.
-constexpr auto kCompEqFields = std::to_array<Field<Q>>({
-    {"CompSwitch", 0, R::Bool, &Q::CompSwitch},
-    {"CompAttackTime", 1, R::Byte, &Q::CompAttackTime},
-    {"CompReleaseTime", 2, R::Byte, &Q::CompReleaseTime},
-    {"CompThreshold", 3, R::Byte, &Q::CompThreshold},
-    {"CompRatio", 4, R::Byte, &Q::CompRatio},
-    {"CompOutputGain", 5, R::Byte, &Q::CompOutputGain},
-    {"EQSwitch", 6, R::Bool, &Q::EQSwitch},
-    {"EQLowFreq", 7, R::Byte, &Q::EQLowFreq},
-    {"EQLowGain", 8, R::Byte, &Q::EQLowGain},
-    {"EQMidFreq", 9, R::Byte, &Q::EQMidFreq},
-    {"EQMidGain", 10, R::Byte, &Q::EQMidGain},
-    {"EQMidQ", 11, R::Byte, &Q::EQMidQ},
-    {"EQHighFreq", 12, R::Byte, &Q::EQHighFreq},
-    {"EQHighGain", 13, R::Byte, &Q::EQHighGain},
+// The rows name unit 1 of the PCM drum kit; every unit of either kit lays its bytes out alike.
+constexpr auto kCompEqRows = std::to_array<Row<Q>>({
+    {"CompSwitch", "RFRCQ_COMP1_SW", R::Bool, &Q::CompSwitch},
+    {"CompAttackTime", "RFRCQ_COMP1_ATTACK", R::Byte, &Q::CompAttackTime},
+    {"CompReleaseTime", "RFRCQ_COMP1_RELEASE", R::Byte, &Q::CompReleaseTime},
+    {"CompThreshold", "RFRCQ_COMP1_THRESHOLD", R::Byte, &Q::CompThreshold},
+    {"CompRatio", "RFRCQ_COMP1_RATIO", R::Byte, &Q::CompRatio},
+    {"CompOutputGain", "RFRCQ_COMP1_POSTGAIN", R::Byte, &Q::CompOutputGain},
+    {"EQSwitch", "RFRCQ_EQ1_SW", R::Bool, &Q::EQSwitch},
+    {"EQLowFreq", "RFRCQ_EQ1_LOWFREQ", R::Byte, &Q::EQLowFreq},
+    {"EQLowGain", "RFRCQ_EQ1_LOWGAIN", R::Byte, &Q::EQLowGain},
+    {"EQMidFreq", "RFRCQ_EQ1_MIDFREQ", R::Byte, &Q::EQMidFreq},
+    {"EQMidGain", "RFRCQ_EQ1_MIDGAIN", R::Byte, &Q::EQMidGain},
+    {"EQMidQ", "RFRCQ_EQ1_MIDQ", R::Byte, &Q::EQMidQ},
+    {"EQHighFreq", "RFRCQ_EQ1_HIGHFREQ", R::Byte, &Q::EQHighFreq},
+    {"EQHighGain", "RFRCQ_EQ1_HIGHGAIN", R::Byte, &Q::EQHighGain},
 });
 
-constexpr auto kCommonFields = std::to_array<Field<DC>>({
-    {"Name", Pos(0x00, 0x00), R::Name12, &DC::Name},
-    {"DrumKitLevel", Pos(0x00, 0x0C), R::Byte, &DC::DrumKitLevel},
+constexpr auto kCommonRows = std::to_array<Row<DC>>({
+    {"Name", "RFRC_NAME", R::Name12, &DC::Name},
+    {"DrumKitLevel", "RFRC_LEVEL", R::Byte, &DC::DrumKitLevel},
 });
 
-// The TFX switch lies at 00 31; 00 12 holds the first keyword flag, which is not the TFX setting.
-constexpr auto kCommon2Fields = std::to_array<Field<DC2>>({
-    {"PhraseNumber", Pos(0x00, 0x10), R::Nibbles2OneRead, &DC2::PhraseNumber},
-    {"TFXSwitch", Pos(0x00, 0x31), R::Byte, &DC2::TFXSwitch},
+// 00 12 holds the first keyword flag, which is not the TFX setting.
+constexpr auto kCommon2Rows = std::to_array<Row<DC2>>({
+    {"PhraseNumber", "RFRC2_PHRASE", R::Nibbles2OneRead, &DC2::PhraseNumber},
+    {"TFXSwitch", "RFRC2_TFX_SW", R::Byte, &DC2::TFXSwitch},
 });
 
-// Positions relative to the layer's first byte.
-constexpr auto kWMTFields = std::to_array<Field<W>>({
-    {"WMTWaveSwitch", 0, R::Bool, &W::WMTWaveSwitch},
-    {"WMTWaveGroupType", 1, R::Byte, &W::WMTWaveGroupType},
-    {"WMTWaveGroupID", 2, R::Nibbles4OneRead, &W::WMTWaveGroupID},
-    {"WMTWaveNumberL", 6, R::Nibbles4OneRead, &W::WMTWaveNumberL},
-    {"WMTWaveNumberR", 10, R::Nibbles4OneRead, &W::WMTWaveNumberR},
-    {"WMTWaveGain", 14, R::Byte, &W::WMTWaveGain},
-    {"WMTWaveFXMSwitch", 15, R::Bool, &W::WMTWaveFXMSwitch},
-    {"WMTWaveFXMColor", 16, R::Byte, &W::WMTWaveFXMColor},
-    {"WMTWaveFXMDepth", 17, R::Byte, &W::WMTWaveFXMDepth},
-    {"WMTWaveTempoSync", 18, R::Bool, &W::WMTWaveTempoSync},
-    {"WMTWaveCoarseTune", 19, R::Byte, &W::WMTWaveCoarseTune},
-    {"WMTWaveFineTune", 20, R::Byte, &W::WMTWaveFineTune},
-    {"WMTWavePan", 21, R::Byte, &W::WMTWavePan},
-    {"WMTWaveRandomPanSwitch", 22, R::Bool, &W::WMTWaveRandomPanSwitch},
-    {"WMTWaveAlternatePanSwitch", 23, R::Byte, &W::WMTWaveAlternatePanSwitch},
-    {"WMTWaveLevel", 24, R::Byte, &W::WMTWaveLevel},
-    {"WMTVelocityRangeLower", 25, R::Byte, &W::WMTVelocityRangeLower},
-    {"WMTVelocityRangeUpper", 26, R::Byte, &W::WMTVelocityRangeUpper},
-    {"WMTVelocityFadeWidthLower", 27, R::Byte, &W::WMTVelocityFadeWidthLower},
-    {"WMTVelocityFadeWidthUpper", 28, R::Byte, &W::WMTVelocityFadeWidthUpper},
+// The rows name layer 1; the other three lie 29 bytes on each.
+constexpr auto kWMTRows = std::to_array<Row<W>>({
+    {"WMTWaveSwitch", "RFRT_WMT1_SW", R::Bool, &W::WMTWaveSwitch},
+    {"WMTWaveGroupType", "RFRT_WMT1_WAV_GTYPE", R::Byte, &W::WMTWaveGroupType},
+    {"WMTWaveGroupID", "RFRT_WMT1_WAV_GID", R::Nibbles4OneRead, &W::WMTWaveGroupID},
+    {"WMTWaveNumberL", "RFRT_WMT1_WAV_NUML", R::Nibbles4OneRead, &W::WMTWaveNumberL},
+    {"WMTWaveNumberR", "RFRT_WMT1_WAV_NUMR", R::Nibbles4OneRead, &W::WMTWaveNumberR},
+    {"WMTWaveGain", "RFRT_WMT1_WAV_GAIN", R::Byte, &W::WMTWaveGain},
+    {"WMTWaveFXMSwitch", "RFRT_WMT1_FXM_SW", R::Bool, &W::WMTWaveFXMSwitch},
+    {"WMTWaveFXMColor", "RFRT_WMT1_FXM_COLOR", R::Byte, &W::WMTWaveFXMColor},
+    {"WMTWaveFXMDepth", "RFRT_WMT1_FXM_DEPTH", R::Byte, &W::WMTWaveFXMDepth},
+    {"WMTWaveTempoSync", "RFRT_WMT1_TEMPO_SYNC", R::Bool, &W::WMTWaveTempoSync},
+    {"WMTWaveCoarseTune", "RFRT_WMT1_PIT_CRS", R::Byte, &W::WMTWaveCoarseTune},
+    {"WMTWaveFineTune", "RFRT_WMT1_PIT_FINE", R::Byte, &W::WMTWaveFineTune},
+    {"WMTWavePan", "RFRT_WMT1_PAN", R::Byte, &W::WMTWavePan},
+    {"WMTWaveRandomPanSwitch", "RFRT_WMT1_PAN_RND", R::Bool, &W::WMTWaveRandomPanSwitch},
+    {"WMTWaveAlternatePanSwitch", "RFRT_WMT1_PAN_ALT", R::Byte, &W::WMTWaveAlternatePanSwitch},
+    {"WMTWaveLevel", "RFRT_WMT1_LEVEL", R::Byte, &W::WMTWaveLevel},
+    {"WMTVelocityRangeLower", "RFRT_WMT1_VRANGE_LO", R::Byte, &W::WMTVelocityRangeLower},
+    {"WMTVelocityRangeUpper", "RFRT_WMT1_VRANGE_UP", R::Byte, &W::WMTVelocityRangeUpper},
+    {"WMTVelocityFadeWidthLower", "RFRT_WMT1_VFADE_LO", R::Byte, &W::WMTVelocityFadeWidthLower},
+    {"WMTVelocityFadeWidthUpper", "RFRT_WMT1_VFADE_UP", R::Byte, &W::WMTVelocityFadeWidthUpper},
 });
 
-constexpr auto kPartialFields = std::to_array<Field<DP>>({
-    {"Name", Pos(0x00, 0x00), R::Name12, &DP::Name},
-    {"AssignType", Pos(0x00, 0x0C), R::Byte, &DP::AssignType},
-    {"MuteGroup", Pos(0x00, 0x0D), R::Byte, &DP::MuteGroup},
-    {"PartialLevel", Pos(0x00, 0x0E), R::Byte, &DP::PartialLevel},
-    {"PartialCoarseTune", Pos(0x00, 0x0F), R::Byte, &DP::PartialCoarseTune},
-    {"PartialFineTune", Pos(0x00, 0x10), R::Byte, &DP::PartialFineTune},
-    {"PartialRandomPitchDepth", Pos(0x00, 0x11), R::Byte, &DP::PartialRandomPitchDepth},
-    {"PartialPan", Pos(0x00, 0x12), R::Byte, &DP::PartialPan},
-    {"PartialRandomPanDepth", Pos(0x00, 0x13), R::Byte, &DP::PartialRandomPanDepth},
-    {"PartialAlternatePanDepth", Pos(0x00, 0x14), R::Byte, &DP::PartialAlternatePanDepth},
-    {"PartialEnvMode", Pos(0x00, 0x15), R::Byte, &DP::PartialEnvMode},
-    {"PartialOutputLevel", Pos(0x00, 0x16), R::Byte, &DP::PartialOutputLevel},
-    {"PartialChorusSendLevel", Pos(0x00, 0x19), R::Byte, &DP::PartialChorusSendLevel},
-    {"PartialReverbSendLevel", Pos(0x00, 0x1A), R::Byte, &DP::PartialReverbSendLevel},
-    {"PartialOutputAssign", Pos(0x00, 0x1B), R::Byte, &DP::PartialOutputAssign},
-    {"PartialPitchBendRange", Pos(0x00, 0x1C), R::Byte, &DP::PartialPitchBendRange},
-    {"PartialReceiveExpression", Pos(0x00, 0x1D), R::Bool, &DP::PartialReceiveExpression},
-    {"PartialReceiveHold_1", Pos(0x00, 0x1E), R::Bool, &DP::PartialReceiveHold_1},
-    {"WMTVelocityControl", Pos(0x00, 0x20), R::Byte, &DP::WMTVelocityControl},
-    {"OneShotMode", Pos(0x01, 0x41), R::Bool, &DP::OneShotMode},
-    {"RelativeLevel", Pos(0x01, 0x42), R::Byte, &DP::RelativeLevel},
+constexpr auto kPartialRows = std::to_array<Row<DP>>({
+    {"Name", "RFRT_NAME", R::Name12, &DP::Name},
+    {"AssignType", "RFRT_ASGN_TYPE", R::Byte, &DP::AssignType},
+    {"MuteGroup", "RFRT_MUTE_GRP", R::Byte, &DP::MuteGroup},
+    {"PartialLevel", "RFRT_LEVEL", R::Byte, &DP::PartialLevel},
+    {"PartialCoarseTune", "RFRT_SRC_KEY", R::Byte, &DP::PartialCoarseTune},  // the module calls it the source key
+    {"PartialFineTune", "RFRT_PIT_FINE", R::Byte, &DP::PartialFineTune},
+    {"PartialRandomPitchDepth", "RFRT_PIT_RND", R::Byte, &DP::PartialRandomPitchDepth},
+    {"PartialPan", "RFRT_PAN", R::Byte, &DP::PartialPan},
+    {"PartialRandomPanDepth", "RFRT_PAN_RND", R::Byte, &DP::PartialRandomPanDepth},
+    {"PartialAlternatePanDepth", "RFRT_PAN_ALT", R::Byte, &DP::PartialAlternatePanDepth},
+    {"PartialEnvMode", "RFRT_ENV_MODE", R::Byte, &DP::PartialEnvMode},
+    {"PartialOutputLevel", "RFRT_DRY_SEND", R::Byte, &DP::PartialOutputLevel},
+    {"PartialChorusSendLevel", "RFRT_CHO_SEND_A", R::Byte, &DP::PartialChorusSendLevel},
+    {"PartialReverbSendLevel", "RFRT_REV_SEND_A", R::Byte, &DP::PartialReverbSendLevel},
+    {"PartialOutputAssign", "RFRT_OUT_ASGN", R::Byte, &DP::PartialOutputAssign},
+    {"PartialPitchBendRange", "RFRT_BEND_RANGE", R::Byte, &DP::PartialPitchBendRange},
+    {"PartialReceiveExpression", "RFRT_RX_EXPR", R::Bool, &DP::PartialReceiveExpression},
+    {"PartialReceiveHold_1", "RFRT_RX_HOLD", R::Bool, &DP::PartialReceiveHold_1},
+    {"WMTVelocityControl", "RFRT_WMT_VELO_CTRL", R::Byte, &DP::WMTVelocityControl},
+    {"OneShotMode", "RFRT_ONE_SHOT", R::Bool, &DP::OneShotMode},
+    {"RelativeLevel", "RFRT_LEVEL_MOD", R::Byte, &DP::RelativeLevel},
 });
 
 }  // namespace
 
-std::span<const Field<Q>> CompEq::Fields() { return kCompEqFields; }
-std::span<const Field<DC>> PCMDrumKitCommon::Fields() { return kCommonFields; }
-std::span<const Field<DC2>> PCMDrumKitCommon2::Fields() { return kCommon2Fields; }
-std::span<const Field<W>> WMT::Fields() { return kWMTFields; }
-std::span<const Field<DP>> PCMDrumKitPartial::Fields() { return kPartialFields; }
+std::span<const Field<Q>> CompEq::Fields() {
+    static const auto fields = Resolve(kCompEqRows, CompEq::UnitOrigin(0));
+    return fields;
+}
+std::span<const Field<DC>> PCMDrumKitCommon::Fields() {
+    static const auto fields = Resolve(kCommonRows);
+    return fields;
+}
+std::span<const Field<DC2>> PCMDrumKitCommon2::Fields() {
+    static const auto fields = Resolve(kCommon2Rows);
+    return fields;
+}
+std::span<const Field<W>> WMT::Fields() {
+    static const auto fields = Resolve(kWMTRows, WMT::LayerOrigin(PCMDrumKitPartial::kWMTLow, 0));
+    return fields;
+}
+std::span<const Field<DP>> PCMDrumKitPartial::Fields() {
+    static const auto fields = Resolve(kPartialRows);
+    return fields;
+}
 
 Origin CompEq::UnitOrigin(std::uint8_t unit) {
     return {0, static_cast<std::uint8_t>(unit * kUnitBytes), false};

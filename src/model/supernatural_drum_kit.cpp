@@ -7,34 +7,40 @@ using R = Read;
 using C = SuperNATURALDrumKitCommon;
 using K = SuperNATURALDrumKitKey;
 
-constexpr auto kCommonFields = std::to_array<Field<C>>({
-    {"Name", Pos(0x00, 0x00), R::Name12, &C::Name},
-    {"KitLevel", Pos(0x00, 0x10), R::Byte, &C::KitLevel},
-    {"AmbienceLevel", Pos(0x00, 0x11), R::Byte, &C::AmbienceLevel},
-    {"PhraseNumber", Pos(0x00, 0x12), R::Byte, &C::PhraseNumber},
-    {"TFXSwitch", Pos(0x00, 0x13), R::Bool, &C::TFXSwitch},
+constexpr auto kCommonRows = std::to_array<Row<C>>({
+    {"Name", "SDKC_NAME", R::Name12, &C::Name},
+    {"KitLevel", "SDKC_LEVEL", R::Byte, &C::KitLevel},
+    {"AmbienceLevel", "SDKC_AMBIENCE_LEVEL", R::Byte, &C::AmbienceLevel},
+    {"PhraseNumber", "SDKC_PHRASE", R::Byte, &C::PhraseNumber},
+    {"TFXSwitch", "SDKC_TFX_SW", R::Bool, &C::TFXSwitch},
 });
 
 // The instrument (00 00 to 00 03) is computed, not a plain row.
-constexpr auto kKeyFields = std::to_array<Field<K>>({
-    {"Level", Pos(0x00, 0x04), R::Byte, &K::Level},
-    {"Pan", Pos(0x00, 0x05), R::Byte, &K::Pan},
-    {"ChorusSendLevel", Pos(0x00, 0x06), R::Byte, &K::ChorusSendLevel},
-    {"ReverbSendLevel", Pos(0x00, 0x07), R::Byte, &K::ReverbSendLevel},
-    {"Tune", Pos(0x00, 0x08), R::Low2Of4, &K::Tune},
-    {"Attack", Pos(0x00, 0x0C), R::Byte, &K::Attack},
-    {"Decay", Pos(0x00, 0x0D), R::Byte, &K::Decay},
-    {"Brilliance", Pos(0x00, 0x0E), R::Byte, &K::Brilliance},
-    {"Variation", Pos(0x00, 0x0F), R::Byte, &K::Variation},
-    {"DynamicRange", Pos(0x00, 0x10), R::Byte, &K::DynamicRange},
-    {"StereoWidth", Pos(0x00, 0x11), R::Byte, &K::StereoWidth},
-    {"OutputAssign", Pos(0x00, 0x12), R::Byte, &K::OutputAssign},
+constexpr auto kKeyRows = std::to_array<Row<K>>({
+    {"Level", "SDKN_INST_LEVEL", R::Byte, &K::Level},
+    {"Pan", "SDKN_INST_PAN", R::Byte, &K::Pan},
+    {"ChorusSendLevel", "SDKN_INST_CHO_SEND", R::Byte, &K::ChorusSendLevel},
+    {"ReverbSendLevel", "SDKN_INST_REV_SEND", R::Byte, &K::ReverbSendLevel},
+    {"Tune", "SDKN_PIT_FINE", R::Low2Of4, &K::Tune},
+    {"Attack", "SDKN_ATTACK", R::Byte, &K::Attack},
+    {"Decay", "SDKN_DECAY", R::Byte, &K::Decay},
+    {"Brilliance", "SDKN_BRIGHTNESS", R::Byte, &K::Brilliance},
+    {"Variation", "SDKN_FLAM_CTRL", R::Byte, &K::Variation},
+    {"DynamicRange", "SDKN_DYN_RANG", R::Byte, &K::DynamicRange},
+    {"StereoWidth", "SDKN_STEREO_WIDTH", R::Byte, &K::StereoWidth},
+    {"OutputAssign", "SDKN_OUTPUT_ASSIGN", R::Byte, &K::OutputAssign},
 });
 
 }  // namespace
 
-std::span<const Field<C>> SuperNATURALDrumKitCommon::Fields() { return kCommonFields; }
-std::span<const Field<K>> SuperNATURALDrumKitKey::Fields() { return kKeyFields; }
+std::span<const Field<C>> SuperNATURALDrumKitCommon::Fields() {
+    static const auto fields = Resolve(kCommonRows);
+    return fields;
+}
+std::span<const Field<K>> SuperNATURALDrumKitKey::Fields() {
+    static const auto fields = Resolve(kKeyRows);
+    return fields;
+}
 
 SuperNATURALDrumKitCommon::SuperNATURALDrumKitCommon(const core::ReceivedData& data) {
     ReadFields(*this, Fields(), data);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,12 @@ struct MapBlock {
     const MapParameter* Find(std::string_view name) const {
         for (const auto& p : parameters)
             if (p.name == name) return &p;
+        return nullptr;
+    }
+    // The parameter whose bytes hold the data position, or null.
+    const MapParameter* Covering(int position) const {
+        for (const auto& p : parameters)
+            if (p.offset <= position && position < p.offset + p.size) return &p;
         return nullptr;
     }
 };
@@ -55,6 +62,14 @@ inline MapBlock LoadMapBlock(std::string_view id) {
         block.parameters.push_back(p);
     }
     return block;
+}
+
+// The names of every parameter of the map, of every block.
+inline std::set<std::string, std::less<>> LoadMapParameterNames() {
+    std::set<std::string, std::less<>> names;
+    for (const auto& row : data::ParseTsv(data::kParameterMapTsv))
+        if (row.size() >= 8) names.insert(std::string(row[2]));
+    return names;
 }
 
 // A value for every parameter of a block: a number, or the characters of a name.

@@ -4,6 +4,7 @@
 #include "model/block_layout.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,15 +16,16 @@ struct RecordElement {
     long long number = 0;
     std::string text;
     bool isText = false;
+    long long capacity = 0;  // the largest number the member holds (1 for a switch)
 };
 
 namespace probe_detail {
 template <class T>
 void Collect(const T& value, std::vector<RecordElement>& out, int i, int j) {
     if constexpr (std::is_same_v<T, std::string>) {
-        out.push_back({i, j, 0, value, true});
+        out.push_back({i, j, 0, value, true, 0});
     } else if constexpr (std::is_integral_v<T>) {
-        out.push_back({i, j, static_cast<long long>(value), {}, false});
+        out.push_back({i, j, static_cast<long long>(value), {}, false, static_cast<long long>(std::numeric_limits<T>::max())});
     } else {
         for (std::size_t k = 0; k < value.size(); ++k)
             Collect(value[k], out, i < 0 ? static_cast<int>(k) : i, i < 0 ? -1 : static_cast<int>(k));

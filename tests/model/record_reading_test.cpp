@@ -278,6 +278,41 @@ TEST(UndocumentedParameters, HoldEachByteUnderItsPosition) {
     EXPECT_EQ(u.Data_36, 36);
 }
 
+// A row's position is its parameter's offset from the record's reference place; in a block with the
+// keyfollow bytes a row moves on by those before it; a name the map lacks places the row nowhere, so
+// it is neither read nor left to read a wrong byte.
+TEST(RecordRows, TakeTheirPlaceFromTheMap) {
+    struct Probe {
+        std::uint8_t cutoff = 0, keyfollow = 0, curve = 0, unknown = 0;
+    };
+    constexpr auto rows = std::to_array<Row<Probe>>({
+        {"cutoff", "RFPT_CUTOFF", Read::ByteRelative, &Probe::cutoff},
+        {"keyfollow", "RFPT_CUTOFF_KF", Read::ByteRelative, &Probe::keyfollow, {}, true},
+        {"curve", "RFPT_CUTOFF_VCRV", Read::ByteRelative, &Probe::curve},
+        {"unknown", "RFPT_CUTOFF_NOT_IN_THE_MAP", Read::ByteRelative, &Probe::unknown},
+    });
+    const auto fields = Resolve(rows, PCMSynthTonePartial::kTVFOrigin);
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0].position, 1);
+    EXPECT_EQ(fields[1].position, 2);
+    EXPECT_EQ(fields[2].position, 2);
+    EXPECT_EQ(fields[2].keyfollowShift, 1);
+    EXPECT_FALSE(fields[3].placed);
+
+    Probe synth;
+    ReadFields<Probe>(synth, fields, With(154, {{0x49, {5, 6, 7}}}), PCMSynthTonePartial::kTVFOrigin);
+    EXPECT_EQ(synth.cutoff, 5);
+    EXPECT_EQ(synth.keyfollow, 6);
+    EXPECT_EQ(synth.curve, 7);
+    EXPECT_EQ(synth.unknown, 0);
+    Probe drum;
+    ReadFields<Probe>(drum, fields, With(195, {{Pos(0x01, 0x23), {5, 7}}}), PCMDrumKitPartial::kTVFOrigin);
+    EXPECT_EQ(drum.cutoff, 5);
+    EXPECT_EQ(drum.keyfollow, 0);
+    EXPECT_EQ(drum.curve, 7);
+    EXPECT_EQ(drum.unknown, 0);
+}
+
 TEST(SuperNATURALSynthToneMisc, ReadsItsSixBytes) {
     const SuperNATURALSynthToneMisc m(Reply({0x00, 0x11, 0x22, 0x33, 0x01, 0x05, 0x00}));
     EXPECT_EQ(m.AttackTimeIntervalSens, 17);
