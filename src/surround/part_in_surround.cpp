@@ -1,6 +1,7 @@
 #include "surround/part_in_surround.h"
 
 #include <QList>
+#include <QStringList>
 #include <QLocale>
 
 #include <cmath>
@@ -108,6 +109,10 @@ QString MakeArrangementString(const std::vector<PartInSurround>& parts) {
         s += parts[i].ToString();
     }
     return s;
+}
+
+QString ArrangementSettingText(const QVariant& value) {
+    return value.userType() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
 }
 
 ArrangementRead ReadArrangementString(QStringView text) {
