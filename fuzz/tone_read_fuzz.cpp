@@ -1,13 +1,16 @@
 // libFuzzer target over the editor's read chain: the reply handler of the tone reader, its timer
 // and the whole-tone read behind Save file, fed any messages in any order (fuzz_input.h), with the
 // user's picks in between as the page makes them (another partial, key or part, the MFX page, a
-// Save file). The simulated module answers each request the program sends, so most runs follow the
-// real conversation a while before they stray. No message may crash the chain or make the program
-// send what the module refuses, and a whole tone read for a file is one the module takes back.
+// Save file) and the page shown from what was read, as its builder lays it out. The simulated module
+// answers each request the program sends, so most runs follow the real conversation a while before
+// they stray. No message may crash the chain or the page, or make the program send what the module
+// refuses, and a whole tone read for a file is one the module takes back.
 #include "editor/mfx_model.h"
 #include "editor/tone_file_blocks.h"
 #include "editor/tone_file_records.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
+#include "editor/tone_storage.h"
 #include "fuzz_input.h"
 #include "sim/simulated_module.h"
 
@@ -148,6 +151,23 @@ private:
         return false;
     }
 
+    // The page's layout of what was read, as the page shows it (its widgets aside).
+    void ShowCurrentPage() {
+        const editor::ToneTypePages& pages = editor::PagesOf(state.currentProgramType);
+        if (state.currentParameterPageIndex >= pages.pages.size()) return;
+        const editor::PageEntry& entry = pages.pages[state.currentParameterPageIndex];
+        if (entry.role == editor::PageRole::SAVE_DELETE) {
+            static const std::vector<std::vector<std::string>> names(5);
+            editor::SaveDeletePageInput input;
+            input.type = state.currentProgramType;
+            input.toneNames = &names;
+            input.partIndex = state.currentPart;
+            editor::BuildSaveDeletePage(input);
+        } else if (entry.build) {
+            entry.build(state);
+        }
+    }
+
     void EndFileRead() {
         fileRead.reset();
         state.fileSaveReading = false;
@@ -159,7 +179,15 @@ private:
             for (int i = 0; i < 4 * (action + 1); ++i) {
                 switch (editor::Tick(state)) {
                     case editor::TickAction::FIRST_READ_TIMED_OUT: return false;  // the error page
-                    case editor::TickAction::REREAD_TIMED_OUT: state.handleControlEvents = true; break;
+                    case editor::TickAction::BUILD_FIRST_PAGE:
+                        state.currentParameterPageIndex = 0;
+                        ShowCurrentPage();
+                        break;
+                    case editor::TickAction::REFRESH_PAGE: ShowCurrentPage(); break;
+                    case editor::TickAction::REREAD_TIMED_OUT:
+                        ShowCurrentPage();
+                        state.handleControlEvents = true;
+                        break;
                     default: break;
                 }
             }
@@ -198,6 +226,19 @@ private:
                 state.currentPartial = 0;
                 Send(editor::QueryToneType(state));
                 break;
+            case 22: {  // another page; the MFX page reads its block again first
+                const editor::ToneTypePages& pages = editor::PagesOf(type);
+                const std::size_t index = in.Byte() % pages.pages.size();
+                state.currentParameterPageIndex = static_cast<std::uint8_t>(index);
+                if (pages.pages[index].role == editor::PageRole::MFX) {
+                    if (state.tone.commonMFX) editor::SetMFXOffsetValues(state.mfx, state.tone.commonMFX->MFXType);
+                    state.handleControlEvents = false;
+                    Send(editor::StartRequest(state, editor::MfxRequestOf(type)));
+                } else {
+                    ShowCurrentPage();
+                }
+                break;
+            }
             case 20: {  // Save file
                 if (fileRead) break;
                 fileRead = MakeFileRead(type, state.currentPart);
