@@ -59,6 +59,21 @@ QVariant Value(Input& in) {
     }
 }
 
+// Whether a value holds some text beyond line ends, as a text or as the items of a list of texts.
+bool HoldsText(const QVariant& value) {
+    const auto something = [](const QString& text) {
+        for (const QChar c : text)
+            if (c != u'\r' && c != u'\n') return true;
+        return false;
+    };
+    if (value.userType() == QMetaType::QStringList) {
+        for (const QString& item : value.toStringList())
+            if (something(item)) return true;
+        return false;
+    }
+    return value.canConvert<QString>() && something(value.toString());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,6 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(loaded.present == (before.count(librarian::FAVORITES_SETTING) > 0), "the favourites are read when stored");
     if (loaded.present) {
         Require(favorites != nullptr, "stored favourites give a model");
+        // A stored value that holds a text is never taken for no favourites: the next save would
+        // replace the user's favourites by none.
+        if (loaded.read.readable && HoldsText(before.at(librarian::FAVORITES_SETTING)))
+            Require(!favorites->folders.empty(), "stored favourites are not read as none");
         Require(favorites->storedUnreadable == !loaded.read.readable, "the model knows the store could not be read");
         Require(loaded.read.Complete() == loaded.read.Message().isEmpty(), "what was not read is said");
         // What the model holds, written back, keeps every piece that could not be read.
