@@ -50,10 +50,19 @@ public:
         return b;
     }
     std::uint8_t Low7() { return Byte() & 0x7F; }
+    // Most significant byte first.
+    std::uint16_t U16() {
+        const std::uint16_t high = Byte();
+        return static_cast<std::uint16_t>(high << 8 | Byte());
+    }
     std::uint32_t U32() {
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i) v = v << 8 | Byte();
         return v;
+    }
+    std::uint64_t U64() {
+        const std::uint64_t high = U32();
+        return high << 32 | U32();
     }
     // Up to n bytes (fewer at the end of the input).
     std::span<const std::uint8_t> Take(std::size_t n) {
@@ -132,7 +141,7 @@ inline Step NextStep(Input& in, const PendingRequest& pending, const core::Bytes
         case 1: {
             step.message = base;
             if (dataBytes > 0) {
-                const std::size_t at = core::DT1_DATA_START + (in.Byte() | in.Byte() << 8) % dataBytes;
+                const std::size_t at = core::DT1_DATA_START + in.U16() % dataBytes;
                 step.message[at] = in.Low7();
                 core::CheckSum(step.message);
             }

@@ -35,9 +35,9 @@ QVariant Value(Input& in) {
         case 0: return QVariant();
         case 1: return QVariant(static_cast<int>(in.U32()));
         case 2: return QVariant(static_cast<uint>(in.U32()));
-        case 3: return QVariant(static_cast<qlonglong>(std::uint64_t{in.U32()} << 32 | in.U32()));
-        case 4: return QVariant(static_cast<qulonglong>(std::uint64_t{in.U32()} << 32 | in.U32()));
-        case 5: return QVariant(std::bit_cast<double>(std::uint64_t{in.U32()} << 32 | in.U32()));
+        case 3: return QVariant(static_cast<qlonglong>(in.U64()));
+        case 4: return QVariant(static_cast<qulonglong>(in.U64()));
+        case 5: return QVariant(std::bit_cast<double>(in.U64()));
         case 6: return QVariant((in.Byte() & 1) != 0);
         case 7: {
             const auto bytes = in.Take(in.Byte());
@@ -49,7 +49,7 @@ QVariant Value(Input& in) {
             return QVariant(list);
         }
         case 9: return QVariant(QVariantList{QVariant(Text(in)), QVariant(static_cast<int>(in.U32()))});
-        case 10: return QVariant(static_cast<short>(in.Byte() << 8 | in.Byte()));
+        case 10: return QVariant(static_cast<short>(in.U16()));
         case 11: return QVariant::fromValue(static_cast<signed char>(in.Byte()));
         case 12: {
             const auto bytes = in.Take(in.Byte());
