@@ -92,7 +92,10 @@ std::string SimulatedModule::ApplyFixture(std::string_view text) {
             const auto msb = Number(NextWord(line));
             const auto lsb = Number(NextWord(line));
             const auto program = Number(NextWord(line));
-            if (!part || !msb || !lsb || !program || !line.empty() || *part < 1 || *part > 16)
+            // The program is checked here, before it is counted from 0 (that would overflow at the
+            // bottom of int).
+            if (!part || !msb || !lsb || !program || !line.empty() || *part < 1 || *part > 16 || *program < 1 ||
+                *program > 128)
                 return at + "part takes: part 1..16, bank select MSB, LSB, program 1..128";
             if (std::string reason = LoadTone(*part - 1, *msb, *lsb, *program - 1); !reason.empty()) return at + reason;
         } else if (keyword == "write") {

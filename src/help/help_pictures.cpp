@@ -510,7 +510,7 @@ void DrawKeyfollow(QPainter& p) {
     Axes(p, kPlot, QStringLiteral("Key (C4 in the middle)"), QStringLiteral("Cutoff"));
     const std::pair<double, const char*> settings[] = {{0.9, "+10"}, {0.45, "+5"}, {0.0, "0"}, {-0.45, "-5"}};
     for (const auto& [slope, label] : settings) {
-        Curve(p, kPlot, [slope](double t) { return 0.5 + slope * (t - 0.5); }, 40);
+        Curve(p, kPlot, [slope = slope](double t) { return 0.5 + slope * (t - 0.5); }, 40);
         const double end = std::clamp(0.5 + slope * 0.5, 0.04, 0.98);
         Caption(p, QRectF(kPlot.right() + 4, kPlot.bottom() - end * kPlot.height() - 10, 50, 20),
                 QString::fromLatin1(label), Qt::AlignLeft, 13, kInk);
@@ -872,7 +872,7 @@ struct Registry {
             {5, "SIN: sine wave"},     {9, "SAW: reverse sawtooth wave"}};
         for (const auto& [number, label] : waves)
             painters.emplace(QStringLiteral("SNS/Osc/%1.png").arg(number, 2, 10, QLatin1Char('0')).toStdString(),
-                             [number, name = QString::fromLatin1(label)](QPainter& p) { DrawWave(p, number, name); });
+                             [number = number, name = QString::fromLatin1(label)](QPainter& p) { DrawWave(p, number, name); });
         painters.emplace("SNS/Osc/03.png", [](QPainter& p) {
             DrawSampledWave(p, PulseWave, QStringLiteral("PW-SQR: square wave with a pulse width of its own"));
         });
@@ -922,7 +922,7 @@ struct Registry {
                                                         {12, "RND: random wave"}};
         for (const auto& [number, label] : moreWaves)
             painters.emplace(QStringLiteral("SNS/Osc/%1.png").arg(number, 2, 10, QLatin1Char('0')).toStdString(),
-                             [number, name = QString::fromLatin1(label)](QPainter& p) { DrawWave(p, number, name); });
+                             [number = number, name = QString::fromLatin1(label)](QPainter& p) { DrawWave(p, number, name); });
         painters.emplace("PCM/TVF_04.png", [](QPainter& p) { DrawFilter(p, 4); });
         painters.emplace("PCM/TVF_05.png", [](QPainter& p) { DrawFilter(p, 5); });
         for (int curve = 0; curve < 8; ++curve)

@@ -178,6 +178,10 @@ FavoritesReadResult ReadFavoritesString(const QString& stored) {
 }
 
 FavoritesReadResult ReadFavoritesValue(const QVariant& stored) {
+    // An INI file edited by hand turns an unquoted value with commas into a list. As a text such a
+    // list of two or more items is empty, which read as no favourites, and the next save replaced
+    // the user's favourites by none; its items are joined again instead.
+    if (stored.userType() == QMetaType::QStringList) return ReadFavoritesString(stored.toStringList().join(u','));
     if (stored.isValid() && !stored.canConvert<QString>()) {
         FavoritesReadResult nothing;
         nothing.readable = false;

@@ -108,8 +108,9 @@ struct FavoritesReadResult {
 // signed 32-bit integer are kept unread in their folder; the rest is read.
 FavoritesReadResult ReadFavoritesString(const QString& text);
 
-// A stored setting value read as a settings string; a value that is not a text reads as nothing,
-// with `readable` false.
+// A stored setting value read as a settings string; a list of texts (what an INI file edited by
+// hand makes of a value with commas) is read as its items joined by commas; a value that is not a
+// text reads as nothing, with `readable` false.
 FavoritesReadResult ReadFavoritesValue(const QVariant& stored);
 
 // Writes the model under "Favorites". Returns false when the store refused it.

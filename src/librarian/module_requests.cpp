@@ -76,6 +76,19 @@ bool NameIs(std::span<const std::uint8_t> name12, std::string_view text12) {
     return true;
 }
 
+// Whether the values a reply hands on are ones the module can hold. A studio-set number outside
+// 0-63 names no studio set: taken, it would become the current studio set and be sent back to the
+// module, which refuses it.
+bool ValuesInRange(ModuleRequests::QueryType type, std::span<const std::uint8_t> d) {
+    using Q = ModuleRequests::QueryType;
+    switch (type) {
+        case Q::CURRENT_SELECTED_STUDIO_SET: return d[6] < STUDIO_SETS;
+        case Q::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN:
+        case Q::GET_CURRENT_STUDIO_SET_NUMBER: return d[2] < STUDIO_SETS;
+        default: return true;
+    }
+}
+
 }  // namespace
 
 const std::array<ModuleRequests::SlotType, 5>& ModuleRequests::SlotTypes() {
@@ -206,6 +219,7 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
     if (!dt1 || !awaiting) return;
     if (core::MessageAddress(message) != std::optional<Address>(last.address)) return;
     if (DataOf(message).size() < BytesRead(queryType)) return;  // not the reply; the time-out retries
+    if (!ValuesInRange(queryType, DataOf(message))) return;     // likewise
     awaiting = false;
     ++repliesTaken;
     integra_7Ready = true;

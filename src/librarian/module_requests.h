@@ -4,10 +4,11 @@
 // scan and the studio-set-name scan.
 //
 // One request is pending at a time. A reply is taken only while a request waits for one, and only
-// when it is a DT1 of the INTEGRA-7 with a valid checksum at the requested address; anything else
-// (active sensing, notes from the module's keys, a stray SysEx) is passed over. Every request of a
-// chain has a time-out of its own: it is sent once more, and when that goes unanswered too the chain
-// ends, what it had found is kept, and `chainFailed` tells the page to say so and be usable again.
+// when it is a DT1 of the INTEGRA-7 with a valid checksum at the requested address, long enough and
+// holding values the module can have; anything else (active sensing, notes from the module's keys,
+// a stray SysEx, a studio-set number above 63) is passed over. Every request of a chain has a
+// time-out of its own: it is sent once more, and when that goes unanswered too the chain ends, what
+// it had found is kept, and `chainFailed` tells the page to say so and be usable again.
 //
 // The page's 10 ms timer calls Tick; the results reach the page through the flags below, which the
 // page's tick acts on and clears, so this class never touches a control.

@@ -201,11 +201,8 @@ void MotionalSurround::imgMotionalSurround_SizeChanged() {
 void MotionalSurround::ReadSettings() {
     QString text;
     platform::Settings* settings = Services().settings;
-    if (settings != nullptr && settings->Contains(QString::fromLatin1(SETTING_KEY))) {
-        const QVariant value = settings->Value(QString::fromLatin1(SETTING_KEY));
-        // An INI file edited by hand turns an unquoted value with commas into a list.
-        text = value.userType() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
-    }
+    if (settings != nullptr && settings->Contains(QString::fromLatin1(SETTING_KEY)))
+        text = ArrangementSettingText(settings->Value(QString::fromLatin1(SETTING_KEY)));
     ApplyArrangement(text);
 }
 

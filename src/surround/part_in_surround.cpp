@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
+#include <limits>
 
 namespace velmora::surround {
 namespace {
@@ -72,10 +74,13 @@ PartInSurround::PartInSurround(QStringView text) {
     double y = 0;
     bool visible = true;
     bool selected = false;
+    // The position is kept at single precision: a number beyond its range has no float to become
+    // (and would be written back as "inf", which reads as nothing).
+    const auto fitsFloat = [](double v) { return std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()); };
     const bool read = ParseNumber(fields[0], margin.Left) && ParseNumber(fields[1], margin.Top) &&
                       ParseNumber(fields[2], margin.Right) && ParseNumber(fields[3], margin.Bottom) &&
-                      ParseNumber(fields[4], x) && ParseNumber(fields[5], y) && ParseBoolean(fields[6], visible) &&
-                      ParseBoolean(fields[7], selected);
+                      ParseNumber(fields[4], x) && ParseNumber(fields[5], y) && fitsFloat(x) && fitsFloat(y) &&
+                      ParseBoolean(fields[6], visible) && ParseBoolean(fields[7], selected);
     if (!read) {
         readFellBack = true;
         return;
@@ -108,6 +113,10 @@ QString MakeArrangementString(const std::vector<PartInSurround>& parts) {
         s += parts[i].ToString();
     }
     return s;
+}
+
+QString ArrangementSettingText(const QVariant& value) {
+    return value.userType() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
 }
 
 ArrangementRead ReadArrangementString(QStringView text) {

@@ -4,6 +4,7 @@
 // the page applies these records to its controls.
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 
 #include <vector>
 
@@ -86,6 +87,11 @@ struct ArrangementRead {
 // than 17, the first 17 count, after the tail of a label that held a "¤" has been joined back to its
 // record, so that such a label costs no other part its place.
 ArrangementRead ReadArrangementString(QStringView text);
+
+// The arrangement string as a stored setting value holds it. An INI file edited by hand turns an
+// unquoted value with commas into a list, whose items are joined again; anything else is taken as
+// its text.
+QString ArrangementSettingText(const QVariant& value);
 
 // Numbers of the text form. Reading takes "." or "," as decimal mark (strings written under a comma
 // locale by earlier versions), blanks around the number, and refuses anything not finite.

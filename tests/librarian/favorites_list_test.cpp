@@ -2,6 +2,7 @@
 
 #include "platform/settings.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -248,6 +249,26 @@ TEST(FavoritesSettings, SurviveARestartOfTheRealSettingsStore) {
     ASSERT_TRUE(load.present);
     EXPECT_TRUE(load.read.Complete());
     EXPECT_EQ(FavoritesSettingsString(*read), FavoritesSettingsString(list));
+}
+
+// A value with commas that someone wrote into the settings file by hand, without quotes, comes back
+// as a list of texts. It was read as no favourites at all, and the next save replaced the user's
+// favourites by none.
+TEST(FavoritesSettings, AHandEditedValueWithCommasIsReadWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.ini"));
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nFavorites=Pads\\v0\\t1\\t2\\tG\\tC\\tPiano,Bright\\x0c\\x43hoir\\v\n");
+    }
+    platform::QtSettings settings(ini);
+    ASSERT_EQ(settings.Value(FAVORITES_SETTING).userType(), QMetaType::QStringList) << "the case at hand";
+    std::shared_ptr<FavoritesList> list;
+    const FavoritesLoadResult load = LoadFavoritesFromSettings(settings, list);
+    EXPECT_TRUE(load.read.Complete());
+    EXPECT_EQ(Describe(*list), "Pads[G/C/Piano,Bright 0,1,2,-1]|Choir[]");
 }
 
 }  // namespace

@@ -291,3 +291,60 @@ TEST_F(Requests, SilenceDuringTheStudioSetNamesEndsTheScanAndItIsReadAgainNextTi
 
 }  // namespace
 }  // namespace velmora::librarian
+
+namespace velmora::librarian {
+namespace {
+
+// A studio-set number the module cannot have (a damaged reply, another device at the address) is no
+// answer: taken, it became the current studio set and went back to the module, which refused it.
+TEST_F(Requests, AStudioSetNumberAbove63IsNoReply) {
+    ASSERT_EQ(module.SeedFromFixture("current-studio-set 6\n"), "");
+    const std::uint8_t selected[3] = {85, 0, 96};
+    const auto bogus = core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x01, 0x00, 0x00, 0x04}, selected);
+
+    // The studio-set number, alone and before the names.
+    for (const bool scan : {false, true}) {
+        SCOPED_TRACE(scan ? "with the names" : "alone");
+        requests->initDone = true;
+        state->CurrentStudioSet = 0;
+        state->studioSetNames.emplace();
+        backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};  // its answer waits for the retry
+        const int before = RequestsTo({0x01, 0x00, 0x00, 0x04});
+        ASSERT_TRUE(requests->QueryCurrentStudioSetNumber(scan));
+        test::RunFor(10);
+        requests->MidiInPort_MessageReceived(bogus);
+        EXPECT_TRUE(requests->ChainRunning());
+        EXPECT_EQ(state->CurrentStudioSet, 0);
+        backend.Link().options.dropReplies.clear();
+        ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+        EXPECT_FALSE(requests->chainFailed);
+        EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x04}), before + 2) << "the retry is answered";
+        EXPECT_EQ(state->CurrentStudioSet, 5);
+        EXPECT_TRUE(requests->SetStudioSet(requests->currentStudioSetNumberAsBytes));
+        test::RunFor(10);
+        EXPECT_EQ(module.CurrentStudioSet(), 5);
+    }
+}
+
+// The same for the setup block read at the end of the user-tone scan.
+TEST_F(Requests, TheScanTakesNoStudioSetAbove63FromTheSetupBlock) {
+    requests->scanning = false;
+    std::uint8_t setup[7] = {};
+    setup[4] = 85;
+    setup[6] = 100;
+    const auto bogus = core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x01, 0x00, 0x00, 0x00}, setup);
+    // Ten empty slots of each of the five types, then the setup block: its answer waits for the retry.
+    backend.Link().options.dropReplies = {51};
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return requests->queryType == Q::CURRENT_SELECTED_STUDIO_SET; }));
+    test::RunFor(10);
+    requests->MidiInPort_MessageReceived(bogus);
+    EXPECT_EQ(requests->queryType, Q::CURRENT_SELECTED_STUDIO_SET) << "still waiting for the setup block";
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_FALSE(requests->chainFailed);
+    EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x00}), 2) << "the retry is answered";
+    EXPECT_EQ(state->CurrentStudioSet, module.CurrentStudioSet());
+}
+
+}  // namespace
+}  // namespace velmora::librarian

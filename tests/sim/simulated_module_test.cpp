@@ -536,6 +536,8 @@ TEST(SimulatedModuleFixture, SeedsUserTonesStudioSetsAndTheCurrentStudioSet) {
         {"bogus\n", "line 1: unknown statement \"bogus\""},
         {"store pcm-drum 1\n", "line 1: store of a PCM drum kit while part 1 holds a PCM synth tone"},
         {"text 18 00 00 01 X\n", "line 1: 18 00 00 01 is not the start of a name"},
+        {"part 1 87 64 -2147483648\n", "line 1: part takes: part 1..16, bank select MSB, LSB, program 1..128"},
+        {"part 1 87 64 129\n", "line 1: part takes: part 1..16, bank select MSB, LSB, program 1..128"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.text);

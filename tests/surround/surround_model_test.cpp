@@ -96,6 +96,8 @@ TEST(ArrangementString, MalformedRecordsFallBackAndKeepWhatTheyCan) {
         {u"|310|335|310|351|324|True|False|lbl", true},          // empty number
         {u"nan|310|335|310|351|324|True|False|lbl", true},       // not finite
         {u"inf|310|335|310|351|324|True|False|lbl", true},       // not finite
+        {u"335|310|335|310|3E51|324|True|False|lbl", true},      // a position beyond single precision
+        {u"335|310|335|310|351|-1e39|True|False|lbl", true},     // likewise
         {u"1,000.5|310|335|310|351|324|True|False|lbl", true},   // group separator
         {u"335|310|335|310|351|324|yes|False|lbl", true},        // not a boolean
         {u"335|310|335|310|351|324|True|1|lbl", true},           // not a boolean

@@ -1,0 +1,126 @@
+// libFuzzer target over every reader of the local settings: the main page's part, transposition
+// and clipboard switch, the stored favourites and the stored surround arrangement. A settings file
+// can hold anything under any key, so the input decides, key by key, whether the key is there and
+// what value of what type it holds. Nothing may crash; a value out of range is not used; the stored
+// favourites are never rewritten by reading them.
+#include "favorites_common.h"
+#include "fuzz_input.h"
+#include "librarian/favorites_list.h"
+#include "librarian/main_page_settings.h"
+#include "platform/settings.h"
+#include "surround/motional_surround.h"
+#include "surround/part_in_surround.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using velmora::fuzz::Input;
+using velmora::fuzz::Require;
+namespace librarian = velmora::librarian;
+namespace surround = velmora::surround;
+
+QString Text(Input& in) { return in.Utf16(in.Byte()); }
+
+// A value of one of the types a QSettings back end gives back, or that a program wrote.
+QVariant Value(Input& in) {
+    const std::uint8_t kind = in.Byte();
+    switch (kind % 14) {
+        case 0: return QVariant();
+        case 1: return QVariant(static_cast<int>(in.U32()));
+        case 2: return QVariant(static_cast<uint>(in.U32()));
+        case 3: return QVariant(static_cast<qlonglong>(in.U64()));
+        case 4: return QVariant(static_cast<qulonglong>(in.U64()));
+        case 5: return QVariant(std::bit_cast<double>(in.U64()));
+        case 6: return QVariant((in.Byte() & 1) != 0);
+        case 7: {
+            const auto bytes = in.Take(in.Byte());
+            return QVariant(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+        }
+        case 8: {
+            QStringList list;
+            for (int n = in.Byte() % 8; n > 0; --n) list << Text(in);
+            return QVariant(list);
+        }
+        case 9: return QVariant(QVariantList{QVariant(Text(in)), QVariant(static_cast<int>(in.U32()))});
+        case 10: return QVariant(static_cast<short>(in.U16()));
+        case 11: return QVariant::fromValue(static_cast<signed char>(in.Byte()));
+        case 12: {
+            const auto bytes = in.Take(in.Byte());
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+        }
+        default: return QVariant(Text(in));
+    }
+}
+
+// Whether a value holds some text beyond line ends, as a text or as the items of a list of texts.
+bool HoldsText(const QVariant& value) {
+    const auto something = [](const QString& text) {
+        for (const QChar c : text)
+            if (c != u'\r' && c != u'\n') return true;
+        return false;
+    };
+    if (value.userType() == QMetaType::QStringList) {
+        for (const QString& item : value.toStringList())
+            if (something(item)) return true;
+        return false;
+    }
+    return value.canConvert<QString>() && something(value.toString());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in(data, size);
+    velmora::platform::MemorySettings settings;
+    const QString keys[] = {librarian::MIDI_CHANNEL_SETTING, librarian::TRANSPOSE_SETTING,
+                            librarian::PUT_BANK_IN_CLIPBOARD_SETTING, librarian::FAVORITES_SETTING,
+                            QString::fromLatin1(surround::MotionalSurround::SETTING_KEY)};
+    for (const QString& key : keys)
+        if (in.Byte() & 1) settings.values[key] = Value(in);
+    settings.readOnly = (in.Byte() & 1) != 0;
+    const auto before = settings.values;
+    settings.writes = 0;
+
+    const librarian::MainPageSettings main = librarian::ReadMainPageSettings(settings);
+    if (main.midiChannel) Require(*main.midiChannel >= 0 && *main.midiChannel <= 15, "the part is 0-15");
+    if (main.transpose)
+        Require(*main.transpose % 12 == 0 && *main.transpose >= librarian::MIN_TRANSPOSE &&
+                    *main.transpose <= librarian::MAX_TRANSPOSE,
+                "the transposition keeps the keys within 0-127");
+
+    std::shared_ptr<librarian::FavoritesList> favorites;
+    const librarian::FavoritesLoadResult loaded = librarian::LoadFavoritesFromSettings(settings, favorites);
+    Require(loaded.present == (before.count(librarian::FAVORITES_SETTING) > 0), "the favourites are read when stored");
+    if (loaded.present) {
+        Require(favorites != nullptr, "stored favourites give a model");
+        // A stored value that holds a text is never taken for no favourites: the next save would
+        // replace the user's favourites by none.
+        if (loaded.read.readable && HoldsText(before.at(librarian::FAVORITES_SETTING)))
+            Require(!favorites->folders.empty(), "stored favourites are not read as none");
+        Require(favorites->storedUnreadable == !loaded.read.readable, "the model knows the store could not be read");
+        Require(loaded.read.Complete() == loaded.read.Message().isEmpty(), "what was not read is said");
+        // What the model holds, written back, keeps every piece that could not be read.
+        if (loaded.read.readable)
+            Require(velmora::fuzz::KeptPieces(
+                        librarian::ReadFavoritesString(librarian::FavoritesSettingsString(*favorites)).list) ==
+                        velmora::fuzz::KeptPieces(*favorites),
+                    "writing the favourites back keeps what could not be read");
+    }
+    // Only a missing clipboard switch is written (as false); nothing read is written back.
+    const bool switchWasMissing = before.count(librarian::PUT_BANK_IN_CLIPBOARD_SETTING) == 0;
+    Require(settings.writes == (switchWasMissing && !settings.readOnly ? 1 : 0),
+            "reading the settings leaves the stored values as they were");
+
+    const QString arrangement = surround::ArrangementSettingText(settings.Value(keys[4]));
+    const surround::ArrangementRead read = surround::ReadArrangementString(arrangement);
+    Require(read.parts.size() == static_cast<std::size_t>(surround::PART_COUNT), "the arrangement has every part");
+    Require(read.fellBack >= 0 && read.fellBack <= surround::PART_COUNT, "at most every part falls back");
+    return 0;
+}
