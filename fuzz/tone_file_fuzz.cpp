@@ -3,8 +3,8 @@
 // and what loads is a tone the module takes: it saves, the saved file loads to the same record, and
 // its messages to the module can be built.
 #include "core/data_contract_xml.h"
-#include "editor/tone_file_blocks.h"
-#include "editor/tone_file_records.h"
+#include "editor/files/tone_file_blocks.h"
+#include "editor/files/tone_file_records.h"
 #include "fuzz_input.h"
 
 #include <cstddef>

@@ -5,12 +5,12 @@
 // answers each request the program sends, so most runs follow the real conversation a while before
 // they stray. No message may crash the chain or the page, or make the program send what the module
 // refuses, and a whole tone read for a file is one the module takes back.
-#include "editor/mfx_model.h"
-#include "editor/tone_file_blocks.h"
-#include "editor/tone_file_records.h"
-#include "editor/tone_pages.h"
+#include "editor/mfx/mfx_model.h"
+#include "editor/files/tone_file_blocks.h"
+#include "editor/files/tone_file_records.h"
+#include "editor/kit/tone_pages.h"
 #include "editor/tone_reader.h"
-#include "editor/tone_storage.h"
+#include "editor/storage/tone_storage.h"
 #include "fuzz_input.h"
 #include "sim/simulated_module.h"
 

@@ -15,7 +15,7 @@
 #include "editor/edit_state.h"
 #include "editor/edit_top_bar.h"
 #include "editor/kit/controls_grid.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 #include "help/help.h"
 #include "help/help_panel.h"
 

@@ -4,7 +4,7 @@
 // and the tone's blocks as the module sent them. Plain data on the user-interface thread; the page
 // makes a fresh one on every visit, so nothing of an earlier visit is used again.
 #include "core/tone_types.h"
-#include "editor/edit_address.h"
+#include "editor/kit/edit_address.h"
 #include "model/common_mfx.h"
 #include "model/pcm_drum_kit.h"
 #include "model/pcm_synth_tone.h"

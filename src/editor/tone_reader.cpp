@@ -2,7 +2,7 @@
 
 #include "core/received_data.h"
 #include "editor/kit/tone_type.h"
-#include "editor/mfx_model.h"
+#include "editor/mfx/mfx_model.h"
 
 #include <array>
 #include <vector>

@@ -4,7 +4,7 @@
 // (ApplyChange: convert, clamp, store, label, message); where each lives comes from the tone type's
 // description and the module's map. Also the category lists behind the selector and the shown drum
 // key's place in the shared key-name list. No Qt here.
-#include "editor/change_table.h"
+#include "editor/kit/change_table.h"
 #include "editor/edit_state.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // Addresses in 7-bit digits and the data forms of a DT1: the worked examples of the module's map.
-#include "editor/edit_address.h"
+#include "editor/kit/edit_address.h"
 
 #include <gtest/gtest.h>
 

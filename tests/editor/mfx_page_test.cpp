@@ -3,12 +3,12 @@
 // First: the module's MFX types keep their parameters in `slots`, which Qt's headers make a keyword.
 #include "model/parameter_table.h"
 
-#include "editor/change_table.h"
+#include "editor/kit/change_table.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/mfx_model.h"
-#include "editor/mfx_pages.h"
-#include "editor/parameter_map.h"
-#include "editor/tone_pages.h"
+#include "editor/mfx/mfx_model.h"
+#include "editor/mfx/mfx_pages.h"
+#include "editor/kit/parameter_map.h"
+#include "editor/kit/tone_pages.h"
 #include "model/numbered_parameters_content.h"
 #include "support/qt_test_env.h"
 

@@ -3,10 +3,10 @@
 // of the pages as data: a request goes to the module, its replies to the reader, and the requests the
 // reader asks for next go out in turn until the chain ends.
 #include "core/sysex.h"
-#include "editor/change_table.h"
-#include "editor/comp_eq_units.h"
-#include "editor/parameter_map.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/change_table.h"
+#include "editor/kit/comp_eq_units.h"
+#include "editor/kit/parameter_map.h"
+#include "editor/kit/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "sim/simulated_module.h"
 

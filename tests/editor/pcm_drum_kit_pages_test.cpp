@@ -2,11 +2,11 @@
 // change table and reaches a parameter of the module at both ends of its range, keys across the
 // whole keyboard are addressed where the module keeps them, the compressor and equaliser units
 // write their own bytes, and labels and lists show what the module holds.
-#include "editor/change_table.h"
-#include "editor/comp_eq_units.h"
+#include "editor/kit/change_table.h"
+#include "editor/kit/comp_eq_units.h"
 #include "editor/page_data_fixture.h"
-#include "editor/parameter_map.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/parameter_map.h"
+#include "editor/kit/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "model/name_tables.h"
 #include "sim/simulated_module.h"

@@ -1,12 +1,12 @@
 // The PCM synth tone's fifteen pages as data against the simulated module: every control resolves,
 // reaches both ends of its parameter's range at the right address, round-trips through the module,
 // and labels what it shows; the PMT entry and matrix control selectors; the range ordering.
-#include "editor/change_table.h"
-#include "editor/edit_address.h"
+#include "editor/kit/change_table.h"
+#include "editor/kit/edit_address.h"
 #include "editor/page_data_fixture.h"
-#include "editor/parameter_map.h"
+#include "editor/kit/parameter_map.h"
 #include "editor/pcm_synth/pages.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "data/data_files.h"
 #include "help/help.h"

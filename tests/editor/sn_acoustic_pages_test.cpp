@@ -1,9 +1,9 @@
 // The pages of a SuperNATURAL acoustic tone against the simulated module: the instrument named by the
 // tone's bytes, its rows, the ends of every control, the instrument change and the Common page.
-#include "editor/change_table.h"
-#include "editor/parameter_map.h"
+#include "editor/kit/change_table.h"
+#include "editor/kit/parameter_map.h"
 #include "editor/sn_acoustic/instrument_page.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 #include "help/help.h"
 #include "model/super_natural_acoustic_instrument_list.h"
 #include "sim/simulated_module.h"

@@ -4,12 +4,12 @@
 // numbers it with its own variation list and the key's new name, the compressor and equaliser units
 // write their own bytes, and labels, lists and help items show what the module holds.
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
-#include "editor/change_table.h"
-#include "editor/comp_eq_units.h"
+#include "editor/kit/change_table.h"
+#include "editor/kit/comp_eq_units.h"
 #include "editor/page_data_fixture.h"
-#include "editor/parameter_map.h"
+#include "editor/kit/parameter_map.h"
 #include "editor/sn_drum/pages.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "help/help.h"
 #include "help/help_keys.h"

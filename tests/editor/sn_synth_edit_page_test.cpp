@@ -3,7 +3,7 @@
 // chosen, a waveform picked shows its own help first, and the Osc, Filter and Modulate LFO pages.
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The frame of the SuperNATURAL synth tone's pages: rows in declaration order, help items in creation
 // order, and the partial-switch row with its change rows.
-#include "editor/change_table.h"
+#include "editor/kit/change_table.h"
 #include "editor/kit/blocks.h"
 #include "editor/sn_synth/pages.h"
 

@@ -2,11 +2,11 @@
 // control at both ends of its range sends one DT1 that the module takes, at the address of the partial
 // shown; what the module then holds reads back into the model; labels, the wave and phrase numbering,
 // the mono switch, the ring switch, lists shorter than their parameter, and the help of every control.
-#include "editor/change_table.h"
+#include "editor/kit/change_table.h"
 #include "editor/page_data_fixture.h"
-#include "editor/parameter_map.h"
+#include "editor/kit/parameter_map.h"
 #include "editor/sn_synth/pages.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "help/help.h"
 #include "help/help_keys.h"

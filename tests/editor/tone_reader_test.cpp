@@ -1,7 +1,7 @@
 // The read chains of the five tone types against the simulated module: which blocks are asked for,
 // in which order and where, and what happens to foreign, short and missing replies.
 #include "editor/tone_reader.h"
-#include "editor/mfx_model.h"
+#include "editor/mfx/mfx_model.h"
 #include "model/numbered_parameters_content.h"
 #include "sim/simulated_module.h"
 

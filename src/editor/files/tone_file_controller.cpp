@@ -3,9 +3,9 @@
 #include "editor/files/whole_tone_read.h"
 #include "editor/kit/controls_grid.h"
 #include "editor/kit/tone_type.h"
-#include "editor/tone_file_blocks.h"
-#include "editor/tone_file_io.h"
-#include "editor/tone_storage.h"
+#include "editor/files/tone_file_blocks.h"
+#include "editor/files/tone_file_io.h"
+#include "editor/storage/tone_storage.h"
 #include "platform/dialogs.h"
 #include "platform/file_picker.h"
 

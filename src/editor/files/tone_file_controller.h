@@ -7,7 +7,7 @@
 // controller knows the page by its controls' names in the grid and the program by its services.
 #include "core/sysex.h"
 #include "editor/edit_state.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "core/received_data.h"
 #include "editor/kit/tone_type.h"
-#include "editor/tone_file_records.h"
+#include "editor/files/tone_file_records.h"
 #include "model/parameter_table.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "editor/kit/control.h"
 
 #include "editor/kit/lists.h"
-#include "editor/parameter_map.h"
+#include "editor/kit/parameter_map.h"
 #include "model/parameter_table.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 // position, size, wire form and range all come from the parameter table, so a page file holds no
 // address, offset or slider end of its own. What the page makes of the stored value is the control's
 // display rule: an offset and a factor, and the text behind the caption. No Qt here.
-#include "editor/change_table.h"
+#include "editor/kit/change_table.h"
 #include "editor/edit_state.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 
 #include <functional>
 #include <optional>

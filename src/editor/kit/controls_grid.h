@@ -7,8 +7,8 @@
 // Building, rebuilding and every in-place update run with the controls' signals blocked or on
 // signals code never raises (`activated`, `clicked`), so only the user's own moves are reported.
 // Text boxes and buttons are not reported: whoever shows them finds them by name and wires them.
-#include "editor/change_table.h"
-#include "editor/page_spec.h"
+#include "editor/kit/change_table.h"
+#include "editor/kit/page_description.h"
 
 #include <QString>
 #include <QWidget>

@@ -6,7 +6,7 @@
 // is described once and nothing switches over the five types to restate them. No Qt here.
 #include "core/sysex.h"
 #include "core/tone_types.h"
-#include "editor/edit_address.h"
+#include "editor/kit/edit_address.h"
 #include "editor/edit_state.h"
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 // one step become a slider in those numbers, an uneven list (the 0.0-100 ms pre-delays) a slider
 // over the list's positions that shows the list's text. No Qt.
 #include "editor/edit_state.h"
-#include "editor/mfx_model.h"
-#include "editor/page_spec.h"
+#include "editor/mfx/mfx_model.h"
+#include "editor/kit/page_description.h"
 #include "model/parameter_type.h"
 
 #include <string>

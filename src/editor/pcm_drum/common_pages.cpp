@@ -3,7 +3,7 @@
 // common to all tone types (mfx_pages.cpp).
 #include "editor/kit/lists.h"
 #include "editor/pcm_drum/pages.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 #include "model/parameter_table.h"
 
 #include <algorithm>

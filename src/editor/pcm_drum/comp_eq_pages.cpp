@@ -2,7 +2,7 @@
 // by kind across the units (so the help items run unit fastest). The units belong to the whole kit:
 // the pages show the same values whatever key or wave layer is chosen. Names, fields and texts come
 // from the units' shared piece (comp_eq_units.h).
-#include "editor/comp_eq_units.h"
+#include "editor/kit/comp_eq_units.h"
 #include "editor/pcm_drum/pages.h"
 
 namespace velmora::editor::pcm_drum_kit {

@@ -1,7 +1,7 @@
 // The PCM synth tone's fifteen parameter pages and their change rows, both made from the pages'
 // control lists. The MFX and MFX control pages are common to all tone types (mfx_pages.cpp).
 #include "editor/pcm_synth/pages.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 
 namespace velmora::editor {
 

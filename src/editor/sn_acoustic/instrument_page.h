@@ -6,7 +6,7 @@
 // instrument. The page is a control list of the page kit (kit/page.h). No Qt here.
 #include "editor/edit_state.h"
 #include "editor/kit/page.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 #include "model/sn_acoustic_instruments.h"
 
 namespace velmora::editor {

@@ -8,7 +8,7 @@
 // which the model takes from the module's own table as well, and the page is built again from it.
 #include "editor/kit/blocks.h"
 #include "editor/sn_acoustic/instrument_page.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 #include "model/name_tables.h"
 
 namespace velmora::editor {

@@ -3,7 +3,7 @@
 // (mfx_pages.cpp).
 #include "editor/kit/blocks.h"
 #include "editor/sn_drum/pages.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 
 namespace velmora::editor {
 

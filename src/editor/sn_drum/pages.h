@@ -3,7 +3,7 @@
 // of its own: "Common" (the kit's phrase and levels), "Drum instrument" (what the chosen key plays
 // and how) and the "Compressor" and "Equalizer" pages of the kit's six units. Keys 27 to 88 are the
 // kit's 62 keys; the key pages show the one key the key selector has read. No Qt here.
-#include "editor/comp_eq_units.h"
+#include "editor/kit/comp_eq_units.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page.h"
 

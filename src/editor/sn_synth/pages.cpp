@@ -2,7 +2,7 @@
 // pages' control lists (sn_synth/controls.cpp). The MFX and MFX control pages are common to all tone
 // types (mfx_pages.cpp).
 #include "editor/sn_synth/pages.h"
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 
 namespace velmora::editor {
 

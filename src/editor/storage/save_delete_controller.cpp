@@ -3,8 +3,8 @@
 #include "core/common_state.h"
 #include "editor/kit/controls_grid.h"
 #include "editor/kit/tone_type.h"
-#include "editor/tone_pages.h"
-#include "editor/tone_storage.h"
+#include "editor/kit/tone_pages.h"
+#include "editor/storage/tone_storage.h"
 #include "platform/dialogs.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // shows it, and the rest of the program only by the services it is given.
 #include "core/sysex.h"
 #include "editor/edit_state.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 
 #include <QObject>
 #include <QPointer>

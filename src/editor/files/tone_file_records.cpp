@@ -1,7 +1,7 @@
-#include "editor/tone_file_records.h"
+#include "editor/files/tone_file_records.h"
 
 #include "core/data_contract_xml.h"
-#include "editor/tone_file_blocks.h"
+#include "editor/files/tone_file_blocks.h"
 
 #include <QObject>
 #include <QRegularExpression>

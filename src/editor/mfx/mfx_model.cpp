@@ -1,6 +1,6 @@
-#include "editor/mfx_model.h"
+#include "editor/mfx/mfx_model.h"
 
-#include "editor/parameter_map.h"
+#include "editor/kit/parameter_map.h"
 
 #include <cmath>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "core/sysex.h"
 #include "core/tone_types.h"
 #include "editor/files/whole_tone_read.h"
-#include "editor/tone_file_records.h"
+#include "editor/files/tone_file_records.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "editor/parameter_map.h"
+#include "editor/kit/parameter_map.h"
 
 #include "editor/kit/tone_type.h"
 #include "model/parameter_table.h"

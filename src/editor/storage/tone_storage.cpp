@@ -1,4 +1,4 @@
-#include "editor/tone_storage.h"
+#include "editor/storage/tone_storage.h"
 
 #include "editor/kit/tone_type.h"
 

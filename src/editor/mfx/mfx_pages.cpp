@@ -1,8 +1,8 @@
-#include "editor/mfx_pages.h"
+#include "editor/mfx/mfx_pages.h"
 
 #include "editor/mfx/mfx_values.h"
-#include "editor/mfx_model.h"
-#include "editor/parameter_map.h"
+#include "editor/mfx/mfx_model.h"
+#include "editor/kit/parameter_map.h"
 #include "model/numbered_parameters_content.h"
 
 namespace velmora::editor {

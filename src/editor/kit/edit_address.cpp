@@ -1,4 +1,4 @@
-#include "editor/edit_address.h"
+#include "editor/kit/edit_address.h"
 
 #include "editor/kit/tone_type.h"
 

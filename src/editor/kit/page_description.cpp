@@ -1,4 +1,4 @@
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 
 namespace velmora::editor {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The MFX page of every tone type, made from the MFX type table for the page row shown, and the MFX
 // control page of every tone type (four rows of source, assign and sense), with the change rows of
-// the latter and of the MFX type selector. Pages as data (page_spec.h); no Qt.
-#include "editor/change_table.h"
+// the latter and of the MFX type selector. Pages as data (kit/page_description.h); no Qt.
+#include "editor/kit/change_table.h"
 #include "editor/edit_state.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 
 namespace velmora::editor {
 

@@ -1,7 +1,7 @@
-#include "editor/tone_file_io.h"
+#include "editor/files/tone_file_io.h"
 
 #include "core/save_file.h"
-#include "editor/tone_file_blocks.h"
+#include "editor/files/tone_file_blocks.h"
 
 #include <QFile>
 #include <QFileInfo>

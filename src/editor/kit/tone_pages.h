@@ -3,9 +3,9 @@
 // page and the tone type's change table. A page whose builder is missing is shown empty (its tone
 // type's own pages are added page by page); the MFX and MFX control pages and the MFX change rows are
 // common to all five. No Qt here.
-#include "editor/change_table.h"
+#include "editor/kit/change_table.h"
 #include "editor/edit_state.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 
 #include <functional>
 #include <span>

@@ -4,7 +4,7 @@
 // range reaches the model or the module, whatever a page, a file or a reply held. The MFX type
 // table of the module gives the ranges of the numbered MFX parameters per type and the destinations
 // each type offers its MFX controls.
-#include "editor/edit_address.h"
+#include "editor/kit/edit_address.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 // reads. ApplyChange does the common steps for every row: convert, clamp to the module's range,
 // store, relabel, and build the one DT1 message. No Qt here.
 #include "editor/edit_state.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 
 #include <functional>
 #include <map>

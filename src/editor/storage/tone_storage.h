@@ -13,7 +13,7 @@
 #include "catalogue/tone_list.h"
 #include "core/sysex.h"
 #include "core/tone_types.h"
-#include "editor/page_spec.h"
+#include "editor/kit/page_description.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // Tone files on disk. Saving builds the whole text in memory and writes it once through a save file:
 // a failure leaves the old file as it was and is reported. Loading reads the bytes and hands them to
 // the record's reader, which refuses the whole file on any fault. The file is picked by the caller.
-#include "editor/tone_file_records.h"
+#include "editor/files/tone_file_records.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "editor/change_table.h"
+#include "editor/kit/change_table.h"
 
 #include "editor/mfx/mfx_values.h"
-#include "editor/mfx_model.h"
-#include "editor/parameter_map.h"
+#include "editor/mfx/mfx_model.h"
+#include "editor/kit/parameter_map.h"
 
 #include <cmath>
 

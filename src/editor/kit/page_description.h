@@ -1,6 +1,6 @@
 #pragma once
 // A parameter page as data: rows of cells, each cell one control with its name, caption, range or
-// items and the value it starts with. One builder (edit_page_builder.h) turns any page into widgets,
+// items and the value it starts with. One widget (kit/controls_grid.h) turns any page into controls,
 // and one change path (change_table.h) turns a changed control back into a parameter by its name, so
 // a tone type's pages are tables, not code. No Qt here.
 #include "help/help_tag.h"

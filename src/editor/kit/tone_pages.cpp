@@ -1,7 +1,7 @@
-#include "editor/tone_pages.h"
+#include "editor/kit/tone_pages.h"
 
 #include "editor/kit/page.h"
-#include "editor/mfx_pages.h"
+#include "editor/mfx/mfx_pages.h"
 #include "help/edit_tone_parameter_page_items.h"
 
 #include <array>

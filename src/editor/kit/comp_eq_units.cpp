@@ -1,4 +1,4 @@
-#include "editor/comp_eq_units.h"
+#include "editor/kit/comp_eq_units.h"
 
 #include "model/parameter_sets.h"
 #include "model/parameter_table.h"
