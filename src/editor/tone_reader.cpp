@@ -3,6 +3,8 @@
 #include "core/received_data.h"
 #include "editor/kit/tone_type.h"
 #include "editor/mfx/mfx_model.h"
+#include "model/block_layout.h"
+#include "model/parameter_table.h"
 
 #include <array>
 #include <vector>
@@ -42,10 +44,19 @@ const std::vector<std::vector<R>>& Chains() {
     return all;
 }
 
-constexpr Address TONE_TYPE_BASE = {0x18, 0x00, 0x20, 0x00};
-constexpr std::uint32_t TONE_TYPE_SIZE = 9;
-// The part's tone bank select MSB, LSB and program are data bytes 6, 7 and 8 of its part block.
-constexpr int TONE_BANK_MSB_BYTE = 6;
+// The tone type is read from the studio set's part block: its bank select MSB, LSB and program.
+const std::vector<const model::MapPlacement*>& PartBlocks() {
+    static const auto parts = model::ParameterTable::Get().PlacementsOf("FP");
+    return parts;
+}
+std::uint32_t ToneTypeSize() {
+    static const auto size = static_cast<std::uint32_t>(model::MapPosition("NEFP_PAT_PC").value() + 1);
+    return size;
+}
+std::size_t ToneBankMsbByte() {
+    static const auto at = static_cast<std::size_t>(model::MapPosition("NEFP_PAT_BS_MSB").value());
+    return at;
+}
 
 
 // The next request of a chain, or NONE after its last.
@@ -157,8 +168,7 @@ bool IsMfxRequest(CurrentMidiRequest request) {
 
 Address RequestAddress(const EditState& state, CurrentMidiRequest request) {
     if (request == R::QUERYING_TONE_TYPE)
-        return {TONE_TYPE_BASE[0], TONE_TYPE_BASE[1], static_cast<std::uint8_t>(TONE_TYPE_BASE[2] + state.currentPart),
-                TONE_TYPE_BASE[3]};
+        return state.currentPart < PartBlocks().size() ? PartBlocks()[state.currentPart]->address : Address{0, 0, 0, 0};
     const RequestSpec* spec = FindRequest(request);
     if (spec == nullptr) return {0, 0, 0, 0};
     Bytes a = *AddBytes128(spec->base, PartOffset(state.currentPart));
@@ -172,7 +182,7 @@ Address RequestAddress(const EditState& state, CurrentMidiRequest request) {
 }
 
 std::uint32_t RequestSize(CurrentMidiRequest request) {
-    if (request == R::QUERYING_TONE_TYPE) return TONE_TYPE_SIZE;
+    if (request == R::QUERYING_TONE_TYPE) return ToneTypeSize();
     const RequestSpec* spec = FindRequest(request);
     return spec == nullptr ? 0 : spec->size;
 }
@@ -201,7 +211,7 @@ bool IsReplyToPending(const EditState& state, std::span<const std::uint8_t> mess
     // The module answers up to the end of a block, so a reply may hold fewer bytes than asked for;
     // but the tone type is read from its data bytes 6 to 8 directly and needs all three.
     const std::size_t dataBytes = message.size() - core::DT1_OVERHEAD_BYTES;
-    if (state.currentMidiRequest == R::QUERYING_TONE_TYPE) return dataBytes >= TONE_TYPE_SIZE;
+    if (state.currentMidiRequest == R::QUERYING_TONE_TYPE) return dataBytes >= ToneTypeSize();
     return dataBytes >= 1;
 }
 
@@ -211,7 +221,7 @@ ReplyResult OnMessage(EditState& state, std::span<const std::uint8_t> message) {
     const core::ReceivedData data(message);
     if (!state.initDone) {
         if (request == R::QUERYING_TONE_TYPE) {
-            const std::size_t at = core::DT1_DATA_START + TONE_BANK_MSB_BYTE;
+            const std::size_t at = core::DT1_DATA_START + ToneBankMsbByte();
             SetToneType(state, core::SelectedTone(message[at], message[at + 1], message[at + 2]));
             const std::uint8_t channel = message[core::DT1_DATA_START];
             if (channel < 16) state.receiveChannel = channel;

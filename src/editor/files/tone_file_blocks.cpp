@@ -2,6 +2,7 @@
 
 #include "editor/kit/tone_type.h"
 #include "editor/kit/parameter_map.h"
+#include "model/block_layout.h"
 #include "model/parameter_table.h"
 #include "model/sn_acoustic_instruments.h"
 
@@ -68,7 +69,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kNameLength = 12;
 
-constexpr int kRingSwitchPosition = 0x1F;  // in the SuperNATURAL synth tone's common block
+int RingSwitchPosition() {
+    static const int at = model::MapPosition("SHPC_SYNC_RING_SEL").value();
+    return at;
+}
 
 class BlockWriter {
 public:
@@ -297,7 +301,9 @@ void CheckBlock(ToneBlockImage& block, const MapBlock& map, QStringList& faults)
 // block names narrows the bytes it uses, and the module refuses a write outside them. A pair that
 // names no instrument, and a byte the instrument does not use, keep the map's range.
 void CheckSnAcousticModify(const ToneBlockImage& block, QStringList& faults) {
-    constexpr std::size_t kInstrumentLsb = 0x20, kInstrumentNumber = 0x21, kFirstModify = 0x22;
+    static const auto kInstrumentLsb = static_cast<std::size_t>(model::MapPosition("SNTC_INST_BS_LSB").value());
+    static const auto kInstrumentNumber = static_cast<std::size_t>(model::MapPosition("SNTC_INST_BS_PC").value());
+    static const auto kFirstModify = static_cast<std::size_t>(model::MapPosition("SNTC_MOD_PRM1").value());
     if (block.bytes.size() < kFirstModify + 32) return;
     const model::SnAcousticInstrument* instrument =
         model::SnAcousticInstruments::Get().Find(block.bytes[kInstrumentLsb], block.bytes[kInstrumentNumber]);
@@ -498,7 +504,7 @@ ToneImage BuildToneImage(const SNSData& r, int part, int current) {
         const auto& common = tone.superNATURALSynthToneCommon;
         PutFields(w, common);
         // Files keep the ring switch as a boolean; the module's "on" is 2 (1 is a setting of its own).
-        w.Byte(kRingSwitchPosition, common.RINGSwitch ? (common.RINGSwitchValue != 0 ? common.RINGSwitchValue : 2) : 0);
+        w.Byte(RingSwitchPosition(), common.RINGSwitch ? (common.RINGSwitchValue != 0 ? common.RINGSwitchValue : 2) : 0);
     });
     AddMFX(b, "SHPF", r.MFX);
     AddPartials(b, "SHPT", kSuperNATURALSynthTonePartialCount, r.Partials,

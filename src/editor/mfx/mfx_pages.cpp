@@ -1,5 +1,7 @@
 #include "editor/mfx/mfx_pages.h"
 
+#include "model/block_layout.h"
+
 #include "editor/mfx/mfx_values.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/kit/parameter_map.h"
@@ -172,9 +174,8 @@ const MfxControlNames NAMES[] = {
      "slEditTone_CommonMFX_MFXControl_MFXControlSense", "tbEditTone_CommonMFX_MFXControl_MFXControlSens", false},
 };
 
-constexpr int MFX_CONTROL_SOURCE = 0x05;
-constexpr int MFX_CONTROL_SENS = 0x06;
-constexpr int MFX_CONTROL_ASSIGN = 0x0D;
+// Every tone type's MFX block has one layout; the PCM synth tone's names its parameters.
+int MfxPosition(std::string_view name) { return model::MapPosition(name).value(); }
 constexpr int SENSE_CENTRE = 64;
 
 }  // namespace
@@ -218,7 +219,7 @@ void AddMfxChangeRows(ChangeTable& table) {
         const std::string digit = std::to_string(i);
         ChangeRow source;
         source.page = ParameterPage::COMMONMFX;
-        source.position = MFX_CONTROL_SOURCE + 2 * i;
+        source.position = MfxPosition("RFPF_MFX_CTRL1_SRC") + 2 * i;
         source.store = [k](EditState& s, int v) {
             if (!s.tone.commonMFX) return false;
             s.tone.commonMFX->MFXControlSource[k] = static_cast<std::uint8_t>(v);
@@ -228,7 +229,7 @@ void AddMfxChangeRows(ChangeTable& table) {
 
         ChangeRow assign;
         assign.page = ParameterPage::COMMONMFX;
-        assign.position = MFX_CONTROL_ASSIGN + i;
+        assign.position = MfxPosition("RFPF_MFX_CTRL_ASGN1") + i;
         assign.store = [k](EditState& s, int v) {
             if (!s.tone.commonMFX) return false;
             // The module's range of an assign depends on the MFX type: "off" and its destinations.
@@ -241,7 +242,7 @@ void AddMfxChangeRows(ChangeTable& table) {
 
         ChangeRow sense;
         sense.page = ParameterPage::COMMONMFX;
-        sense.position = MFX_CONTROL_SENS + 2 * i;
+        sense.position = MfxPosition("RFPF_MFX_CTRL1_SENS") + 2 * i;
         sense.valueOffset = SENSE_CENTRE;
         sense.store = [k](EditState& s, int v) {
             if (!s.tone.commonMFX) return false;
