@@ -255,6 +255,7 @@ TEST_F(MainPageTest, SearchSelectsTheToneOfTheChosenLine) {
 TEST_F(MainPageTest, StudioSetsAreReadAndListed) {
     ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 2 Ballad\ncurrent-studio-set 2\n"), "");
     StartUp(2);
+    dialogs.QueueAnswer(0);  // read the names
     Choose(page->lvGroups, "Studio Sets");
     ASSERT_TRUE(test::RunUntil([&] { return page->lvCategories->count() == 64 && page->gridMainPage->isVisible(); }, 10000));
     EXPECT_EQ(page->lvCategories->item(0)->text().trimmed(), "01 Opening");
@@ -334,9 +335,15 @@ TEST_F(MainPageTest, AnUnansweredRequestChainEndsWithItsStatusAndAUsablePage) {
     } chains[] = {
         {"a part change", 0, [&] { page->cbChannel->setCurrentIndex(3); },
          "The INTEGRA-7 did not answer the question for the part's tone."},
-        {"the current studio set's number", 0, [&] { page->lvGroups->setCurrentRow(page->lvGroups->count() - 1); },
+        {"the current studio set's number", 0, [&] {
+             dialogs.QueueAnswer(0);  // read the names
+             page->lvGroups->setCurrentRow(page->lvGroups->count() - 1);
+         },
          namesNotRead},
-        {"the studio-set names, part way", 3, [&] { page->lvGroups->setCurrentRow(page->lvGroups->count() - 1); },
+        {"the studio-set names, part way", 3, [&] {
+             dialogs.QueueAnswer(0);  // read the names
+             page->lvGroups->setCurrentRow(page->lvGroups->count() - 1);
+         },
          namesNotRead},
     };
     for (const auto& chain : chains) {

@@ -156,8 +156,8 @@ TEST_F(Scan, FindsUserTonesAndKitsWithTheirKeyNames) {
 
     // Requests: PCM synth 3 used (2 each) + 10 empty; PCM kit 1 used (1 + 88) + 10 empty; SN
     // acoustic 1 empty, 1 used, 10 empty; SN synth 10 empty; SN kit 1 used (1 + 62) + 10 empty;
-    // then the studio set and the part's tone.
-    EXPECT_EQ(requests->RequestsSent(), (3 * 2 + 10) + (89 + 10) + 12 + 10 + (63 + 10) + 2);
+    // then the studio set and the part's tone; and first the number of the studio set to come back to.
+    EXPECT_EQ(requests->RequestsSent(), 1 + (3 * 2 + 10) + (89 + 10) + 12 + 10 + (63 + 10) + 2);
     EXPECT_EQ(requests->Retries(), 0);
 
     const auto& names = state->toneNames;
@@ -311,6 +311,8 @@ TEST_F(Requests, AStudioSetNumberAbove63IsNoReply) {
         backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};  // its answer waits for the retry
         const int before = RequestsTo({0x01, 0x00, 0x00, 0x04});
         ASSERT_TRUE(requests->QueryCurrentStudioSetNumber(scan));
+        // It leaves once the tries of the request before are settled.
+        ASSERT_TRUE(TickUntil([&] { return RequestsTo({0x01, 0x00, 0x00, 0x04}) == before + 1; }));
         test::RunFor(10);
         requests->MidiInPort_MessageReceived(bogus);
         EXPECT_TRUE(requests->ChainRunning());
@@ -333,8 +335,9 @@ TEST_F(Requests, TheScanTakesNoStudioSetAbove63FromTheSetupBlock) {
     setup[4] = 85;
     setup[6] = 100;
     const auto bogus = core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x01, 0x00, 0x00, 0x00}, setup);
-    // Ten empty slots of each of the five types, then the setup block: its answer waits for the retry.
-    backend.Link().options.dropReplies = {51};
+    // The current studio set, ten empty slots of each of the five types, then the setup block: its
+    // answer waits for the retry.
+    backend.Link().options.dropReplies = {52};
     ASSERT_TRUE(requests->StartUserToneScan(false));
     ASSERT_TRUE(TickUntil([&] { return requests->queryType == Q::CURRENT_SELECTED_STUDIO_SET; }));
     test::RunFor(10);
