@@ -688,7 +688,7 @@ void MainPage::Timer_Tick() {
         requests->chainFailed = false;
         SetStatus(requests->status);
         if (requests->RunningChain() == ModuleRequests::Chain::NONE && lvGroups->currentRow() == lvGroups->count() - 1 &&
-            commonState->studioSetNames)
+            (commonState->studioSetNames || studioSetNumbersOnly))
             PopulateStudioSetSelector();
         ShowMainGrid();
     }

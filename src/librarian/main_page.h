@@ -134,6 +134,8 @@ private:
     void UpdateLvToneNames();
     void PopulateToneData(int row, bool send);
     void PopulateStudioSetSelector();
+    // The current studio set's number, and with `withNames` the names (read once).
+    void ReadStudioSets(bool withNames);
     void SelectText(QListWidget* list, const QString& text);
     void SelectToneRow(int row, const QString& name);
     void SetFavoriteMark();
@@ -177,6 +179,8 @@ private:
     bool categorySet = false;
     std::vector<SearchLine> searchLines;
     bool lastBusy = false;
+    // The user chose to see the studio sets without their names.
+    bool studioSetNumbersOnly = false;
 };
 
 }  // namespace velmora::librarian

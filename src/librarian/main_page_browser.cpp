@@ -14,6 +14,17 @@ constexpr const char* FAVORITE_OFF = "background-color: #CCCCCC;";  // gray
 
 int RowOf(const QListWidgetItem* item) { return item == nullptr ? -1 : item->data(Qt::UserRole).toInt(); }
 
+QString StudioSetNamesQuestion() {
+    return QStringList{QStringLiteral("To list the names of the studio sets, the librarian selects each of the 64 studio "
+                                      "sets on your INTEGRA-7 in turn and then goes back to the current one."),
+                       QString(),
+                       QStringLiteral("Note: Unsaved changes to the current studio set are lost. If you have unsaved "
+                                      "data, save it before choosing 'Read the names'!"),
+                       QString(),
+                       QStringLiteral("With the numbers only, nothing on your INTEGRA-7 changes.")}
+        .join(QStringLiteral("\r\n"));
+}
+
 }  // namespace
 
 void MainPage::SelectText(QListWidget* list, const QString& text) {
@@ -181,8 +192,21 @@ void MainPage::lvGroups_SelectionChanged() {
     lvToneNames->setEnabled(false);
     ControlRows->setVisible(false);
     lvToneNames->clear();
-    ShowWaitPanel(QStringLiteral("Please wait while reading Studio Set names from your INTEGRA-7..."));
-    const bool scan = !commonState->studioSetNames.has_value();
+    if (commonState->studioSetNames.has_value()) {
+        ReadStudioSets(true);
+        return;
+    }
+    // Reading the names selects every studio set in turn, which throws away the unsaved edits of the
+    // one the module is on: the user decides.
+    Services().dialogs->Ask(this, QStringLiteral("Studio Sets"), StudioSetNamesQuestion(),
+                            {QStringLiteral("Read the names"), QStringLiteral("Show the numbers only")}, this,
+                            [this](int chosen) { ReadStudioSets(chosen == 0); });
+}
+
+void MainPage::ReadStudioSets(bool withNames) {
+    studioSetNumbersOnly = !withNames;
+    const bool scan = withNames && !commonState->studioSetNames.has_value();
+    if (withNames) ShowWaitPanel(QStringLiteral("Please wait while reading Studio Set names from your INTEGRA-7..."));
     if (scan) commonState->studioSetNames.emplace();
     if (!requests->QueryCurrentStudioSetNumber(scan)) {
         if (scan) commonState->studioSetNames.reset();
@@ -222,8 +246,9 @@ void MainPage::PopulateStudioSetSelector() {
         lvCategories->addItems(requests->StudioSetSelectorItems());
         lvCategories->setCurrentRow(commonState->CurrentStudioSet);
     }
-    // The name scan selected every studio set in turn: back to the one that was current.
-    requests->SetStudioSet(requests->currentStudioSetNumberAsBytes);
+    // The name scan selected every studio set in turn: back to the one that was current. Without
+    // the names nothing was selected, and the module keeps its studio set as it is.
+    if (!studioSetNumbersOnly) requests->SetStudioSet(requests->currentStudioSetNumberAsBytes);
 }
 
 void MainPage::FilterClicked() {

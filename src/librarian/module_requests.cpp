@@ -56,7 +56,8 @@ std::size_t BytesRead(ModuleRequests::QueryType type) {
         case Q::CURRENT_SELECTED_TONE:
         case Q::READ_TONE_FROM_I7: return 9;
         case Q::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN:
-        case Q::GET_CURRENT_STUDIO_SET_NUMBER: return 3;
+        case Q::GET_CURRENT_STUDIO_SET_NUMBER:
+        case Q::SCAN_STUDIO_SET_NUMBER: return 3;
         case Q::STUDIO_SET_NAMES: return STUDIO_SET_NAME_BYTES;
         default: return 0;
     }
@@ -84,7 +85,8 @@ bool ValuesInRange(ModuleRequests::QueryType type, std::span<const std::uint8_t>
     switch (type) {
         case Q::CURRENT_SELECTED_STUDIO_SET: return d[6] < STUDIO_SETS;
         case Q::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN:
-        case Q::GET_CURRENT_STUDIO_SET_NUMBER: return d[2] < STUDIO_SETS;
+        case Q::GET_CURRENT_STUDIO_SET_NUMBER:
+        case Q::SCAN_STUDIO_SET_NUMBER: return d[2] < STUDIO_SETS;
         default: return true;
     }
 }
@@ -113,19 +115,36 @@ bool ModuleRequests::IsInitKit(std::span<const std::uint8_t> name12) { return Na
 
 // ---------------------------------------------------------------- sending and time-outs
 
+int ModuleRequests::TimeoutTicks() const {
+    return std::clamp(learnedTimeoutTicks, requestTimeoutTicks, MAX_TIMEOUT_FACTOR * requestTimeoutTicks);
+}
+
 bool ModuleRequests::Send(Request request) {
-    last = std::move(request);
-    queryType = last.type;
-    chain = last.chain;
+    queryType = request.type;
+    chain = request.chain;
     awaiting = true;
-    ticksLeft = requestTimeoutTicks;
+    if (std::find(askedAddresses.begin(), askedAddresses.end(), request.address) == askedAddresses.end())
+        askedAddresses.push_back(request.address);
+    if (!triesOut.empty()) {
+        // An earlier try may still be answered; that answer must not be read as this request's.
+        queued = std::move(request);
+        return true;
+    }
+    Start(std::move(request));
+    return true;
+}
+
+void ModuleRequests::Start(Request request) {
+    last = std::move(request);
+    queued.reset();
+    answered = false;
     retriesLeft = 1;
     Transmit(last);
-    return true;
 }
 
 void ModuleRequests::Transmit(const Request& request) {
     ++requestsSent;
+    triesOut.push_back({request.address, tickNow});
     if (!commonState || !commonState->midi) return;  // the time-out ends the chain
     auto& midi = *commonState->midi;
     for (const auto& m : request.sysexBefore) midi.SendSystemExclusive(m);
@@ -133,16 +152,26 @@ void ModuleRequests::Transmit(const Request& request) {
     midi.SendSystemExclusive(core::SystemExclusiveRQ1Message(request.address, request.size));
 }
 
+// Tries whose time has passed are given up; once none is out, the next request leaves.
+void ModuleRequests::SettleTries() {
+    while (!triesOut.empty() && tickNow - triesOut.front().sentTick >= TimeoutTicks()) triesOut.pop_front();
+    if (triesOut.empty() && queued) Start(std::move(*queued));
+}
+
 void ModuleRequests::Tick() {
-    if (awaiting && --ticksLeft <= 0) {
-        if (retriesLeft > 0) {
-            --retriesLeft;
-            ++retries;
-            ticksLeft = requestTimeoutTicks;
-            Transmit(last);
-        } else {
-            Fail();
+    ++tickNow;
+    if (!answered) {
+        if (!triesOut.empty() && tickNow - triesOut.back().sentTick >= TimeoutTicks()) {
+            if (retriesLeft > 0) {
+                --retriesLeft;
+                ++retries;
+                Transmit(last);
+            } else {
+                Fail();
+            }
         }
+    } else {
+        SettleTries();
     }
     // The probe would overwrite a chain's pending request: it waits while one runs.
     const bool portsOpen = commonState && commonState->midi && commonState->midi->BothPortsOpen();
@@ -166,11 +195,28 @@ void ModuleRequests::EndChain(bool answered) {
     const Chain ended = chain;
     awaiting = false;
     chain = Chain::NONE;
+    askedAddresses.clear();
     emit ChainEnded(ended, answered);
+}
+
+// A program change on part 16's channel, as the scan's own end selects a studio set.
+void ModuleRequests::ReturnToStudioSet() {
+    if (!scanReturnStudioSet) return;
+    const auto program = static_cast<std::uint8_t>(*scanReturnStudioSet + 1);
+    scanReturnStudioSet.reset();
+    if (commonState && commonState->midi) commonState->midi->ProgramChange(SCAN_CHANNEL, STUDIO_SET_BANK_MSB, 0, program);
+}
+
+QString ModuleRequests::UnreadSlotsText() const {
+    const auto p = Progress();
+    if (p.group.isEmpty()) return QStringLiteral("Every user tone slot was read.");
+    return QStringLiteral("%1 slot %2 and the slots after it could not be read.").arg(p.group).arg(p.slot);
 }
 
 void ModuleRequests::Fail() {
     chainFailed = true;
+    answered = true;  // tries still out are given up by their time; their answers are dropped
+    queued.reset();
     switch (chain) {
         case Chain::USER_TONE_SCAN: {
             if (kitOpen) FinishKit();
@@ -182,7 +228,11 @@ void ModuleRequests::Fail() {
             scanning = false;
             toneNamesRead = true;
             updateToneNames = true;
-            status = QStringLiteral("The INTEGRA-7 did not answer; the scan of user tones stopped. The tones found so far are listed.");
+            if (status.isEmpty())
+                status = QStringLiteral("The INTEGRA-7 did not answer; the scan of user tones stopped. The tones found so far "
+                                        "are listed. ") +
+                         UnreadSlotsText();
+            ReturnToStudioSet();
             break;
         }
         case Chain::CURRENT_TONE:
@@ -205,21 +255,55 @@ void ModuleRequests::Fail() {
     EndChain(false);
 }
 
+// A reply came that no try asked for, at an address the scan reads: one of the names taken may have
+// been it, and from then on every answer could belong to the slot before. Nothing read can be placed.
+void ModuleRequests::OutOfStep() {
+    kitOpen = false;
+    kitKeyNames.clear();
+    auto& tones = commonState->toneList.Tones;
+    for (int row = tones.size() - 1; row >= scanFirstToneRow; --row) tones.RemoveUserRow(row);
+    auto& kits = commonState->drumKeyAssignLists.ToneNames;
+    kits.resize(std::min(kits.size(), scanFirstKitRow));
+    for (auto& names : commonState->toneNames) names.clear();
+    userToneIndex = scanFirstToneRow;
+    status = QStringLiteral("The INTEGRA-7 sent a reply that was not asked for, so the names read could not be matched "
+                            "to their slots; no user tone slot could be read. Scan again to list them.");
+    Fail();
+}
+
 // ---------------------------------------------------------------- the reply handler
 
 void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& message) {
     if (!commonState || commonState->reactToMidiIn != core::ReactToMidiIn::MAIN) return;
-    const bool dt1 = core::IsIntegraDt1(message);
+    const std::optional<Address> address = core::IsIntegraDt1(message) ? core::MessageAddress(message) : std::nullopt;
     if (queryType == QueryType::CHECKING_I_7_READINESS) {
-        // Only the module's own answer shows it is there: active sensing or a key played on it is not.
-        if (dt1) integra_7Ready = true;
+        // Only the module's answer to the probe shows it is there: active sensing, a key played on it
+        // or data it sends from another address (an edit on its panel) is not.
+        if (address == std::optional<Address>(PROBE_ADDRESS) && !DataOf(message).empty()) integra_7Ready = true;
         return;
     }
     if (!initDone && !scanning) return;
-    if (!dt1 || !awaiting) return;
-    if (core::MessageAddress(message) != std::optional<Address>(last.address)) return;
-    if (DataOf(message).size() < BytesRead(queryType)) return;  // not the reply; the time-out retries
-    if (!ValuesInRange(queryType, DataOf(message))) return;     // likewise
+    if (!address) return;
+    if (*address != last.address || triesOut.empty()) {
+        const bool asked = std::find(askedAddresses.begin(), askedAddresses.end(), *address) != askedAddresses.end();
+        if (asked) {
+            ++repliesDropped;
+            if (awaiting && chain == Chain::USER_TONE_SCAN) OutOfStep();
+        }
+        return;
+    }
+    if (DataOf(message).size() < BytesRead(last.type)) return;  // not the reply; the time-out retries
+    if (!ValuesInRange(last.type, DataOf(message))) return;     // likewise
+    // The module answers in order: this is the answer to the oldest try out.
+    const int age = tickNow - triesOut.front().sentTick;
+    triesOut.pop_front();
+    learnedTimeoutTicks = std::max(learnedTimeoutTicks, 2 * age);
+    if (answered) {
+        ++repliesDropped;  // another try of a request already answered: the same data once more
+        SettleTries();
+        return;
+    }
+    answered = true;
     awaiting = false;
     ++repliesTaken;
     integra_7Ready = true;
@@ -285,6 +369,10 @@ void ModuleRequests::HandleReply(const std::vector<std::uint8_t>& m) {
                 EndChain(true);
             }
             break;
+        case QueryType::SCAN_STUDIO_SET_NUMBER:
+            scanReturnStudioSet = d[2];
+            QuerySlot();
+            break;
         case QueryType::STUDIO_SET_NAMES:
             if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
             commonState->studioSetNames->push_back(Chars(d.first(STUDIO_SET_NAME_BYTES)));
@@ -318,7 +406,16 @@ bool ModuleRequests::StartUserToneScan(bool all) {
     chainFailed = false;
     status.clear();
     for (auto& names : commonState->toneNames) names.clear();
-    QuerySlot();
+    scanFirstToneRow = commonState->toneList.Tones.size();
+    scanFirstKitRow = commonState->drumKeyAssignLists.ToneNames.size();
+    scanReturnStudioSet.reset();
+    // The scan ends by selecting a studio set, which must be the one the user is on.
+    Request r;
+    r.type = QueryType::SCAN_STUDIO_SET_NUMBER;
+    r.chain = Chain::USER_TONE_SCAN;
+    r.address = STUDIO_SET_SELECT_ADDRESS;
+    r.size = Size(3);
+    Send(std::move(r));
     return true;
 }
 
@@ -485,6 +582,8 @@ void ModuleRequests::EndOfType() {
         QuerySlot();
     } else {
         msb = STUDIO_SET_BANK_MSB;
+        pc = static_cast<std::uint8_t>(scanReturnStudioSet.value_or(0) + 1);
+        scanReturnStudioSet.reset();
         QuerySelectedStudioSet();
     }
 }
@@ -556,7 +655,11 @@ bool ModuleRequests::SetStudioSet(const std::array<std::uint8_t, 3>& bytes) {
 
 QStringList ModuleRequests::StudioSetSelectorItems() const {
     QStringList items;
-    if (!commonState || !commonState->studioSetNames) return items;
+    if (!commonState) return items;
+    if (!commonState->studioSetNames) {
+        for (int number = 1; number <= STUDIO_SETS; ++number) items << QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+        return items;
+    }
     int number = 1;
     for (const auto& name : *commonState->studioSetNames)
         items << QStringLiteral("%1 %2").arg(number++, 2, 10, QLatin1Char('0')).arg(QString::fromStdString(name));

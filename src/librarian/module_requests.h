@@ -10,6 +10,14 @@
 // time-out of its own: it is sent once more, and when that goes unanswered too the chain ends, what
 // it had found is kept, and `chainFailed` tells the page to say so and be usable again.
 //
+// Many requests ask the same address (every user slot is read from part 16's temporary tone), so a
+// reply says nothing of which request it answers; only the order does. Every try sent is therefore
+// counted until its answer came or its time has passed: the first answer is the request's, the
+// answers to its other tries are dropped, and the next request leaves only once no try of this one
+// is out, so that a late answer is never read as the next one's. A module that answers later than
+// the time-out makes the later waits longer. An answer at an address the chain asked while nothing
+// is out there shows the conversation is out of step; the user-tone scan then gives up on all it read.
+//
 // The page's 10 ms timer calls Tick; the results reach the page through the flags below, which the
 // page's tick acts on and clears, so this class never touches a control.
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
@@ -23,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +63,7 @@ public:
         GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN,
         GET_CURRENT_STUDIO_SET_NUMBER,
         STUDIO_SET_NAMES,
+        SCAN_STUDIO_SET_NUMBER,  // before the user-tone scan: the studio set to come back to
     };
     // Which chain a request belongs to, for the page's status and the failure handling.
     enum class Chain : std::uint8_t { NONE, USER_TONE_SCAN, CURRENT_TONE, STUDIO_SET_NUMBER, STUDIO_SET_NAMES };
@@ -89,6 +99,9 @@ public:
     // Ticks (10 ms each) a request waits for its reply before it is sent again, then given up.
     int requestTimeoutTicks = 100;
     static constexpr int PROBE_INTERVAL_TICKS = 250;
+    // The longest a late module makes a wait, in time-outs.
+    static constexpr int MAX_TIMEOUT_FACTOR = 4;
+    int TimeoutTicks() const;
 
     // Readiness countdown (while both ports are open and the module has not answered, and no chain
     // waits) and the pending request's time-out.
@@ -106,7 +119,8 @@ public:
     bool QueryCurrentStudioSetNumber(bool scan);
     // Makes the module switch to a studio set (bank select MSB, LSB, program 0-63).
     bool SetStudioSet(const std::array<std::uint8_t, 3>& bytes);
-    // The studio-set selector's items: "01 " and the first name, ... "64 " and the last.
+    // The studio-set selector's items: "01 " and the first name, ... "64 " and the last; without the
+    // names (the user chose not to read them) the numbers alone.
     QStringList StudioSetSelectorItems() const;
 
     bool ChainRunning() const { return awaiting; }
@@ -123,6 +137,8 @@ public:
     int RequestsSent() const { return requestsSent; }
     int Retries() const { return retries; }
     std::uint64_t RepliesTaken() const { return repliesTaken; }
+    // Answers to tries already answered, and replies at an asked address with nothing out there.
+    int RepliesDropped() const { return repliesDropped; }
 
     static bool IsInitTone(std::span<const std::uint8_t> name12);
     static bool IsInitKit(std::span<const std::uint8_t> name12);
@@ -157,7 +173,12 @@ private:
         core::Address size{};
     };
     bool Send(Request request);
+    void Start(Request request);
     void Transmit(const Request& request);
+    void SettleTries();
+    void OutOfStep();
+    void ReturnToStudioSet();
+    QString UnreadSlotsText() const;
     void EndChain(bool answered);
     void Fail();
 
@@ -184,8 +205,23 @@ private:
     bool awaiting = false;
     Chain chain = Chain::NONE;
     Request last;
-    int ticksLeft = 0;
+    // A try sent and not yet answered nor given up: where it asked and on which tick it left.
+    struct Try {
+        core::Address address;
+        int sentTick;
+    };
+    std::deque<Try> triesOut;
+    bool answered = true;           // the first answer to `last` came (or it was given up)
+    std::optional<Request> queued;  // the next request, sent once no try of `last` is out
+    std::vector<core::Address> askedAddresses;  // every address the running chain asked
+    int tickNow = 0;
+    int learnedTimeoutTicks = 0;
     int retriesLeft = 0;
+    int repliesDropped = 0;
+    // The studio set the user was on before the user-tone scan, to go back to after it.
+    std::optional<std::uint8_t> scanReturnStudioSet;
+    int scanFirstToneRow = 0;
+    std::size_t scanFirstKitRow = 0;
     int requestsSent = 0;
     int retries = 0;
     std::uint64_t repliesTaken = 0;

@@ -255,6 +255,7 @@ TEST_F(MainPageTest, SearchSelectsTheToneOfTheChosenLine) {
 TEST_F(MainPageTest, StudioSetsAreReadAndListed) {
     ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 2 Ballad\ncurrent-studio-set 2\n"), "");
     StartUp(2);
+    dialogs.QueueAnswer(0);  // read the names
     Choose(page->lvGroups, "Studio Sets");
     ASSERT_TRUE(test::RunUntil([&] { return page->lvCategories->count() == 64 && page->gridMainPage->isVisible(); }, 10000));
     EXPECT_EQ(page->lvCategories->item(0)->text().trimmed(), "01 Opening");
@@ -277,6 +278,65 @@ TEST_F(MainPageTest, SilentModuleShowsTheWaitingStateUntilItAnswers) {
     dialogs.QueueAnswer(2);
     ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible(); }, 10000));
     EXPECT_EQ(dialogs.asked.at(0).title, "Welcome!");
+}
+
+// Data the module sends from another address (an edit on its panel) is no answer to the probe.
+TEST_F(MainPageTest, AStrayDataSetDuringTheProbeDoesNotMakeThePageUsable) {
+    std::set<int> drop;
+    for (int i = 1; i <= 100; ++i) drop.insert(i);
+    backend.Link().options.dropReplies = drop;
+    Open();
+    ASSERT_TRUE(test::RunUntil([&] { return module.received.size() >= 1; }, 5000));
+    const std::uint8_t level[1] = {100};
+    page->requests->MidiInPort_MessageReceived(
+        core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x18, 0x00, 0x20, 0x07}, level));
+    test::RunFor(300);
+    EXPECT_FALSE(page->requests->integra_7Ready);
+    EXPECT_TRUE(dialogs.asked.empty()) << "no scan question before the module answered";
+    EXPECT_TRUE(page->PleaseWaitWhileScanning->isVisible());
+    EXPECT_FALSE(page->gridMainPage->isVisible());
+    backend.Link().options.dropReplies.clear();
+    dialogs.QueueAnswer(2);
+    ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible(); }, 10000));
+}
+
+// Reading the studio-set names selects every studio set, which loses the current one's unsaved
+// edits: the page asks first, and a user who declines gets the numbers, which still choose.
+TEST_F(MainPageTest, StudioSetNamesAreReadOnlyWhenTheUserAgrees) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 2 Ballad\ncurrent-studio-set 3\n"), "");
+    StartUp(2);
+    const std::size_t from = module.received.size();
+    const std::size_t asked = dialogs.asked.size();
+    dialogs.QueueAnswer(1);  // the numbers only
+    Choose(page->lvGroups, "Studio Sets");
+    ASSERT_EQ(dialogs.asked.size(), asked + 1);
+    EXPECT_EQ(dialogs.asked.back().title, "Studio Sets");
+    EXPECT_EQ(dialogs.asked.back().buttons, (QStringList{"Read the names", "Show the numbers only"}));
+    EXPECT_TRUE(dialogs.asked.back().text.contains("Unsaved changes to the current studio set are lost"));
+    ASSERT_TRUE(test::RunUntil([&] { return page->lvCategories->count() == 64 && !page->requests->ChainRunning(); }, 10000));
+    test::RunFor(30);
+    EXPECT_EQ(page->lvCategories->item(0)->text(), "01");
+    EXPECT_EQ(page->lvCategories->item(63)->text(), "64");
+    EXPECT_EQ(page->lvCategories->currentRow(), 2);
+    EXPECT_TRUE(page->gridMainPage->isVisible());
+    EXPECT_FALSE(page->commonState->studioSetNames.has_value());
+    for (std::size_t i = from; i < module.received.size(); ++i)
+        EXPECT_FALSE(module.received[i].size() > 7 && module.received[i][6] == core::COMMAND_DT1)
+            << "no studio set selected: " << i;
+    EXPECT_EQ(module.CurrentStudioSet(), 2);
+    Shot("main-page-studio-sets-numbers-only");
+    Choose(page->lvCategories, "05");
+    EXPECT_EQ(module.CurrentStudioSet(), 4) << "a number chooses its studio set";
+
+    // Asked again next time; agreeing reads the names.
+    Choose(page->lvGroups, "PCM Synth Tone");
+    dialogs.QueueAnswer(0);
+    Choose(page->lvGroups, "Studio Sets");
+    EXPECT_EQ(dialogs.asked.size(), asked + 2);
+    ASSERT_TRUE(test::RunUntil([&] { return page->lvCategories->count() == 64 && !page->requests->ChainRunning() &&
+                                           page->lvCategories->item(0)->text().trimmed() == "01 Opening"; }, 10000));
+    test::RunFor(30);
+    EXPECT_EQ(module.CurrentStudioSet(), 4) << "back on the studio set it had";
 }
 
 TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {
@@ -334,9 +394,15 @@ TEST_F(MainPageTest, AnUnansweredRequestChainEndsWithItsStatusAndAUsablePage) {
     } chains[] = {
         {"a part change", 0, [&] { page->cbChannel->setCurrentIndex(3); },
          "The INTEGRA-7 did not answer the question for the part's tone."},
-        {"the current studio set's number", 0, [&] { page->lvGroups->setCurrentRow(page->lvGroups->count() - 1); },
+        {"the current studio set's number", 0, [&] {
+             dialogs.QueueAnswer(0);  // read the names
+             page->lvGroups->setCurrentRow(page->lvGroups->count() - 1);
+         },
          namesNotRead},
-        {"the studio-set names, part way", 3, [&] { page->lvGroups->setCurrentRow(page->lvGroups->count() - 1); },
+        {"the studio-set names, part way", 3, [&] {
+             dialogs.QueueAnswer(0);  // read the names
+             page->lvGroups->setCurrentRow(page->lvGroups->count() - 1);
+         },
          namesNotRead},
     };
     for (const auto& chain : chains) {

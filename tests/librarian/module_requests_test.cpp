@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 namespace velmora::librarian {
 namespace {
 
@@ -80,6 +82,8 @@ TEST_F(Requests, OnlyTheModulesOwnAnswerMarksItReady) {
         {0xF0, 0x7E, 0x10, 0x06, 0x02, 0xF7},                    // identity reply of another device
         {0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x11, 0x18, 0xF7},  // a request, not data
         badSum,
+        // valid data from another address (an edit on the module's panel sent on)
+        core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x19, 0x00, 0x00, 0x00}, data),
     };
     for (const auto& m : strays) {
         requests->MidiInPort_MessageReceived(m);
@@ -156,8 +160,8 @@ TEST_F(Scan, FindsUserTonesAndKitsWithTheirKeyNames) {
 
     // Requests: PCM synth 3 used (2 each) + 10 empty; PCM kit 1 used (1 + 88) + 10 empty; SN
     // acoustic 1 empty, 1 used, 10 empty; SN synth 10 empty; SN kit 1 used (1 + 62) + 10 empty;
-    // then the studio set and the part's tone.
-    EXPECT_EQ(requests->RequestsSent(), (3 * 2 + 10) + (89 + 10) + 12 + 10 + (63 + 10) + 2);
+    // then the studio set and the part's tone; and first the number of the studio set to come back to.
+    EXPECT_EQ(requests->RequestsSent(), 1 + (3 * 2 + 10) + (89 + 10) + 12 + 10 + (63 + 10) + 2);
     EXPECT_EQ(requests->Retries(), 0);
 
     const auto& names = state->toneNames;
@@ -311,6 +315,8 @@ TEST_F(Requests, AStudioSetNumberAbove63IsNoReply) {
         backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};  // its answer waits for the retry
         const int before = RequestsTo({0x01, 0x00, 0x00, 0x04});
         ASSERT_TRUE(requests->QueryCurrentStudioSetNumber(scan));
+        // It leaves once the tries of the request before are settled.
+        ASSERT_TRUE(TickUntil([&] { return RequestsTo({0x01, 0x00, 0x00, 0x04}) == before + 1; }));
         test::RunFor(10);
         requests->MidiInPort_MessageReceived(bogus);
         EXPECT_TRUE(requests->ChainRunning());
@@ -333,8 +339,9 @@ TEST_F(Requests, TheScanTakesNoStudioSetAbove63FromTheSetupBlock) {
     setup[4] = 85;
     setup[6] = 100;
     const auto bogus = core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x01, 0x00, 0x00, 0x00}, setup);
-    // Ten empty slots of each of the five types, then the setup block: its answer waits for the retry.
-    backend.Link().options.dropReplies = {51};
+    // The current studio set, ten empty slots of each of the five types, then the setup block: its
+    // answer waits for the retry.
+    backend.Link().options.dropReplies = {52};
     ASSERT_TRUE(requests->StartUserToneScan(false));
     ASSERT_TRUE(TickUntil([&] { return requests->queryType == Q::CURRENT_SELECTED_STUDIO_SET; }));
     test::RunFor(10);
@@ -344,6 +351,139 @@ TEST_F(Requests, TheScanTakesNoStudioSetAbove63FromTheSetupBlock) {
     EXPECT_FALSE(requests->chainFailed);
     EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x00}), 2) << "the retry is answered";
     EXPECT_EQ(state->CurrentStudioSet, module.CurrentStudioSet());
+}
+
+}  // namespace
+}  // namespace velmora::librarian
+
+namespace velmora::librarian {
+namespace {
+
+// The user-tone scan on a module whose replies come late, get lost or are joined by one nobody asked
+// for. Every slot is read from the same address, so only the order tells which slot a reply is for.
+class ScanOnTheWire : public Requests {
+protected:
+    void SetUp() override {
+        Requests::SetUp();
+        requests->scanning = false;
+        requests->requestTimeoutTicks = TIMEOUT_TICKS;
+        ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Alpha\ntone pcm-synth 3 Gamma\n"), "");
+    }
+    static constexpr int TIMEOUT_TICKS = 5;  // 50 ms
+    // Ticks every 10 ms of real time, as the page's timer does, so that the module's delay and the
+    // time-out are measured on the same clock.
+    bool TickInRealTime(const std::function<bool()>& done, int limitMs = 60000) {
+        QElapsedTimer clock;
+        clock.start();
+        int ticks = 0;
+        while (!done() && clock.elapsed() < limitMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            while (clock.elapsed() >= ticks * 10LL) {
+                requests->Tick();
+                ++ticks;
+            }
+        }
+        return done();
+    }
+    void ExpectTheNamesInTheirSlots() {
+        const auto& names = state->toneNames[0];
+        ASSERT_EQ(names.size(), 256u);
+        EXPECT_EQ(names[0], "Alpha");
+        EXPECT_EQ(names[1], "INIT TONE");
+        EXPECT_EQ(names[2], "Gamma");
+        EXPECT_EQ(names[3], "INIT TONE");
+        ASSERT_EQ(state->toneList.Tones.size(), state->toneList.PresetsCount + 2);
+        EXPECT_EQ(state->toneList.Tones[state->toneList.PresetsCount + 1][catalogue::NAME], "Gamma");
+        EXPECT_EQ(state->toneList.Tones[state->toneList.PresetsCount + 1][catalogue::PROGRAM], "3");
+    }
+};
+
+TEST_F(ScanOnTheWire, LateOrLostRepliesLeaveEveryNameInItsOwnSlot) {
+    const int late = TIMEOUT_TICKS * 10 * 13 / 10;  // 1.3 times the time-out
+    const struct {
+        const char* what;
+        int delayMs;
+        std::set<int> drop;
+    } cases[] = {
+        {"every reply later than the time-out", late, {}},
+        {"the reply for slot 2 lost", 0, {4}},
+        {"late, and the reply for slot 3 lost", late, {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.Link().options.replyDelayMs = c.delayMs;
+        backend.Link().options.dropReplies.clear();
+        for (const int r : c.drop) backend.Link().options.dropReplies.insert(backend.Link().repliesSent + r);
+        while (state->toneList.Tones.size() > state->toneList.PresetsCount)
+            state->toneList.Tones.RemoveUserRow(state->toneList.Tones.size() - 1);
+        ASSERT_TRUE(requests->StartUserToneScan(false));
+        ASSERT_TRUE(TickInRealTime([&] { return !requests->ChainRunning(); }));
+        EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+        ExpectTheNamesInTheirSlots();
+        EXPECT_GE(requests->Retries(), 1);
+        TickInRealTime([] { return false; }, 400);  // the answers to the last tries come in
+    }
+}
+
+TEST_F(ScanOnTheWire, AReplyNobodyAskedForIsNeverTakenAsATone) {
+    requests->requestTimeoutTicks = 20;
+    backend.Link().options.replyDelayMs = 30;  // room for the stray before the module's answer
+    const std::uint8_t stray[12] = {'S', 't', 'r', 'a', 'y', ' ', 'T', 'o', 'n', 'e', ' ', ' '};
+    const auto strayAt = [&](core::Address a) { return core::SystemExclusiveDT1Message(a, stray); };
+    const auto listed = [&](const std::string& name) {
+        for (const auto& names : state->toneNames)
+            if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+        return false;
+    };
+
+    // At an address the scan does not ask: passed over.
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickInRealTime([&] { return requests->queryType == Q::PCM_SYNTH_TONE_COMMON && requests->Progress().slot == 2; }));
+    requests->MidiInPort_MessageReceived(strayAt({0x1C, 0x62, 0x00, 0x00}));
+    ASSERT_TRUE(TickInRealTime([&] { return !requests->ChainRunning(); }));
+    EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+    ExpectTheNamesInTheirSlots();
+
+    // With no request out: passed over.
+    test::RunFor(100);
+    requests->MidiInPort_MessageReceived(strayAt({0x1C, 0x60, 0x00, 0x00}));
+    EXPECT_FALSE(listed("Stray Tone"));
+    ExpectTheNamesInTheirSlots();
+
+    // At the awaited address while slot 2 waits: it cannot be told from the answer, but the answer
+    // that follows it shows the conversation out of step; nothing read is placed in a slot.
+    while (state->toneList.Tones.size() > state->toneList.PresetsCount)
+        state->toneList.Tones.RemoveUserRow(state->toneList.Tones.size() - 1);
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickInRealTime([&] { return requests->queryType == Q::PCM_SYNTH_TONE_COMMON && requests->Progress().slot == 2; }));
+    requests->MidiInPort_MessageReceived(strayAt({0x1C, 0x60, 0x00, 0x00}));
+    ASSERT_TRUE(TickInRealTime([&] { return !requests->ChainRunning(); }));
+    EXPECT_TRUE(requests->chainFailed);
+    EXPECT_TRUE(requests->status.contains("not asked for")) << requests->status.toStdString();
+    EXPECT_FALSE(listed("Stray Tone"));
+    EXPECT_FALSE(listed("Alpha")) << "no name read can be trusted to its slot";
+    EXPECT_EQ(state->toneList.Tones.size(), state->toneList.PresetsCount);
+    EXPECT_FALSE(requests->scanning);
+    EXPECT_TRUE(requests->toneNamesRead) << "the page shows its grid again";
+}
+
+// The scan selects a studio set at its end to read the part's tone: the one the user was on.
+TEST_F(ScanOnTheWire, TheScanGoesBackToTheStudioSetTheUserWasOn) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 5 Live\ncurrent-studio-set 5\n"), "");
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+    EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x04}), 1) << "asked before the first slot";
+    EXPECT_EQ(module.CurrentStudioSet(), 4);
+    EXPECT_EQ(state->CurrentStudioSet, 4);
+
+    // Interrupted: the setup block read after the program change that ends the scan goes unanswered.
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 57, backend.Link().repliesSent + 58};
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_TRUE(requests->chainFailed);
+    test::RunFor(10);
+    EXPECT_EQ(module.CurrentStudioSet(), 4);
 }
 
 }  // namespace
