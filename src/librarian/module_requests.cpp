@@ -220,10 +220,11 @@ void ModuleRequests::Fail() {
     switch (chain) {
         case Chain::USER_TONE_SCAN: {
             if (kitOpen) FinishKit();
-            // The name lists keep one entry per slot whatever was read.
+            // The name lists keep one entry per slot whatever was read; a slot not read is no free
+            // slot, or a later store into it would overwrite the user's tone without asking.
             for (std::size_t t = 0; t < SlotTypes().size(); ++t) {
                 auto& names = commonState->toneNames[t];
-                while (static_cast<int>(names.size()) < SlotTypes()[t].slotCount) names.emplace_back(SlotTypes()[t].emptyName);
+                while (static_cast<int>(names.size()) < SlotTypes()[t].slotCount) names.emplace_back(UNREAD_SLOT_NAME);
             }
             scanning = false;
             toneNamesRead = true;

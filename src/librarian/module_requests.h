@@ -101,6 +101,9 @@ public:
     static constexpr int PROBE_INTERVAL_TICKS = 250;
     // The longest a late module makes a wait, in time-outs.
     static constexpr int MAX_TIMEOUT_FACTOR = 4;
+    // The name kept for a slot a stopped scan could not read: no free slot's name, so a store into
+    // it asks first.
+    static constexpr const char* UNREAD_SLOT_NAME = "(not read)";
     int TimeoutTicks() const;
 
     // Readiness countdown (while both ports are open and the module has not answered, and no chain

@@ -237,6 +237,9 @@ TEST_F(Scan, ASilentModuleEndsTheScanWithWhatWasFound) {
     EXPECT_TRUE(requests->toneNamesRead) << "the page shows its grid again";
     for (std::size_t t = 0; t < 5; ++t)
         EXPECT_EQ(static_cast<int>(state->toneNames[t].size()), ModuleRequests::SlotTypes()[t].slotCount);
+    // A slot not read does not look free: a store into it must ask before it overwrites.
+    for (std::size_t t = 2; t < 5; ++t)
+        for (const auto& name : state->toneNames[t]) ASSERT_EQ(name, ModuleRequests::UNREAD_SLOT_NAME) << t;
     ASSERT_EQ(state->drumKeyAssignLists.ToneNames.size(), 220u) << "the kit being read is kept, padded";
     EXPECT_EQ(state->drumKeyAssignLists.ToneNames.back().size(), 90u);
 }
