@@ -11,6 +11,10 @@
 
 namespace velmora::librarian {
 
+// A larger file is no favourites file (every preset tone in one folder is some 2 MB of XML); the
+// import reads no more than this and one byte.
+inline constexpr qint64 MAX_FAVORITES_FILE_BYTES = 16 * 1024 * 1024;
+
 // The XML of the whole model, laid out one element per line (tabs, CR LF), UTF-8 without a BOM.
 QByteArray FavoritesXml(const FavoritesList& list);
 
