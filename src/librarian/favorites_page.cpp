@@ -645,6 +645,11 @@ void Favorites::Load() {
             }
             return;
         }
+        if (const QString fault = FavoriteIndexFault(*read.list, commonState->toneList.Tones.size()); !fault.isEmpty()) {
+            TellFailure(tr("Import failed"),
+                        tr("%1 could not be read as favourites: %2\nYour favourites are unchanged.").arg(fileName, fault));
+            return;
+        }
         AdoptImported(*read.list, read.unread);
     });
 }
