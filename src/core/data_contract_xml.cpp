@@ -1,5 +1,6 @@
 #include "core/data_contract_xml.h"
 
+#include <QBuffer>
 #include <QObject>
 #include <QXmlStreamReader>
 
@@ -144,9 +145,15 @@ std::vector<const XmlNode*> XmlNode::ChildrenNamed(QStringView childName) const 
     return found;
 }
 
-XmlReadResult ReadXmlDocument(const QByteArray& bytes, int maxDepth) {
+XmlReadResult ReadXmlDocument(const QByteArray& bytes, int maxDepth, const QSet<QString>* knownNames) {
     XmlReadResult result;
-    QXmlStreamReader reader(bytes);
+    // Read through a device, so that the reader decodes the text piece by piece and never holds a
+    // second, wider copy of the whole file.
+    QByteArray view = QByteArray::fromRawData(bytes.constData(), bytes.size());
+    QBuffer device(&view);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
+    QString lastNamespace;  // shared by every node of the same namespace
     std::vector<XmlNode> stack;
     std::optional<XmlNode> root;
     const QString instance = Latin(XML_SCHEMA_INSTANCE_NAMESPACE);
@@ -162,19 +169,37 @@ XmlReadResult ReadXmlDocument(const QByteArray& bytes, int maxDepth) {
                 return result;
             }
             XmlNode node;
-            node.name = reader.name().toString();
-            node.namespaceUri = reader.namespaceUri().toString();
+            if (knownNames != nullptr && !stack.empty()) {
+                const auto known = knownNames->constFind(reader.name().toString());
+                if (known == knownNames->cend()) {
+                    XmlNode& parent = stack.back();
+                    parent.text.clear();
+                    if (parent.skippedChildren++ == 0) {
+                        parent.firstSkippedName = reader.name().toString();
+                        parent.firstSkippedLine = static_cast<int>(reader.lineNumber());
+                    }
+                    reader.skipCurrentElement();
+                    continue;
+                }
+                node.name = *known;
+            } else {
+                node.name = reader.name().toString();
+            }
+            if (reader.namespaceUri() != lastNamespace) lastNamespace = reader.namespaceUri().toString();
+            node.namespaceUri = lastNamespace;
+            if (!stack.empty()) stack.back().text.clear();
             node.line = static_cast<int>(reader.lineNumber());
             const QStringView nil = reader.attributes().value(instance, QStringLiteral("nil"));
             node.nil = nil.trimmed() == QStringLiteral("true") || nil.trimmed() == QStringLiteral("1");
             stack.push_back(std::move(node));
         } else if (token == QXmlStreamReader::Characters && !stack.empty()) {
-            stack.back().text += reader.text();
+            // Character data between child elements is layout, not a value: it is not kept.
+            if (!stack.back().HasElements()) stack.back().text += reader.text();
         } else if (token == QXmlStreamReader::EndElement && !stack.empty()) {
             XmlNode done = std::move(stack.back());
             stack.pop_back();
             // Character data between child elements is layout, not a value.
-            if (!done.children.empty()) done.text.clear();
+            if (done.HasElements()) done.text.clear();
             if (stack.empty())
                 root = std::move(done);
             else
@@ -193,8 +218,9 @@ XmlReadResult ReadXmlDocument(const QByteArray& bytes, int maxDepth) {
     return result;
 }
 
-XmlReadResult ReadDataContract(const QByteArray& bytes, QStringView rootName, const QString& defaultNamespace) {
-    XmlReadResult result = ReadXmlDocument(bytes);
+XmlReadResult ReadDataContract(const QByteArray& bytes, QStringView rootName, const QString& defaultNamespace,
+                               const QSet<QString>* knownNames) {
+    XmlReadResult result = ReadXmlDocument(bytes, 64, knownNames);
     if (!result.root) return result;
     if (result.root->name != rootName || result.root->namespaceUri != defaultNamespace) {
         result.error = QObject::tr("the file's root element is %1 in the namespace \"%2\", not %3 in \"%4\"")

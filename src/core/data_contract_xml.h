@@ -12,10 +12,12 @@
 // tag at column 0 without indenting what follows, then one tab per open element, every line ending
 // in CR LF, the last included.
 //
-// Reading is tolerant: members in any order, unknown elements, a byte-order mark, LF line ends and
+// Reading is tolerant: members in any order, unknown elements (read past unbuilt when the caller
+// names the elements it knows), a byte-order mark, LF line ends and
 // white space between elements are accepted; the caller checks the root and reads members by name.
 // Document type declarations are refused (our files never have one and they can expand entities).
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -85,6 +87,15 @@ struct XmlNode {
     bool nil = false;
     int line = 0;
     std::vector<XmlNode> children;
+    // Child elements that a reader given the names it knows read past without building them: how
+    // many, and the first one's name and line, so that a caller can still refuse them where it
+    // takes no unknown element.
+    int skippedChildren = 0;
+    QString firstSkippedName;
+    int firstSkippedLine = 0;
+
+    // Whether the element holds child elements, built or skipped.
+    bool HasElements() const { return !children.empty() || skippedChildren > 0; }
 
     // The first child of that local name, or null.
     const XmlNode* Child(QStringView childName) const;
@@ -97,10 +108,13 @@ struct XmlReadResult {
 };
 
 // Reads a whole document. `maxDepth` bounds the nesting (a hostile file cannot exhaust the stack).
-XmlReadResult ReadXmlDocument(const QByteArray& bytes, int maxDepth = 64);
+// With `knownNames`, an element below the root whose local name is not among them is read past
+// without being built (it is counted in its parent), so a file of unknown elements costs no memory.
+XmlReadResult ReadXmlDocument(const QByteArray& bytes, int maxDepth = 64, const QSet<QString>* knownNames = nullptr);
 // Reads a document and requires its root element's local name and namespace.
 XmlReadResult ReadDataContract(const QByteArray& bytes, QStringView rootName,
-                               const QString& defaultNamespace = VelmoraNamespace());
+                               const QString& defaultNamespace = VelmoraNamespace(),
+                               const QSet<QString>* knownNames = nullptr);
 
 // Member values. An absent or nil member gives `fallback`; a present value that is not a signed
 // 32-bit decimal integer (blanks around it allowed) gives no value, which callers treat as an error.

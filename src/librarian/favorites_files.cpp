@@ -92,6 +92,23 @@ FavoritesFileRead ReadFavFile(const QByteArray& bytes) {
     return result;
 }
 
+QString FavoriteIndexFault(const FavoritesList& list, int catalogueRows) {
+    for (const FavoritesFolder& folder : list.folders)
+        for (const catalogue::Tone& tone : folder.FavoritesTones) {
+            const std::pair<const char*, int> numbers[] = {{"GroupIndex", tone.GroupIndex},
+                                                           {"CategoryIndex", tone.CategoryIndex},
+                                                           {"ToneIndex", tone.ToneIndex},
+                                                           {"Index", tone.Index}};
+            for (const auto& [name, value] : numbers)
+                if (value < -1 || value >= catalogueRows)
+                    return QObject::tr("the tone \"%1\" in the folder \"%2\" has %3 %4, which names no catalogue row "
+                                       "or list entry")
+                        .arg(tone.Name, folder.Name, QString::fromLatin1(name))
+                        .arg(value);
+        }
+    return {};
+}
+
 bool IsFavFileName(const QString& path) { return path.endsWith(QStringLiteral(".fav"), Qt::CaseSensitive); }
 
 }  // namespace velmora::librarian

@@ -11,6 +11,10 @@
 
 namespace velmora::librarian {
 
+// A larger file is no favourites file (every preset tone in one folder is some 2 MB of XML); the
+// import reads no more than this and one byte.
+inline constexpr qint64 MAX_FAVORITES_FILE_BYTES = 16 * 1024 * 1024;
+
 // The XML of the whole model, laid out one element per line (tabs, CR LF), UTF-8 without a BOM.
 QByteArray FavoritesXml(const FavoritesList& list);
 
@@ -30,6 +34,11 @@ FavoritesFileRead ReadFavoritesXml(const QByteArray& bytes);
 
 // The lines of the file (LF or CR LF), joined with LF, read as a favourites settings string.
 FavoritesFileRead ReadFavFile(const QByteArray& bytes);
+
+// What is wrong with the numbers of an imported model, or the empty text. Each of a tone's four
+// numbers is -1 (none) or a row of the catalogue of `catalogueRows` rows: no list the browser shows
+// is longer than the catalogue, and a number beyond it would select nothing or another tone.
+QString FavoriteIndexFault(const FavoritesList& list, int catalogueRows);
 
 // Whether a picked file is read as a ".fav" file (the extension as written, lower case); every other
 // name is read as XML.

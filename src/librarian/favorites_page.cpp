@@ -2,11 +2,11 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/read_file.h"
 #include "core/save_file.h"
 #include "librarian/favorites_files.h"
 #include "librarian/favorites_list.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -619,13 +619,21 @@ void Favorites::Load() {
     Services().filePicker->PickOpen(this, choice, this, [this](const QString& path) {
         if (path.isEmpty()) return;
         const QString fileName = QFileInfo(path).fileName();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            TellFailure(tr("Import failed"), tr("%1 could not be opened: %2\nYour favourites are unchanged.")
-                                                 .arg(fileName, file.errorString()));
+        const core::FileRead file = core::ReadFileAtMost(path, MAX_FAVORITES_FILE_BYTES);
+        if (!file.error.isEmpty()) {
+            TellFailure(tr("Import failed"), (file.opened ? tr("%1 could not be read: %2\nYour favourites are unchanged.")
+                                                          : tr("%1 could not be opened: %2\nYour favourites are unchanged."))
+                                                 .arg(fileName, file.error));
             return;
         }
-        const QByteArray bytes = file.readAll();
+        if (file.tooLarge) {
+            TellFailure(tr("Import failed"), tr("%1 is too large to be a favourites file (more than %2 MiB).\nYour "
+                                                "favourites are unchanged.")
+                                                 .arg(fileName)
+                                                 .arg(MAX_FAVORITES_FILE_BYTES / (1024 * 1024)));
+            return;
+        }
+        const QByteArray& bytes = file.bytes;
         const FavoritesFileRead read = IsFavFileName(path) ? ReadFavFile(bytes) : ReadFavoritesXml(bytes);
         if (!read.list) {
             if (read.error.isEmpty()) {
@@ -635,6 +643,11 @@ void Favorites::Load() {
                                                     "unchanged.")
                                                      .arg(fileName, read.error));
             }
+            return;
+        }
+        if (const QString fault = FavoriteIndexFault(*read.list, commonState->toneList.Tones.size()); !fault.isEmpty()) {
+            TellFailure(tr("Import failed"),
+                        tr("%1 could not be read as favourites: %2\nYour favourites are unchanged.").arg(fileName, fault));
             return;
         }
         AdoptImported(*read.list, read.unread);

@@ -1,11 +1,11 @@
 #include "surround/motional_surround.h"
 
+#include "core/read_file.h"
 #include "core/save_file.h"
 
 #include "core/common_state.h"
 #include "core/midi.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -381,20 +381,20 @@ void MotionalSurround::btnLoad_Click() {
 }
 
 void MotionalSurround::ReadLayout(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Tell(tr("The layout file \"%1\" could not be opened.\n\n%2").arg(path, file.errorString()));
+    const core::FileRead file = core::ReadFileAtMost(path, MAX_FILE_BYTES);
+    if (!file.opened) {
+        Tell(tr("The layout file \"%1\" could not be opened.\n\n%2").arg(path, file.error));
         return;
     }
-    if (file.size() > MAX_FILE_BYTES) {
+    if (!file.error.isEmpty()) {
+        Tell(tr("The layout file \"%1\" could not be read.\n\n%2").arg(path, file.error));
+        return;
+    }
+    if (file.tooLarge) {
         Tell(tr("\"%1\" is too large to be a motional-surround layout; nothing was loaded.").arg(path));
         return;
     }
-    const QByteArray bytes = file.read(MAX_FILE_BYTES + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MAX_FILE_BYTES) {
-        Tell(tr("The layout file \"%1\" could not be read.\n\n%2").arg(path, file.errorString()));
-        return;
-    }
+    const QByteArray& bytes = file.bytes;
     if (bytes.isEmpty()) {
         tbStatus->setText(tr("%1 is empty; the arrangement is unchanged.").arg(path));
         return;

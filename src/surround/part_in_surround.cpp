@@ -52,7 +52,7 @@ bool ParseBoolean(QStringView text, bool& value) {
 }
 
 bool IsForbiddenInLabel(QChar c) {
-    return c == PartInSurround::FIELD_SEPARATOR || c == RECORD_SEPARATOR || c == u'\n' || c == u'\r';
+    return c == PartInSurround::FIELD_SEPARATOR || c == RECORD_SEPARATOR || c.category() == QChar::Other_Control;
 }
 
 QString WithoutForbiddenLabelCharacters(QString label) {
@@ -77,8 +77,11 @@ PartInSurround::PartInSurround(QStringView text) {
     // The position is kept at single precision: a number beyond its range has no float to become
     // (and would be written back as "inf", which reads as nothing).
     const auto fitsFloat = [](double v) { return std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()); };
+    const auto within = [](double v, int size) { return v >= -size && v <= 2.0 * size; };
     const bool read = ParseNumber(fields[0], margin.Left) && ParseNumber(fields[1], margin.Top) &&
                       ParseNumber(fields[2], margin.Right) && ParseNumber(fields[3], margin.Bottom) &&
+                      within(margin.Left, ROOM_WIDTH) && within(margin.Right, ROOM_WIDTH) &&
+                      within(margin.Top, ROOM_HEIGHT) && within(margin.Bottom, ROOM_HEIGHT) &&
                       ParseNumber(fields[4], x) && ParseNumber(fields[5], y) && fitsFloat(x) && fitsFloat(y) &&
                       ParseBoolean(fields[6], visible) && ParseBoolean(fields[7], selected);
     if (!read) {

@@ -14,6 +14,10 @@ namespace velmora::surround {
 inline constexpr int PART_COUNT = 17;
 inline constexpr int EXTERNAL_PART = 16;
 
+// The room picture's size, in layout units.
+inline constexpr int ROOM_WIDTH = 702;
+inline constexpr int ROOM_HEIGHT = 648;
+
 // A button's margin inside the room picture, in layout units.
 struct Thickness {
     double Left = 0;
@@ -43,6 +47,8 @@ public:
     PartInSurround() = default;
     // Reads the nine-field text form. A text of another field count gives the default record; a
     // nine-field text whose placement does not read keeps its label and takes the default placement.
+    // A margin reads only within one picture's width (height) beyond either edge: a drag moves a
+    // margin by the pointer's steps inside the picture, so no margin the page wrote lies farther.
     explicit PartInSurround(QStringView text);
 
     // The nine fields joined by "|". Numbers are written in the C locale ("." as decimal mark) with
@@ -71,7 +77,8 @@ private:
 inline constexpr QChar RECORD_SEPARATOR = u'\u00A4';
 
 // The characters that a label must not hold: the two separators (they would split the arrangement
-// apart) and line breaks (a layout file is read by its first line only).
+// apart), line breaks (a layout file is read by its first line only) and every other control
+// character, NUL included (nothing a button can show).
 bool IsForbiddenInLabel(QChar c);
 QString WithoutForbiddenLabelCharacters(QString label);
 

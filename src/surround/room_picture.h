@@ -2,6 +2,8 @@
 // The picture of the listening room, seen from above, over which the part buttons are dragged. It
 // is drawn here rather than loaded, and it is the one coordinate frame of the page: the part
 // buttons are its children, and every pointer position the page works with is in its coordinates.
+#include "surround/part_in_surround.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QWidget>
@@ -13,8 +15,8 @@ class RoomPicture : public QWidget {
 public:
     // The laid-out size of the room. Fixed, so that a stored arrangement means the same places and
     // the same controller values at every window size.
-    static constexpr int WIDTH = 702;
-    static constexpr int HEIGHT = 648;
+    static constexpr int WIDTH = ROOM_WIDTH;
+    static constexpr int HEIGHT = ROOM_HEIGHT;
 
     explicit RoomPicture(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {WIDTH, HEIGHT}; }

@@ -8,6 +8,7 @@
 #include "editor/files/tone_file_records.h"
 #include "sim/sim_backend.h"
 #include "sim/sn_acoustic_instruments.h"
+#include "support/odd_files.h"
 
 #include <gtest/gtest.h>
 
@@ -400,6 +401,16 @@ TEST_F(MalformedFiles, AreRefusedWholeWithAMessageAndNothingIsSent) {
         {"no tone type", Replace(good, "<ToneType>PCM_SYNTH_TONE</ToneType>\r\n", "")},
         {"missing member", Replace(good, "\t<Level>[0-9]+</Level>\r\n", "")},
         {"members out of order", Replace(good, "(\t+<Level>[0-9]+</Level>\r\n)((?s).*?)(\t+<MonoPoly>[0-9]+</MonoPoly>\r\n)", "\\2\\3\\1")},
+        {"member given twice with the same value", Replace(good, "(\t+<Level>[0-9]+</Level>\r\n)", "\\1\\1"), false,
+         "the member Level is given twice"},
+        {"member given twice, the second no number",
+         Replace(good, "(\t+<Level>[0-9]+</Level>\r\n)", "\\1\t<Level>abc</Level>\r\n"), false,
+         "the member Level is given twice"},
+        {"member given twice as 999", Replace(good, "(\t+<Level>[0-9]+</Level>\r\n)", "\\1\t<Level>999</Level>\r\n"),
+         false, "pCMSynthToneCommon: the member Level is given twice"},
+        {"tone given twice", Replace(good, "((?s)<ToneData>.*</ToneData>\r\n)", "\\1\\1"), false,
+         "the member ToneData is given twice"},
+        {"MFX given twice", Replace(good, "((?s)<MFX>.*</MFX>\r\n)", "\\1\\1"), false, "the member MFX is given twice"},
         {"nil block", Replace(good, "(?s)<pCMSynthTonePMT>.*</pCMSynthTonePMT>", "<pCMSynthTonePMT i:nil=\"true\"/>")},
         {"nil tone", Replace(good, "(?s)<ToneData>.*</ToneData>", "<ToneData i:nil=\"true\"/>")},
         {"nil MFX", Replace(good, "(?s)<MFX>.*</MFX>", "<MFX i:nil=\"true\"/>")},
@@ -461,6 +472,50 @@ TEST_F(MalformedFiles, WhiteSpaceAndUnknownElementsDoNotMatter) {
     const auto extra = Replace(good, "(\t<Level>)", "\t<Colour>red</Colour>\r\n\\1");
     const auto read = PCMData::Deserialize(extra);
     EXPECT_TRUE(read.record) << read.error.toStdString();
+}
+
+TEST_F(MalformedFiles, UnknownElementsAnywhereLeaveTheRecordAsItWas) {
+    const auto good = *MalformedFiles::good;
+    QByteArray unknown = Replace(good, "(<ToneData>\r\n)", "\\1<Colour><Shade>red</Shade><Level>9</Level></Colour>\r\n");
+    unknown = Replace(unknown, "(\t+<Level>[0-9]+</Level>\r\n)", "\t<Extra a=\"1\"><x/><y>z</y></Extra>\r\n\\1");
+    unknown = Replace(unknown, "(<MFX>\r\n)", "\\1<Comment>by hand</Comment>\r\n");
+    unknown.replace("</PCMData>", "<Trailer><Deep><Deeper>1</Deeper></Deep></Trailer></PCMData>");
+    const auto read = PCMData::Deserialize(unknown);
+    ASSERT_TRUE(read.record) << read.error.toStdString();
+    EXPECT_EQ(PCMData::Serialize(*read.record), good) << "the same tone as without them";
+    // Where a list or a value is expected, an unknown element is still no item and no value.
+    const auto inList = PCMData::Deserialize(Replace(good, "(<PMTPartialSwitch[^>]*>\r\n)", "\\1<Colour/>\r\n"));
+    EXPECT_FALSE(inList.record);
+    EXPECT_TRUE(inList.error.contains(QStringLiteral("Colour is not an item of this list"))) << inList.error.toStdString();
+    const auto inValue = PCMData::Deserialize(Replace(good, "<Pan>([0-9]+)</Pan>", "<Pan>\\1<Colour/></Pan>"));
+    EXPECT_FALSE(inValue.record);
+    EXPECT_TRUE(inValue.error.contains(QStringLiteral("Pan"))) << inValue.error.toStdString();
+}
+
+TEST_F(MalformedFiles, APipeOrAFileBeyondTheLimitIsReadNoFurtherThanTheLimit) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        const QString path = dir.filePath(QStringLiteral("good.pcm_xml"));
+        test::FedPipe pipe(path, *MalformedFiles::good);
+        ASSERT_TRUE(pipe.Made());
+        const auto read = LoadPCMFile(path);
+        EXPECT_TRUE(read.record) << "a pipe that ends is read like a file: " << read.error.toStdString();
+    }
+    {
+        // A pipe says it is empty; this one would go on far past the limit.
+        const QString path = dir.filePath(QStringLiteral("endless.pcm_xml"));
+        test::FedPipe pipe(path, QByteArray(1024 * 1024, ' '), 64);
+        ASSERT_TRUE(pipe.Made());
+        const auto read = LoadPCMFile(path);
+        EXPECT_FALSE(read.record);
+        EXPECT_TRUE(read.error.contains(QStringLiteral("too large for a tone file"))) << read.error.toStdString();
+    }
+    const QString sparse = dir.filePath(QStringLiteral("sparse.pcm_xml"));
+    ASSERT_TRUE(test::MakeSparseFile(sparse, kMaxToneFileBytes + 1));
+    const auto read = LoadPCMFile(sparse);
+    EXPECT_FALSE(read.record);
+    EXPECT_TRUE(read.error.contains(QStringLiteral("too large for a tone file"))) << read.error.toStdString();
 }
 
 TEST(ToneFileText, AFaultNamesItsPlace) {

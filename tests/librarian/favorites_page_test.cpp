@@ -5,6 +5,7 @@
 #include "librarian/favorites_files.h"
 #include "librarian/favorites_list.h"
 #include "sim/sim_backend.h"
+#include "support/odd_files.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
 
@@ -496,6 +497,81 @@ TEST_F(FavoritesPageTest, ImportReplacesModelAndSettingTogetherOrNeither) {
     picker.paths.push_back(write("again.xml", FavoritesXml(other)));
     QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
     EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "Live set", "Empty"}));
+}
+
+TEST_F(FavoritesPageTest, AnImportOfAPipeAFileBeyondTheLimitOrNumbersThatNameNoRowChangesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Open("Show", ThreeFolders());
+    const QString before = Stored();
+    const int rows = state->toneList.Tones.size();
+    const auto withTone = [](int groupIndex, int categoryIndex, int toneIndex, int index) {
+        FavoritesList list;
+        list.folders.emplace_back(QStringLiteral("Odd"));
+        list.folders[0].Add(FavoriteTone(groupIndex, categoryIndex, toneIndex, QStringLiteral("G"), QStringLiteral("C"),
+                                         QStringLiteral("Odd tone"), index));
+        return list;
+    };
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        return f.fileName();
+    };
+    struct Case {
+        const char* what;
+        std::function<QString()> make;  // the path picked
+        const char* says;
+    };
+    std::unique_ptr<test::FedPipe> pipe;
+    const std::vector<Case> cases = {
+        {"a pipe that goes on past the limit",
+         [&] {
+             const QString path = dir.filePath(QStringLiteral("endless.xml"));
+             pipe = std::make_unique<test::FedPipe>(path, QByteArray(1024 * 1024, ' '), 64);
+             return path;
+         },
+         "too large to be a favourites file"},
+        {"a file past the limit",
+         [&] {
+             const QString path = dir.filePath(QStringLiteral("sparse.fav"));
+             EXPECT_TRUE(test::MakeSparseFile(path, MAX_FAVORITES_FILE_BYTES + 1));
+             return path;
+         },
+         "too large to be a favourites file"},
+        {"a catalogue row past the catalogue",
+         [&] { return write(QStringLiteral("row.xml"), FavoritesXml(withTone(0, 0, 0, rows))); }, "has Index"},
+        {"a list position of 2^31 - 1",
+         [&] { return write(QStringLiteral("group.xml"), FavoritesXml(withTone(2147483647, 0, 0, -1))); },
+         "has GroupIndex 2147483647, which names no catalogue row"},
+        {"a negative list position",
+         [&] { return write(QStringLiteral("category.xml"), FavoritesXml(withTone(0, -2, 0, -1))); }, "has CategoryIndex -2"},
+        {"a list position past the catalogue in a .fav file",
+         [&] {
+             return write(QStringLiteral("tone.fav"), FavoritesSettingsString(withTone(0, 0, rows + 5, -1)).toUtf8());
+         },
+         "has ToneIndex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t told = dialogs.asked.size();
+        picker.paths.push_back(c.make());
+        QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+        pipe.reset();
+        EXPECT_EQ(Rows(Folders()), (QStringList{"Pianos", "Live set", "Empty"}));
+        EXPECT_EQ(Stored(), before);
+        ASSERT_EQ(dialogs.asked.size(), told + 1);
+        EXPECT_TRUE(dialogs.asked.back().text.contains(QString::fromUtf8(c.says))) << dialogs.asked.back().text.toStdString();
+        EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("Your favourites are unchanged")));
+    }
+    // A pipe that ends is read as a file, and numbers within the catalogue are taken.
+    const QString path = dir.filePath(QStringLiteral("fed.xml"));
+    pipe = std::make_unique<test::FedPipe>(path, FavoritesXml(withTone(1, 2, 3, rows - 1)));
+    picker.paths.push_back(path);
+    QTest::mouseClick(Button("btnLoad"), Qt::LeftButton);
+    pipe.reset();
+    EXPECT_EQ(Rows(Folders()), QStringList{"Odd"});
+    EXPECT_EQ(state->favoritesList->folders[0].FavoritesTones[0].Index, rows - 1);
+    EXPECT_TRUE(backend.Module().rejected.empty());
 }
 
 TEST_F(FavoritesPageTest, ThePlayButtonDrivesTheSharedPlayer) {

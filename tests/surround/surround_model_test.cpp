@@ -99,6 +99,10 @@ TEST(ArrangementString, MalformedRecordsFallBackAndKeepWhatTheyCan) {
         {u"335|310|335|310|3E51|324|True|False|lbl", true},      // a position beyond single precision
         {u"335|310|335|310|351|-1e39|True|False|lbl", true},     // likewise
         {u"1,000.5|310|335|310|351|324|True|False|lbl", true},   // group separator
+        {u"1e300|310|335|310|351|324|True|False|lbl", true},     // a margin no drag makes: off the screen
+        {u"335|-1e300|335|310|351|324|True|False|lbl", true},    // likewise
+        {u"335|310|1405|310|351|324|True|False|lbl", true},      // more than a picture's width past its edge
+        {u"335|310|335|-649|351|324|True|False|lbl", true},      // more than a picture's height past its edge
         {u"335|310|335|310|351|324|yes|False|lbl", true},        // not a boolean
         {u"335|310|335|310|351|324|True|1|lbl", true},           // not a boolean
     };
@@ -153,6 +157,18 @@ TEST(ArrangementString, PieceCountsAndBrokenLabelsLoseNoOtherPart) {
     EXPECT_EQ(read.parts[3].Instrument, QStringLiteral("p3"));
     EXPECT_EQ(read.parts[16].Instrument, QStringLiteral("p16"));
     EXPECT_EQ(read.parts[16].Margin.Left, 16);
+}
+
+TEST(Labels, ControlCharactersAndNulAreDroppedFromARecordsLabel) {
+    const QString text = QStringLiteral("335|310|335|310|351|324|True|False|") + QChar(0) + QStringLiteral("Bass") +
+                         QChar(0x07) + QChar(0x1B) + QStringLiteral("\tLow") + QChar(0x7F) + QChar(0x85);
+    const PartInSurround part{QStringView(text)};
+    EXPECT_FALSE(part.ReadFellBack());
+    EXPECT_EQ(part.Instrument, QStringLiteral("BassLow"));
+    // The edge of what a drag can make still reads.
+    const PartInSurround edge(u"-702|1296|1404|-648|351|324|True|False|");
+    EXPECT_FALSE(edge.ReadFellBack());
+    EXPECT_EQ(edge.Margin, (Thickness{-702, 1296, 1404, -648}));
 }
 
 TEST(Labels, SeparatorsAndLineBreaksAreKeptOut) {

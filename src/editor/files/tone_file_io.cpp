@@ -1,9 +1,9 @@
 #include "editor/files/tone_file_io.h"
 
+#include "core/read_file.h"
 #include "core/save_file.h"
 #include "editor/files/tone_file_blocks.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 
@@ -29,20 +29,20 @@ ToneFileSave Save(const QString& path, const Record& record) {
 template <class Record>
 ToneFileRead<Record> Load(const QString& path) {
     ToneFileRead<Record> result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QObject::tr("\"%1\" could not be opened: %2").arg(path, file.errorString());
+    const core::FileRead read = core::ReadFileAtMost(path, kMaxToneFileBytes);
+    if (!read.opened) {
+        result.error = QObject::tr("\"%1\" could not be opened: %2").arg(path, read.error);
         return result;
     }
-    if (file.size() > kMaxToneFileBytes) {
+    if (!read.error.isEmpty()) {
+        result.error = QObject::tr("\"%1\" could not be read: %2").arg(path, read.error);
+        return result;
+    }
+    if (read.tooLarge) {
         result.error = QObject::tr("\"%1\" is too large for a tone file").arg(path);
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QObject::tr("\"%1\" could not be read: %2").arg(path, file.errorString());
-        return result;
-    }
+    const QByteArray& bytes = read.bytes;
     return Record::Deserialize(bytes);
 }
 

@@ -40,9 +40,20 @@ struct Member {
     std::function<void(DataContractWriter&, const QString&, const R&)> write;
     std::function<void(Reader&, const XmlNode&, R&)> read;
     bool required = true;
+    // Adds the names of the elements inside the member (its items, their members), if any.
+    std::function<void(QSet<QString>&)> inner;
 };
+
 template <class R>
 using Members = std::vector<Member<R>>;
+
+template <class R>
+void AddNames(const Members<R>& members, QSet<QString>& names) {
+    for (const Member<R>& m : members) {
+        names.insert(QString::fromStdString(m.name));
+        if (m.inner) m.inner(names);
+    }
+}
 
 // Members are written and matched in the ordinal order of their names.
 template <class R>
@@ -59,7 +70,8 @@ void WriteObject(DataContractWriter& w, const QString& name, const R& object, co
 }
 
 // Children are matched to members strictly forward in member order; an element that matches none
-// of the members still ahead is skipped with its content. Every required member must be found.
+// of the members still ahead is skipped with its content, one given twice is a fault. Every
+// required member must be found.
 template <class R>
 void ReadObject(Reader& reader, const XmlNode& node, R& object, const Members<R>& members) {
     if (node.nil) return reader.Fault(node, QObject::tr("is empty, a value is required"));
@@ -68,6 +80,15 @@ void ReadObject(Reader& reader, const XmlNode& node, R& object, const Members<R>
     std::size_t next = 0;
     for (const XmlNode& child : node.children) {
         if (child.namespaceUri != ns) continue;
+        // A member given again would be skipped as unknown, and which of the two values the user
+        // meant nobody can tell.
+        bool again = false;
+        for (std::size_t j = 0; j < next && !again; ++j)
+            again = found[j] && Q(members[j].name) == child.name;
+        if (again) {
+            reader.Fault(child, QObject::tr("the member %1 is given twice").arg(child.name));
+            continue;
+        }
         for (std::size_t j = next; j < members.size(); ++j) {
             if (Q(members[j].name) != child.name) continue;
             reader.path << child.name;
@@ -86,7 +107,7 @@ void ReadObject(Reader& reader, const XmlNode& node, R& object, const Members<R>
 // ---- values ----
 
 std::optional<long long> Number(Reader& reader, const XmlNode& node, long long max) {
-    if (node.nil || !node.children.empty()) {
+    if (node.nil || node.HasElements()) {
         reader.Fault(node, QObject::tr("holds no number"));
         return std::nullopt;
     }
@@ -106,7 +127,7 @@ std::optional<long long> Number(Reader& reader, const XmlNode& node, long long m
 
 std::optional<bool> Boolean(Reader& reader, const XmlNode& node) {
     const QString text = node.text.trimmed();
-    if (!node.nil && node.children.empty()) {
+    if (!node.nil && !node.HasElements()) {
         if (text == QStringLiteral("true") || text == QStringLiteral("1")) return true;
         if (text == QStringLiteral("false") || text == QStringLiteral("0")) return false;
     }
@@ -115,7 +136,7 @@ std::optional<bool> Boolean(Reader& reader, const XmlNode& node) {
 }
 
 std::optional<std::string> Text(Reader& reader, const XmlNode& node) {
-    if (node.nil || !node.children.empty()) {
+    if (node.nil || node.HasElements()) {
         reader.Fault(node, QObject::tr("holds no text"));
         return std::nullopt;
     }
@@ -124,7 +145,7 @@ std::optional<std::string> Text(Reader& reader, const XmlNode& node) {
 
 template <std::size_t N>
 std::optional<std::array<std::uint8_t, N>> Bytes(Reader& reader, const XmlNode& node) {
-    if (node.nil || !node.children.empty()) {
+    if (node.nil || node.HasElements()) {
         reader.Fault(node, QObject::tr("holds no bytes"));
         return std::nullopt;
     }
@@ -155,6 +176,12 @@ std::optional<std::vector<const XmlNode*>> Items(Reader& reader, const XmlNode& 
                                                  const QString& ns, int count) {
     if (node.nil) {
         reader.Fault(node, QObject::tr("is empty, a list is required"));
+        return std::nullopt;
+    }
+    if (node.skippedChildren > 0) {
+        XmlNode skipped;
+        skipped.line = node.firstSkippedLine;
+        reader.Fault(skipped, QObject::tr("%1 is not an item of this list").arg(node.firstSkippedName));
         return std::nullopt;
     }
     std::vector<const XmlNode*> items;
@@ -210,6 +237,7 @@ Member<R> Value(std::string name, T R::*member) {
             for (std::size_t i = 0; i < items->size(); ++i)
                 if (const auto v = Boolean(reader, *(*items)[i])) (r.*member)[i] = *v;
         };
+        m.inner = [](QSet<QString>& names) { names.insert(QStringLiteral("boolean")); };
     } else {
         // A list of byte sequences: one base64Binary item per row.
         using Row = typename T::value_type;
@@ -224,6 +252,7 @@ Member<R> Value(std::string name, T R::*member) {
             for (std::size_t i = 0; i < items->size(); ++i)
                 if (const auto v = Bytes<std::tuple_size_v<Row>>(reader, *(*items)[i])) (r.*member)[i] = *v;
         };
+        m.inner = [](QSet<QString>& names) { names.insert(QStringLiteral("base64Binary")); };
     }
     return m;
 }
@@ -253,6 +282,7 @@ Member<R> Object(std::string name, std::function<const S*(const R&)> get, std::f
         if (node.nil) return reader.Fault(node, QObject::tr("is empty, a value is required"));
         ReadObject(reader, node, make(r), members());
     };
+    m.inner = [members](QSet<QString>& names) { AddNames(members(), names); };
     return m;
 }
 
@@ -292,6 +322,10 @@ Member<R> ObjectList(std::string name, QString itemName, std::function<std::vect
         }
         set(r, std::move(list));
     };
+    m.inner = [members, itemName](QSet<QString>& names) {
+        names.insert(itemName);
+        AddNames(members(), names);
+    };
     return m;
 }
 
@@ -330,6 +364,7 @@ Member<R> TextList(std::string name, std::optional<std::vector<std::string>> R::
         }
         r.*member = std::move(list);
     };
+    m.inner = [](QSet<QString>& names) { names.insert(QStringLiteral("string")); };
     return m;
 }
 
@@ -394,6 +429,10 @@ Member<NumberedParameters> ParameterList() {
             ReadObject(reader, *(*items)[i], list.Parameters[i].emplace(), NumberedParameterMembers());
             reader.path.removeLast();
         }
+    };
+    m.inner = [](QSet<QString>& names) {
+        names.insert(QStringLiteral("NumberedParameter"));
+        AddNames(NumberedParameterMembers(), names);
     };
     return m;
 }
@@ -549,6 +588,7 @@ Member<Record> ToneDataMember(const Members<Record>& (*members)()) {
         r.ToneData.emplace();
         ReadObject(reader, node, r, members());
     };
+    m.inner = [members](QSet<QString>& names) { AddNames(members(), names); };
     return m;
 }
 
@@ -614,8 +654,14 @@ QByteArray SerializeRecord(const Record& record, const Members<Record>& (*toneMe
 template <class Record>
 ToneFileRead<Record> DeserializeRecord(const QByteArray& bytes, const Members<Record>& (*toneMembers)()) {
     static const Members<Record> members = RecordMembers<Record>(toneMembers);
+    // Only what a record reads is built; the rest of the file is read past.
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        AddNames(members, all);
+        return all;
+    }();
     ToneFileRead<Record> result;
-    const auto document = core::ReadDataContract(bytes, QString::fromLatin1(Record::kRoot));
+    const auto document = core::ReadDataContract(bytes, QString::fromLatin1(Record::kRoot), core::VelmoraNamespace(), &names);
     if (!document.root) {
         result.error = QObject::tr("This is not a %1 file: %2").arg(QString::fromLatin1(Record::kExtension), document.error);
         return result;
