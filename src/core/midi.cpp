@@ -63,6 +63,8 @@ MIDI::MIDI(platform::MidiBackend& backend, QComboBox* OutputDeviceSelector, QCom
     // RtMidi has no hot-plug events: the module coming back is seen as a change of the port lists.
     connect(midiOutputDeviceWatcher.get(), &MidiDeviceWatcher::Refilled, this, &MIDI::ReopenLostPorts);
     connect(midiInputDeviceWatcher.get(), &MidiDeviceWatcher::Refilled, this, &MIDI::ReopenLostPorts);
+    reopenTimer.setInterval(portPollMs);
+    connect(&reopenTimer, &QTimer::timeout, this, &MIDI::ReopenLostPorts);
     QTimer::singleShot(0, this, &MIDI::Init);
 }
 
@@ -123,6 +125,7 @@ void MIDI::Lose(const QString& reason) {
     lostReason = reason.isEmpty() ? QStringLiteral("the port stopped working.") : reason;
     lostPorts = {midiOutPort ? midiOutPort->Name() : preferred.output, midiInPort ? midiInPort->Name() : preferred.input};
     lastError = LostText().toStdString();
+    reopenTimer.start();
     emit PortLost(lostReason);
 }
 
@@ -151,6 +154,7 @@ void MIDI::ReopenLostPorts() {
         return;
     }
     lostReason.clear();
+    reopenTimer.stop();
     midiOutputDeviceWatcher->ShowPort(midiOutPort->Name());
     midiInputDeviceWatcher->ShowPort(midiInPort->Name());
     WatchOpenPorts();
@@ -185,6 +189,7 @@ bool MIDI::OpenInputPort(const platform::PortInfo& port) {
 
 void MIDI::Close() {
     lostReason.clear();
+    reopenTimer.stop();
     if (midiOutputDeviceWatcher) midiOutputDeviceWatcher->StopWatcher();
     if (midiInputDeviceWatcher) midiInputDeviceWatcher->StopWatcher();
     if (midiOutPort) midiOutPort->Close();

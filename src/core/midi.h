@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <span>
@@ -114,6 +115,9 @@ private:
     PreferredPorts preferred;
     std::string lastError;
     QString lostReason;
+    // While lost, the ports are tried again at the watchers' pace: a cable pulled and put back
+    // between two polls leaves the lists as they were, but the old port objects never work again.
+    QTimer reopenTimer;
     // The names of the ports that were lost, opened again first when they are listed again.
     PreferredPorts lostPorts;
     std::uint64_t messagesSent = 0;

@@ -354,6 +354,9 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
     }
     connect(requests.get(), &ModuleRequests::ChainEnded, this, [this] { UpdateBusyState(); });
+    // The page that sent the state here (the editor, through the communication-error page) left it
+    // answering its own replies; the tick that makes the new link runs only for this page's.
+    commonState->reactToMidiIn = core::ReactToMidiIn::MAIN;
     initMidi = true;
     PortWait(PORT_WAIT_STEPS);
 }
