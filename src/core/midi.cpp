@@ -55,11 +55,16 @@ MIDI::MIDI(platform::MidiBackend& backend, QComboBox* OutputDeviceSelector, QCom
     SetMidiOutPortChannel(outChannel);
     SetMidiInPortChannel(inChannel);
     connect(midiOutputDeviceWatcher.get(), &MidiDeviceWatcher::PortRemoved, this, [this](const platform::PortInfo& p) {
-        if (midiOutPort && midiOutPort->Name() == p.name) emit PortLost(QStringLiteral("The MIDI output port \"%1\" was removed.").arg(QString::fromStdString(p.name)));
+        if (midiOutPort && midiOutPort->Name() == p.name) Lose(QStringLiteral("The MIDI output port \"%1\" was removed.").arg(QString::fromStdString(p.name)));
     });
     connect(midiInputDeviceWatcher.get(), &MidiDeviceWatcher::PortRemoved, this, [this](const platform::PortInfo& p) {
-        if (midiInPort && midiInPort->Name() == p.name) emit PortLost(QStringLiteral("The MIDI input port \"%1\" was removed.").arg(QString::fromStdString(p.name)));
+        if (midiInPort && midiInPort->Name() == p.name) Lose(QStringLiteral("The MIDI input port \"%1\" was removed.").arg(QString::fromStdString(p.name)));
     });
+    // RtMidi has no hot-plug events: the module coming back is seen as a change of the port lists.
+    connect(midiOutputDeviceWatcher.get(), &MidiDeviceWatcher::Refilled, this, &MIDI::ReopenLostPorts);
+    connect(midiInputDeviceWatcher.get(), &MidiDeviceWatcher::Refilled, this, &MIDI::ReopenLostPorts);
+    reopenTimer.setInterval(portPollMs);
+    connect(&reopenTimer, &QTimer::timeout, this, &MIDI::ReopenLostPorts);
     QTimer::singleShot(0, this, &MIDI::Init);
 }
 
@@ -106,8 +111,54 @@ std::unique_ptr<platform::MidiIn> MIDI::OpenFirstInput() {
 
 void MIDI::WatchOpenPorts() {
     if (midiInPort) {
-        connect(midiInPort.get(), &platform::MidiIn::PortError, this, &MIDI::PortLost, Qt::UniqueConnection);
+        connect(midiInPort.get(), &platform::MidiIn::PortError, this, &MIDI::Lose, Qt::UniqueConnection);
     }
+}
+
+QString MIDI::LostText() const {
+    return QStringLiteral("The MIDI port of the INTEGRA-7 was lost: %1 Nothing is sent until it is back.").arg(lostReason);
+}
+
+void MIDI::Lose(const QString& reason) {
+    // The input's error and the watchers' removals report one loss several times.
+    if (Lost()) return;
+    lostReason = reason.isEmpty() ? QStringLiteral("the port stopped working.") : reason;
+    lostPorts = {midiOutPort ? midiOutPort->Name() : preferred.output, midiInPort ? midiInPort->Name() : preferred.input};
+    lastError = LostText().toStdString();
+    reopenTimer.start();
+    emit PortLost(lostReason);
+}
+
+void MIDI::ReopenLostPorts() {
+    if (!Lost()) return;
+    const auto outputs = backend.ListPorts(platform::PortDirection::OUTPUT);
+    const auto inputs = backend.ListPorts(platform::PortDirection::INPUT);
+    if (IndexOfPortToOpen(Names(outputs), lostPorts.output, deviceName) < 0 ||
+        IndexOfPortToOpen(Names(inputs), lostPorts.input, deviceName) < 0)
+        return;
+    // The lost port objects never work again (a USB device's ports are new ones when it returns).
+    if (midiOutPort) midiOutPort->Close();
+    if (midiInPort) midiInPort->Close();
+    midiOutPort.reset();
+    midiInPort.reset();
+    midiOutPort = OpenFirst<platform::MidiOut>(outputs, lostPorts.output, deviceName, [this](const platform::PortInfo& p) {
+        return backend.OpenOutput(p);
+    });
+    midiInPort = OpenFirst<platform::MidiIn>(inputs, lostPorts.input, deviceName, [this](const platform::PortInfo& p) {
+        return backend.OpenInput(p);
+    });
+    if (!midiOutPort || !midiInPort) {
+        // Listed but not open yet (another client holds it, or the driver is not ready): the next
+        // change of the lists tries again; sends stay refused.
+        lastError = LostText().toStdString();
+        return;
+    }
+    lostReason.clear();
+    reopenTimer.stop();
+    midiOutputDeviceWatcher->ShowPort(midiOutPort->Name());
+    midiInputDeviceWatcher->ShowPort(midiInPort->Name());
+    WatchOpenPorts();
+    emit PortsOpened();
 }
 
 bool MIDI::OpenOutputPort(const platform::PortInfo& port) {
@@ -137,6 +188,8 @@ bool MIDI::OpenInputPort(const platform::PortInfo& port) {
 }
 
 void MIDI::Close() {
+    lostReason.clear();
+    reopenTimer.stop();
     if (midiOutputDeviceWatcher) midiOutputDeviceWatcher->StopWatcher();
     if (midiInputDeviceWatcher) midiInputDeviceWatcher->StopWatcher();
     if (midiOutPort) midiOutPort->Close();
@@ -146,6 +199,10 @@ void MIDI::Close() {
 }
 
 bool MIDI::SendChannelMessage(std::span<const std::uint8_t> message) {
+    if (Lost()) {
+        lastError = LostText().toStdString();
+        return false;
+    }
     if (!midiOutPort) {
         lastError = "No MIDI output port is open.";
         return false;
@@ -186,6 +243,10 @@ bool MIDI::SendControlChange(int channel, int controller, int value) {
 bool MIDI::ProgramChange(int currentChannel, int msb, int lsb, int pc) {
     if (!InRange(currentChannel, 0, 15) || !InRange(msb, 0, 127) || !InRange(lsb, 0, 127) || !InRange(pc, 1, 128)) {
         lastError = "Program change out of range.";
+        return false;
+    }
+    if (Lost()) {
+        lastError = LostText().toStdString();
         return false;
     }
     if (!midiOutPort) {

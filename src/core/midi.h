@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <span>
@@ -49,7 +50,13 @@ public:
     bool SetMidiOutPortChannel(int channel);
     bool SetMidiInPortChannel(int channel);
 
-    bool BothPortsOpen() const { return midiOutPort && midiInPort; }
+    // False while the module's ports are lost, although the port objects are kept until Close.
+    bool BothPortsOpen() const { return midiOutPort && midiInPort && !Lost(); }
+    // The module's ports went away (unplugged, the driver failed): every send is refused until the
+    // watchers list them again and they reopen.
+    bool Lost() const { return !lostReason.isEmpty(); }
+    // What a refused send says while the ports are lost.
+    QString LostText() const;
     // Opens the ports now (the constructor queues this). Ports already open are kept.
     void Init();
     // Closes both ports and stops the watchers: suspension, "Try again" and teardown.
@@ -88,14 +95,18 @@ public:
     std::uint64_t BytesSent() const { return bytesSent; }
 
 signals:
-    // Both ports are open (emitted once per opening).
+    // Both ports are open (emitted once per opening, and again when lost ports are reopened: the
+    // input port is then a new object, so handlers attach again).
     void PortsOpened();
-    // An open port was unplugged or failed; the port objects stay until Close.
+    // An open port was unplugged or failed (once per loss); the port objects stay until Close or
+    // until the module is back.
     void PortLost(const QString& text);
 
 private:
     bool SendChannelMessage(std::span<const std::uint8_t> message);
     void WatchOpenPorts();
+    void Lose(const QString& reason);
+    void ReopenLostPorts();
     std::unique_ptr<platform::MidiOut> OpenFirstOutput();
     std::unique_ptr<platform::MidiIn> OpenFirstInput();
 
@@ -103,6 +114,12 @@ private:
     std::string deviceName;
     PreferredPorts preferred;
     std::string lastError;
+    QString lostReason;
+    // While lost, the ports are tried again at the watchers' pace: a cable pulled and put back
+    // between two polls leaves the lists as they were, but the old port objects never work again.
+    QTimer reopenTimer;
+    // The names of the ports that were lost, opened again first when they are listed again.
+    PreferredPorts lostPorts;
     std::uint64_t messagesSent = 0;
     std::uint64_t bytesSent = 0;
 };

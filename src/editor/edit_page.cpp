@@ -164,6 +164,8 @@ void Edit::OnNavigatedTo(const core::NavParam& param) {
     // One connection per visit; the page's end (OnLeaving, or its deletion) ends it.
     midiInConnection = connect(commonState->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, this,
                                &Edit::Edit_MidiInPort_MessageReceived);
+    connect(commonState->midi.get(), &core::MIDI::PortLost, this, &Edit::ModuleLost);
+    connect(commonState->midi.get(), &core::MIDI::PortsOpened, this, &Edit::ModuleBack);
     commonState->player.BindButton(btnEditTone_Play);
     commonState->reactToMidiIn = core::ReactToMidiIn::EDIT;
     Edit_Init();
@@ -210,9 +212,32 @@ void Edit::SendRequest(const Bytes& message) {
     }
 }
 
+void Edit::ModuleLost() {
+    if (leaving || !commonState || !commonState->midi) return;
+    // A read waits for answers that cannot come: as when the first read times out.
+    if (!state.Ready()) {
+        timer.stop();
+        Waiting(false);
+        NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
+        return;
+    }
+    ShowStatus(commonState->midi->LostText());
+    saveDelete->LinkLost(commonState->midi->LostText());
+}
+
+void Edit::ModuleBack() {
+    if (leaving || !commonState || !commonState->midi || !commonState->midi->midiInPort) return;
+    // The ports are new objects: the page listens to the new input.
+    disconnect(midiInConnection);
+    midiInConnection = connect(commonState->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, this,
+                               &Edit::Edit_MidiInPort_MessageReceived);
+    ShowStatus(tr("The INTEGRA-7 is connected again."));
+}
+
 void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
     if (!commonState || commonState->reactToMidiIn != core::ReactToMidiIn::EDIT) return;
     if (files->TakeReply(message)) return;
+    if (saveDelete->TakeReply(message)) return;
     const ReplyResult result = OnMessage(state, message);
     if (result.outcome == ReplyOutcome::NEXT_REQUEST) SendRequest(result.next);
 }

@@ -88,6 +88,9 @@ private:
     void Timer_Tick();
     void Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message);
     void ShowModuleDidNotAnswer();
+    // The module's ports went away or came back.
+    void ModuleLost();
+    void ModuleBack();
     // After a full read: the top bar, the page and its help.
     void EditTone_UpdateControls();
 

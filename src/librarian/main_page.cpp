@@ -329,6 +329,7 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         commonState->midi->midiOutputDeviceWatcher->UpdateComboBox();
         commonState->midi->midiInputDeviceWatcher->UpdateComboBox();
         AttachReplyHandler();
+        WatchLink();
         SetStatus(tr("Connected to the INTEGRA-7."));
         if (commonState->currentTone) {
             ++programSelecting;
@@ -353,6 +354,9 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
     }
     connect(requests.get(), &ModuleRequests::ChainEnded, this, [this] { UpdateBusyState(); });
+    // The page that sent the state here (the editor, through the communication-error page) left it
+    // answering its own replies; the tick that makes the new link runs only for this page's.
+    commonState->reactToMidiIn = core::ReactToMidiIn::MAIN;
     initMidi = true;
     PortWait(PORT_WAIT_STEPS);
 }
@@ -530,6 +534,30 @@ void MainPage::MakeLink() {
     commonState->midi = std::make_unique<core::MIDI>(*Services().midiBackend, midiOutPortComboBox, midiInPortComboBox,
                                                      channel, channel, Services().portPollMs,
                                                      std::string(core::MODULE_PORT_NAME), std::move(preferred));
+    WatchLink();
+}
+
+void MainPage::WatchLink() {
+    core::MIDI* midi = commonState->midi.get();
+    connect(midi, &core::MIDI::PortLost, this, &MainPage::ModuleLost, Qt::UniqueConnection);
+    connect(midi, &core::MIDI::PortsOpened, this, &MainPage::ModuleBack, Qt::UniqueConnection);
+}
+
+void MainPage::ModuleLost() {
+    if (leaving || !commonState || !commonState->midi) return;
+    lossShown = true;
+    SendNotes(keyboardModel.Release());
+    SetStatus(commonState->midi->LostText());
+    // A request chain waits for answers that cannot come; as at start-up, the communication-error
+    // page says so, and its way back renews the link.
+    if (requests && requests->ChainRunning()) NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
+}
+
+void MainPage::ModuleBack() {
+    if (leaving || !lossShown) return;
+    lossShown = false;
+    AttachReplyHandler();
+    SetStatus(tr("The INTEGRA-7 is connected again."));
 }
 
 void MainPage::InitMidi() {

@@ -118,6 +118,11 @@ private:
     void InitMidiCheck();
     void MakeLink();
     void AttachReplyHandler();
+    // The link's loss and return: said on the page; a page waiting for a reply goes to the
+    // communication-error page, and a link that is back gets the page's reply handler again.
+    void WatchLink();
+    void ModuleLost();
+    void ModuleBack();
     void Waiting(bool wait);
     void FollowStep();
     // The user chose the port at `index` of a selector: the link opens it and the settings keep it.
@@ -181,6 +186,7 @@ private:
     bool lastBusy = false;
     // The user chose to see the studio sets without their names.
     bool studioSetNumbersOnly = false;
+    bool lossShown = false;
 };
 
 }  // namespace velmora::librarian

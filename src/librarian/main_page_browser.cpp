@@ -410,7 +410,7 @@ void MainPage::btnPlayStop_Click() {
 }
 
 void MainPage::EditButton_Click() {
-    if (!commonState->midi || !commonState->midi->midiInPort)
+    if (!commonState->midi || !commonState->midi->midiInPort || commonState->midi->Lost())
         NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
     else
         NavigateTo(core::PageKind::EDIT, commonState);

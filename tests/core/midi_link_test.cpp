@@ -303,6 +303,35 @@ TEST_F(MidiLink, UnpluggingAnOpenPortIsReportedNotCrashedOn) {
     sim.SetPluggedIn(true);
 }
 
+// A loss is reported once, whichever way it is seen; every send is refused with its reason until the
+// module is listed again, and then the link opens new ports and says so.
+TEST_F(MidiLink, ALostModuleRefusesSendsUntilItIsBackAndThenReopens) {
+    auto link = OpenLink();
+    int losses = 0;
+    int opened = 0;
+    QObject::connect(link.get(), &MIDI::PortLost, link.get(), [&] { ++losses; });
+    QObject::connect(link.get(), &MIDI::PortsOpened, link.get(), [&] { ++opened; });
+    sim.SetPluggedIn(false);
+    RunFor(200);  // the watchers see the ports removed as well
+    EXPECT_EQ(losses, 1);
+    EXPECT_TRUE(link->Lost());
+    EXPECT_FALSE(link->BothPortsOpen());
+    const std::uint8_t address[4] = {0x01, 0x00, 0x00, 0x00};
+    const std::uint8_t size[4] = {0x00, 0x00, 0x00, 0x10};
+    for (const bool sent : {link->NoteOn(0, 60, 100), link->ProgramChange(0, 87, 64, 1),
+                            link->SendSystemExclusive(MIDI::SystemExclusiveRQ1Message(address, size))}) {
+        EXPECT_FALSE(sent);
+        EXPECT_EQ(link->LastError(),
+                  "The MIDI port of the INTEGRA-7 was lost: The INTEGRA-7 was unplugged. Nothing is sent until it is back.");
+    }
+    sim.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return link->BothPortsOpen(); }, 3000));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(link->midiInPort->IsOpen()) << "a new input port: the old one never works again";
+    EXPECT_TRUE(link->NoteOn(0, 60, 100));
+    EXPECT_EQ(Received().back(), (MidiMessage{0x90, 60, 100}));
+}
+
 TEST_F(MidiLink, CloseStopsTheWatchersAndDropsThePorts) {
     auto link = OpenLink();
     link->Close();

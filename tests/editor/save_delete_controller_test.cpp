@@ -1,7 +1,8 @@
 // The Save/Delete controller without the edit page: it is given the edit state, the shared state's
-// tone lists, a send function over a link to the simulated module, the dialogs and a grid that shows
-// its page, and nothing else. A store or delete reaches the module and the lists; a question, a
-// refusal, a failed send or a page left in between changes nothing.
+// tone lists, a send function over a link to the simulated module, the module's replies, the dialogs
+// and a grid that shows its page, and nothing else. A store or delete reaches the module and the
+// lists; a question, a refusal, a failed send, a store the module does not confirm or a page left in
+// between changes nothing.
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "editor/kit/controls_grid.h"
@@ -52,7 +53,10 @@ protected:
             shownAgain.push_back(firstPage);
             ShowPage();
         };
+        s.confirmMs = CONFIRM_MS;
         controller = std::make_unique<SaveDeleteController>(std::move(s));
+        QObject::connect(common->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, controller.get(),
+                         [this](const platform::MidiMessage& m) { controller->TakeReply(m); });
         grid.resize(900, 200);
         grid.show();
     }
@@ -101,6 +105,7 @@ protected:
         return backend.Module().UserToneName(t, slot).substr(0, 12);
     }
 
+    static constexpr int CONFIRM_MS = 300;
     sim::SimBackend backend;
     platform::ScriptedDialogs dialogs;
     std::shared_ptr<core::CommonState> common = std::make_shared<core::CommonState>();
@@ -119,7 +124,11 @@ TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
         P type;
         int slot;
         const char* category;  // the catalogue row's
-    } cases[] = {{P::PCM_DRUM_KIT, 4, "Drum"}, {P::PCM_SYNTH_TONE, 7, "Ac.Piano"}};
+        core::Bytes confirm;
+    } cases[] = {{P::PCM_DRUM_KIT, 4, "Drum",
+                  {0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x11, 0x19, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x4B, 0xF7}},
+                 {P::PCM_SYNTH_TONE, 7, "Ac.Piano",
+                  {0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x11, 0x19, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x5B, 0xF7}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         Edit(c.type, "Old name");
@@ -134,8 +143,13 @@ TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
         save->click();  // a free slot: no question
         EXPECT_TRUE(dialogs.asked.empty());
         const std::string stored = StoredName("New name");
-        EXPECT_EQ(sent, StoreMessages(c.type, c.slot, stored));
+        // The store, then the one request whose answer confirms it: part 1's tone name, 12 bytes.
+        std::vector<core::Bytes> expected = StoreMessages(c.type, c.slot, stored);
+        expected.push_back(c.confirm);
+        EXPECT_EQ(sent, expected);
+        EXPECT_EQ(backend.Module().received.back(), c.confirm);
         ASSERT_TRUE(RunUntil([&] { return ModuleName(c.type, c.slot) == stored; }));
+        ASSERT_TRUE(RunUntil([&] { return !shownAgain.empty(); }));
         EXPECT_EQ(common->toneNames[static_cast<std::size_t>(c.type)][static_cast<std::size_t>(c.slot)], "New name");
         const int row = FindUserRow(common->toneList, c.type, c.slot);
         ASSERT_GE(row, 0);
@@ -195,6 +209,50 @@ TEST_F(SaveDeleteControllerTest, AFailedSendADeclinedQuestionOrAPageLeftStoresNo
     ASSERT_TRUE(dialogs.AnswerPending(0));
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(shownAgain.empty());
+}
+
+// A store whose confirming answer never comes may not have arrived: the lists, the edited tone's
+// name and the current tone stay as they were, and the user is told.
+TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndIsSaid) {
+    struct Case {
+        const char* what;
+        bool unplug;  // before the store; otherwise the confirming reply is dropped
+        const char* said;
+    } cases[] = {{"reply dropped", false, "The INTEGRA-7 did not answer after the store"},
+                 {"module unplugged", true, "The tone was not stored: The MIDI port of the INTEGRA-7 was lost"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edit(P::PCM_SYNTH_TONE, "Old name");
+        common->currentTone->Index = 3;
+        const auto tones = common->toneList.Tones.size();
+        const auto names = common->toneNames;
+        const std::size_t received = backend.Module().received.size();
+        statuses.clear();
+        waits.clear();
+        shownAgain.clear();
+        if (c.unplug) backend.SetPluggedIn(false);
+        else backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+        TypeName(QStringLiteral("New name"));
+        Pick(5);
+        Get<QPushButton>(SAVE_BUTTON)->click();
+        ASSERT_TRUE(RunUntil([&] { return !statuses.empty(); }, CONFIRM_MS * 10));
+        test::RunFor(CONFIRM_MS);
+        EXPECT_TRUE(statuses.back().startsWith(QLatin1String(c.said))) << statuses.back().toStdString();
+        if (!c.unplug) {
+            EXPECT_EQ(backend.Module().received.size(), received + 3) << "the store and its confirming request left";
+        }
+        EXPECT_EQ(common->toneList.Tones.size(), tones);
+        EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 5), -1);
+        EXPECT_EQ(common->toneNames, names);
+        EXPECT_EQ(*DescriptionOf(P::PCM_SYNTH_TONE).name(state.tone), StoredName("Old name"));
+        ASSERT_TRUE(common->currentTone.has_value());
+        EXPECT_EQ(common->currentTone->Name, QStringLiteral("Old name"));
+        EXPECT_EQ(common->currentTone->Index, 3);
+        EXPECT_TRUE(shownAgain.empty());
+        EXPECT_EQ(waits, (std::vector<bool>{true, false}));
+        backend.Link().options.dropReplies.clear();
+        backend.SetPluggedIn(true);
+    }
 }
 
 TEST_F(SaveDeleteControllerTest, AnotherPartOrNoLinkIsRefusedWithTheReason) {

@@ -291,7 +291,11 @@ TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesThe
         save->click();  // a free slot: no question
         EXPECT_EQ(dialogs.asked.size(), asked);
         const auto sent = SentSince(before);
-        ASSERT_EQ(sent.size(), 2u);  // the name and the store request, no key names
+        // The name, the store request and the request whose answer confirms it; no key names.
+        ASSERT_EQ(sent.size(), 3u);
+        EXPECT_EQ(sent[2], StoreConfirmRequest(c.type));
+        // The lists follow once the module has answered.
+        ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, c.type, c.slot) >= 0; }));
         EXPECT_EQ(Module().UserToneName(SimType(c.type), c.slot).substr(0, 12),
                   "My & <Tone> ");
         EXPECT_EQ(state->toneNames[static_cast<std::size_t>(c.type)][static_cast<std::size_t>(c.slot)], "My & <Tone>");

@@ -597,6 +597,34 @@ TEST_F(MainPageTest, CloseProgramAnswersEndTheProgramThroughTheServicesHook) {
     }
 }
 
+// The module unplugged while the main page is idle: the page says so, a send is refused with that
+// reason, and once the watcher lists the module again the link reopens and the page works as before.
+TEST_F(MainPageTest, AModuleUnpluggedWhileIdleIsSaidRefusedAndReconnectedWhenPluggedIn) {
+    StartUp(2);
+    auto& midi = *page->commonState->midi;
+    backend.SetPluggedIn(false);
+    const QString lost = QStringLiteral("The MIDI port of the INTEGRA-7 was lost");
+    ASSERT_TRUE(test::RunUntil([&] { return page->tbStatus->text().startsWith(lost); }, 3000)) << page->tbStatus->text().toStdString();
+    EXPECT_FALSE(midi.BothPortsOpen());
+    EXPECT_FALSE(midi.NoteOn(0, 60, 100));
+    EXPECT_TRUE(QString::fromStdString(midi.LastError()).startsWith(lost)) << midi.LastError();
+    EXPECT_TRUE(navigator.calls.empty()) << "an idle page stays";
+    Shot("main_page_module_lost");
+
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(test::RunUntil([&] { return midi.BothPortsOpen(); }, 3000));
+    EXPECT_EQ(page->tbStatus->text(), QStringLiteral("The INTEGRA-7 is connected again."));
+    Choose(page->lvGroups, "PCM Synth Tone");
+    Choose(page->lvCategories, "Ac.Piano");
+    const std::size_t from = module.received.size();
+    Choose(page->lvToneNames, "128voicePno");
+    const auto sent = ChannelMessagesSince(from);
+    ASSERT_GE(sent.size(), 3u) << "the tone's bank and program reach the module again";
+    EXPECT_EQ(sent[2], (platform::MidiMessage{0xC0, 0x00}));
+    ASSERT_TRUE(test::RunUntil([&] { return module.PartToneName(0).substr(0, 11) == "128voicePno"; }));
+    EXPECT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }, 3000));
+}
+
 TEST_F(MainPageTest, RenewalRebuildsOnlyTheLinkAndEndsWithTheGridShown) {
     auto old = std::make_shared<core::CommonState>();
     old->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0, 1000);

@@ -1,6 +1,7 @@
 #include "editor/storage/save_delete_controller.h"
 
 #include "core/common_state.h"
+#include "core/midi.h"
 #include "editor/kit/controls_grid.h"
 #include "editor/kit/tone_type.h"
 #include "editor/kit/tone_pages.h"
@@ -22,7 +23,19 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 SaveDeleteController::SaveDeleteController(Services services, QObject* parent)
-    : QObject(parent), services(std::move(services)) {}
+    : QObject(parent), services(std::move(services)) {
+    confirmWait.setSingleShot(true);
+    connect(&confirmWait, &QTimer::timeout, this, [this] {
+        StoreNotConfirmed(tr("The INTEGRA-7 did not answer after the store, so the tone may not have been stored. The "
+                             "lists and the name are as they were; check the connection and store again."));
+    });
+}
+
+void SaveDeleteController::Leave() {
+    leaving = true;
+    confirmWait.stop();
+    pending.reset();
+}
 
 core::CommonState* SaveDeleteController::Common() const {
     return services.common && *services.common ? services.common->get() : nullptr;
@@ -114,25 +127,61 @@ void SaveDeleteController::SaveClicked() {
 
 void SaveDeleteController::Store(int slot, const QString& text) {
     core::CommonState* common = Common();
-    if (!common) return;
+    if (!common || pending) return;
     EditState& state = *services.state;
     const ProgramType type = state.currentProgramType;
-    const ToneTypeDescription& d = DescriptionOf(type);
     const std::string stored = StoredName(type, text.toStdString());
     if (auto* box = grid ? grid->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)) : nullptr) box->setText(Q(stored));
-    const auto messages = StoreMessages(type, slot, stored);
+    auto messages = StoreMessages(type, slot, stored);
     if (messages.empty()) return;
+    // A send that returns true only left this program: the lists follow the store once the module
+    // has answered the request behind it. Reading the slot back instead would select it, and a
+    // store that was lost would then replace the user's edited tone.
+    messages.push_back(StoreConfirmRequest(type));
     services.waiting(true);
     for (const auto& m : messages)
         if (!services.send(m)) {
             services.waiting(false);
+            const std::string why = common->midi ? common->midi->LastError() : std::string();
+            services.showStatus(why.empty() ? tr("The tone was not stored.") : tr("The tone was not stored: %1").arg(Q(why)));
             return;
         }
+    pending = PendingStore{type, slot, stored};
+    confirmWait.start(services.confirmMs);
+}
+
+bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
+    if (!pending || leaving || !IsStoreConfirmation(pending->type, message)) return false;
+    FinishStore();
+    return true;
+}
+
+void SaveDeleteController::LinkLost(const QString& text) {
+    if (pending) StoreNotConfirmed(tr("The tone may not have been stored: %1").arg(text));
+}
+
+void SaveDeleteController::StoreNotConfirmed(const QString& why) {
+    confirmWait.stop();
+    pending.reset();
+    if (leaving) return;
+    services.waiting(false);
+    services.showStatus(why);
+}
+
+void SaveDeleteController::FinishStore() {
+    confirmWait.stop();
+    const PendingStore done = *pending;
+    pending.reset();
+    core::CommonState* common = Common();
+    if (!common) return;
+    EditState& state = *services.state;
+    const ProgramType type = done.type;
+    const ToneTypeDescription& d = DescriptionOf(type);
     const std::string category = d.drumKit ? std::string() : services.category();
     const ListUpdate update = ApplyStore(common->toneList, common->toneNames, common->drumKeyAssignLists,
-                                         common->PresetDrumKeyAssignListsCount, type, slot, category, stored);
+                                         common->PresetDrumKeyAssignListsCount, type, done.slot, category, done.stored);
     // The editor's tone now carries the name it was stored under.
-    if (std::string* name = d.name(state.tone)) *name = stored;
+    if (std::string* name = d.name(state.tone)) *name = done.stored;
     // A PCM synth tone's page names the tone by the librarian's current tone (Page()): it follows the store.
     const bool synthTone = type == P::PCM_SYNTH_TONE;
     if (synthTone && common->toneList.IsRow(update.row))

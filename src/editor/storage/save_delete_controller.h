@@ -7,13 +7,17 @@
 #include "core/sysex.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page_description.h"
+#include "editor/storage/tone_storage.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,8 @@ public:
         // After a store or delete: the tone's name may have changed, and the page is shown again
         // with events off (from the first page when `firstPage`).
         std::function<void(bool firstPage)> showAgain;
+        // How long a store waits for the answer that confirms it.
+        int confirmMs = STORE_CONFIRM_MS;
     };
 
     SaveDeleteController(Services services, QObject* parent = nullptr);
@@ -59,7 +65,13 @@ public:
     // gets exactly one handler.
     void Wire(ControlsGrid& grid);
     // The page is left: answers that come later store and delete nothing.
-    void Leave() { leaving = true; }
+    void Leave();
+    // A message from the module; true when it was the answer a store waits for.
+    bool TakeReply(std::span<const std::uint8_t> message);
+    // A store was sent and waits for the module's confirming answer.
+    bool Confirming() const { return pending.has_value(); }
+    // The module's port was lost: a store still unconfirmed counts as not done.
+    void LinkLost(const QString& text);
 
 private:
     QString Refusal() const;
@@ -69,6 +81,17 @@ private:
     void Store(int slot, const QString& name);
     void Delete(int slot);
     core::CommonState* Common() const;
+    void FinishStore();
+    void StoreNotConfirmed(const QString& why);
+
+    // What a sent store changes once the module has confirmed it.
+    struct PendingStore {
+        ProgramType type;
+        int slot;
+        std::string stored;
+    };
+    std::optional<PendingStore> pending;
+    QTimer confirmWait;
 
     Services services;
     QPointer<ControlsGrid> grid;

@@ -198,6 +198,21 @@ std::vector<core::Bytes> StoreMessages(P type, int slot, std::string_view stored
     return {core::SystemExclusiveDT1Message(common->base, data), core::SystemExclusiveRQ1Message(STORE_ADDRESS, size)};
 }
 
+core::Bytes StoreConfirmRequest(P type) {
+    const ToneBlock* common = DescriptionOf(type).Block(ParameterPage::COMMON);
+    if (common == nullptr) return {};
+    const std::size_t length = StoredName(type, "").size();
+    return core::SystemExclusiveRQ1Message(common->base, core::SizeBytes(static_cast<std::uint32_t>(length)));
+}
+
+bool IsStoreConfirmation(P type, std::span<const std::uint8_t> message) {
+    const ToneBlock* common = DescriptionOf(type).Block(ParameterPage::COMMON);
+    if (common == nullptr || !core::IsIntegraDt1(message)) return false;
+    const auto address = core::MessageAddress(message);
+    return address && *address == common->base &&
+           message.size() == core::DT1_OVERHEAD_BYTES + StoredName(type, "").size();
+}
+
 std::vector<core::Bytes> DeleteMessages(P type, int slot) { return StoreMessages(type, slot, UserBankOf(type).freeMark); }
 
 int FindUserRow(const catalogue::ToneList& list, P type, int slot) {

@@ -16,6 +16,7 @@
 #include "editor/kit/page_description.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,11 @@ inline constexpr const char* SAVE_PART_NOTE =
 // The name DT1 and the store request for slot `slot` (from 0); nothing for a slot out of range.
 std::vector<core::Bytes> StoreMessages(core::ProgramType type, int slot, std::string_view storedName);
 std::vector<core::Bytes> DeleteMessages(core::ProgramType type, int slot);
+// Sent right after a store: asks part 1's temporary tone for its name, which changes nothing. MIDI
+// keeps order, so its answer shows that the store before it arrived.
+core::Bytes StoreConfirmRequest(core::ProgramType type);
+// Whether a message is the module's answer to StoreConfirmRequest(type).
+bool IsStoreConfirmation(core::ProgramType type, std::span<const std::uint8_t> message);
 
 // The user row of a slot: found by group and bank select/program, -1 when there is none.
 int FindUserRow(const catalogue::ToneList& list, core::ProgramType type, int slot);
@@ -112,6 +118,8 @@ ListUpdate ApplyDelete(catalogue::ToneList& list, std::vector<std::vector<std::s
 std::uint8_t ResetBankMsb(core::ProgramType type);
 inline constexpr std::uint8_t RESET_BANK_LSB = 64;
 inline constexpr int RESET_DELAY_MS = 2000;
+// How long a store waits for the answer to its confirming request.
+inline constexpr int STORE_CONFIRM_MS = 2000;
 // How long a Save file waits for each block of the whole-tone read.
 inline constexpr int FILE_SAVE_REPLY_MS = 2000;
 

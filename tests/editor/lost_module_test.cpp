@@ -1,0 +1,110 @@
+// The module's ports going away under the edit page, through the program's own frame on the
+// simulated module: a page that waits for a reply goes to the communication-error page at once, an
+// idle page says so and refuses to store, and a store counts only once the module has answered the
+// name request sent right after it.
+#include "core/common_state.h"
+#include "core/communication_error.h"
+#include "core/midi.h"
+#include "editor/edit_page.h"
+#include "editor/edit_page_fixture.h"
+#include "editor/kit/tone_pages.h"
+#include "editor/storage/tone_storage.h"
+#include "librarian/main_page.h"
+#include "support/qt_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace velmora::editor {
+namespace {
+
+using test::RunUntil;
+using P = ProgramType;
+
+class LostModuleTest : public EditPageFixture {
+protected:
+    // The edit page on part 1's PCM synth tone, shown at its Save/Delete page.
+    Edit* OpenSavePage() {
+        if (!Module().LoadTone(0, 87, 64, 0).empty()) return nullptr;
+        Edit* edit = Open();
+        if (edit == nullptr || !ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_DELETE))) return nullptr;
+        return edit;
+    }
+    // The user names the tone and stores it into slot 1; the names were not read, so Save asks.
+    static void StoreIntoFirstSlot(Edit* edit, const QString& name) {
+        Type(edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)), name);
+        Pick(edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST)), 0);
+        edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON))->click();
+    }
+};
+
+TEST_F(LostModuleTest, UnpluggedWhileTheFirstReadWaitsLeadsToTheCommunicationErrorPageAtOnce) {
+    // The module answers late, so the page is still waiting when the cable is pulled; its own
+    // time-out would take five seconds.
+    backend.Link().options.replyDelayMs = 400;
+    auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+    ASSERT_NE(main, nullptr);
+    main->EditButton->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<Edit*>(frame->CurrentPage()) != nullptr; }));
+    ASSERT_FALSE(qobject_cast<Edit*>(frame->CurrentPage())->state.initDone);
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 1000));
+    EXPECT_EQ(qobject_cast<core::CommunicationError*>(frame->CurrentPage())->commonState, state);
+
+    // Plugged back in, the way back renews the link and the main page is usable again.
+    backend.Link().options.replyDelayMs = 0;
+    backend.SetPluggedIn(true);
+    qobject_cast<core::CommunicationError*>(frame->CurrentPage())->btnTimeout->click();
+    ASSERT_TRUE(WaitForMainPage());
+    EXPECT_TRUE(state->midi->BothPortsOpen());
+}
+
+TEST_F(LostModuleTest, AStoreIsShownOnlyWhenTheModuleAnsweredTheRequestBehindIt) {
+    Edit* edit = OpenSavePage();
+    ASSERT_NE(edit, nullptr);
+    const std::size_t from = Module().received.size();
+    dialogs.QueueAnswer(0);
+    StoreIntoFirstSlot(edit, QStringLiteral("Stored Pad"));
+    ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0) >= 0; }));
+    const auto sent = SentSince(from);
+    ASSERT_EQ(sent.size(), 3u) << "the name, the store request and the confirming request";
+    // Part 1's PCM synth tone name, 12 bytes: it changes nothing in the module.
+    EXPECT_EQ(sent[2], (platform::MidiMessage{0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x11, 0x19, 0x00, 0x00, 0x00, 0x00,
+                                              0x00, 0x00, 0x0C, 0x5B, 0xF7}));
+    EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName("Stored Pad"));
+    ASSERT_TRUE(state->currentTone.has_value());
+    EXPECT_EQ(state->currentTone->Name, QStringLiteral("Stored Pad"));
+}
+
+TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPluggingInReconnects) {
+    Edit* edit = OpenSavePage();
+    ASSERT_NE(edit, nullptr);
+    const auto tones = state->toneList.Tones.size();
+    const QString toneName = state->currentTone ? state->currentTone->Name : QString();
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return edit->tbEditTone_Status->text().startsWith(QStringLiteral("The MIDI port of the INTEGRA-7 was lost")); }));
+    EXPECT_EQ(qobject_cast<Edit*>(frame->CurrentPage()), edit) << "an idle page stays";
+    dialogs.QueueAnswer(0);
+    StoreIntoFirstSlot(edit, QStringLiteral("Lost Pad"));
+    test::RunFor(100);
+    EXPECT_TRUE(edit->tbEditTone_Status->text().contains(QStringLiteral("was lost"))) << edit->tbEditTone_Status->text().toStdString();
+    EXPECT_EQ(state->toneList.Tones.size(), tones);
+    EXPECT_EQ(FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0), -1);
+    EXPECT_EQ(state->currentTone ? state->currentTone->Name : QString(), toneName);
+
+    // The watcher sees the module again: the page listens to the new ports and a store goes through.
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
+    EXPECT_EQ(edit->tbEditTone_Status->text(), QStringLiteral("The INTEGRA-7 is connected again."));
+    ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_DELETE)));
+    dialogs.QueueAnswer(0);
+    StoreIntoFirstSlot(edit, QStringLiteral("Back Pad"));
+    ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0) >= 0; }));
+    EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName("Back Pad"));
+}
+
+}  // namespace
+}  // namespace velmora::editor
