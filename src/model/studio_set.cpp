@@ -114,6 +114,14 @@ std::optional<BlockData> StudioSet::Data(StudioSetBlock block, int index) const 
     return image.Data();
 }
 
+std::optional<bool> StudioSet::PartPhaseLock(int part) const {
+    if (!HasIndex(StudioSetBlock::Part, part)) return std::nullopt;
+    const auto& settings = PartMainSettings[static_cast<std::size_t>(part)];
+    if (!settings || !settings->ReceiveChannel || *settings->ReceiveChannel >= kChannels) return std::nullopt;
+    const auto& channel = Midi[*settings->ReceiveChannel];
+    return channel ? channel->PhaseLock : std::nullopt;
+}
+
 std::vector<core::Bytes> StudioSet::Dt1Messages() const {
     std::vector<core::Bytes> messages;
     for (const StudioSetBlock block : kStudioSetBlocks)

@@ -73,6 +73,9 @@ struct StudioSet {
     // The block data that the held records give (a part block's from its five records together);
     // nullopt for an index the block does not have, or when no record of it is held.
     std::optional<BlockData> Data(StudioSetBlock block, int index = 0) const;
+    // The phase lock of the MIDI channel that the part receives on; unknown while the part's receive
+    // channel or that channel's phase lock is, and for a part outside 0-15.
+    std::optional<bool> PartPhaseLock(int part) const;
     // The DT1 messages of every held block, in address order: what brings the module in line with
     // the records, leaving out every unknown value.
     std::vector<core::Bytes> Dt1Messages() const;

@@ -161,26 +161,42 @@ void Collect(const std::optional<R>& record, std::vector<Held>& out) {
     }
 }
 
-std::vector<Held> HeldBy(const StudioSet& set, StudioSetBlock block, int index) {
-    std::vector<Held> out;
+// Calls `use` with each record slot of the block (the five of a part block).
+template <class Use>
+void ForRecords(const StudioSet& set, StudioSetBlock block, int index, Use&& use) {
     const auto i = static_cast<std::size_t>(index);
     switch (block) {
-        case StudioSetBlock::SystemCommon: Collect(set.SystemCommon, out); break;
-        case StudioSetBlock::Common: Collect(set.Common, out); break;
-        case StudioSetBlock::Chorus: Collect(set.CommonChorus, out); break;
-        case StudioSetBlock::Reverb: Collect(set.CommonReverb, out); break;
-        case StudioSetBlock::MotionalSurround: Collect(set.MotionalSurround, out); break;
-        case StudioSetBlock::MasterEQ: Collect(set.MasterEQ, out); break;
-        case StudioSetBlock::Midi: Collect(set.Midi[i], out); break;
+        case StudioSetBlock::SystemCommon: use(set.SystemCommon); break;
+        case StudioSetBlock::Common: use(set.Common); break;
+        case StudioSetBlock::Chorus: use(set.CommonChorus); break;
+        case StudioSetBlock::Reverb: use(set.CommonReverb); break;
+        case StudioSetBlock::MotionalSurround: use(set.MotionalSurround); break;
+        case StudioSetBlock::MasterEQ: use(set.MasterEQ); break;
+        case StudioSetBlock::Midi: use(set.Midi[i]); break;
         case StudioSetBlock::Part:
-            Collect(set.PartMainSettings[i], out);
-            Collect(set.PartKeyboard[i], out);
-            Collect(set.PartScaleTune[i], out);
-            Collect(set.PartMidi[i], out);
-            Collect(set.PartMotionalSurround[i], out);
+            use(set.PartMainSettings[i]);
+            use(set.PartKeyboard[i]);
+            use(set.PartScaleTune[i]);
+            use(set.PartMidi[i]);
+            use(set.PartMotionalSurround[i]);
             break;
-        case StudioSetBlock::PartEQ: Collect(set.PartEQ[i], out); break;
+        case StudioSetBlock::PartEQ: use(set.PartEQ[i]); break;
     }
+}
+
+std::vector<Held> HeldBy(const StudioSet& set, StudioSetBlock block, int index) {
+    std::vector<Held> out;
+    ForRecords(set, block, index, [&](const auto& record) { Collect(record, out); });
+    return out;
+}
+
+// What the records themselves report as unknown.
+std::vector<std::string> UnknownBy(const StudioSet& set, StudioSetBlock block, int index) {
+    std::vector<std::string> out;
+    ForRecords(set, block, index, [&](const auto& record) {
+        if (!record) return;
+        for (auto& name : record->UnknownValues()) out.push_back(name);
+    });
     return out;
 }
 
@@ -347,7 +363,12 @@ TEST_P(StudioSetRoundTrip, AShortReplyLeavesWhatItDidNotCarryUnknown) {
         const auto cut = std::span<const std::uint8_t>(full).first(static_cast<std::size_t>(carried));
         ASSERT_TRUE(set.Read(c.block, index, core::ReceivedData(Frame(address, cut))));
         const auto carries = [&](const MapParameter& p) { return p.offset + p.size <= carried; };
-        CheckHeld(block, HeldBy(set, c.block, index), values, carries);
+        const auto held = HeldBy(set, c.block, index);
+        CheckHeld(block, held, values, carries);
+        std::vector<std::string> unknown;
+        for (const Held& h : held)
+            if (!h.Known()) unknown.push_back(h.property);
+        EXPECT_EQ(UnknownBy(set, c.block, index), unknown);
 
         const auto data = set.Data(c.block, index);
         ASSERT_TRUE(data.has_value());
@@ -419,10 +440,37 @@ TEST(StudioSetContainer, APartBlockFromSomeOfItsRecordsLeavesTheOthersParameters
     const core::Bytes after = module.Bytes(address, static_cast<std::uint32_t>(block.size));
     for (const auto& p : block.parameters) {
         SCOPED_TRACE(p.name);
-        const auto from = [&](const core::Bytes& b) { return core::Bytes(b.begin() + p.offset, b.begin() + p.offset + p.size); };
+        const auto from = [&](const core::Bytes& b) {
+            return core::Bytes(b.begin() + p.offset, b.begin() + p.offset + p.size);
+        };
         EXPECT_EQ(from(after), keyboard.count(p.name) ? from(bytes) : from(before));
     }
     EXPECT_EQ(data->unwritten.size(), block.parameters.size() - keyboard.size());
+    ExpectNothingRefused(module);
+}
+
+// A part's phase lock is the one of the MIDI channel it receives on, whichever part that channel's
+// number matches.
+TEST(StudioSetContainer, APartsPhaseLockIsThatOfItsReceiveChannel) {
+    sim::SimulatedModule module;
+    const auto at = [](int third, int offset) {
+        return core::Address{0x18, 0x00, static_cast<std::uint8_t>(third), static_cast<std::uint8_t>(offset)};
+    };
+    const int receiveChannel = test::LoadMapBlock("FP").Find("NEFP_RX_CH")->offset;
+    ASSERT_TRUE(module.SetParameterValue(at(0x20 + 8, receiveChannel), 2));   // part 9 on channel 3
+    ASSERT_TRUE(module.SetParameterValue(at(0x20 + 15, receiveChannel), 8));  // part 16 on channel 9
+    ASSERT_TRUE(module.SetParameterValue(at(0x10 + 2, 0), 1));                // channel 3 phase locked
+    StudioSet set;
+    const int partSize = Map(Cases()[7]).size;
+    for (const int part : {8, 15})
+        ASSERT_TRUE(set.Read(StudioSetBlock::Part, part, core::ReceivedData(Request(module, at(0x20 + part, 0), partSize))));
+    EXPECT_EQ(set.PartPhaseLock(8), std::nullopt) << "channel 3 has not been read";
+    for (int channel = 0; channel < StudioSet::kChannels; ++channel)
+        ASSERT_TRUE(set.Read(StudioSetBlock::Midi, channel, core::ReceivedData(Request(module, at(0x10 + channel, 0), 1))));
+    EXPECT_EQ(set.PartPhaseLock(8), true);
+    EXPECT_EQ(set.PartPhaseLock(15), false);
+    EXPECT_EQ(set.PartPhaseLock(0), std::nullopt) << "part 1 has not been read";
+    EXPECT_EQ(set.PartPhaseLock(16), std::nullopt);
     ExpectNothingRefused(module);
 }
 
