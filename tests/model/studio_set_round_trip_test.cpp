@@ -449,6 +449,39 @@ TEST(StudioSetContainer, APartBlockFromSomeOfItsRecordsLeavesTheOthersParameters
     ExpectNothingRefused(module);
 }
 
+// What a setter or a file puts into a record is written only where the map allows it: a shorter
+// name is filled with blanks, a longer one, a character or a number outside the range is left out.
+TEST(StudioSetContainer, ValuesPutIntoARecordOutsideTheMapAreLeftOut) {
+    sim::SimulatedModule module;
+    const core::Address common = {0x18, 0x00, 0x00, 0x00}, part = {0x18, 0x00, 0x20, 0x00};
+    StudioSet set;
+    ASSERT_TRUE(set.Read(StudioSetBlock::Common, 0, core::ReceivedData(Request(module, common, 84))));
+    ASSERT_TRUE(set.Read(StudioSetBlock::Part, 0, core::ReceivedData(Request(module, part, 77))));
+    const auto unwritten = [&](StudioSetBlock block) {
+        const auto data = set.Data(block);
+        return std::vector<std::string>(data->unwritten.begin(), data->unwritten.end());
+    };
+    const std::vector<std::string> none;
+    ASSERT_EQ(unwritten(StudioSetBlock::Common), none);
+    ASSERT_EQ(unwritten(StudioSetBlock::Part), none);
+
+    set.Common->Name = "Strings";
+    for (const auto& m : set.Dt1Messages()) module.Receive(m, kIgnore);
+    EXPECT_EQ(module.Text(common), "Strings         ");
+
+    const std::vector<std::string> name = {"NEFC_NAME"};
+    for (const std::string& bad : {std::string(17, 'A'), std::string("Tab\there"), std::string("\x80")}) {
+        set.Common->Name = bad;
+        EXPECT_EQ(unwritten(StudioSetBlock::Common), name) << bad;
+    }
+    set.PartMainSettings[0]->CoarseTune = 15;  // the map's range is 16-112
+    set.PartMidi[0]->ReceiveSource[2] = 2;
+    EXPECT_EQ(unwritten(StudioSetBlock::Part), (std::vector<std::string>{"NEFP_RX_SRC3", "NEFP_PIT_CRS"}));
+    for (const auto& m : set.Dt1Messages()) module.Receive(m, kIgnore);
+    EXPECT_EQ(module.Text(common), "Strings         ");
+    ExpectNothingRefused(module);
+}
+
 // A part's phase lock is the one of the MIDI channel it receives on, whichever part that channel's
 // number matches.
 TEST(StudioSetContainer, APartsPhaseLockIsThatOfItsReceiveChannel) {
