@@ -8,6 +8,7 @@
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
 #include "editor/kit/tone_pages.h"
+#include "editor/storage/tone_storage.h"
 #include "librarian/main_page.h"
 #include "model/numbered_parameters_content.h"
 #include "support/qt_test_env.h"
@@ -433,6 +434,33 @@ TEST_F(EditPageTest, WithTheVendorDriverThePreviewIsNotOffered) {
     ASSERT_NE(edit, nullptr);
     EXPECT_FALSE(edit->btnEditTone_Play->isEnabled());
     EXPECT_TRUE(edit->btnEditTone_Return->isEnabled());
+}
+
+// On the Save/Delete page too: Play, Save and Delete alike are not offered, whatever the user types
+// or picks, so nothing can be stored or emptied.
+TEST_F(EditPageTest, WithTheVendorDriverTheSaveDeletePageOffersNoSaveOrDelete) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    state->VenderDriverIsInstalled = true;
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_DELETE)));
+    auto* save = edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+    auto* del = edit->Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON));
+    auto* box = edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+    auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    ASSERT_TRUE(save && del && box && slotList);
+    const auto offered = [&] { return edit->btnEditTone_Play->isEnabled() || save->isEnabled() || del->isEnabled(); };
+    EXPECT_FALSE(offered());
+    const std::size_t before = Module().received.size();
+    const std::size_t questions = dialogs.asked.size();
+    Type(box, QStringLiteral("My piano"));
+    EXPECT_FALSE(offered());
+    Pick(slotList, 3);
+    EXPECT_FALSE(offered());
+    save->click();
+    del->click();
+    EXPECT_EQ(dialogs.asked.size(), questions);
+    EXPECT_TRUE(SentSince(before).empty());
 }
 
 TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {
