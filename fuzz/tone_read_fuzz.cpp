@@ -184,6 +184,7 @@ private:
                         ShowCurrentPage();
                         break;
                     case editor::TickAction::REFRESH_PAGE: ShowCurrentPage(); break;
+                    case editor::TickAction::ASK_AGAIN: Send(editor::AskAgain(state)); break;
                     case editor::TickAction::REREAD_TIMED_OUT:
                         ShowCurrentPage();
                         state.handleControlEvents = true;

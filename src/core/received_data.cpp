@@ -3,7 +3,7 @@
 namespace velmora::core {
 
 bool ReceivedData::Holds(long long i, int count) const {
-    return i >= 0 && 11 + i + count <= static_cast<long long>(RawData.size());
+    return i >= 0 && i + count <= static_cast<long long>(DataSize());
 }
 
 std::uint8_t ReceivedData::GetByte(int Index) const {

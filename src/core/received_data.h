@@ -1,8 +1,8 @@
 #pragma once
 // One received DT1, kept whole, and the readers of values in its data block. Data byte k is message
-// byte 11 + k. Reads are bounded by the whole message (they may reach the checksum and the F7), and a
-// read outside it yields 255, or 65535 for the 16-bit readers: a short or odd reply leaves these
-// markers in the model and never fails.
+// byte 11 + k. Reads are bounded by the data block: the checksum and the F7 are no values, so a read
+// that reaches them, or anything outside the block, yields 255, or 65535 for the 16-bit readers. A
+// short or odd reply leaves these markers in the model and never fails.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +18,9 @@ public:
 
     std::vector<std::uint8_t> RawData;
 
+    // The data bytes the message carries: all of it but the 11-byte head, the checksum and the F7.
+    std::size_t DataSize() const { return RawData.size() >= 13 ? RawData.size() - 13 : 0; }
+
     // An index of 256 or more is first reduced by 128: an offset written as two 7-bit bytes 0x1nn
     // means data byte 128 + nn.
     std::uint8_t GetByte(int Index) const;
@@ -32,7 +35,7 @@ public:
     std::uint16_t Get3Of4Byte(int Index) const;
 
 private:
-    // Whether message bytes 11+i .. 11+i+count-1 all exist.
+    // Whether data bytes i .. i+count-1 all exist.
     bool Holds(long long i, int count) const;
     std::uint8_t At(long long i) const { return RawData[static_cast<std::size_t>(11 + i)]; }
 };

@@ -266,6 +266,7 @@ void Edit::Timer_Tick() {
             Waiting(false);
             state.handleControlEvents = true;
             break;
+        case TickAction::ASK_AGAIN: SendRequest(AskAgain(state)); break;
         case TickAction::CONTROLS_ON:
         case TickAction::NOTHING: break;
     }

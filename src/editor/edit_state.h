@@ -107,6 +107,12 @@ struct EditState {
     std::uint32_t waitingForReRead = 0;                // ticks of one single re-read
     // The address the pending request asked for: only a DT1 from there is its reply.
     std::optional<Address> pendingAddress;
+    // The data of the pending reply so far: the module may send a long block as several messages,
+    // each from where the one before ended. A reply that stops short of what the page reads is
+    // asked for once again (`askedAgain`) when a tick passes without a piece (`replyGrew`).
+    Bytes replyData;
+    bool replyGrew = false;
+    bool askedAgain = false;
     // A Save file is reading the whole tone over the link: like a re-read, it keeps the page's
     // selectors and controls from reading or writing the tone until it has ended.
     bool fileSaveReading = false;

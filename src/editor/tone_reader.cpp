@@ -6,6 +6,7 @@
 #include "model/block_layout.h"
 #include "model/parameter_table.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -23,8 +24,10 @@ const std::vector<RequestSpec>& Requests() {
         for (const auto& d : ToneTypeDescriptions())
             for (const auto& read : d.chain) {
                 const ToneBlock* block = d.Block(read.page);
+                const model::MapBlock* map = block ? model::ParameterTable::Get().Block(block->mapBlock) : nullptr;
+                const std::uint32_t reads = map ? std::min(read.size, static_cast<std::uint32_t>(map->size)) : read.size;
                 out.push_back({read.request, d.type, block ? block->base : Address{0, 0, 0, 0}, read.size,
-                               read.page == ParameterPage::PARTIAL});
+                               read.page == ParameterPage::PARTIAL, reads});
             }
         return out;
     }();
@@ -187,6 +190,12 @@ std::uint32_t RequestSize(CurrentMidiRequest request) {
     return spec == nullptr ? 0 : spec->size;
 }
 
+std::uint32_t ReplySize(CurrentMidiRequest request) {
+    if (request == R::QUERYING_TONE_TYPE) return ToneTypeSize();
+    const RequestSpec* spec = FindRequest(request);
+    return spec == nullptr ? 0 : spec->reads;
+}
+
 Bytes StartRequest(EditState& state, CurrentMidiRequest request) {
     // The pending request is recorded before its message leaves, so no reply can meet another.
     state.edit_State = Edit_State::WAITING;
@@ -194,6 +203,9 @@ Bytes StartRequest(EditState& state, CurrentMidiRequest request) {
     const Address address = RequestAddress(state, request);
     state.pendingAddress = address;
     state.waitingForReRead = 0;
+    state.replyData.clear();
+    state.replyGrew = false;
+    state.askedAgain = false;
     return core::SystemExclusiveRQ1Message(address, core::SizeBytes(RequestSize(request)));
 }
 
@@ -202,28 +214,46 @@ Bytes QueryToneType(EditState& state) {
     return StartRequest(state, R::QUERYING_TONE_TYPE);
 }
 
+namespace {
+
+// Where the next piece of the pending reply starts: after the data gathered so far.
+std::optional<Address> ContinuationAddress(const EditState& state) {
+    if (!state.pendingAddress) return std::nullopt;
+    const auto a = AddBytes128(*state.pendingAddress, core::SizeBytes(static_cast<std::uint32_t>(state.replyData.size())));
+    if (!a || a->size() != 4) return std::nullopt;
+    return Address{(*a)[0], (*a)[1], (*a)[2], (*a)[3]};
+}
+
+}  // namespace
+
 bool IsReplyToPending(const EditState& state, std::span<const std::uint8_t> message) {
     if (state.edit_State != Edit_State::WAITING || state.currentMidiRequest == R::NONE || !state.pendingAddress)
         return false;
     if (!core::IsIntegraDt1(message)) return false;
     const auto address = core::MessageAddress(message);
-    if (!address || *address != *state.pendingAddress) return false;
-    // The module answers up to the end of a block, so a reply may hold fewer bytes than asked for;
-    // but the tone type is read from its data bytes 6 to 8 directly and needs all three.
-    const std::size_t dataBytes = message.size() - core::DT1_OVERHEAD_BYTES;
-    if (state.currentMidiRequest == R::QUERYING_TONE_TYPE) return dataBytes >= ToneTypeSize();
-    return dataBytes >= 1;
+    if (!address) return false;
+    return *address == *state.pendingAddress || (!state.replyData.empty() && *address == ContinuationAddress(state));
 }
 
 ReplyResult OnMessage(EditState& state, std::span<const std::uint8_t> message) {
     if (!IsReplyToPending(state, message)) return {};
     const R request = state.currentMidiRequest;
-    const core::ReceivedData data(message);
+    // A reply from the address asked for starts anew (the answer to a request sent again); any
+    // other piece carries on where the data so far ends. Only the data bytes are kept.
+    if (core::MessageAddress(message) == state.pendingAddress) state.replyData.clear();
+    state.replyData.insert(state.replyData.end(), message.begin() + core::DT1_DATA_START, message.end() - 2);
+    state.replyGrew = true;
+    // The module answers up to the end of a block, so a reply may hold fewer bytes than asked for,
+    // but never fewer than the page reads: a field no reply carried would be shown, sent and saved.
+    if (state.replyData.size() < ReplySize(request)) return {};
+    Bytes bytes;
+    bytes.swap(state.replyData);
+    const core::ReceivedData data(core::SystemExclusiveDT1Message(*state.pendingAddress, bytes));
     if (!state.initDone) {
         if (request == R::QUERYING_TONE_TYPE) {
-            const std::size_t at = core::DT1_DATA_START + ToneBankMsbByte();
-            SetToneType(state, core::SelectedTone(message[at], message[at + 1], message[at + 2]));
-            const std::uint8_t channel = message[core::DT1_DATA_START];
+            const std::size_t at = ToneBankMsbByte();
+            SetToneType(state, core::SelectedTone(bytes[at], bytes[at + 1], bytes[at + 2]));
+            const std::uint8_t channel = bytes[0];
             if (channel < 16) state.receiveChannel = channel;
             else state.receiveChannel.reset();
             const R first = ChainOf(state.currentProgramType).front();
@@ -252,6 +282,30 @@ ReplyResult OnMessage(EditState& state, std::span<const std::uint8_t> message) {
     return {ReplyOutcome::REREAD_ENDED, {}};
 }
 
+namespace {
+
+// A reply that stopped short: a whole tick has passed since its last piece. It is asked for once
+// more; after that it counts as missing, as a reply that never came does.
+enum class ShortReply : std::uint8_t { NO, ASK_AGAIN, MISSING };
+ShortReply CheckShortReply(EditState& state) {
+    if (state.replyData.empty()) return ShortReply::NO;
+    if (state.replyGrew) {
+        state.replyGrew = false;
+        return ShortReply::NO;
+    }
+    return state.askedAgain ? ShortReply::MISSING : ShortReply::ASK_AGAIN;
+}
+
+}  // namespace
+
+Bytes AskAgain(EditState& state) {
+    if (!state.pendingAddress) return {};
+    state.replyData.clear();
+    state.replyGrew = false;
+    state.askedAgain = true;
+    return core::SystemExclusiveRQ1Message(*state.pendingAddress, core::SizeBytes(RequestSize(state.currentMidiRequest)));
+}
+
 TickAction Tick(EditState& state) {
     if (!state.initDone) {
         if (state.edit_State == Edit_State::UPDATE_CONTROLS) {
@@ -262,6 +316,11 @@ TickAction Tick(EditState& state) {
         }
         if (state.edit_State == Edit_State::WAITING) {
             if (++state.waitingForResponseFromIntegra7 > FIRST_READ_LIMIT_TICKS) return TickAction::FIRST_READ_TIMED_OUT;
+            switch (CheckShortReply(state)) {
+                case ShortReply::ASK_AGAIN: return TickAction::ASK_AGAIN;
+                case ShortReply::MISSING: return TickAction::FIRST_READ_TIMED_OUT;
+                case ShortReply::NO: break;
+            }
         } else {
             state.waitingForResponseFromIntegra7 = 0;
         }
@@ -282,11 +341,14 @@ TickAction Tick(EditState& state) {
         return TickAction::REFRESH_PAGE;
     }
     if (state.edit_State == Edit_State::WAITING) {
-        if (++state.waitingForReRead > REREAD_LIMIT_TICKS) {
+        const ShortReply shortReply = CheckShortReply(state);
+        if (shortReply == ShortReply::ASK_AGAIN) return TickAction::ASK_AGAIN;
+        if (++state.waitingForReRead > REREAD_LIMIT_TICKS || shortReply == ShortReply::MISSING) {
             state.edit_State = Edit_State::NONE;
             state.currentMidiRequest = R::NONE;
             state.pendingAddress.reset();
             state.waitingForReRead = 0;
+            state.replyData.clear();
             return TickAction::REREAD_TIMED_OUT;
         }
     }

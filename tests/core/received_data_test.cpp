@@ -57,8 +57,8 @@ TEST(ReceivedDataReaders, ReadTheBlockAsTheModuleLaysItOut) {
     const ReadCase cases[] = {
         {"data byte 0", four, Reader::BYTE, 0, 0x0A},
         {"data byte 3", four, Reader::BYTE, 3, 0x0D},
-        {"index 4 is the checksum", four, Reader::BYTE, 4, 57},  // 128 - (0x19 + 0x0A + 0x0B + 0x0C + 0x0D)
-        {"index 5 is the closing F7", four, Reader::BYTE, 5, 247},
+        {"index 4, the checksum, is no value", four, Reader::BYTE, 4, 255},
+        {"index 5, the closing F7, is no value", four, Reader::BYTE, 5, 255},
         {"index 6 is past the message", four, Reader::BYTE, 6, 255},
         {"a negative index", four, Reader::BYTE, -1, 255},
         {"the lowest int", four, Reader::BYTE, INT_MIN, 255},
@@ -70,14 +70,14 @@ TEST(ReceivedDataReaders, ReadTheBlockAsTheModuleLaysItOut) {
         {"index 0x200 is reduced once only, to 384", hundreds, Reader::BYTE, 0x200, 0x66},
         {"msb 1, lsb 32, offset 5 is data byte 165", hundreds, Reader::BYTE3, (1 << 16) | (32 << 8) | 5, 0x65},
         {"three-part offset past the end", four, Reader::BYTE3, (0x7F << 16) | (0x7F << 8) | 0x7F, 255},
-        {"three-part offset onto the F7", four, Reader::BYTE3, 5, 247},
+        {"three-part offset onto the F7", four, Reader::BYTE3, 5, 255},
         {"four nibbles 01 02 03 04", {1, 2, 3, 4}, Reader::FOUR, 0, 0x1234},
         {"four nibbles 00 00 07 0F", {0, 0, 7, 15}, Reader::FOUR, 0, 127},
         {"four nibbles at a negative index", {1, 2, 3, 4}, Reader::FOUR, -1, 65535},
         {"two nibbles 07 0F", {7, 15}, Reader::TWO, 0, 127},
         {"two nibbles 1F 01 lose the high bits", {0x1F, 0x01}, Reader::TWO, 0, 241},
-        {"two nibbles reaching the checksum 60", {7}, Reader::TWO, 0, (7 * 16 + 0x60) % 256},
-        {"two nibbles ending on the F7", {7}, Reader::TWO, 1, (0x60 * 16 + 0xF7) % 256},
+        {"two nibbles reaching the checksum", {7}, Reader::TWO, 0, 255},
+        {"two nibbles ending on the F7", {7}, Reader::TWO, 1, 255},
         {"two nibbles reaching past the F7", {7}, Reader::TWO, 2, 255},
         {"low two of four, 0A 0B 07 0F", {0x0A, 0x0B, 0x07, 0x0F}, Reader::TWO_OF_FOUR, 0, 127},
         {"low three of four, 00 01 02 03", {0, 1, 2, 3}, Reader::THREE_OF_FOUR, 0, 0x123},
@@ -94,17 +94,32 @@ TEST(ReceivedDataReaders, ReadTheBlockAsTheModuleLaysItOut) {
     }
 }
 
-TEST(ReceivedDataReaders, FourNibbleFieldMayEndOnTheF7ButNotPastIt) {
-    const ReceivedData r = Reply(Counting(20));
-    const int length = static_cast<int>(r.RawData.size());
-    EXPECT_NE(r.Get4Byte(length - 15), 65535);
-    EXPECT_NE(r.Get3Of4Byte(length - 15), 65535);
-    EXPECT_NE(r.Get2Of4Byte(length - 15), 255);
-    EXPECT_EQ(r.Get4Byte(length - 14), 65535);
-    EXPECT_EQ(r.Get3Of4Byte(length - 14), 65535);
-    EXPECT_EQ(r.Get2Of4Byte(length - 14), 255);
-    EXPECT_NE(r.Get2Byte(length - 13), 255);  // checksum and F7: still inside the message
-    EXPECT_EQ(r.Get2Byte(length - 12), 255);
+TEST(ReceivedDataReaders, FieldsMayEndOnTheLastDataByteButNeverReachTheChecksumOrTheF7) {
+    // A reply cut short ends with a checksum and F7 like any other: were they read, a field past the
+    // cut would show them as values (and could be sent back or saved).
+    std::vector<std::uint8_t> data(20, 0);
+    for (std::uint8_t k = 0; k < 4; ++k) data[16 + k] = static_cast<std::uint8_t>(k + 1);
+    const ReceivedData r = Reply(data);
+    ASSERT_EQ(r.DataSize(), 20u);
+    EXPECT_EQ(r.GetByte(19), 4);
+    EXPECT_EQ(r.Get2Byte(18), 0x34);
+    EXPECT_EQ(r.Get4Byte(16), 0x1234);
+    EXPECT_EQ(r.Get3Of4Byte(16), 0x234);
+    EXPECT_EQ(r.Get2Of4Byte(16), 0x34);
+    for (const int checksumOrF7 : {20, 21}) {
+        SCOPED_TRACE(checksumOrF7);
+        EXPECT_EQ(r.GetByte(checksumOrF7), 255);
+        EXPECT_EQ(r.GetByte(0, static_cast<std::uint8_t>(checksumOrF7), 0), 255);
+        EXPECT_EQ(r.GetByte(0, 18, static_cast<std::uint8_t>(checksumOrF7 - 18)), 255);
+        // Every field that takes in the checksum or the F7 is absent as a whole.
+        for (int start = checksumOrF7 - 3; start <= checksumOrF7; ++start) {
+            EXPECT_EQ(r.Get4Byte(start), 65535) << start;
+            EXPECT_EQ(r.Get3Of4Byte(start), 65535) << start;
+            EXPECT_EQ(r.Get2Of4Byte(start), 255) << start;
+        }
+        EXPECT_EQ(r.Get2Byte(checksumOrF7 - 1), 255);
+        EXPECT_EQ(r.Get2Byte(checksumOrF7), 255);
+    }
 }
 
 TEST(ReceivedDataReaders, ShortAndGarbageMessagesGiveMarkersEverywhere) {

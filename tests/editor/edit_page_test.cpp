@@ -8,6 +8,7 @@
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
 #include "editor/kit/tone_pages.h"
+#include "editor/storage/tone_storage.h"
 #include "librarian/main_page.h"
 #include "model/numbered_parameters_content.h"
 #include "support/qt_test_env.h"
@@ -295,6 +296,60 @@ TEST_F(EditPageTest, ASilentModuleDuringTheFirstReadLeadsToTheCommunicationError
     EXPECT_EQ(qobject_cast<core::CommunicationError*>(frame->CurrentPage())->commonState, state);
 }
 
+// A SuperNATURAL synth tone's partial block ends with its AMP level keyfollow: a reply cut one byte
+// short leaves that field out (its place then holds the checksum), and what no reply carried must
+// never be shown, sent or saved.
+class ShortReplyTest : public EditPageTest {
+protected:
+    static constexpr Address kPartial = {0x19, 0x01, 0x20, 0x00};
+    void SetUp() override {
+        EditPageTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Module().LoadTone(0, 95, 64, 0), "");
+        ASSERT_TRUE(Module().SetParameterValue({0x19, 0x01, 0x20, 0x3C}, 70));  // shown as 6
+        start = Module().received.size();
+    }
+    int PartialRequests() {
+        int n = 0;
+        for (const auto& m : SentSince(start)) n += IsRq1(m, kPartial) ? 1 : 0;
+        return n;
+    }
+    // The partial block is the fifth reply of the read: the part's tone type, the misc block, the
+    // common block and the MFX block come first.
+    int PartialReply() { return backend.Link().repliesSent + 5; }
+    std::size_t start = 0;
+};
+
+TEST_F(ShortReplyTest, AReplyCutShortMidReadIsAskedForAgainAndOnlyTheWholeOneIsShown) {
+    backend.Link().options.corruptLengthReplies = {PartialReply()};
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(PartialRequests(), 2);
+    ASSERT_TRUE(edit->state.tone.superNATURALSynthTone && edit->state.tone.superNATURALSynthTone->superNATURALSynthTonePartial);
+    EXPECT_EQ(edit->state.tone.superNATURALSynthTone->superNATURALSynthTonePartial->AMPLevelKeyfollow, 70);
+    const auto& pages = PagesOf(P::SUPERNATURAL_SYNTH_TONE).pages;
+    int amp = 0;
+    while (amp < static_cast<int>(pages.size()) && pages[static_cast<std::size_t>(amp)].name != "AMP") ++amp;
+    ASSERT_TRUE(ChoosePage(edit, amp));
+    const QString name = QStringLiteral("slEditTone_superNATURALSynthTone_Amp_AMPLevelKeyfollow");
+    const CellSpec* keyfollow = edit->ShownPage().Find(name.toStdString());
+    ASSERT_NE(keyfollow, nullptr);
+    EXPECT_EQ(keyfollow->value, 6);
+    EXPECT_EQ(edit->Control<QSlider>(name)->value(), 6);
+    EXPECT_EQ(edit->Control<QLabel>(QStringLiteral("tbEditTone_superNATURALSynthTone_Amp_AMPLevelKeyfollow"))->text(),
+              QStringLiteral("AMP Level Keyfollow: 6"));
+    EXPECT_FALSE(edit->tbEditTone_Status->isVisibleTo(edit));
+}
+
+TEST_F(ShortReplyTest, AReplyThatStaysShortIsReportedAsAMissingOneIs) {
+    backend.Link().options.corruptLengthReplies = {PartialReply(), PartialReply() + 1};
+    auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+    main->EditButton->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 8000));
+    EXPECT_EQ(qobject_cast<core::CommunicationError*>(frame->CurrentPage())->commonState, state);
+    EXPECT_EQ(PartialRequests(), 2);
+}
+
 TEST_F(EditPageTest, ASilentReReadRestoresThePageAndSaysSo) {
     ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
     Edit* edit = Open();
@@ -379,6 +434,33 @@ TEST_F(EditPageTest, WithTheVendorDriverThePreviewIsNotOffered) {
     ASSERT_NE(edit, nullptr);
     EXPECT_FALSE(edit->btnEditTone_Play->isEnabled());
     EXPECT_TRUE(edit->btnEditTone_Return->isEnabled());
+}
+
+// On the Save/Delete page too: Play, Save and Delete alike are not offered, whatever the user types
+// or picks, so nothing can be stored or emptied.
+TEST_F(EditPageTest, WithTheVendorDriverTheSaveDeletePageOffersNoSaveOrDelete) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    state->VenderDriverIsInstalled = true;
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_DELETE)));
+    auto* save = edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+    auto* del = edit->Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON));
+    auto* box = edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+    auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    ASSERT_TRUE(save && del && box && slotList);
+    const auto offered = [&] { return edit->btnEditTone_Play->isEnabled() || save->isEnabled() || del->isEnabled(); };
+    EXPECT_FALSE(offered());
+    const std::size_t before = Module().received.size();
+    const std::size_t questions = dialogs.asked.size();
+    Type(box, QStringLiteral("My piano"));
+    EXPECT_FALSE(offered());
+    Pick(slotList, 3);
+    EXPECT_FALSE(offered());
+    save->click();
+    del->click();
+    EXPECT_EQ(dialogs.asked.size(), questions);
+    EXPECT_TRUE(SentSince(before).empty());
 }
 
 TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {

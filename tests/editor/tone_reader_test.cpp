@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 namespace velmora::editor {
 namespace {
@@ -241,6 +242,106 @@ TEST(ReadReReads, AnMfxReplyOfAnotherTypeTakesThatTypesRow) {
         EXPECT_EQ(s.mfx.CurrentRow(), content.FirstPageRow(type));
         EXPECT_EQ(Tick(s), TickAction::REFRESH_PAGE);
         EXPECT_EQ(Tick(s), TickAction::CONTROLS_ON);
+    }
+    EXPECT_TRUE(module.rejected.empty());
+}
+
+// The module's answer to a request, and the same answer with its last data byte cut off (framed
+// anew, so it is a valid DT1 that merely ends early).
+Bytes Answer(sim::SimulatedModule& module, const Bytes& request) {
+    std::vector<Bytes> replies;
+    module.Receive(request, [&](const platform::MidiMessage& r) { replies.push_back(r); });
+    EXPECT_EQ(replies.size(), 1u);
+    return replies.empty() ? Bytes{} : replies.front();
+}
+Bytes CutShort(const Bytes& reply) {
+    const Address at = {reply[7], reply[8], reply[9], reply[10]};
+    return Dt1(at, Bytes(reply.begin() + 11, reply.end() - 3));
+}
+
+// The PCM synth tone read up to the page idle, partial 3's last LFO step (its block's last byte)
+// set apart on the module, and partial 3's re-read sent: the state waits for its reply.
+struct ReReadOfPartial3 {
+    ReReadOfPartial3() {
+        EXPECT_EQ(module.LoadTone(0, 87, 64, 0), "");
+        read.emplace(module, 0);
+        for (int i = 0; i < 3; ++i) Tick(read->state);
+        EXPECT_TRUE(module.SetParameterValue(lastStep, 100));
+        read->state.currentPartial = 2;
+        read->state.handleControlEvents = false;
+        request = StartRequest(read->state, R::QUERYING_PCM_SYNTH_TONE_PARTIAL);
+    }
+    std::uint8_t LastStep() const { return read->state.tone.pCMSynthTone->pCMSynthTonePartial.LFOStep[15]; }
+    static constexpr Address lastStep = {0x19, 0x00, 0x25, 0x19};  // 19 00 24 00 + 00 01 19
+    sim::SimulatedModule module;
+    std::optional<Read> read;
+    Bytes request;
+};
+
+TEST(ReadShortReplies, ABlockSentInPiecesIsGatheredByAddressAndTakenWhenWhole) {
+    ReReadOfPartial3 r;
+    EditState& s = r.read->state;
+    const Bytes whole = Answer(r.module, r.request);
+    const Bytes data(whole.begin() + 11, whole.end() - 2);
+    ASSERT_EQ(data.size(), 154u);
+    // Three pieces, each from where the one before ended: 19 00 24 00, 19 00 24 3C, 19 00 24 78.
+    const Bytes first = Dt1({0x19, 0x00, 0x24, 0x00}, Bytes(data.begin(), data.begin() + 60));
+    const Bytes second = Dt1({0x19, 0x00, 0x24, 0x3C}, Bytes(data.begin() + 60, data.begin() + 120));
+    const Bytes third = Dt1({0x19, 0x00, 0x24, 0x78}, Bytes(data.begin() + 120, data.end()));
+    EXPECT_EQ(OnMessage(s, first).outcome, ReplyOutcome::IGNORED);
+    EXPECT_EQ(Tick(s), TickAction::NOTHING);  // a piece came: no cause to ask again yet
+    EXPECT_EQ(OnMessage(s, third).outcome, ReplyOutcome::IGNORED);  // not where the first ended
+    EXPECT_EQ(OnMessage(s, second).outcome, ReplyOutcome::IGNORED);
+    EXPECT_NE(r.LastStep(), 100);
+    EXPECT_EQ(OnMessage(s, third).outcome, ReplyOutcome::REREAD_ENDED);
+    EXPECT_EQ(r.LastStep(), 100);
+    EXPECT_EQ(Tick(s), TickAction::REFRESH_PAGE);
+    EXPECT_TRUE(r.module.rejected.empty());
+}
+
+TEST(ReadShortReplies, AShortReReadIsAskedForOnceMoreAndThenCountsAsMissing) {
+    for (const bool staysShort : {false, true}) {
+        SCOPED_TRACE(staysShort);
+        ReReadOfPartial3 r;
+        EditState& s = r.read->state;
+        const std::uint8_t before = r.LastStep();
+        EXPECT_EQ(OnMessage(s, CutShort(Answer(r.module, r.request))).outcome, ReplyOutcome::IGNORED);
+        EXPECT_EQ(r.LastStep(), before);  // nothing of the short reply is stored
+        EXPECT_EQ(Tick(s), TickAction::NOTHING);
+        ASSERT_EQ(Tick(s), TickAction::ASK_AGAIN);
+        const Bytes again = AskAgain(s);
+        EXPECT_EQ(again, r.request);
+        const Bytes answer = Answer(r.module, again);
+        if (!staysShort) {
+            EXPECT_EQ(OnMessage(s, answer).outcome, ReplyOutcome::REREAD_ENDED);
+            EXPECT_EQ(r.LastStep(), 100);
+            EXPECT_EQ(Tick(s), TickAction::REFRESH_PAGE);
+        } else {
+            EXPECT_EQ(OnMessage(s, CutShort(answer)).outcome, ReplyOutcome::IGNORED);
+            EXPECT_EQ(Tick(s), TickAction::NOTHING);
+            EXPECT_EQ(Tick(s), TickAction::REREAD_TIMED_OUT);
+            EXPECT_EQ(r.LastStep(), before);
+            EXPECT_EQ(s.currentMidiRequest, R::NONE);
+        }
+        EXPECT_TRUE(r.module.rejected.empty());
+    }
+}
+
+TEST(ReadShortReplies, AFirstReadWhoseReplyStaysShortEndsAsASilentOneDoes) {
+    sim::SimulatedModule module;
+    ASSERT_EQ(module.LoadTone(0, 87, 64, 0), "");
+    EditState s;
+    s.edit_State = Edit_State::NONE;
+    const Bytes toneType = QueryToneType(s);
+    const ReplyResult common = OnMessage(s, Answer(module, toneType));
+    ASSERT_EQ(common.outcome, ReplyOutcome::NEXT_REQUEST);
+    for (const Bytes& request : {common.next, Bytes{}}) {
+        const Bytes ask = request.empty() ? AskAgain(s) : request;
+        EXPECT_EQ(ask, common.next);
+        EXPECT_EQ(OnMessage(s, CutShort(Answer(module, ask))).outcome, ReplyOutcome::IGNORED);
+        EXPECT_FALSE(s.tone.pCMSynthTone.has_value());
+        EXPECT_EQ(Tick(s), TickAction::NOTHING);
+        EXPECT_EQ(Tick(s), request.empty() ? TickAction::FIRST_READ_TIMED_OUT : TickAction::ASK_AGAIN);
     }
     EXPECT_TRUE(module.rejected.empty());
 }

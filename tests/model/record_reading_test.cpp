@@ -1,5 +1,5 @@
 // How the block records read odd replies: short ones (whatever lies past the end reads 255, or 65535
-// for a 16-bit value, and the two bytes just past the data are still the checksum and F7), the
+// for a 16-bit value, the checksum and the F7 just past the data included), the
 // composed nibble values, and the SuperNATURAL drum key's split of the instrument number.
 #include "core/received_data.h"
 #include "core/sysex.h"
@@ -21,8 +21,6 @@ namespace {
 
 using namespace model;
 
-constexpr std::uint8_t kF7 = 0xF7;
-
 // A DT1 reply whose data block is `data`.
 core::ReceivedData Reply(std::vector<std::uint8_t> data) {
     return core::ReceivedData(core::SystemExclusiveDT1Message(core::Address{0x19, 0x00, 0x00, 0x00}, data));
@@ -30,10 +28,6 @@ core::ReceivedData Reply(std::vector<std::uint8_t> data) {
 // A reply of `count` data bytes that all hold `value`.
 core::ReceivedData Filled(std::size_t count, std::uint8_t value = 0x01) {
     return Reply(std::vector<std::uint8_t>(count, value));
-}
-// The checksum byte of a reply with that many data bytes of that value.
-std::uint8_t ChecksumOf(std::size_t count, std::uint8_t value = 0x01) {
-    return Filled(count, value).RawData.end()[-2];
 }
 // A reply of `count` zero bytes with some bytes set.
 core::ReceivedData With(std::size_t count, std::vector<std::pair<int, std::vector<std::uint8_t>>> at) {
@@ -78,21 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         TruncatedCase{"PCMSynthPlaceholderPartialReadsPastTheCommonBlock",
                       [] {
-                          // The 80-byte common block: the partial's filter bytes 00 50 and 00 51 are the
-                          // checksum and F7, and 00 52 lies beyond the message.
+                          // The 80-byte common block: the partial's filter bytes 00 50 and 00 51 fall on
+                          // the checksum and F7, and 00 52 lies beyond the message: all absent.
                           const PCMSynthTone tone(Filled(80));
                           EXPECT_EQ(tone.pCMSynthToneCommon.MatrixControlSens[3][3], 1);
-                          EXPECT_EQ(tone.pCMSynthTonePartial.TVF.TVFEnvVelocityCurve, ChecksumOf(80));
-                          EXPECT_EQ(tone.pCMSynthTonePartial.TVF.TVFEnvVelocitySens, kF7);
+                          EXPECT_EQ(tone.pCMSynthTonePartial.TVF.TVFEnvVelocityCurve, 255);
+                          EXPECT_EQ(tone.pCMSynthTonePartial.TVF.TVFEnvVelocitySens, 255);
                           EXPECT_EQ(tone.pCMSynthTonePartial.TVF.TVFEnvTime1VelocitySens, 255);
                           EXPECT_EQ(tone.pCMSynthTonePartial.PitchEnv.PitchEnvLevel[4], 1);  // 00 47
                           EXPECT_EQ(tone.pCMSynthTonePartial.LFOStep[15], 255);
                       }},
         TruncatedCase{"PCMSynthCommon2ComposesAbsentNibblesAs255",
                       [] {
-                          // 15 data bytes: 00 0F is the checksum, 00 10 the F7, the rest absent.
+                          // 15 data bytes: 00 0F (the checksum), 00 10 (the F7) and the rest absent.
                           const PCMSynthToneCommon2 c2(Filled(15));
-                          EXPECT_EQ(c2.ToneCategory, kF7);
+                          EXPECT_EQ(c2.ToneCategory, 255);
                           EXPECT_EQ(c2.MissingInDocs, (255 * 16 + 255) & 0xFF);
                           EXPECT_EQ(c2.PhraseOctaveShift, 255);
                           EXPECT_TRUE(c2.TFXSwitch);
@@ -104,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(kit.pCMDrumKitCommon.Name, std::string(12, 'A'));
                           EXPECT_EQ(kit.pCMDrumKitCommon.DrumKitLevel, 0x41);
                           EXPECT_EQ(kit.pCMDrumKitPartial.PartialRandomPitchDepth, 0x41);  // 00 11
-                          EXPECT_EQ(kit.pCMDrumKitPartial.PartialPan, ChecksumOf(18, 0x41));
-                          EXPECT_EQ(kit.pCMDrumKitPartial.PartialRandomPanDepth, kF7);
+                          EXPECT_EQ(kit.pCMDrumKitPartial.PartialPan, 255);  // the checksum
+                          EXPECT_EQ(kit.pCMDrumKitPartial.PartialRandomPanDepth, 255);  // the F7
                           EXPECT_EQ(kit.pCMDrumKitPartial.PartialAlternatePanDepth, 255);
                           EXPECT_TRUE(kit.pCMDrumKitPartial.WMT[0].WMTWaveSwitch);
                           EXPECT_EQ(kit.pCMDrumKitPartial.WMT[0].WMTWaveNumberL, 65535);
@@ -151,19 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                       [] {
                           const SuperNATURALSynthTonePartial p(Filled(40, 0x05));
                           EXPECT_EQ(p.ModulationLFORate, 0x05);                     // 00 27
-                          EXPECT_TRUE(p.ModulationLFOTempoSyncSwitch);              // 00 28, the checksum
-                          EXPECT_EQ(p.ModulationLFOTempoSyncNote, kF7);             // 00 29
+                          EXPECT_TRUE(p.ModulationLFOTempoSyncSwitch);              // 00 28, the checksum: 255
+                          EXPECT_EQ(p.ModulationLFOTempoSyncNote, 255);             // 00 29, the F7
                           EXPECT_EQ(p.OSCPulseWidthShift, 255);                     // 00 2A
                           EXPECT_EQ(p.AMPLevelKeyfollow, 255);
                           EXPECT_EQ(p.WaveNumber, 65535);
                       }},
         TruncatedCase{"SuperNATURALAcousticPhraseIs255OnceItsSecondByteIsMissing",
                       [] {
-                          // 27 data bytes: 00 1B is the checksum, 00 1C the F7, 00 1D absent.
+                          // 27 data bytes: 00 1B (the checksum), 00 1C (the F7) and 00 1D absent.
                           const SuperNATURALAcousticTone tone(Filled(27, 0x02));
                           const auto& c = tone.superNATURALAcousticToneCommon;
                           EXPECT_EQ(c.OctaveShift, 0x02);
-                          EXPECT_EQ(c.Category, ChecksumOf(27, 0x02));
+                          EXPECT_EQ(c.Category, 255);
                           EXPECT_EQ(c.PhraseNumber, 255);
                           EXPECT_TRUE(c.TFXSwitch);
                           EXPECT_EQ(c.ModifyParameter32, 255);

@@ -54,8 +54,20 @@ PageSpec SaveDeleteController::Page() const {
         input.nameBox = name ? Trim(*name) : std::string();
     }
     input.partIndex = state.currentPart;
-    input.deleteAllowed = !(common && common->VenderDriverIsInstalled);
-    return BuildSaveDeletePage(input);
+    input.deleteAllowed = !DriverInUse();
+    PageSpec page = BuildSaveDeletePage(input);
+    // With the vendor's audio driver in use the page offers neither Save nor Delete, as the top bar
+    // offers no Play.
+    if (DriverInUse())
+        for (auto& row : page.rows)
+            for (auto& cell : row.cells)
+                if (cell.name == SAVE_BUTTON) cell.enabled = false;
+    return page;
+}
+
+bool SaveDeleteController::DriverInUse() const {
+    const core::CommonState* common = Common();
+    return common && common->VenderDriverIsInstalled;
 }
 
 void SaveDeleteController::Wire(ControlsGrid& shown) {
@@ -69,13 +81,13 @@ void SaveDeleteController::Wire(ControlsGrid& shown) {
     if (const CellSpec* cell = shown.Page().Find(SAVE_SLOT_LIST)) slotEntries = cell->items;
     EditState& state = *services.state;
     connect(box, &QLineEdit::textEdited, this, [this, &state, box, slotList, save] {
-        if (state.currentPart != 0) return;
+        if (state.currentPart != 0 || DriverInUse()) return;
         save->setEnabled(SaveEnabledAfterTyping(slotEntries, slotList->currentIndex(), box->text().toStdString()));
     });
     connect(slotList, &QComboBox::activated, this, [this, &state, box, slotList, save] {
         if (!state.handleControlEvents || state.currentPart != 0) return;
         const SlotPicked picked = OnSlotPicked(slotEntries, slotList->currentIndex(), box->text().toStdString());
-        save->setEnabled(picked.saveEnabled);
+        save->setEnabled(picked.saveEnabled && !DriverInUse());
         if (picked.nameBox) box->setText(Q(*picked.nameBox));
     });
     connect(save, &QPushButton::clicked, this, &SaveDeleteController::SaveClicked);

@@ -75,6 +75,8 @@ public:
 
 private:
     QString Refusal() const;
+    // Whether the vendor's USB audio driver is in use: no store or delete is offered then.
+    bool DriverInUse() const;
     bool StillOnThePage(ProgramType type) const;
     void SaveClicked();
     void DeleteClicked();
