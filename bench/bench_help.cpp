@@ -4,6 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace velmora::help;
@@ -16,15 +20,21 @@ void BM_HelpBuildTable(benchmark::State& state) {
 }
 BENCHMARK(BM_HelpBuildTable);
 
-// A focus change on every MFX control of every row, with and without a per-choice sub-item.
+// A focus change on every MFX control of every row, with and without a per-choice sub-item, and on a
+// name the row does not hold.
 void BM_HelpShowMfxKeys(benchmark::State& state) {
     Help help;
+    std::vector<std::pair<std::uint8_t, std::string>> keys;
+    for (std::uint8_t row = 0; row < kMfxPageRowCount; ++row) {
+        for (const HelpEntries& e : help.Table().Controls(kMfxToneType, row)) keys.emplace_back(row, e.control);
+        keys.emplace_back(row, "MFX_NO_SUCH_PARAMETER");
+    }
     for (auto _ : state) {
-        for (std::uint8_t row = 0; row < kMfxPageRowCount; ++row)
-            for (std::uint8_t item = 0; item < 20; ++item) help.Show(kMfxToneType, row, item, item % 3);
+        std::uint8_t sub = 0;
+        for (const auto& [row, control] : keys) help.Show(kMfxToneType, row, control, sub++ % 3);
         benchmark::DoNotOptimize(help.LastShown());
     }
-    state.SetItemsProcessed(state.iterations() * kMfxPageRowCount * 20);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
 BENCHMARK(BM_HelpShowMfxKeys);
 

@@ -16,6 +16,7 @@
 #include "editor/storage/tone_storage.h"
 #include "editor/top_bar_rows.h"
 #include "help/help_keys.h"
+#include "help/help_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,15 +38,6 @@ namespace {
 using P = ProgramType;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-help::ControlKind KindOf(const QObject* control) {
-    if (qobject_cast<const QComboBox*>(control)) return help::ControlKind::ComboBox;
-    if (qobject_cast<const QSlider*>(control)) return help::ControlKind::Slider;
-    if (qobject_cast<const QCheckBox*>(control)) return help::ControlKind::CheckBox;
-    if (qobject_cast<const QLineEdit*>(control)) return help::ControlKind::TextBox;
-    if (qobject_cast<const QPushButton*>(control)) return help::ControlKind::Button;
-    return help::ControlKind::Other;
-}
 
 }  // namespace
 
@@ -331,17 +323,16 @@ bool Edit::eventFilter(QObject* watched, QEvent* event) {
 
 void Edit::ControlFocused(QWidget* control, const CellSpec& cell) {
     if (!Help || !state.Ready()) return;
-    if (cell.helpItem < 0) return;
-    const auto* combo = qobject_cast<QComboBox*>(control);
-    const int selected = combo ? combo->currentIndex() : 0;
-    const help::HelpTag tag(static_cast<std::uint16_t>(cell.helpItem), 0);
+    if (cell.kind == CellKind::LABEL || !cell.asksHelp) return;
+    const help::ControlKind kind = help::KindOfControl(control);
+    const int selected = help::SelectedIndexOf(control);
     if (cell.name == MFX_TYPE_SELECTOR) {
-        Help->Show(help::MfxTypeSelectorKey());
+        Help->Show(help::MfxTypeSelectorKey(cell.name));
     } else if (cell.mfx) {
-        Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), cell.mfx->Tag, KindOf(control), selected));
+        Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), cell.mfx->parameter, kind, selected));
     } else {
-        Help->Show(help::PageControlKey(state.currentProgramIndex, state.currentParameterPageIndex, tag,
-                                        KindOf(control), selected, Help->Skip()));
+        Help->Show(help::PageControlKey(state.currentProgramIndex, state.currentParameterPageIndex, cell.name, kind,
+                                        selected));
     }
 }
 
@@ -359,7 +350,7 @@ void Edit::ControlChanged(QWidget* control, const CellSpec& cell, const ControlV
         HandleMfxControl(cell, value);
         if (IsRateSwitch(cell.name)) SwitchRateRows(qobject_cast<QComboBox*>(control));
         if (Help)
-            Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), cell.mfx->Tag,
+            Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), cell.mfx->parameter,
                                            help::ControlKind::ComboBox, value.index));
     } else {
         GenericHandler(control, cell, value);

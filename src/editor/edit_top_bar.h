@@ -62,7 +62,7 @@ struct EditTopBar {
     // The page selector back on the first page, nothing built or sent.
     void SelectFirstPage(EditState& state);
 
-    // The help item of a top-bar control, none for any other object.
+    // Which top-bar control an object is (the help asks for it by its name), none for any other object.
     std::optional<help::TopBarControl> HelpItemOf(const QObject* control) const;
 };
 

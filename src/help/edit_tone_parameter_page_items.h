@@ -11,8 +11,10 @@ namespace velmora::help {
 
 class EditToneParameterPageItems {
 public:
-    // The page names of one tone type (0-4); empty for any other value.
+    // The page names of one tone type (0-4); empty for any other value. Each list ends with its MFX
+    // page and then its MFX control page.
     std::span<const std::string_view> ParameterPageItems(int programType) const;
+    static constexpr std::size_t kMfxPages = 2;
 
     // The pages that follow every tone type's list in the selector.
     static constexpr std::array<std::string_view, 3> kTrailingPages = {"Save/Delete", "Save file", "Load file"};

@@ -26,18 +26,19 @@ public:
 // The editor makes one HelpPanel and one Help on it when its page is built, asks with the keys of
 // help_keys.h (or help_widgets.h for its widgets) and places the panel beside its pages:
 //     auto* panel = new HelpPanel(page);   Help help(panel);
-//     help.Show(PageControlKeyOf(focusedControl, toneType, page, help.Skip()));
+//     help.Show(PageControlKeyOf(focusedControl, toneType, page));
 class Help {
 public:
     // Builds the whole table at once (Init); it is read-only afterwards. `view` may be null (nothing
     // is shown then, the decisions still run) and must outlive this object.
     explicit Help(HelpView* view = nullptr);
 
-    // Shows the entry of the key, a fall-back entry (sub-item 0 of the item, item 0 of the page, or the
-    // tone type's description) or nothing, as HelpTable::Find decides. While SkipShowingNext is above
-    // 0 a call only counts it down. Never throws: a failure while showing leaves what the panel shows.
-    void Show(std::uint8_t toneType, std::uint8_t page, std::uint8_t item, std::uint8_t subItem);
-    void Show(const HelpKey& key) { Show(key.toneType, key.page, key.item, key.subItem); }
+    // Shows the entry of the key, a fall-back entry (sub-item 0 of the control, the page's own entry,
+    // or the tone type's description) or nothing, as HelpTable::Find decides. While SkipShowingNext is
+    // above 0 a call only counts it down. Never throws: a failure while showing leaves what the panel
+    // shows.
+    void Show(std::uint8_t toneType, std::uint8_t page, std::string_view control, std::uint8_t subItem);
+    void Show(const HelpKey& key) { Show(key.toneType, key.page, key.control, key.subItem); }
     // A key that the rules of help_keys.h did not make (a control kind the help does not serve) shows
     // nothing.
     void Show(const std::optional<HelpKey>& key) {
@@ -47,23 +48,19 @@ public:
     void SkipNext(std::int32_t count) { skipShowingNext = count; }
 
     // Appends one entry (see HelpTable::Add); used while the table is filled.
-    void Add(std::uint8_t toneType, std::uint8_t page, std::uint8_t item, std::uint8_t subItem, std::string heading,
-             std::string headingImage, std::string text, std::string image, std::uint16_t spaceAssign);
+    void Add(std::uint8_t toneType, std::uint8_t page, std::string_view control, std::uint8_t subItem,
+             std::string heading, std::string headingImage, std::string text, std::string image,
+             std::uint16_t spaceAssign);
 
     const HelpTable& Table() const { return table; }
     // The entry last put into the view, or null when none has been shown yet.
     const HelpItem* LastShown() const { return lastShown; }
 
     // Plain stored values without side effects.
-    std::uint16_t ItemIndex() const { return itemIndex; }
-    void SetItemIndex(std::uint16_t value) { itemIndex = value; }
     std::uint16_t SubItemIndex() const { return subItemIndex; }
     void SetSubItemIndex(std::uint16_t value) { subItemIndex = value; }
     std::int32_t SkipShowingNext() const { return skipShowingNext; }
     void SetSkipShowingNext(std::int32_t value) { SkipNext(value); }
-    // The item of a page's first own entry: 13 once the table is filled.
-    std::uint8_t Skip() const { return skip; }
-    void SetSkip(std::uint8_t value) { skip = value; }
 
     std::string Warning;
     std::array<std::string, 17> commonStrings;
@@ -76,10 +73,8 @@ private:
     HelpTable table;
     HelpView* view = nullptr;
     const HelpItem* lastShown = nullptr;
-    std::uint16_t itemIndex = 0;
     std::uint16_t subItemIndex = 0;
     std::int32_t skipShowingNext = 0;
-    std::uint8_t skip = 0;
 };
 
 }  // namespace velmora::help

@@ -10,7 +10,8 @@ namespace velmora::help {
 
 extern const std::string_view kWarning;
 
-// 0-4 the tone type names, 5-16 the texts of top-bar items 1-12 (items 1 and 2 end with kWarning).
+// 0-4 the tone type names, 5-16 the texts of the twelve top-bar controls in TopBarControl order (the
+// part and tone type selectors' end with kWarning).
 std::array<std::string, 17> MakeCommonStrings();
 
 // The descriptions of the five tone types; the three SuperNATURAL ones begin with one shared

@@ -2,6 +2,8 @@
 
 #include "data/tsv.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <tuple>
@@ -23,6 +25,14 @@ bool ParseNumber(std::string_view s, int base, int maxValue, int& out) {
     if (ec != std::errc() || end != s.data() + s.size() || value < 0 || value > maxValue) return false;
     out = value;
     return true;
+}
+
+// A control's name as the pages write them: letters, digits and underscores. A number here is the
+// running position that keyed the rows before, which says nothing about which control is meant.
+bool IsControlName(std::string_view s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s.front()))) return false;
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 }  // namespace
@@ -49,13 +59,13 @@ std::string UnescapeHelpText(std::string_view cell) {
     return out;
 }
 
-void ReadHelpTable(std::string_view tsv, std::uint8_t skip, const std::function<void(const HelpTableRow&)>& add,
+void ReadHelpTable(std::string_view tsv, const std::function<void(const HelpTableRow&)>& add,
                    std::vector<std::string>* problems) {
     auto report = [&](std::size_t line, const std::string& what) {
         if (problems) problems->push_back("line " + std::to_string(line) + ": " + what);
     };
     std::map<std::pair<int, int>, PageDefaults> defaults;
-    std::map<std::tuple<int, int, int>, int> entriesPerItem;
+    std::map<std::tuple<int, int, std::string>, int> entriesPerControl;
 
     std::size_t lineNumber = 1;  // the header
     for (const auto& row : data::ParseTsv(tsv)) {
@@ -95,9 +105,8 @@ void ReadHelpTable(std::string_view tsv, std::uint8_t skip, const std::function<
             defaults[{toneType, page}] = std::move(d);
             continue;
         }
-        int control = 0, sub = 0;
-        const int maxControl = toneType < 5 ? 255 - skip : 255;
-        if (!ParseNumber(row[2], 10, maxControl, control) || !ParseNumber(row[3], 10, 255, sub)) {
+        int sub = 0;
+        if (!IsControlName(row[2]) || !ParseNumber(row[3], 10, 255, sub)) {
             report(lineNumber, "bad control or sub");
             continue;
         }
@@ -105,7 +114,7 @@ void ReadHelpTable(std::string_view tsv, std::uint8_t skip, const std::function<
         HelpTableRow entry;
         entry.toneType = static_cast<std::uint8_t>(toneType);
         entry.page = static_cast<std::uint8_t>(page);
-        entry.item = static_cast<std::uint8_t>(toneType < 5 ? skip + control : control);
+        entry.control = std::string(row[2]);
         entry.subItem = static_cast<std::uint8_t>(sub);
         auto cellOrDefault = [](std::string_view cell, const std::string& fallback) {
             if (cell.empty()) return fallback;
@@ -118,7 +127,7 @@ void ReadHelpTable(std::string_view tsv, std::uint8_t skip, const std::function<
         entry.image = row[7] == "-" ? std::string() : UnescapeHelpText(row[7]);
         entry.spaceAssign = spaceAssign < 0 ? d.spaceAssign : static_cast<std::uint16_t>(spaceAssign);
 
-        int& position = entriesPerItem[{toneType, page, entry.item}];
+        int& position = entriesPerControl[{toneType, page, entry.control}];
         if (position != sub)
             report(lineNumber, "sub-item " + std::to_string(sub) + " would land at " + std::to_string(position));
         ++position;

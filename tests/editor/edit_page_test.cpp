@@ -163,39 +163,33 @@ TEST_F(EditPageTest, FocusShowsTheHelpOfTheControl) {
     Edit* edit = Open();
     ASSERT_NE(edit, nullptr);
     const auto& table = edit->Help->Table();
-    // The MFX control page: control n shows item 13 + n, a combo box its choice as the sub-item. The
-    // tone type's own help entries come with its pages; entries of our own stand in for them.
-    for (std::uint8_t item = 13; item < 25; ++item)
-        for (std::uint8_t sub = 0; sub < 2; ++sub)
-            edit->Help->Add(0, 16, item, sub, "item " + std::to_string(item), "", "sub " + std::to_string(sub), "", 0);
+    // The MFX control page: each control shows its own entry, a combo box its choice as the sub-item.
     ASSERT_TRUE(ChoosePage(edit, 16));
-    const struct {
-        const char* name;
-        int item;
-    } controls[] = {{"cbEditTone_PCMSynthTone_MFXControl_MFXControlSource0", 0},
-                    {"slEditTone_PCMSynthTone_MFXControl_MFXControlSense0", 2},
-                    {"cbEditTone_pCMSynthTone_MFXControl_MFXControlAssign3", 10}};
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.name);
-        auto* w = edit->Control<QWidget>(QString::fromLatin1(c.name));
+    for (const char* name : {"cbEditTone_PCMSynthTone_MFXControl_MFXControlSource0",
+                             "slEditTone_PCMSynthTone_MFXControl_MFXControlSense0",
+                             "cbEditTone_pCMSynthTone_MFXControl_MFXControlAssign3"}) {
+        SCOPED_TRACE(name);
+        auto* w = edit->Control<QWidget>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr);
         Focus(w);
         const int sub = qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w)->currentIndex() : 0;
-        EXPECT_EQ(edit->Help->LastShown(), table.Find(0, 16, static_cast<std::uint8_t>(13 + c.item), static_cast<std::uint8_t>(sub)));
+        const help::HelpItem* own = table.Find(0, 16, name, static_cast<std::uint8_t>(sub));
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(edit->Help->LastShown(), own);
     }
-    // The MFX page: its controls ask tone type 5 for the page row, without the offset.
+    // The MFX page: its controls ask tone type 5 for the page row, by the parameter they stand for.
     ASSERT_TRUE(ChooseMfxPage(edit));
     ASSERT_TRUE(PickMfxRow(edit, content.FirstPageRow(1)));
-    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, 0, 0));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, "MFX_STEQ_LO_FREQ", 0));
     Focus(edit->Control<QSlider>(QStringLiteral("slMfx1")));
-    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, 1, 0));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, "MFX_STEQ_LO_GAIN", 0));
     auto* lowFreq = edit->Control<QComboBox>(QStringLiteral("cbMfx0"));
     Pick(lowFreq, 1);
-    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, 0, 1));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 1, "MFX_STEQ_LO_FREQ", 1));
     Focus(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType")));
-    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 0, 0, 0));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(5, 0, "cbEditTone_MFXType", 0));
     Focus(edit->btnEditTone_Return);
-    EXPECT_EQ(edit->Help->LastShown(), table.Find(0, 0, 12, 0));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(0, 0, "btnEditTone_Return", 0));
     Shot(edit, QStringLiteral("edit-mfx-pcm-synth-equalizer"));
 }
 

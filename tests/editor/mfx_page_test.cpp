@@ -79,11 +79,15 @@ TEST(MfxPage, EqualizerHasTheTypeSelectorAndOneRowPerParameter) {
     EXPECT_EQ(selector.name, MFX_TYPE_SELECTOR);
     EXPECT_EQ(selector.items.size(), 86u);
     EXPECT_EQ(selector.selected, 1);
-    EXPECT_EQ(selector.helpItem, 0);
+    EXPECT_TRUE(selector.asksHelp);
+    EXPECT_FALSE(selector.mfx.has_value());
+    // Each control is known to the help by the parameter it stands for, as the module's MFX table names it.
+    const char* const parameters[11] = {"LO_FREQ",   "LO_GAIN",   "MID1_FREQ", "MID1_GAIN", "MID1_Q", "MID2_FREQ",
+                                        "MID2_GAIN", "MID2_Q",    "HI_FREQ",   "HI_GAIN",   "LEVEL"};
     for (int j = 0; j < 11; ++j) {
         SCOPED_TRACE(j);
         EXPECT_EQ(page.rows[static_cast<std::size_t>(j + 1)].row, j + 1);
-        EXPECT_EQ(ControlOfParameter(page, j).helpItem, j);
+        EXPECT_EQ(ControlOfParameter(page, j).mfx->parameter, std::string("MFX_STEQ_") + parameters[j]);
     }
     const CellSpec& lowGain = ControlOfParameter(page, 1);
     EXPECT_EQ(lowGain.min, -15);

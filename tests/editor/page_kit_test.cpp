@@ -54,10 +54,12 @@ TEST(PageKit, ThePageShowsTheStoredValuesInTheDeclaredForms) {
     EXPECT_EQ(page.Find("tbEditTone_Kit_Pan")->text, "Pan: L24");
     EXPECT_EQ(page.Find("cbEditTone_Kit_OctaveShift")->selected, 5);
     EXPECT_TRUE(page.Find("cbEditTone_Kit_Legato")->checked);
-    // Help items in creation order, labels without.
-    EXPECT_EQ(page.Find("slEditTone_Kit_Level")->helpItem, 0);
-    EXPECT_EQ(page.Find("tbEditTone_Kit_Level")->helpItem, -1);
-    EXPECT_EQ(page.Find("cbEditTone_Kit_Legato")->helpItem, 3);
+    // Every control asks for its help by its name; the labels have none of their own.
+    for (const CellSpec* cell : page.Cells()) {
+        if (cell->kind == CellKind::LABEL) continue;
+        EXPECT_TRUE(cell->asksHelp) << cell->name;
+    }
+    EXPECT_EQ(page.Find("tbEditTone_Kit_Level")->kind, CellKind::LABEL);
 }
 
 TEST(PageKit, AChangeStoresClampsRelabelsAndSendsOnce) {

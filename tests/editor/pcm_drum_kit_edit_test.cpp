@@ -84,31 +84,31 @@ TEST_F(PcmDrumKitEdit, FocusShowsTheHelpOfEachControlAndTheChoiceOfAFilterType) 
     const struct {
         int page;
         const char* control;
-        int item;
-    } cases[] = {{0, "cbEditTone_PCMDrumKit_Common_PhraseNumber", 0},
-                 {1, "slEditTone_PCMDrumKit_Wave_WMTWavePan", 15},
-                 {2, "slEditTone_PCMDrumKit_WMT_WMTVelocityFadeWidthLower", 8},
-                 {8, "slEditTone_PCMDrumKit_TVA_TVAEnvTime2VelocitySens", 1},
-                 {10, "cbEditTone_PCMDrumKit_Compressor_CompAttackTime3", 9},
-                 {11, "slEditTone_PCMDrumKit_Equalizer_EQHighGain5", 47}};
+    } cases[] = {{0, "cbEditTone_PCMDrumKit_Common_PhraseNumber"},
+                 {1, "slEditTone_PCMDrumKit_Wave_WMTWavePan"},
+                 {2, "slEditTone_PCMDrumKit_WMT_WMTVelocityFadeWidthLower"},
+                 {8, "slEditTone_PCMDrumKit_TVA_TVAEnvTime2VelocitySens"},
+                 {10, "cbEditTone_PCMDrumKit_Compressor_CompAttackTime3"},
+                 {11, "slEditTone_PCMDrumKit_Equalizer_EQHighGain5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         ASSERT_TRUE(ChoosePage(c.page));
         auto* w = edit->Control<QWidget>(QString::fromLatin1(c.control));
         ASSERT_NE(w, nullptr);
         Focus(w);
-        const help::HelpItem* expected = table.Find(1, static_cast<std::uint8_t>(c.page), static_cast<std::uint8_t>(13 + c.item), 0);
+        const help::HelpItem* expected = table.At(1, static_cast<std::size_t>(c.page), c.control, 0);
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(edit->Help->LastShown(), expected);
     }
-    const help::HelpItem* unit4 = table.Find(1, 10, 13 + 9, 0);
+    const help::HelpItem* unit4 = table.Find(1, 10, "cbEditTone_PCMDrumKit_Compressor_CompAttackTime3", 0);
     EXPECT_EQ(unit4->Text, "Time from when the input 4 exceeds the threshold until compression 4 begins.\r\n");
     // A new filter type shows its own entry before it is sent.
     ASSERT_TRUE(ChoosePage(5));
     auto* type = edit->Control<QComboBox>(QStringLiteral("cbEditTone_PCMDrumKit_TVF_TVFFilterType"));
     type->setCurrentIndex(5);
     emit type->activated(5);
-    EXPECT_EQ(edit->Help->LastShown(), table.Find(1, 5, 13, 5));
+    EXPECT_EQ(edit->Help->LastShown(), table.Find(1, 5, "cbEditTone_PCMDrumKit_TVF_TVFFilterType", 5));
+    EXPECT_NE(table.At(1, 5, "cbEditTone_PCMDrumKit_TVF_TVFFilterType", 5), nullptr);
 }
 
 }  // namespace

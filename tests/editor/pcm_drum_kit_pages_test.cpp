@@ -45,7 +45,7 @@ protected:
 struct PageCase {
     int page;
     const char* name;
-    int controls;  // the help items the page uses
+    int controls;  // the controls the page shows, each with a name of its own
 };
 
 class EveryPage : public DrumKit, public testing::WithParamInterface<PageCase> {};
@@ -58,14 +58,12 @@ TEST_P(EveryPage, EveryControlResolvesAndBothEndsReachTheModule) {
     ChooseKey(100);
     const PageSpec page = Build(c.page);
     ASSERT_TRUE(page.note.empty()) << page.note;
-    std::set<int> helpItems;
+    std::set<std::string> names;
     for (const CellSpec* cell : page.Cells()) {
-        if (cell->kind == CellKind::LABEL) {
-            EXPECT_LT(cell->helpItem, 0);
-            continue;
-        }
+        if (cell->kind == CellKind::LABEL) continue;
         SCOPED_TRACE(cell->name);
-        EXPECT_TRUE(helpItems.insert(cell->helpItem).second) << "help item used twice";
+        EXPECT_TRUE(cell->asksHelp);
+        EXPECT_TRUE(names.insert(cell->name).second) << "name used twice: the two would share their help";
         const ChangeRow* row = Pages().changes.Find(cell->name);
         ASSERT_NE(row, nullptr) << "no change row";
         std::vector<ControlValue> ends(2);
@@ -109,9 +107,7 @@ TEST_P(EveryPage, EveryControlResolvesAndBothEndsReachTheModule) {
             }
         }
     }
-    ASSERT_EQ(static_cast<int>(helpItems.size()), c.controls);
-    EXPECT_EQ(*helpItems.begin(), 0);
-    EXPECT_EQ(*helpItems.rbegin(), c.controls - 1);
+    ASSERT_EQ(static_cast<int>(names.size()), c.controls);
 }
 
 INSTANTIATE_TEST_SUITE_P(

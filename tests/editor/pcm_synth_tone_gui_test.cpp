@@ -122,11 +122,15 @@ TEST_F(PcmSynthToneGui, TheTvfEnvelopePageShowsThePartialsFilterEnvelope) {
     time->setValue(100);
     EXPECT_EQ(LabelText("tbEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime0"), QStringLiteral("Time 1: 100"));
     EXPECT_EQ(Module().ParameterValue({0x19, 0x00, 0x20, 0x55}), 100);
-    // Focusing the curve asks for its own help: item Skip + 5 of page 6, the curve as sub-item.
+    // Focusing the curve asks for its own help: its entry on page 6, the curve as sub-item.
     auto* curve = Get<QComboBox>("cbEditTone_PCMSynthTone_TVFEnvelope_TVFEnvVelocityCurve");
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(curve, &focus);
     ASSERT_TRUE(edit->Help);
+    const help::HelpItem* own = edit->Help->Table().Find(0, 6, "cbEditTone_PCMSynthTone_TVFEnvelope_TVFEnvVelocityCurve",
+                                                         help::KeepTo8Bits(curve->currentIndex()));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(edit->Help->LastShown(), own);
 }
 
 TEST_F(PcmSynthToneGui, TheMatrixSelectorRebuildsThePageForTheMatrixControlChosen) {

@@ -111,11 +111,11 @@ protected:
     EditState state;
 };
 
-TEST_F(PcmSynthTonePages, EveryControlOfEveryPageHasItsChangeRowAndItsOwnHelpItem) {
+TEST_F(PcmSynthTonePages, EveryControlOfEveryPageHasItsChangeRowAndItsOwnName) {
     for (int page = 0; page < kPages; ++page) {
         SCOPED_TRACE(Pcm().pages[static_cast<std::size_t>(page)].name);
         const PageSpec spec = Build(page);
-        std::set<int> items;
+        std::set<std::string> names;
         std::set<std::string> labels;
         for (const CellSpec* cell : spec.Cells()) {
             if (cell->kind == CellKind::LABEL) {
@@ -123,11 +123,9 @@ TEST_F(PcmSynthTonePages, EveryControlOfEveryPageHasItsChangeRowAndItsOwnHelpIte
                 continue;
             }
             EXPECT_NE(Pcm().changes.Find(cell->name), nullptr) << cell->name;
-            EXPECT_TRUE(items.insert(cell->helpItem).second) << cell->name;
+            EXPECT_TRUE(names.insert(cell->name).second) << cell->name << " twice: its help would be the other's";
         }
-        ASSERT_EQ(static_cast<int>(items.size()), kControlCount[page]);
-        EXPECT_EQ(*items.begin(), 0);
-        EXPECT_EQ(*items.rbegin(), kControlCount[page] - 1);
+        ASSERT_EQ(static_cast<int>(names.size()), kControlCount[page]);
         // A label the change path rewrites is one the page shows.
         for (const CellSpec* cell : spec.Cells()) {
             const ChangeRow* row = cell->kind == CellKind::LABEL ? nullptr : Pcm().changes.Find(cell->name);
@@ -493,78 +491,105 @@ TEST_F(PcmSynthTonePages, AControlWhoseBlockIsMissingIsShownDisabledAndSendsNoth
     EXPECT_FALSE(Move("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", SliderAt(3)).handled);
 }
 
-// The help of the pages: every control has its entry at [0][page][Skip + item], the per-choice lists
+// The help of the pages: every control has its entry at [0][page][its name], the per-choice lists
 // have one entry per choice, and the texts the help quotes are there byte for byte.
 TEST_F(PcmSynthTonePages, EveryControlHasItsHelpEntryAndTheQuotedTextsAreExact) {
     std::vector<std::string> problems;
-    help::ReadHelpTable(data::kHelpPcmSynthToneTsv, help::kSkip, [](const help::HelpTableRow&) {}, &problems);
+    help::ReadHelpTable(data::kHelpPcmSynthToneTsv, [](const help::HelpTableRow&) {}, &problems);
     EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems[0]);
     const help::Help help;
     const help::HelpTable& table = help.Table();
     for (int page = 0; page < kPages; ++page) {
         SCOPED_TRACE(Pcm().pages[static_cast<std::size_t>(page)].name);
         const auto p = static_cast<std::uint8_t>(page);
-        EXPECT_EQ(table.ItemCount(0, p), static_cast<std::size_t>(help::kSkip + kControlCount[page]));
+        std::size_t own = 0;  // the page's own controls with entries: neither the description nor the top bar's
+        for (const help::HelpEntries& e : table.Controls(0, p)) own += !help::IsSharedEntry(e.control);
+        EXPECT_EQ(own, static_cast<std::size_t>(kControlCount[page]));
         const PageSpec spec = Build(page);  // the cells point into it
         for (const CellSpec* cell : spec.Cells()) {
             if (cell->kind == CellKind::LABEL) continue;
-            const auto item = static_cast<std::uint8_t>(help::kSkip + cell->helpItem);
-            const help::HelpItem* entry = table.At(0, p, item, 0);
+            const help::HelpItem* entry = table.At(0, p, cell->name, 0);
             ASSERT_NE(entry, nullptr) << cell->name;
             EXPECT_FALSE(entry->Text.empty()) << cell->name;
         }
     }
     const struct {
-        int page, item;
+        int page;
+        const char* control;
         std::size_t choices;
-    } perChoice[] = {{1, 12, 4}, {2, 7, 10}, {2, 9, 10}, {5, 4, 7}, {5, 8, 8}, {6, 5, 8}, {7, 5, 8}, {7, 9, 4},
-                     {10, 4, 13}, {11, 4, 13}, {14, 6, 34}, {14, 9, 34}, {14, 12, 34}, {14, 15, 34}};
+    } perChoice[] = {
+        {1, "cbEditTone_PCMSynthTone_Wave_PartialDelayMode", 4},
+        {2, "cbEditTone_PCMSynthTone_PMT_StructureType1_2", 10},
+        {2, "cbEditTone_PCMSynthTone_PMT_StructureType3_4", 10},
+        {5, "cbEditTone_PCMSynthTone_TVF_TVFFilterType", 7},
+        {5, "cbEditTone_PCMSynthTone_TVF_TVFCutoffVelocityCurve", 8},
+        {6, "cbEditTone_PCMSynthTone_TVFEnvelope_TVFEnvVelocityCurve", 8},
+        {7, "cbEditTone_PCMSynthTone_TVA_TVALevelVelocityCurve", 8},
+        {7, "cbEditTone_PCMSynthTone_TVA_BiasDirection", 4},
+        {10, "cbEditTone_PCMSynthTone_LFO1_LFO1Waveform", 13},
+        {11, "cbEditTone_PCMSynthTone_LFO2_LFO2Waveform", 13},
+        {14, "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination0", 34},
+        {14, "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination1", 34},
+        {14, "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination2", 34},
+        {14, "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination3", 34}};
     for (const auto& c : perChoice) {
-        SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.item));
-        EXPECT_EQ(table.SubItemCount(0, static_cast<std::size_t>(c.page), help::kSkip + static_cast<std::size_t>(c.item)),
-                  c.choices);
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(table.SubItemCount(0, static_cast<std::size_t>(c.page), c.control), c.choices);
     }
-    auto text = [&](int page, int item, int sub = 0) {
-        const help::HelpItem* e = table.At(0, static_cast<std::size_t>(page), help::kSkip + static_cast<std::size_t>(item),
-                                           static_cast<std::size_t>(sub));
+    auto text = [&](int page, std::string_view control, int sub = 0) {
+        const help::HelpItem* e = table.At(0, static_cast<std::size_t>(page), control, static_cast<std::size_t>(sub));
         return e ? *e : help::HelpItem("", "", "<none>", "", 0);
     };
-    EXPECT_EQ(text(0, 2).Text, "This slider lets you set a default tone level for the current tone you are editing.");
-    EXPECT_EQ(text(0, 2).Heading, "PCM synth tone");
-    EXPECT_EQ(text(0, 6).Image, "PCM/Common_01.png");
-    EXPECT_EQ(text(0, 6).SpaceAssign, 0x1075);
-    EXPECT_NE(text(0, 12).Text.find("\r\nThis parameter can be controlled using the Matrix Control.\r\n\r\nNOTE"),
+    EXPECT_EQ(text(0, "slEditTone_PCMSynthTone_ToneLevel").Text,
+              "This slider lets you set a default tone level for the current tone you are editing.");
+    EXPECT_EQ(text(0, "slEditTone_PCMSynthTone_ToneLevel").Heading, "PCM synth tone");
+    EXPECT_EQ(text(0, "cbEditTone_PCMSynthTone_StretchTuneDepth").Image, "PCM/Common_01.png");
+    EXPECT_EQ(text(0, "cbEditTone_PCMSynthTone_StretchTuneDepth").SpaceAssign, 0x1075);
+    EXPECT_NE(text(0, "slEditTone_PCMSynthTone_AttackTimeOffset")
+                  .Text.find("\r\nThis parameter can be controlled using the Matrix Control.\r\n\r\nNOTE"),
               std::string::npos);
     for (int page = 1; page <= 14; ++page) {
-        EXPECT_EQ(text(page, 2).Text, "Switch for partial 3 sound. Turn on if you wish to use and hear it.\r\n");
+        EXPECT_EQ(text(page, "cbEditTone_PCMSynthTone_Partial3Switch").Text,
+                  "Switch for partial 3 sound. Turn on if you wish to use and hear it.\r\n");
     }
-    EXPECT_EQ(text(2, 4).Text, "Selects what partial you are working on.\r\n");
-    EXPECT_EQ(text(2, 9, 3).Heading, "Determines how partial partial 3 and 4 are connected.\r\n");
-    EXPECT_EQ(text(2, 7, 9).HeadingImage, "PMT/PMT_10.png");
-    EXPECT_EQ(text(1, 12, 3).SpaceAssign, 0x9230);
-    EXPECT_EQ(text(1, 12, 2).SpaceAssign, 0x9320);
-    EXPECT_EQ(text(5, 4, 0).SpaceAssign, 0x30B0);
-    EXPECT_EQ(text(5, 4, 5).HeadingImage, "PCM/TVF_01.png");
-    EXPECT_EQ(text(7, 9, 3).Text, "The volume changes linearly with the bias point at the center.\r\n");
-    EXPECT_EQ(text(10, 4, 9).Text, "Sample & Hold wave (one time per cycle, LFO value is changed).\r\n");
-    EXPECT_TRUE(text(11, 4, 6).HeadingImage.empty());
-    EXPECT_EQ(text(10, 5).Text, "NOTE\r\nThis setting will be ignored if the Waveform parameter is set to \u201cCHAOS.\u201d\r\n");
-    EXPECT_EQ(text(12, 20).Text, "Specifies the data for the Step LFO step 16.\r\n\r\nIf the LFO Pitch Depth is +63, each +1 unit of "
+    EXPECT_EQ(text(2, "cbEditTone_PCMSynthTone_PMT").Text, "Selects what partial you are working on.\r\n");
+    EXPECT_EQ(text(2, "cbEditTone_PCMSynthTone_PMT_StructureType3_4", 3).Heading,
+              "Determines how partial partial 3 and 4 are connected.\r\n");
+    EXPECT_EQ(text(2, "cbEditTone_PCMSynthTone_PMT_StructureType1_2", 9).HeadingImage, "PMT/PMT_10.png");
+    EXPECT_EQ(text(1, "cbEditTone_PCMSynthTone_Wave_PartialDelayMode", 3).SpaceAssign, 0x9230);
+    EXPECT_EQ(text(1, "cbEditTone_PCMSynthTone_Wave_PartialDelayMode", 2).SpaceAssign, 0x9320);
+    EXPECT_EQ(text(5, "cbEditTone_PCMSynthTone_TVF_TVFFilterType", 0).SpaceAssign, 0x30B0);
+    EXPECT_EQ(text(5, "cbEditTone_PCMSynthTone_TVF_TVFFilterType", 5).HeadingImage, "PCM/TVF_01.png");
+    EXPECT_EQ(text(7, "cbEditTone_PCMSynthTone_TVA_BiasDirection", 3).Text,
+              "The volume changes linearly with the bias point at the center.\r\n");
+    EXPECT_EQ(text(10, "cbEditTone_PCMSynthTone_LFO1_LFO1Waveform", 9).Text,
+              "Sample & Hold wave (one time per cycle, LFO value is changed).\r\n");
+    EXPECT_TRUE(text(11, "cbEditTone_PCMSynthTone_LFO2_LFO2Waveform", 6).HeadingImage.empty());
+    EXPECT_EQ(text(10, "slEditTone_PCMSynthTone_LFO1_LFORate").Text,
+              "NOTE\r\nThis setting will be ignored if the Waveform parameter is set to \u201cCHAOS.\u201d\r\n");
+    EXPECT_EQ(text(12, "slEditTone_PCMSynthTone_StepLFO_LFOStep15").Text,
+              "Specifies the data for the Step LFO step 16.\r\n\r\nIf the LFO Pitch Depth is +63, each +1 unit of "
                                  "the step data corresponds to a pitch of +50 cents.\r\n");
-    EXPECT_EQ(text(14, 4).Text, "Selects the Matrix Control you wish to work on (1 - 4).");
-    EXPECT_EQ(text(14, 9, 0).Text, "If you\u2019re not using Matrix Control.\r\n\r\nOFF: Matrix Control will not be used.\r\n");
-    EXPECT_EQ(text(14, 9, 0).Heading.find("\u201cParameter Guide\u201d"), std::string::npos);
-    EXPECT_NE(text(14, 9, 2).Heading.find("\u201cParameter Guide\u201d"), std::string::npos);
-    EXPECT_NE(text(14, 9, 7).Heading.find("In this manual"), std::string::npos);
-    EXPECT_EQ(text(16, 1).Text.substr(0, 40), "Sets the multi-effects parameters to be ");
-    EXPECT_EQ(text(17, 1).Text, "Select a slot to save the tone in.\r\n");
+    EXPECT_EQ(text(14, "cbEditTone_PCMSynthTone_MatrixControl_Page").Text,
+              "Selects the Matrix Control you wish to work on (1 - 4).");
+    EXPECT_EQ(text(14, "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination1", 0).Text,
+              "If you\u2019re not using Matrix Control.\r\n\r\nOFF: Matrix Control will not be used.\r\n");
+    const char* const destination = "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination1";
+    EXPECT_EQ(text(14, destination, 0).Heading.find("\u201cParameter Guide\u201d"), std::string::npos);
+    EXPECT_NE(text(14, destination, 2).Heading.find("\u201cParameter Guide\u201d"), std::string::npos);
+    EXPECT_NE(text(14, destination, 7).Heading.find("In this manual"), std::string::npos);
+    EXPECT_EQ(text(16, "cbEditTone_pCMSynthTone_MFXControl_MFXControlAssign0").Text.substr(0, 40),
+              "Sets the multi-effects parameters to be ");
+    EXPECT_EQ(text(17, "cbEditTone_SaveTone_SlotNumber").Text, "Select a slot to save the tone in.\r\n");
     // The pictures the entries name are drawn.
     std::set<std::string> pictures;
-    table.ForEach([&](std::size_t t, std::size_t page, std::size_t item, std::size_t sub, const help::HelpItem& e) {
-        if (t != 0 || item < help::kSkip) return;  // the shared entries have their own test
+    table.ForEach([&](std::size_t t, std::size_t page, const std::string& control, std::size_t sub,
+                      const help::HelpItem& e) {
+        // The shared entries have their own test.
+        if (t != 0 || help::IsSharedEntry(control)) return;
         for (const std::string& name : {e.HeadingImage, e.Image}) {
             if (!name.empty()) {
-                EXPECT_TRUE(help::HasHelpPicture(name)) << name << " at " << page << "/" << item << "/" << sub;
+                EXPECT_TRUE(help::HasHelpPicture(name)) << name << " at " << page << "/" << control << "/" << sub;
                 pictures.insert(name);
             }
         }

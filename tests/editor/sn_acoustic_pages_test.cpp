@@ -82,12 +82,25 @@ ControlValue Tick(bool on) {
     return c;
 }
 
-// The shown positions of a page, from the help items of its controls below row 0.
+// The catalogue position a control of the page stands for, by its name; null for row 0's selectors.
+const SnAcousticCatalogueEntry* CatalogueEntryOf(const CellSpec& c) {
+    if (c.kind == CellKind::LABEL) return nullptr;
+    for (const auto& e : SnAcousticCatalogue())
+        if (e.name == c.name) return &e;
+    return nullptr;
+}
+
+// The shown positions of a page, from the names of its controls below row 0.
 std::set<int> ShownPositions(const PageSpec& page) {
     std::set<int> positions;
     for (const CellSpec* c : page.Cells())
-        if (c->helpItem >= 2) positions.insert(c->helpItem - 2);
+        if (const auto* e = CatalogueEntryOf(*c)) positions.insert(e->position);
     return positions;
+}
+
+const help::HelpTable& HelpTable() {
+    static const help::Help help;
+    return help.Table();
 }
 
 const SnAcousticInstrument& Named(const std::string& bank, const std::string& name) {
@@ -135,9 +148,9 @@ TEST(SnAcousticInstrumentPage, EveryInstrumentShowsItsRowsAndEveryEndIsInRange) 
         EXPECT_EQ(ShownPositions(page), expected);
         for (std::size_t r = 1; r < page.rows.size(); ++r) EXPECT_EQ(page.rows[r].row, static_cast<int>(r));
         for (const CellSpec* c : page.Cells()) {
-            if (c->kind == CellKind::LABEL || c->helpItem < 2) continue;
+            if (!CatalogueEntryOf(*c)) continue;
             SCOPED_TRACE(c->name);
-            const auto& entry = SnAcousticCatalogue()[static_cast<std::size_t>(c->helpItem - 2)];
+            const auto& entry = *CatalogueEntryOf(*c);
             const auto range = instrument.modify[static_cast<std::size_t>(entry.modifyParameter - 1)];
             ASSERT_TRUE(range) << "a control of a parameter the instrument does not have";
             std::vector<ControlValue> ends;
@@ -189,20 +202,22 @@ TEST(SnAcousticInstrumentPage, ThePianoTheOrganAndTheGlockenspielShowTheirCatalo
     const CellSpec* recharge = page.Find("slEditTone_SuperNATURALAcousticTone_Instrument_PercussionRechargeTime");
     ASSERT_NE(recharge, nullptr);
     EXPECT_EQ(recharge->max, 10);  // the module's range, not 15
-    EXPECT_EQ(recharge->helpItem, 34);
+    EXPECT_EQ(recharge->name, SnAcousticCatalogue()[32].name);
+    EXPECT_NE(HelpTable().At(2, 1, recharge->name, 0), nullptr);
 
     f.SetInstrument(Named("INT", "Glockenspiel"));
     page = BuildSuperNATURALAcousticInstrumentPage(f.state);
     ASSERT_EQ(page.rows.size(), 4u);
-    EXPECT_EQ(page.rows[1].cells[1].helpItem, 38);
-    EXPECT_EQ(page.rows[2].cells[1].helpItem, 40);
+    EXPECT_EQ(page.rows[1].cells[1].name, SnAcousticCatalogue()[36].name);
+    EXPECT_EQ(page.rows[2].cells[1].name, SnAcousticCatalogue()[38].name);
     ASSERT_EQ(page.rows[3].cells.size(), 2u);
     EXPECT_EQ(page.rows[3].cells[0].text, "Variation: ");
     const CellSpec& variation = page.rows[3].cells[1];
     EXPECT_EQ(variation.name, SNA_VARIATION_SELECTOR);
     EXPECT_EQ(variation.items, (std::vector<std::string>{"Off", "Dead Stroke"}));
     EXPECT_EQ(variation.selected, 0);
-    EXPECT_EQ(variation.helpItem, 52);
+    EXPECT_EQ(variation.name, SnAcousticCatalogue()[50].name);
+    EXPECT_NE(HelpTable().At(2, 1, variation.name, 0), nullptr);
     EXPECT_TRUE(f.module.rejected.empty());
 }
 
@@ -304,12 +319,13 @@ TEST(SnAcousticCommonPage, ValuesLabelsAndMessages) {
     EXPECT_EQ(cutoff->min, -64);
     EXPECT_EQ(cutoff->max, 63);
     EXPECT_EQ(page.Find("tbEditTone_SuperNATURALAcousticTone_Common_CutoffOffset")->text, "Cutoff Offset: 0");
-    int help = 0;
+    std::set<std::string> controls;
     for (const CellSpec* c : page.Cells())
-        if (c->helpItem >= 0) {
-            EXPECT_EQ(c->helpItem, help++);
+        if (c->kind != CellKind::LABEL) {
+            EXPECT_TRUE(controls.insert(c->name).second) << c->name;
+            EXPECT_NE(HelpTable().At(2, 0, c->name, 0), nullptr) << c->name;
         }
-    EXPECT_EQ(help, 13);
+    EXPECT_EQ(controls.size(), 13u);
 
     ChangeOutcome out = f.Change("slEditTone_SuperNATURALAcousticTone_Common_VibratoRate", Slider(-10));
     EXPECT_EQ(out.stored, 54);
@@ -350,36 +366,50 @@ TEST(SnAcousticPages, EveryControlResolvesInTheChangeTable) {
     }
 }
 
-// Every control the two pages can show has its own help entry at its fixed item, sub-item 0 only.
+// Every control the two pages can show has its own help entry under its name, sub-item 0 only.
 TEST(SnAcousticHelp, EveryControlHasItsOwnEntry) {
-    const help::Help help;
-    const auto& table = help.Table();
-    constexpr std::size_t skip = 13;
-    EXPECT_EQ(table.ItemCount(2, 0), skip + 13);
-    EXPECT_EQ(table.ItemCount(2, 1), skip + 53);
-    for (std::size_t k = 0; k < 13; ++k) {
-        ASSERT_NE(table.At(2, 0, skip + k, 0), nullptr) << k;
-        EXPECT_EQ(table.SubItemCount(2, 0, skip + k), 1u);
+    const auto& table = HelpTable();
+    // The page's own controls with entries: neither the description nor the top bar's.
+    auto own = [&](std::size_t page) {
+        std::size_t n = 0;
+        for (const help::HelpEntries& e : table.Controls(2, page)) n += !help::IsSharedEntry(e.control);
+        return n;
+    };
+    EXPECT_EQ(own(0), 13u);
+    EXPECT_EQ(own(1), 53u);
+    Fixture f;
+    const PageSpec common = Pages().pages[static_cast<std::size_t>(PageIndex("Common"))].build(f.state);
+    for (const CellSpec* c : common.Cells()) {
+        if (c->kind == CellKind::LABEL) continue;
+        ASSERT_NE(table.At(2, 0, c->name, 0), nullptr) << c->name;
+        EXPECT_EQ(table.SubItemCount(2, 0, c->name), 1u);
+    }
+    for (const char* selector : {SNA_BANK_SELECTOR, SNA_INSTRUMENT_SELECTOR}) {
+        EXPECT_EQ(table.SubItemCount(2, 1, selector), 1u) << selector;
     }
     for (const auto& e : SnAcousticCatalogue()) {
         SCOPED_TRACE(e.name);
-        const help::HelpItem* item = table.At(2, 1, skip + static_cast<std::size_t>(e.position) + 2, 0);
+        const help::HelpItem* item = table.At(2, 1, e.name, 0);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(table.SubItemCount(2, 1, skip + static_cast<std::size_t>(e.position) + 2), 1u);
+        EXPECT_EQ(table.SubItemCount(2, 1, e.name), 1u);
         EXPECT_EQ(item->Heading, "SuperNATURAL Acoustic Tone");
         EXPECT_FALSE(item->Text.empty());
     }
-    EXPECT_EQ(table.At(2, 0, skip, 0)->Heading, "SuperNATURAL Acoustic tone");
-    EXPECT_EQ(table.At(2, 1, skip + 52, 0)->SpaceAssign, 0x10D1);
-    EXPECT_EQ(table.At(2, 1, skip + 52, 0)->Text, "Some instruments come in different variations.\r\n\r\nSelect variation here.\r\n");
-    EXPECT_EQ(table.At(2, 1, skip + 0, 0)->Text,
+    EXPECT_EQ(table.At(2, 0, "cbEditTone_SuperNATURALAcousticTone_Common_PhraseNumber", 0)->Heading,
+              "SuperNATURAL Acoustic tone");
+    EXPECT_EQ(table.At(2, 1, SNA_VARIATION_SELECTOR, 0)->SpaceAssign, 0x10D1);
+    EXPECT_EQ(table.At(2, 1, SNA_VARIATION_SELECTOR, 0)->Text,
+              "Some instruments come in different variations.\r\n\r\nSelect variation here.\r\n");
+    EXPECT_EQ(table.At(2, 1, SNA_BANK_SELECTOR, 0)->Text,
               "Select the instrument bank of the tone.\r\n\r\nINT: Internal sound bank\r\nExSN1–ExSN5: Expanded sound "
               "bank\r\n\r\n(Remember to load the ExSN# bank into the Integra-7 memory!)\r\n");
     // The attack-pitch slider named like the scale key shows its own text, not the scale key's.
-    EXPECT_NE(table.At(2, 1, skip + 44, 0)->Text, table.At(2, 1, skip + 43, 0)->Text);
-    EXPECT_EQ(table.ItemCount(2, 3), skip + 12);
-    EXPECT_EQ(table.ItemCount(2, 4), skip + 4);
-    EXPECT_EQ(table.At(2, 3, skip, 0)->Heading, "");
+    EXPECT_NE(table.At(2, 1, SnAcousticCatalogue()[42].name, 0)->Text,
+              table.At(2, 1, SnAcousticCatalogue()[41].name, 0)->Text);
+    EXPECT_EQ(own(3), 12u);
+    EXPECT_EQ(own(4), 4u);
+    EXPECT_EQ(table.At(2, 3, "cbEditTone_CommonMFX_MFXControl_MFXControlSource0", 0)->Heading, "");
+    EXPECT_TRUE(f.module.rejected.empty());
 }
 
 }  // namespace

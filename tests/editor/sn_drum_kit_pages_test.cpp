@@ -58,7 +58,7 @@ protected:
 struct PageCase {
     int page;
     const char* name;
-    int controls;  // the help items the page uses
+    int controls;  // the controls the page shows by name (the two instrument lists share one)
 };
 
 class EverySnDrumKitPage : public SnDrumKit, public testing::WithParamInterface<PageCase> {};
@@ -73,14 +73,11 @@ TEST_P(EverySnDrumKitPage, EveryControlResolvesAndBothEndsReachTheModule) {
         Key().BankNumber = static_cast<std::uint8_t>(bank);
         const PageSpec page = Build(c.page);
         ASSERT_TRUE(page.note.empty()) << page.note;
-        std::set<int> helpItems;
+        std::set<std::string> names;
         for (const CellSpec* cell : page.Cells()) {
-            if (cell->kind == CellKind::LABEL) {
-                EXPECT_LT(cell->helpItem, 0);
-                continue;
-            }
+            if (cell->kind == CellKind::LABEL) continue;
             SCOPED_TRACE(cell->name);
-            helpItems.insert(cell->helpItem);
+            names.insert(cell->name);
             if (!cell->enabled) continue;  // the other bank's list
             const ChangeRow* row = Pages().changes.Find(cell->name);
             ASSERT_NE(row, nullptr) << "no change row";
@@ -118,9 +115,7 @@ TEST_P(EverySnDrumKitPage, EveryControlResolvesAndBothEndsReachTheModule) {
             // The bank row moved the key to another bank: put it back for the next controls.
             Key().BankNumber = static_cast<std::uint8_t>(bank);
         }
-        ASSERT_EQ(static_cast<int>(helpItems.size()), c.controls);
-        EXPECT_EQ(*helpItems.begin(), 0);
-        EXPECT_EQ(*helpItems.rbegin(), c.controls - 1);
+        ASSERT_EQ(static_cast<int>(names.size()), c.controls);
     }
 }
 
@@ -256,8 +251,9 @@ TEST_F(SnDrumKit, AnExSN6InstrumentIsNumberedOnFromTheInternalOnesAndTakesItsOwn
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[1]->visible);
     EXPECT_EQ(shown[1]->selected, 0);
-    EXPECT_EQ(shown[0]->helpItem, 1);
-    EXPECT_EQ(shown[1]->helpItem, 1);
+    // Both lists are one control to the help, whichever shows.
+    EXPECT_EQ(shown[0]->name, shown[1]->name);
+    EXPECT_TRUE(shown[0]->asksHelp && shown[1]->asksHelp);
 }
 
 TEST_F(SnDrumKit, NumbersNoListHoldsSelectNothingAndAreNotMadeUp) {
@@ -416,34 +412,45 @@ TEST_F(SnDrumKit, PagesWithoutTheirBlocksSayWhyAndControlsWithoutThemSendNothing
 TEST_F(SnDrumKit, EveryControlHasItsOwnHelpEntry) {
     const help::Help help;
     constexpr std::uint8_t SND_HELP = 4;
+    // The page's own controls with entries: neither the description nor the top bar's.
+    auto own = [&](std::size_t page) {
+        std::set<std::string> names;
+        for (const help::HelpEntries& e : help.Table().Controls(SND_HELP, page))
+            if (!help::IsSharedEntry(e.control)) names.insert(e.control);
+        return names;
+    };
     for (int page = 0; page < 4; ++page) {
         SCOPED_TRACE(page);
-        std::set<int> items;
-        const PageSpec spec = Build(page);
-        for (const CellSpec* c : spec.Cells()) {
-            if (c->helpItem < 0) continue;
-            items.insert(c->helpItem);
-            const help::HelpItem* entry = help.Table().At(SND_HELP, static_cast<std::size_t>(page),
-                                                    static_cast<std::size_t>(help.Skip() + c->helpItem), 0);
-            ASSERT_NE(entry, nullptr) << c->name;
-            EXPECT_FALSE(entry->Text.empty()) << c->name;
+        std::set<std::string> names;
+        for (const int bank : {0, 1}) {
+            Key().BankNumber = static_cast<std::uint8_t>(bank);
+            const PageSpec spec = Build(page);
+            for (const CellSpec* c : spec.Cells()) {
+                if (c->kind == CellKind::LABEL) continue;
+                names.insert(c->name);
+                const help::HelpItem* entry = help.Table().At(SND_HELP, static_cast<std::size_t>(page), c->name, 0);
+                ASSERT_NE(entry, nullptr) << c->name;
+                EXPECT_FALSE(entry->Text.empty()) << c->name;
+            }
         }
-        // Nothing beyond the page's last control.
-        EXPECT_EQ(help.Table().ItemCount(SND_HELP, static_cast<std::size_t>(page)), help.Skip() + items.size());
+        // Nothing for a control the page does not have.
+        EXPECT_EQ(own(static_cast<std::size_t>(page)), names);
     }
-    const help::HelpItem* phrase = help.Table().At(SND_HELP, 0, help.Skip(), 0);
+    const help::HelpItem* phrase = help.Table().At(SND_HELP, 0, "cbEditTone_superNATURALDrumKit_Common_PhraseNumber", 0);
     EXPECT_EQ(phrase->Heading, "SuperNATURAL Drum Kit");
     EXPECT_EQ(phrase->SpaceAssign, 0x10D0);
-    EXPECT_EQ(help.Table().At(SND_HELP, 1, help.Skip() + 12, 0)->Text.substr(0, 60),
+    EXPECT_EQ(help.Table().At(SND_HELP, 1, snd::VARIATION_SELECTOR, 0)->Text.substr(0, 60),
               "Specifies performance variations such as flam, buzz, or roll");
-    // Grouped by parameter: unit 1's attack is item 6; unit 6's high gain the last.
-    EXPECT_EQ(help.Table().At(SND_HELP, 2, help.Skip() + 6, 0)->Text,
+    // Grouped by parameter: unit 1's attack, and unit 6's high gain.
+    EXPECT_EQ(help.Table().At(SND_HELP, 2, "cbEditTone_superNATURALDrumKit_Compressor_CompAttackTime0", 0)->Text,
               "Time from when the input exceeds the threshold until compression 1 begins.\r\n");
-    EXPECT_EQ(help.Table().At(SND_HELP, 3, help.Skip() + 47, 0)->Text, "Gain of eqalizer 6 high frequency range.\r\n");
+    EXPECT_EQ(help.Table().At(SND_HELP, 3, "slEditTone_superNATURALDrumKit_Equalizer_EQHighGain5", 0)->Text,
+              "Gain of eqalizer 6 high frequency range.\r\n");
     // The MFX control and Save/Delete pages; the MFX page has the top bar's entries only.
-    EXPECT_EQ(help.Table().ItemCount(SND_HELP, 5), help.Skip() + 12u);
-    EXPECT_EQ(help.Table().ItemCount(SND_HELP, 6), help.Skip() + 4u);
-    EXPECT_EQ(help.Table().ItemCount(SND_HELP, 4), help.Skip() + 0u);
+    EXPECT_EQ(own(5).size(), 12u);
+    EXPECT_EQ(own(6).size(), 4u);
+    EXPECT_EQ(own(4).size(), 0u);
+    EXPECT_EQ(help.Table().ControlCount(SND_HELP, 4), help::kTopBarControlCount);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(SnSynthEditPageTest, AWaveformPickedShowsItsOwnHelpAndIsSent) {
     const std::size_t before = Module().received.size();
     wave->setCurrentIndex(4);
     emit wave->activated(4);
-    EXPECT_EQ(edit->Help->LastShown(), edit->Help->Table().Find(3, 1, 13 + 3, 4));
+    EXPECT_EQ(edit->Help->LastShown(),
+              edit->Help->Table().Find(3, 1, "cbEditTone_superNATURALSynthTone_Partial_OscWave", 4));
     EXPECT_EQ(edit->Help->LastShown()->Image, "SNS/Osc/05.png");
     ASSERT_EQ(Module().received.size(), before + 1);
     EXPECT_EQ(Module().received.back(), core::SystemExclusiveDT1Message(Address{0x19, 0x01, 0x20, 0x00}, Bytes{4}));

@@ -21,7 +21,7 @@ EditState SynthToneState() {
     return s;
 }
 
-TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndHelpItemsZeroToTwo) {
+TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndEachSwitchAsksForItsOwnHelp) {
     const EditState s = SynthToneState();
     kit::Page frame;
     frame.controls = sns::PartialSwitches();
@@ -40,7 +40,7 @@ TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndHelpItemsZeroToTwo) {
         const CellSpec& box = switches.cells[static_cast<std::size_t>(i)];
         EXPECT_EQ(box.name, "cbEditTone_superNATURALSynthTone_Partial" + std::to_string(i + 1) + "Switch");
         EXPECT_EQ(box.text, "Partial " + std::to_string(i + 1) + " Switch");
-        EXPECT_EQ(box.helpItem, i);
+        EXPECT_TRUE(box.asksHelp);
         EXPECT_EQ(box.checked, i != 1);
     }
     const GridRow& slider = page.rows[1];
@@ -49,7 +49,7 @@ TEST(SuperNaturalPageFrame, PartialSwitchRowTakesRowZeroAndHelpItemsZeroToTwo) {
     EXPECT_EQ(slider.cells[0].text, "Tone Level: 100");
     EXPECT_EQ(slider.cells[0].width, 1);
     EXPECT_EQ(slider.cells[1].width, 2);
-    EXPECT_EQ(slider.cells[1].helpItem, 3);
+    EXPECT_TRUE(slider.cells[1].asksHelp);
 }
 
 TEST(SuperNaturalPageFrame, PartialSwitchesSendTheirOwnBytes) {

@@ -176,14 +176,12 @@ TEST(SnSynthPages, EveryControlOfEveryPageResolvesToOneRowUnderOneName) {
         SCOPED_TRACE(pages.pages[p].name);
         EXPECT_EQ(pages.pages[p].name, sns::Pages()[p].title);
         const PageSpec spec = pages.pages[p].build(s.state);
-        int help = 0;
+        std::set<std::string> onPage;
         for (const CellSpec* cell : spec.Cells()) {
-            if (cell->kind == CellKind::LABEL) {
-                EXPECT_EQ(cell->helpItem, -1);
-                continue;
-            }
+            if (cell->kind == CellKind::LABEL) continue;
             SCOPED_TRACE(cell->name);
-            EXPECT_EQ(cell->helpItem, help++) << "help items run in creation order";
+            EXPECT_TRUE(onPage.insert(cell->name).second) << "one name twice on a page: the two would share their help";
+            EXPECT_TRUE(cell->asksHelp);
             const ChangeRow* row = pages.changes.Find(cell->name);
             ASSERT_NE(row, nullptr);
             names.insert(cell->name);
@@ -425,7 +423,7 @@ TEST(SnSynthPages, APageWhoseBlockIsNotHeldSaysSoAndShowsNoControls) {
     EXPECT_FALSE(ApplyChange(s, Pages().changes, "slEditTone_superNATURALSynthTone_Amp_AMPLevel", v).handled);
 }
 
-// Every control of the nine pages has its own help entry at Skip + its item; the combo boxes whose
+// Every control of the nine pages has its own help entry under its name; the combo boxes whose
 // choices are explained one by one have an entry for each choice.
 TEST(SnSynthHelp, EveryControlHasItsOwnEntry) {
     const help::Help help;
@@ -435,51 +433,61 @@ TEST(SnSynthHelp, EveryControlHasItsOwnEntry) {
                                                           {"cbEditTone_superNATURALSynthTone_LFO_LFOShape", 6},
                                                           {"cbEditTone_superNATURALSynthTone_LFO_ModulationLFOShape", 6},
                                                           {"cbEditTone_superNATURALSynthTone_Misc_EnvelopeLoopMode", 3}};
+    // The page's own controls with entries: neither the description nor the top bar's.
+    auto own = [&](std::size_t page) {
+        std::size_t n = 0;
+        for (const help::HelpEntries& e : table.Controls(3, page)) n += !help::IsSharedEntry(e.control);
+        return n;
+    };
     for (std::size_t p = 0; p < sns::Pages().size(); ++p) {
         const PageSpec page = Pages().pages[p].build(s.state);
         std::size_t controls = 0;
         for (const CellSpec* cell : page.Cells()) {
-            if (cell->helpItem < 0) continue;
+            if (cell->kind == CellKind::LABEL) continue;
             SCOPED_TRACE(cell->name);
             ++controls;
-            const auto item = static_cast<std::size_t>(help::kSkip + cell->helpItem);
-            ASSERT_NE(table.At(3, p, item, 0), nullptr);
+            ASSERT_NE(table.At(3, p, cell->name, 0), nullptr);
             const auto choices = perChoice.contains(cell->name) ? perChoice.at(cell->name) : 1u;
-            EXPECT_EQ(table.SubItemCount(3, p, item), choices);
+            EXPECT_EQ(table.SubItemCount(3, p, cell->name), choices);
             // Each choice asks for its own entry, the others fall back to their one entry.
             if (cell->kind != CellKind::COMBO_BOX) continue;
             for (std::size_t k = 0; k < cell->items.size(); k += 7) {
-                    const auto key = help::PageControlKey(3, static_cast<std::uint8_t>(p),
-                                                          help::HelpTag(static_cast<std::uint16_t>(cell->helpItem), 0),
+                    const auto key = help::PageControlKey(3, static_cast<std::uint8_t>(p), cell->name,
                                                           help::ControlKind::ComboBox, static_cast<int>(k));
                     ASSERT_TRUE(key);
-                    EXPECT_EQ(table.Find(key->toneType, key->page, key->item, key->subItem),
-                              table.At(3, p, item, k < choices ? k : 0));
+                    EXPECT_EQ(table.Find(key->toneType, key->page, key->control, key->subItem),
+                              table.At(3, p, cell->name, k < choices ? k : 0));
                 }
         }
-        EXPECT_EQ(table.ItemCount(3, p), help::kSkip + controls) << "no item without a control";
+        EXPECT_EQ(own(p), controls) << "no entry without a control";
     }
     // The partial switches read the same on the seven pages, and the quoted texts are exact.
-    for (std::size_t p = 1; p <= 7; ++p) EXPECT_EQ(table.At(3, p, 13 + 2, 0)->Text, "Use this button to turn on partial 3 to be heard.\r\n");
-    EXPECT_EQ(table.At(3, 0, 13 + 8, 0)->Text, "Specifies whether notes will sound polyphonically (POLY) or monophonically (MONO).\r\n");
-    EXPECT_EQ(table.At(3, 0, 13 + 3, 0)->HeadingImage, "MFX/Common/01.png");
-    EXPECT_EQ(table.At(3, 0, 13 + 3, 0)->SpaceAssign, 0x5450);
-    EXPECT_EQ(table.At(3, 5, 13 + 3, 4)->Image, "SNS/Osc/07.png");
-    EXPECT_EQ(table.At(3, 6, 13 + 3, 4)->HeadingImage, "");
-    EXPECT_EQ(table.At(3, 6, 13 + 4, 0)->Text, table.At(3, 5, 13 + 4, 0)->Text);
-    EXPECT_EQ(table.At(3, 6, 13 + 10, 0)->Text, table.At(3, 5, 13 + 12, 0)->Text);
-    EXPECT_EQ(table.At(3, 8, 13 + 3, 1)->HeadingImage, "SNS/Misc/01.png");
+    for (std::size_t p = 1; p <= 7; ++p)
+        EXPECT_EQ(table.At(3, p, "cbEditTone_superNATURALSynthTone_Partial3Switch", 0)->Text,
+                  "Use this button to turn on partial 3 to be heard.\r\n");
+    EXPECT_EQ(table.At(3, 0, "cbEditTone_superNATURALSynthTone_Common_MonoPoly", 0)->Text,
+              "Specifies whether notes will sound polyphonically (POLY) or monophonically (MONO).\r\n");
+    EXPECT_EQ(table.At(3, 0, "cbEditTone_superNATURALSynthTone_RINGSwitch", 0)->HeadingImage, "MFX/Common/01.png");
+    EXPECT_EQ(table.At(3, 0, "cbEditTone_superNATURALSynthTone_RINGSwitch", 0)->SpaceAssign, 0x5450);
+    EXPECT_EQ(table.At(3, 5, "cbEditTone_superNATURALSynthTone_LFO_LFOShape", 4)->Image, "SNS/Osc/07.png");
+    EXPECT_EQ(table.At(3, 6, "cbEditTone_superNATURALSynthTone_LFO_ModulationLFOShape", 4)->HeadingImage, "");
+    EXPECT_EQ(table.At(3, 6, "slEditTone_superNATURALSynthTone_LFO_ModulationLFORate", 0)->Text,
+              table.At(3, 5, "slEditTone_superNATURALSynthTone_LFO_LFORate", 0)->Text);
+    EXPECT_EQ(table.At(3, 6, "slEditTone_superNATURALSynthTone_LFO_ModulationLFOPanDepth", 0)->Text,
+              table.At(3, 5, "slEditTone_superNATURALSynthTone_LFO_LFOPanDepth", 0)->Text);
+    EXPECT_EQ(table.At(3, 8, "cbEditTone_superNATURALSynthTone_Misc_EnvelopeLoopMode", 1)->HeadingImage,
+              "SNS/Misc/01.png");
     // The MFX control page and the save page.
-    EXPECT_EQ(table.ItemCount(3, 10), help::kSkip + 12u);
-    EXPECT_EQ(table.ItemCount(3, 11), help::kSkip + 4u);
-    EXPECT_EQ(table.At(3, 11, 13 + 1, 0)->Text, "Select a slot to save the tone in.\r\n");
+    EXPECT_EQ(own(10), 12u);
+    EXPECT_EQ(own(11), 4u);
+    EXPECT_EQ(table.At(3, 11, "cbEditTone_SaveTone_SlotNumber", 0)->Text, "Select a slot to save the tone in.\r\n");
 }
 
 
 TEST(SnSynthHelp, EveryPictureItNamesIsDrawn) {
     const help::Help help;
     std::set<std::string> names;
-    help.Table().ForEach([&](std::size_t t, std::size_t, std::size_t, std::size_t, const help::HelpItem& item) {
+    help.Table().ForEach([&](std::size_t t, std::size_t, const std::string&, std::size_t, const help::HelpItem& item) {
         if (t != 3) return;
         if (!item.HeadingImage.empty()) names.insert(item.HeadingImage);
         if (!item.Image.empty()) names.insert(item.Image);

@@ -23,11 +23,21 @@ protected:
         help = nullptr;
     }
     static const HelpTable& Table() { return help->Table(); }
+    // The k-th control of an MFX page row, in the order of the table, and its entries.
+    static const std::string& MfxControl(int row, int k) {
+        return Table().Controls(kMfxToneType, static_cast<std::size_t>(row)).at(static_cast<std::size_t>(k)).control;
+    }
+    static const HelpItem* MfxAt(int row, int k, std::size_t sub) {
+        return Table().At(kMfxToneType, static_cast<std::size_t>(row), MfxControl(row, k), sub);
+    }
+    static std::size_t MfxSubItems(int row, int k) {
+        return Table().SubItemCount(kMfxToneType, static_cast<std::size_t>(row), MfxControl(row, k));
+    }
     static Help* help;
 };
 Help* HelpContent::help = nullptr;
 
-// The number of parameter controls on each MFX page row, and so of its items.
+// The number of parameter controls on each MFX page row, and so of its controls with entries.
 constexpr int kItemsPerRow[kMfxPageRowCount] = {
     1,  11, 10, 6,  8,  8,  9,  5,  13, 15, 5,  13, 5,  4,  16, 12, 8,  7,  8,  8,  8,  8,  9,  11, 7,  9,  7,  13, 12,
     13, 16, 10, 12, 10, 8,  8,  10, 7,  6,  7,  7,  15, 18, 18, 13, 9,  13, 13, 8,  10, 9,  10, 8,  6,  10, 16, 4,
@@ -44,7 +54,7 @@ const std::map<std::pair<int, int>, std::size_t> kPerChoiceItems = {
 
 TEST_F(HelpContent, TheTableFileReadsWithoutProblems) {
     std::vector<std::string> problems;
-    ReadHelpTable(data::kHelpTableTsv, kSkip, [](const HelpTableRow&) {}, &problems);
+    ReadHelpTable(data::kHelpTableTsv, [](const HelpTableRow&) {}, &problems);
     for (const auto& p : problems) ADD_FAILURE() << p;
 }
 
@@ -54,32 +64,33 @@ TEST_F(HelpContent, SharedEntriesOfEveryToneType) {
     // drum kit's 117 (their Save/Delete pages among them, one page past their parameter pages).
     const std::size_t expected[kToneTypeCount] = {205 + 454, 169 + 219, 49 + 82, 133 + 131, 73 + 117};
     const std::size_t pages[kToneTypeCount] = {17, 14, 4, 11, 6};
-    const std::size_t savePageItems[kToneTypeCount] = {13 + 4, 13 + 4, 13 + 4, 13 + 4, 13 + 4};
-    EXPECT_EQ(help->Skip(), 13);
+    const std::size_t savePageControls[kToneTypeCount] = {4, 4, 4, 4, 4};
     for (std::uint8_t t = 0; t < kToneTypeCount; ++t) {
         SCOPED_TRACE(int(t));
         std::size_t entries = 0;
-        Table().ForEach([&](std::size_t tt, std::size_t, std::size_t, std::size_t, const HelpItem&) { entries += tt == t; });
+        Table().ForEach(
+            [&](std::size_t tt, std::size_t, const std::string&, std::size_t, const HelpItem&) { entries += tt == t; });
         EXPECT_EQ(entries, expected[t]);
-        EXPECT_EQ(Table().PageCount(t), pages[t] + (savePageItems[t] > 0 ? 1 : 0));
-        const HelpItem* description = Table().At(t, 0, 0, 0);
+        EXPECT_EQ(Table().PageCount(t), pages[t] + (savePageControls[t] > 0 ? 1 : 0));
+        const HelpItem* description = Table().At(t, 0, kPageEntry, 0);
         ASSERT_NE(description, nullptr);
         EXPECT_EQ(description->Heading, help->commonStrings[t]);
         EXPECT_EQ(description->Text, help->mainPageDescriptions[t]);
         EXPECT_EQ(description->SpaceAssign, 0x1670);
         for (std::size_t p = 0; p < pages[t]; ++p)
-            for (std::size_t i = 1; i <= 12; ++i) {
-                const HelpItem* topBar = Table().At(t, p, i, 0);
-                ASSERT_NE(topBar, nullptr) << p << "/" << i;
+            for (std::size_t i = 0; i < kTopBarControlCount; ++i) {
+                const std::string_view name = TopBarControlName(static_cast<TopBarControl>(i));
+                const HelpItem* topBar = Table().At(t, p, name, 0);
+                ASSERT_NE(topBar, nullptr) << p << "/" << name;
                 EXPECT_EQ(topBar->Heading, help->commonStrings[t]);
-                EXPECT_EQ(topBar->Text, help->commonStrings[4 + i]);
+                EXPECT_EQ(topBar->Text, help->commonStrings[5 + i]);
                 EXPECT_EQ(topBar->SpaceAssign, 0x10D0);
             }
         // The save page (the index after the list) has only what the tone type's own file gives it.
-        EXPECT_EQ(Table().ItemCount(t, pages[t]), savePageItems[t]);
+        EXPECT_EQ(Table().ControlCount(t, pages[t]), savePageControls[t]);
     }
-    // Pages other than 0 hold no item 0, so an unknown item there shows nothing.
-    EXPECT_EQ(Table().SubItemCount(0, 3, 0), 0u);
+    // Pages other than 0 hold no entry of their own, so an unknown control there shows nothing.
+    EXPECT_EQ(Table().SubItemCount(0, 3, kPageEntry), 0u);
 }
 
 TEST_F(HelpContent, QuotedSharedTextsAreExact) {
@@ -111,13 +122,13 @@ TEST_F(HelpContent, EveryMfxRowHasOneItemPerControl) {
     std::size_t entries[3] = {0, 0, 0};
     for (int row = 0; row < kMfxPageRowCount; ++row) {
         SCOPED_TRACE(row);
-        ASSERT_EQ(Table().ItemCount(kMfxToneType, row), static_cast<std::size_t>(kItemsPerRow[row]));
+        ASSERT_EQ(Table().ControlCount(kMfxToneType, row), static_cast<std::size_t>(kItemsPerRow[row]));
         for (int k = 0; k < kItemsPerRow[row]; ++k) {
             const auto it = kPerChoiceItems.find({row, k});
             const std::size_t subs = it == kPerChoiceItems.end() ? 1 : it->second;
-            EXPECT_EQ(Table().SubItemCount(kMfxToneType, row, k), subs) << "item " << k;
+            EXPECT_EQ(MfxSubItems(row, k), subs) << "control " << MfxControl(row, k);
             for (std::size_t d = 0; d < subs; ++d) {
-                const HelpItem* entry = Table().At(kMfxToneType, row, k, d);
+                const HelpItem* entry = MfxAt(row, k, d);
                 ASSERT_NE(entry, nullptr);
                 EXPECT_FALSE(entry->Text.empty());
                 EXPECT_FALSE(entry->HeadingImage.empty());
@@ -147,8 +158,8 @@ TEST_F(HelpContent, RowsOfATypeCoverItsParameters) {
     }
 }
 
-// The MFX page builds its controls from the page-row table; item k must sit beside the k-th of them.
-// The keywords catch an entry that describes a neighbouring control.
+// The MFX page builds its controls from the page-row table; the k-th control of a row's entries must
+// describe the k-th of them. The keywords catch an entry that describes a neighbouring control.
 TEST_F(HelpContent, EveryMfxItemDescribesTheControlOfItsPosition) {
     std::map<int, std::vector<std::string>> names;
     for (const auto& row : data::ParseTsv(data::kMfxParametersTsv))
@@ -162,10 +173,10 @@ TEST_F(HelpContent, EveryMfxItemDescribesTheControlOfItsPosition) {
     };
     for (int row = 1; row < kMfxPageRowCount; ++row) {
         SCOPED_TRACE(row);
-        ASSERT_EQ(names[row].size(), Table().ItemCount(kMfxToneType, row));
+        ASSERT_EQ(names[row].size(), Table().ControlCount(kMfxToneType, row));
         for (std::size_t k = 0; k < names[row].size(); ++k) {
             const std::string name = lower(names[row][k]);
-            const std::string text = lower(Table().At(kMfxToneType, row, k, 0)->Text);
+            const std::string text = lower(MfxAt(row, static_cast<int>(k), 0)->Text);
             SCOPED_TRACE(names[row][k]);
             if (name.ends_with("/note)") || name.ends_with("/tone)")) {
                 EXPECT_TRUE(has(text, {"select"}));
@@ -199,7 +210,7 @@ TEST_F(HelpContent, RowsShareTheirTypesHeadingPictureAndWeights) {
     std::map<int, std::pair<std::string, std::string>> typeHeading;
     for (int row = 1; row < kMfxPageRowCount; ++row) {
         SCOPED_TRACE(row);
-        const HelpItem* first = Table().At(kMfxToneType, row, 0, 0);
+        const HelpItem* first = MfxAt(row, 0, 0);
         ASSERT_NE(first, nullptr);
         char number[8];
         std::snprintf(number, sizeof number, "%02d: ", kTypeOfRow[row]);
@@ -213,8 +224,8 @@ TEST_F(HelpContent, RowsShareTheirTypesHeadingPictureAndWeights) {
                                        : row <= 62 ? 0x4830
                                                    : 0x2940;
         for (int k = 0; k < kItemsPerRow[row]; ++k)
-            for (std::size_t d = 0; d < Table().SubItemCount(kMfxToneType, row, k); ++d) {
-                const HelpItem* entry = Table().At(kMfxToneType, row, k, d);
+            for (std::size_t d = 0; d < MfxSubItems(row, k); ++d) {
+                const HelpItem* entry = MfxAt(row, k, d);
                 EXPECT_EQ(entry->Heading, first->Heading);
                 EXPECT_EQ(entry->HeadingImage, first->HeadingImage);
                 if (entry->Image.empty()) {
@@ -234,9 +245,9 @@ TEST_F(HelpContent, RowsShareTheirTypesHeadingPictureAndWeights) {
     }
     const std::pair<int, std::uint16_t> choiceSpaces[] = {{18, 0x3434}, {19, 0x3434}, {28, 0x4433}, {29, 0x4433},
                                                           {30, 0x4433}, {64, 0x2544}, {66, 0x2544}};
-    for (const auto& [row, space] : choiceSpaces) EXPECT_EQ(Table().At(kMfxToneType, row, row >= 64 ? 1 : 0, 1)->SpaceAssign, space);
-    EXPECT_EQ(Table().At(kMfxToneType, 52, 2, 0)->SpaceAssign, 0x4545);
-    EXPECT_EQ(Table().At(kMfxToneType, 82, 0, 0)->HeadingImage, "MFX/EpAmpSimToDelay.png");
+    for (const auto& [row, space] : choiceSpaces) EXPECT_EQ(MfxAt(row, row >= 64 ? 1 : 0, 1)->SpaceAssign, space);
+    EXPECT_EQ(MfxAt(52, 2, 0)->SpaceAssign, 0x4545);
+    EXPECT_EQ(MfxAt(82, 0, 0)->HeadingImage, "MFX/EpAmpSimToDelay.png");
 }
 
 TEST_F(HelpContent, QuotedMfxTextsAreExact) {
@@ -260,17 +271,17 @@ TEST_F(HelpContent, QuotedMfxTextsAreExact) {
     };
     for (const auto& q : quotes) {
         SCOPED_TRACE(testing::Message() << q.row << "/" << q.item << "/" << q.sub);
-        const HelpItem* entry = Table().At(kMfxToneType, q.row, q.item, q.sub);
+        const HelpItem* entry = MfxAt(q.row, q.item, static_cast<std::size_t>(q.sub));
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->Text, q.text);
     }
     const std::string speaker = "Type of speaker.\r\n\r\n* If LINE is selected, the sound will not be sent through the speaker simulation.\r\n";
     for (auto [row, item] : {std::pair{75, 9}, {76, 10}, {77, 11}, {78, 11}, {79, 11}})
-        EXPECT_EQ(Table().At(kMfxToneType, row, item, 0)->Text, speaker) << row;
+        EXPECT_EQ(MfxAt(row, item, 0)->Text, speaker) << row;
     for (int row : {57, 58, 59, 68, 70, 72, 74, 75, 76, 77, 78, 80, 81, 82, 83, 84, 85})
-        EXPECT_EQ(Table().At(kMfxToneType, row, kItemsPerRow[row] - 1, 0)->Text, "Output Level.\r\n") << row;
+        EXPECT_EQ(MfxAt(row, kItemsPerRow[row] - 1, 0)->Text, "Output Level.\r\n") << row;
     for (int row : {60, 61, 62, 64, 66, 79})
-        EXPECT_EQ(Table().At(kMfxToneType, row, kItemsPerRow[row] - 1, 0)->Text, "Output level.\r\n") << row;
+        EXPECT_EQ(MfxAt(row, kItemsPerRow[row] - 1, 0)->Text, "Output level.\r\n") << row;
 
     const std::pair<int, const char*> headings[] = {
         {0, "MFX type selector.\r\nNOTE:\r\nThere is only one MFX unit. All active partials sends to that same MFX unit, and all partials will be equally effected by the MFX settings."},
@@ -284,41 +295,42 @@ TEST_F(HelpContent, QuotedMfxTextsAreExact) {
         {57, "45: Overdrive -> Chorus\r\n"},
         {85, "67: Chorus -> Flanger\r\n"},
     };
-    for (const auto& [row, heading] : headings) EXPECT_EQ(Table().At(kMfxToneType, row, 0, 0)->Heading, heading) << row;
-    EXPECT_TRUE(Table().At(kMfxToneType, 11, 0, 0)->Heading.starts_with("09: Phaser 1\r\n"));
-    EXPECT_FALSE(Table().At(kMfxToneType, 11, 0, 0)->Heading.starts_with("09: Phaser 1\r\n\r\n"));
+    for (const auto& [row, heading] : headings) EXPECT_EQ(MfxAt(row, 0, 0)->Heading, heading) << row;
+    EXPECT_TRUE(MfxAt(11, 0, 0)->Heading.starts_with("09: Phaser 1\r\n"));
+    EXPECT_FALSE(MfxAt(11, 0, 0)->Heading.starts_with("09: Phaser 1\r\n\r\n"));
 }
 
 TEST_F(HelpContent, RowsThatRepeatAnotherRowRepeatItsTexts) {
     const std::tuple<int, int, int> sameTexts[] = {{18, 19, 8}, {24, 26, 7}, {25, 27, 8}};
     for (const auto& [a, b, items] : sameTexts)
         for (int k = 0; k < items; ++k)
-            for (std::size_t d = 0; d < Table().SubItemCount(kMfxToneType, a, k); ++d) {
-                EXPECT_EQ(Table().At(kMfxToneType, a, k, d)->Text, Table().At(kMfxToneType, b, k, d)->Text) << a << "/" << k;
-                EXPECT_EQ(Table().At(kMfxToneType, a, k, d)->Image, Table().At(kMfxToneType, b, k, d)->Image);
+            for (std::size_t d = 0; d < MfxSubItems(a, k); ++d) {
+                EXPECT_EQ(MfxAt(a, k, d)->Text, MfxAt(b, k, d)->Text) << a << "/" << k;
+                EXPECT_EQ(MfxAt(a, k, d)->Image, MfxAt(b, k, d)->Image);
             }
     for (int k = 0; k < 8; ++k)
         for (int other : {69, 71, 73})
-            EXPECT_EQ(Table().At(kMfxToneType, 67, k, 0)->Text, Table().At(kMfxToneType, other, k, 0)->Text);
-    EXPECT_NE(Table().At(kMfxToneType, 63, 0, 0)->Text, Table().At(kMfxToneType, 65, 0, 0)->Text);
-    for (int k = 1; k < 6; ++k) EXPECT_EQ(Table().At(kMfxToneType, 63, k, 0)->Text, Table().At(kMfxToneType, 65, k, 0)->Text);
+            EXPECT_EQ(MfxAt(67, k, 0)->Text, MfxAt(other, k, 0)->Text);
+    EXPECT_NE(MfxAt(63, 0, 0)->Text, MfxAt(65, 0, 0)->Text);
+    for (int k = 1; k < 6; ++k) EXPECT_EQ(MfxAt(63, k, 0)->Text, MfxAt(65, k, 0)->Text);
 }
 
 TEST(HelpTableData, ReadsDefaultsEscapesAndReportsBadLines) {
     const std::string tsv =
         "tone_type\tpage\tcontrol\tsub\theading\theading_image\ttext\timage\tspace_assign\n"
         "0\t1\t*\t\tWave\tPCM/Wave_01.png\t\t\t0x00E0\n"
-        "0\t1\t0\t0\t\t\tLine one.\\r\\nTab\\there\t\t\n"
-        "0\t1\t0\t1\t-\t-\tsecond\tPCM/x.png\t0x1075\n"
-        "0\t1\t1\t1\t\t\twrong sub\t\t\n"
-        "0\t1\tx\t0\t\t\tbad\t\t\n"
+        "0\t1\tcbWave\t0\t\t\tLine one.\\r\\nTab\\there\t\t\n"
+        "0\t1\tcbWave\t1\t-\t-\tsecond\tPCM/x.png\t0x1075\n"
+        "0\t1\tslLevel\t1\t\t\twrong sub\t\t\n"
+        "0\t1\t7\t0\t\t\tbad: a running number names no control\t\t\n"
+        "0\t1\tsl Level\t0\t\t\tbad\t\t\n"
         "5\t2\t*\t\t=1\t\t\t\t0x4440\n"
         "0\t1\n";
     std::vector<HelpTableRow> rows;
     std::vector<std::string> problems;
-    ReadHelpTable(tsv, 13, [&](const HelpTableRow& r) { rows.push_back(r); }, &problems);
+    ReadHelpTable(tsv, [&](const HelpTableRow& r) { rows.push_back(r); }, &problems);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].item, 13);  // control 0 of a tone page is item Skip + 0
+    EXPECT_EQ(rows[0].control, "cbWave");
     EXPECT_EQ(rows[0].heading, "Wave");
     EXPECT_EQ(rows[0].headingImage, "PCM/Wave_01.png");
     EXPECT_EQ(rows[0].text, "Line one.\r\nTab\there");
@@ -327,7 +339,7 @@ TEST(HelpTableData, ReadsDefaultsEscapesAndReportsBadLines) {
     EXPECT_EQ(rows[1].headingImage, "");
     EXPECT_EQ(rows[1].image, "PCM/x.png");
     EXPECT_EQ(rows[1].spaceAssign, 0x1075);
-    EXPECT_EQ(problems.size(), 4u);  // wrong sub, bad control, a defaults reference to another tone type, short line
+    EXPECT_EQ(problems.size(), 5u);  // wrong sub, two bad controls, a defaults reference to another tone type, short line
 }
 
 }  // namespace

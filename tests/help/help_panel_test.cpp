@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(HelpPanelTest, ShowsAnMfxEntryWithItsPictures) {
-    help.Show(*MfxControlKey(18, {0, 0}, ControlKind::ComboBox, 4));  // Tremolo, "Saw down"
+    help.Show(*MfxControlKey(18, "MFX_TRE_MOD_WAVE", ControlKind::ComboBox, 4));  // Tremolo, "Saw down"
     QApplication::processEvents();
     EXPECT_EQ(panel.HeadingText().toStdString(),
               "16: Tremolo\n\nCyclically modulates the volume to add tremolo effect to the sound.\n");
@@ -39,17 +39,17 @@ TEST_F(HelpPanelTest, ShowsAnMfxEntryWithItsPictures) {
     EXPECT_GT(panel.imgEditToneHeadingImage->height(), panel.tbEditToneHelpsHeading->height());
     SaveScreenshot("help-panel-mfx-tremolo");
 
-    help.Show(*MfxControlKey(41, {8, 0}, ControlKind::ComboBox, 1));  // Delay, feedback mode
+    help.Show(*MfxControlKey(41, "MFX_STDLY_FBK_MODE", ControlKind::ComboBox, 1));  // Delay, feedback mode
     SaveScreenshot("help-panel-mfx-delay");
-    help.Show(*MfxControlKey(28, {0, 0}, ControlKind::ComboBox, 2));  // Chorus, filter HPF
+    help.Show(*MfxControlKey(28, "MFX_STCHO_FILT", ControlKind::ComboBox, 2));  // Chorus, filter HPF
     EXPECT_EQ(panel.imgEditToneImage->PictureName(), "PCM/TVF_03.png");
     SaveScreenshot("help-panel-mfx-chorus-hpf");
-    help.Show(*MfxControlKey(75, {9, 0}, ControlKind::ComboBox, 3));  // EP amp -> tremolo, speaker type
+    help.Show(*MfxControlKey(75, "MFX_EPTRM_SPEAKER_TYPE", ControlKind::ComboBox, 3));  // EP amp -> tremolo, speaker type
     SaveScreenshot("help-panel-mfx-ep-tremolo");
 }
 
 TEST_F(HelpPanelTest, ANewEntryClearsWhatThePreviousOneShowed) {
-    help.Show(5, 28, 0, 2);
+    help.Show(5, 28, "MFX_STCHO_FILT", 2);
     EXPECT_TRUE(panel.imgEditToneImage->HasPicture());
     HelpItem textOnly("", "", "only text", "", 0x00E0);
     panel.ShowHelpItem(textOnly);
@@ -91,7 +91,7 @@ TEST(HelpPanelMarkup, HeadingMarkupEscapesAndSetsTheFirstLineApart) {
 TEST_F(HelpPanelTest, ATapOnThePanelIsReported) {
     int taps = 0;
     QObject::connect(&panel, &HelpPanel::Tapped, [&] { ++taps; });
-    help.Show(5, 41, 0, 0);
+    help.Show(5, 41, "MFX_STDLY_DLY_L_SYNC", 0);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&panel, &press);

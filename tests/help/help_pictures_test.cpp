@@ -18,8 +18,9 @@ namespace {
 
 std::set<std::string> ReferencedPictures(const Help& help, bool mfxAndSharedOnly) {
     std::set<std::string> names;
-    help.Table().ForEach([&](std::size_t t, std::size_t p, std::size_t i, std::size_t, const HelpItem& item) {
-        const bool shared = t < kMfxToneType && (p == 0 && i == 0);
+    help.Table().ForEach([&](std::size_t t, std::size_t p, const std::string& control, std::size_t,
+                             const HelpItem& item) {
+        const bool shared = t < kMfxToneType && (p == 0 && control == kPageEntry);
         if (mfxAndSharedOnly && !(t == kMfxToneType || shared)) return;
         if (!item.HeadingImage.empty()) names.insert(item.HeadingImage);
         if (!item.Image.empty()) names.insert(item.Image);

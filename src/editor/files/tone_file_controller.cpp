@@ -131,6 +131,7 @@ PageSpec ToneFileController::Page(bool load) {
     button.kind = CellKind::BUTTON;
     button.name = load ? LOAD_FILE_BUTTON : SAVE_FILE_BUTTON;
     button.text = load ? "Load file..." : "Save file...";
+    button.asksHelp = false;  // the page shows the tone type's description, and keeps it
     button.width = 1;
     CellSpec rest;
     rest.kind = CellKind::LABEL;

@@ -142,7 +142,7 @@ struct Control {
     // The stored values offered where the tone narrows the map's range (an acoustic instrument's
     // ranges): the slider's ends and the list's length follow it, and a change is kept to it.
     std::function<std::optional<Range>(const EditState&)> range;
-    // The control's cell where the page makes it itself; its name and help item are the kit's.
+    // The control's cell where the page makes it itself; its name is the kit's.
     std::function<CellSpec(const EditState&)> cell;
     // A stored value is taken only where this holds (a list the tone decides the length of).
     std::function<bool(const EditState&, int stored)> accepts;

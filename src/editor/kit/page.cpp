@@ -67,26 +67,10 @@ CellSpec LabelCell(const Control& c, const EditState& s, int stored) {
     return B::Label(LabelNameFor(c), LabelText(c, s, stored));
 }
 
-// The help item of each control: the distinct names in order.
-std::vector<int> HelpItems(const Page& page) {
-    std::vector<int> items;
-    std::map<std::string, int, std::less<>> first;
-    for (const Control& c : page.controls) {
-        const auto [it, added] = first.emplace(c.name, static_cast<int>(first.size()));
-        items.push_back(it->second);
-    }
-    return items;
-}
-
 // The control that the k-th cell of a name on the page stands for (one of two lists of one name).
-const Control* Occurrence(const Page& page, const std::string& name, int k, std::size_t* index) {
-    for (std::size_t i = 0; i < page.controls.size(); ++i) {
-        if (page.controls[i].name != name) continue;
-        if (k-- == 0) {
-            *index = i;
-            return &page.controls[i];
-        }
-    }
+const Control* Occurrence(const Page& page, const std::string& name, int k) {
+    for (const Control& c : page.controls)
+        if (c.name == name && k-- == 0) return &c;
     return nullptr;
 }
 
@@ -128,7 +112,6 @@ PageSpec BuildPage(const Page& page, const EditState& state) {
         b.page.note = page.note;
         return b.page;
     }
-    const std::vector<int> help = HelpItems(page);
     std::vector<Row> own;
     if (page.rows.empty())
         for (const Control& c : page.controls) own.push_back(Own(c.name));
@@ -144,12 +127,10 @@ PageSpec BuildPage(const Page& page, const EditState& state) {
                 cells.push_back(std::move(text));
                 continue;
             }
-            std::size_t index = 0;
-            const Control* c = Occurrence(page, cell.control, seen[cell.control]++, &index);
+            const Control* c = Occurrence(page, cell.control, seen[cell.control]++);
             if (c == nullptr) throw std::logic_error("a page row names an unknown control: " + cell.control);
             anyControl = true;
             for (CellSpec& made : CellsOf(*c, state)) {
-                if (made.kind != CellKind::LABEL) made.helpItem = help[index];
                 anyShown = true;
                 cells.push_back(std::move(made));
             }
@@ -157,7 +138,6 @@ PageSpec BuildPage(const Page& page, const EditState& state) {
         if (anyControl && !anyShown) continue;
         std::vector<int> widths = row.widths;
         if (row.own && cells.size() == 2) widths = {1, 2};
-        // Every control cell carries the page's help item already; the builder numbers none again.
         if (row.sameRow) b.SameRow(std::move(cells), std::move(widths));
         else b.Row(std::move(cells), std::move(widths));
     }

@@ -37,8 +37,8 @@ struct Row {
 Row Own(std::string control);
 
 struct Page {
-    // In the order of their help items; a later control of the same name (one of two lists shown in
-    // turn) shares the earlier one's help item and change row.
+    // A later control of the same name (one of two lists shown in turn) shares the earlier one's help
+    // entry and change row.
     std::vector<Control> controls;
     // The layout; a page without rows places each control in a row of its own, in order. A row
     // whose controls are all left out is left out.
@@ -50,14 +50,13 @@ struct Page {
     const Control* Find(std::string_view name) const;
 };
 
-// The page for the state: every value read from the model, nothing sent. Help items run over the
-// page's controls in their order.
+// The page for the state: every value read from the model, nothing sent.
 PageSpec BuildPage(const Page& page, const EditState& state);
 // The change row of every control of the page, for the tone type of the table.
 void AddChangeRows(const Page& page, ChangeTable& table);
 ChangeRow ChangeRowOf(const Control& control, ProgramType type);
 // A control's cells as the page shows them (its value label first, where it has one); none where it
-// is not shown. Help items are not set.
+// is not shown.
 std::vector<CellSpec> CellsOf(const Control& control, const EditState& state);
 
 }  // namespace velmora::editor::kit

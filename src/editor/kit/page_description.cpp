@@ -54,9 +54,7 @@ CellSpec PageSpecBuilder::Check(std::string name, std::string text, bool checked
 
 GridRow& PageSpecBuilder::Add(int row, std::vector<CellSpec> cells, std::vector<int> widths) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        CellSpec& c = cells[i];
-        if (c.kind != CellKind::LABEL && c.helpItem < 0) c.helpItem = nextHelpItem++;
-        c.width = i < widths.size() ? widths[i] : 1;
+        cells[i].width = i < widths.size() ? widths[i] : 1;
     }
     page.rows.push_back({row, std::move(cells)});
     return page.rows.back();

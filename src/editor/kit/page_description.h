@@ -3,8 +3,6 @@
 // items and the value it starts with. One widget (kit/controls_grid.h) turns any page into controls,
 // and one change path (change_table.h) turns a changed control back into a parameter by its name, so
 // a tone type's pages are tables, not code. No Qt here.
-#include "help/help_tag.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +14,7 @@ enum class CellKind : std::uint8_t { LABEL, SLIDER, COMBO_BOX, CHECK_BOX, TEXT_B
 
 // The link of an MFX page control to its parameter, which lets the control send itself: where the
 // parameter lies in the MFX block, how the shown value becomes the parameter's value, the label it
-// rewrites and its help position (counted on the MFX page without the top bar's entries).
+// rewrites, and the parameter's name, which its help is found by.
 struct Buddy {
     std::uint8_t Offset = 17;          // the numbered parameters' first data byte
     std::uint8_t ParameterNumber = 0;  // the parameter's index in the page row shown
@@ -25,7 +23,7 @@ struct Buddy {
     std::string labelName;             // the label rewritten on a move ("" for none)
     bool labelIsCheckBox = false;      // the label is a check box's text (a check-box slider pair)
     std::string unit;                  // behind the number on the label
-    help::HelpTag Tag;
+    std::string parameter;             // the MFX table's name of the parameter ("MFX_TRE_DEPTH")
 };
 
 struct CellSpec {
@@ -36,8 +34,8 @@ struct CellSpec {
     int selected = -1;  // -1: no selection (a stored value without an entry)
     bool checked = false;
     double min = 0, max = 127, step = 1, value = 0;
-    // The control's help item on its page; -1 for labels, which have no help of their own.
-    int helpItem = -1;
+    // The control shows its help entry (found by its name) when it takes the focus; labels never do.
+    bool asksHelp = true;
     bool visible = true;
     bool enabled = true;
     bool leftAligned = false;  // a label that reads from the left edge (labels are right-aligned)
@@ -61,7 +59,7 @@ struct PageSpec {
     const CellSpec* Find(const std::string& name) const;
 };
 
-// Builds a page in creation order: each control cell takes the next help item, labels none.
+// Builds a page row by row.
 class PageSpecBuilder {
 public:
     static CellSpec Label(std::string name, std::string text);
@@ -73,8 +71,6 @@ public:
     GridRow& Row(std::vector<CellSpec> cells, std::vector<int> widths = {});
     // Appends a row that shares the grid row of the row before.
     GridRow& SameRow(std::vector<CellSpec> cells, std::vector<int> widths = {});
-    // The help item the next control will take; pages that number on their own may set it.
-    int nextHelpItem = 0;
     PageSpec page;
 
 private:

@@ -16,15 +16,17 @@ ToneTypePages Make(P type) {
     ToneTypePages t;
     t.type = type;
     t.changes = ChangeTable(type);
-    // The help counts its pages from the same list, so page p means the same to both.
+    // The help counts its pages from the same list, so page p means the same to both. Every list
+    // ends with the MFX page and the MFX control page; a title says nothing about a page's role.
     const help::EditToneParameterPageItems items;
-    for (const std::string_view name : items.ParameterPageItems(static_cast<int>(type))) {
+    const auto names = items.ParameterPageItems(static_cast<int>(type));
+    for (std::size_t i = 0; i < names.size(); ++i) {
         PageEntry e;
-        e.name = std::string(name);
-        if (name == "MFX (Multi effects)") {
+        e.name = std::string(names[i]);
+        if (i + help::EditToneParameterPageItems::kMfxPages == names.size()) {
             e.role = PageRole::MFX;
             e.build = BuildMfxPage;
-        } else if (name == "MFX control" || name == "MFX Control") {
+        } else if (i + 1 == names.size()) {
             e.role = PageRole::MFX_CONTROL;
             e.build = BuildMfxControlPage;
         }

@@ -26,22 +26,30 @@ std::vector<std::string> TypeSelectorItems() {
 
 // A slider of parameter k of the MFX type, at page position j, with its label; the group's unit
 // (" Hz" or " ms") replaces the kind's where given.
+// A control's link to parameter k of the MFX type, shown at page position j.
+Buddy BuddyOf(int mfxType, int k, int j, std::string labelName = {}, bool labelIsCheckBox = false) {
+    Buddy b{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, std::move(labelName),
+            labelIsCheckBox, ""};
+    b.parameter = MfxParameterName(mfxType, k);
+    return b;
+}
+
 CellSpec MfxSlider(const std::string& caption, int mfxType, int k, PARAMETER_TYPE type, int j, int stored,
-                   const std::string& labelName, CellSpec& label, int help, const std::string& unit = {}) {
+                   const std::string& labelName, CellSpec& label, const std::string& unit = {}) {
     const MfxValueDisplay d = MfxSliderDisplay(mfxType, k, type, unit);
     label = B::Label(labelName, caption + ": " + MfxValueText(d, stored));
     CellSpec slider =
         B::Slider("slMfx" + std::to_string(j), d.scale.min, d.scale.max, ShownValue(d.scale, stored), d.scale.step);
-    slider.helpItem = help;
-    slider.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j),
-                       static_cast<std::int16_t>(d.scale.valueOffset), d.scale.multiplier, labelName, false, d.scale.unit};
+    slider.mfx = BuddyOf(mfxType, k, j, labelName);
+    slider.mfx->ValueOffset = static_cast<std::int16_t>(d.scale.valueOffset);
+    slider.mfx->ValueMultiplier = d.scale.multiplier;
+    slider.mfx->unit = d.scale.unit;
     return slider;
 }
 
-CellSpec MfxCombo(int mfxType, int k, PARAMETER_TYPE type, int j, int stored, int help) {
+CellSpec MfxCombo(int mfxType, int k, PARAMETER_TYPE type, int j, int stored) {
     CellSpec combo = B::Combo("cbMfx" + std::to_string(j), MfxListItems(mfxType, k, type), stored);
-    combo.helpItem = help;
-    combo.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+    combo.mfx = BuddyOf(mfxType, k, j);
     return combo;
 }
 
@@ -59,10 +67,7 @@ PageSpec BuildMfxPage(const EditState& state) {
     // they are not.
     const bool known = state.tone.commonMFX && NumberedParametersContent::IsMfxType(state.tone.commonMFX->MFXType) &&
                        NumberedParametersContent::IsRow(row) && c.TypeOfRow(row) == state.tone.commonMFX->MFXType;
-    CellSpec selector = B::Combo(MFX_TYPE_SELECTOR, TypeSelectorItems(), known ? row : -1);
-    selector.helpItem = 0;
-    b.nextHelpItem = 0;
-    b.Row({selector});
+    b.Row({B::Combo(MFX_TYPE_SELECTOR, TypeSelectorItems(), known ? row : -1)});
     if (!known) {
         const bool typeKnown = state.tone.commonMFX && NumberedParametersContent::IsMfxType(state.tone.commonMFX->MFXType);
         b.page.note = typeKnown ? "The MFX parameters are not available: the page does not match the tone's MFX type. "
@@ -76,7 +81,6 @@ PageSpec BuildMfxPage(const EditState& state) {
     const int mfxType = c.TypeOfRow(row);
     const model::CommonMFX& m = *state.tone.commonMFX;
     auto stored = [&](int j) { return StoredMfxValue(m, first + j); };
-    int help = 0;
     const int count = static_cast<int>(std::min(names.size(), types.size()));
     for (int j = 0; j < count; ++j) {
         const PARAMETER_TYPE type = types[static_cast<std::size_t>(j)];
@@ -85,7 +89,7 @@ PageSpec BuildMfxPage(const EditState& state) {
             const bool hz = type == COMBOBOX_HZ_AND_NOTE_LENGTHS;
             // The switch: its name says which rows it shows (the time row is child j + 2 of the page).
             CellSpec label = B::Label("", caption);
-            CellSpec sw = MfxCombo(mfxType, first + j, type, j, stored(j), help++);
+            CellSpec sw = MfxCombo(mfxType, first + j, type, j, stored(j));
             sw.name = std::to_string(j + 2) + (hz ? " Hz/Note" : " Ms/Note");
             b.Row({label, sw}, {1, 2});
             const bool showTime = sw.selected == 0 || sw.selected < 0;
@@ -93,14 +97,14 @@ PageSpec BuildMfxPage(const EditState& state) {
             const PARAMETER_TYPE timeType = types[static_cast<std::size_t>(j + 1)];
             CellSpec timeLabel;
             CellSpec slider = MfxSlider(names[static_cast<std::size_t>(j + 1)], mfxType, first + j + 1, timeType, j + 1,
-                                        stored(j + 1), "tbHz" + std::to_string(j + 1), timeLabel, help++, hz ? " Hz" : " ms");
+                                        stored(j + 1), "tbHz" + std::to_string(j + 1), timeLabel, hz ? " Hz" : " ms");
             slider.name = "slHz" + std::to_string(j + 1);
             timeLabel.visible = slider.visible = showTime;
             b.Row({timeLabel, slider}, {1, 2});
             // The note row, in the same grid row.
             CellSpec noteLabel = B::Label("tbNote" + std::to_string(j + 2), "Note length: ");
             CellSpec note =
-                MfxCombo(mfxType, first + j + 2, types[static_cast<std::size_t>(j + 2)], j + 2, stored(j + 2), help++);
+                MfxCombo(mfxType, first + j + 2, types[static_cast<std::size_t>(j + 2)], j + 2, stored(j + 2));
             note.name = "cbNote" + std::to_string(j + 2);
             noteLabel.visible = note.visible = !showTime;
             b.SameRow({noteLabel, note}, {1, 2});
@@ -112,43 +116,35 @@ PageSpec BuildMfxPage(const EditState& state) {
             const MfxValueDisplay threshold = MfxSliderDisplay(mfxType, first + j + 1, SLIDER_0_TO_127_R);
             CellSpec box = B::Check("", caption + ": " + MfxValueText(threshold, stored(j + 1)), stored(j) != 0);
             box.name = "cbMfxPair" + std::to_string(j);
-            box.helpItem = help++;
-            box.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+            box.mfx = BuddyOf(mfxType, first + j, j);
             CellSpec slider = B::Slider("slMfx" + std::to_string(j + 1), threshold.scale.min, threshold.scale.max,
                                         ShownValue(threshold.scale, stored(j + 1)));
-            slider.helpItem = help++;
-            slider.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j + 1), 0, 1,
-                                    box.name, true, ""};
+            slider.mfx = BuddyOf(mfxType, first + j + 1, j + 1, box.name, true);
             b.Row({box, slider}, {1, 2});
             ++j;
             continue;
         }
         if (type == CHECKBOX) {
             CellSpec box = B::Check("cbMfxCheck" + std::to_string(j), caption, stored(j) != 0);
-            box.helpItem = help++;
-            box.mfx = Buddy{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, "", false, ""};
+            box.mfx = BuddyOf(mfxType, first + j, j);
             b.Row({box}, {1});
             continue;
         }
         if (IsComboBox(type) && type != COMBOBOX_NOTE_LENGTH && type != COMBOBOX_HZ_AND_NOTE_LENGTHS &&
             type != COMBOBOX_MS_AND_NOTE_LENGTHS) {
             CellSpec label = B::Label("", caption);
-            b.Row({label, MfxCombo(mfxType, first + j, type, j, stored(j), help++)}, {1, 2});
+            b.Row({label, MfxCombo(mfxType, first + j, type, j, stored(j))}, {1, 2});
             continue;
         }
         if (IsSlider(type) && type != SLIDER_0_TO_127_R) {
             CellSpec label;
             CellSpec slider =
-                MfxSlider(caption, mfxType, first + j, type, j, stored(j), "tbMfx" + std::to_string(j), label, help++);
+                MfxSlider(caption, mfxType, first + j, type, j, stored(j), "tbMfx" + std::to_string(j), label);
             b.Row({label, slider}, {1, 2});
             continue;
         }
         // Kinds without a control of their own (NONE, an unpaired part of a group) make no row.
     }
-    // Each control's help position travels in its buddy, as the control's own numbering on the page.
-    for (auto& r : b.page.rows)
-        for (auto& cell : r.cells)
-            if (cell.mfx) cell.mfx->Tag = help::HelpTag(static_cast<std::uint16_t>(cell.helpItem), 0);
     return b.page;
 }
 

@@ -10,9 +10,10 @@ namespace velmora::editor {
 
 inline constexpr const char* MFX_TYPE_SELECTOR = "cbEditTone_MFXType";
 
-// The MFX page: row 0 the type selector (help item 0), then one row per parameter of the page row
-// shown (their help items counted from 0 on their own), Hz/Note and Ms/Note groups as a switch row
-// and a time row and a note row that share one grid row, a check-box slider pair in one row.
+// The MFX page: row 0 the type selector, then one row per parameter of the page row shown (each
+// control's Buddy names its parameter, which its help is found by), Hz/Note and Ms/Note groups as a
+// switch row and a time row and a note row that share one grid row, a check-box slider pair in one
+// row.
 PageSpec BuildMfxPage(const EditState& state);
 
 // The names of an MFX control page's controls, per tone type.

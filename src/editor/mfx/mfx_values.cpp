@@ -64,6 +64,11 @@ std::string Shown(const std::string& text) { return Bare(text) + LabelUnit(text)
 
 }  // namespace
 
+std::string MfxParameterName(int mfxType, int k) {
+    const model::MapParameter* slot = SlotOf(mfxType, k);
+    return slot ? std::string(slot->name) : std::string();
+}
+
 std::string LabelUnit(const std::string& moduleText) {
     const std::size_t open = moduleText.rfind(" [");
     if (open == std::string::npos || moduleText.back() != ']') return {};

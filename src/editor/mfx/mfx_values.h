@@ -36,6 +36,9 @@ std::string MfxValueText(const MfxValueDisplay& display, int stored);
 // colon, ": " and the value as the page shows it.
 std::string MfxSliderLabel(const MfxState& mfx, const Buddy& binding, const std::string& currentLabelText, int stored);
 
+// The MFX table's name of parameter k (0-31) of the MFX type ("MFX_TRE_DEPTH"); "" where it has none.
+std::string MfxParameterName(int mfxType, int k);
+
 // A unit of the module's texts as a label writes it: "[msec]" is " ms", "[Hz]" " Hz"; "" for none.
 std::string LabelUnit(const std::string& moduleText);
 

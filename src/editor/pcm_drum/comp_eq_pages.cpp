@@ -1,5 +1,5 @@
 // The Compressor and Equalizer pages of a PCM drum kit: the kit's six units, all at once, listed kind
-// by kind across the units (so the help items run unit fastest). The units belong to the whole kit:
+// by kind across the units, unit fastest. The units belong to the whole kit:
 // the pages show the same values whatever key or wave layer is chosen. Names, fields and texts come
 // from the units' shared piece (comp_eq_units.h).
 #include "editor/kit/comp_eq_units.h"

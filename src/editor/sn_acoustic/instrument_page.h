@@ -1,9 +1,9 @@
 #pragma once
 // The "Instrument" page of a SuperNATURAL acoustic tone: row 0 chooses the bank and the instrument;
 // below it stand the controls of the instrument's own modify parameters, chosen from a catalogue of
-// 51 controls by the instrument's mask row. Each catalogue position keeps its help item (position + 2)
-// whatever the instrument shows, and each control's range and list follow the module's table for the
-// instrument. The page is a control list of the page kit (kit/page.h). No Qt here.
+// 51 controls by the instrument's mask row. Each catalogue position has a name of its own, which keeps
+// its help whatever the instrument shows, and each control's range and list follow the module's table
+// for the instrument. The page is a control list of the page kit (kit/page.h). No Qt here.
 #include "editor/edit_state.h"
 #include "editor/kit/page.h"
 #include "editor/kit/page_description.h"

@@ -77,14 +77,9 @@ const kit::Page& CommonPage() {
 }  // namespace
 
 void AddSuperNATURALAcousticTonePages(ToneTypePages& pages) {
-    const std::size_t none = pages.pages.size();
-    std::size_t common = none, instrument = none;
-    for (std::size_t i = 0; i < pages.pages.size(); ++i) {
-        if (pages.pages[i].name == "Common") common = i;
-        else if (pages.pages[i].name == "Instrument") instrument = i;
-    }
-    UseKitPage(pages, common, CommonPage());
-    UseKitPage(pages, instrument, SuperNATURALAcousticInstrumentPage(), BuildSuperNATURALAcousticInstrumentPage);
+    // "Common" and "Instrument" are the first two pages of the list.
+    UseKitPage(pages, 0, CommonPage());
+    UseKitPage(pages, 1, SuperNATURALAcousticInstrumentPage(), BuildSuperNATURALAcousticInstrumentPage);
 }
 
 }  // namespace velmora::editor

@@ -1,5 +1,5 @@
 // The Compressor and Equalizer pages of a SuperNATURAL drum kit: the kit's six units, listed kind by
-// kind across the units (so the help items run unit fastest), in rows of three or six lists and in
+// kind across the units, unit fastest, in rows of three or six lists and in
 // paired rows of two units' value label and slider. The units belong to the whole kit: the pages show
 // the same values whatever key is chosen. Names, fields and texts come from the units' shared piece
 // (comp_eq_units.h); the captions here are the kit's own.

@@ -79,10 +79,8 @@ InstrumentCells MakeInstrumentCells(const EditState& s) {
     InstrumentCells c;
     c.bank = B::Combo(BANK_SELECTOR, BankItems(), bank);
     c.bank.enabled = key != nullptr;
-    c.bank.helpItem = 0;
     c.internal = B::Combo(INSTRUMENT_SELECTOR, InstrumentItems(0), bank == 0 ? key->InstNumber[0] : -1);
     c.expansion = B::Combo(INSTRUMENT_SELECTOR, InstrumentItems(1), bank == 1 ? key->InstNumber[1] : -1);
-    c.internal.helpItem = c.expansion.helpItem = 1;
     // A bank the module does not have leaves the internal list in sight, and neither usable.
     c.internal.visible = bank != 1;
     c.expansion.visible = bank == 1;
@@ -91,7 +89,6 @@ InstrumentCells MakeInstrumentCells(const EditState& s) {
     c.variation = B::Combo(VARIATION_SELECTOR, VariationItems(s), key ? key->Variation : -1);
     c.variation.enabled = key != nullptr;
     c.variation.text = "Variation: (none chosen)";
-    c.variation.helpItem = 12;
     return c;
 }
 

@@ -63,17 +63,12 @@ void AddSuperNATURALDrumKitPages(ToneTypePages& pages) {
     using namespace sn_drum_kit;
     const struct {
         int index;
-        const char* name;
         const kit::Page& page;
-    } own[] = {{COMMON_PAGE, "Common", CommonPage()},
-               {DRUM_INSTRUMENT_PAGE, "Drum instrument", DrumInstrumentPage()},
-               {COMPRESSOR_PAGE, "Compressor", CompressorPage()},
-               {EQUALIZER_PAGE, "Equalizer", EqualizerPage()}};
-    // The change rows are added whatever the page list holds; a page goes where the list names it.
-    for (const auto& p : own) {
-        const auto i = static_cast<std::size_t>(p.index);
-        UseKitPage(pages, i < pages.pages.size() && pages.pages[i].name == p.name ? i : pages.pages.size(), p.page);
-    }
+    } own[] = {{COMMON_PAGE, CommonPage()},
+               {DRUM_INSTRUMENT_PAGE, DrumInstrumentPage()},
+               {COMPRESSOR_PAGE, CompressorPage()},
+               {EQUALIZER_PAGE, EqualizerPage()}};
+    for (const auto& p : own) UseKitPage(pages, static_cast<std::size_t>(p.index), p.page);
 }
 
 }  // namespace velmora::editor

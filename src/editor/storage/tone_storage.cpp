@@ -148,7 +148,6 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
     box.kind = CellKind::TEXT_BOX;
     box.name = SAVE_NAME_BOX;
     box.text = input.nameBox;
-    box.helpItem = 0;
     box.width = 3;
     CellSpec slotCell;
     slotCell.kind = CellKind::COMBO_BOX;
@@ -156,14 +155,12 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
     slotCell.items = SlotEntries(input.type, names);
     const SlotChoice choice = Preselect(slotCell.items, input.nameBox);
     slotCell.selected = choice.slot;
-    slotCell.helpItem = 1;
     slotCell.width = 3;
     const bool partOne = input.partIndex == 0;
     CellSpec save;
     save.kind = CellKind::BUTTON;
     save.name = SAVE_BUTTON;
     save.text = "Save";
-    save.helpItem = 2;
     save.enabled = partOne && choice.saveEnabled;
     save.width = 2;
     CellSpec del;
@@ -171,7 +168,7 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
     del.name = DELETE_BUTTON;
     del.text = "Delete";
     // Only the PCM synth tone's page has help for Delete.
-    del.helpItem = input.type == P::PCM_SYNTH_TONE ? 3 : -1;
+    del.asksHelp = input.type == P::PCM_SYNTH_TONE;
     del.enabled = partOne && input.deleteAllowed;
     del.width = 2;
     row.cells = {caption, box, slotCell, save, del};
