@@ -160,9 +160,9 @@ TEST(FavFile, LinesAreJoinedIntoTheSettingsString) {
     EXPECT_FALSE(ReadFavFile(QByteArray("A\x0B\xFF\xFE")).error.isEmpty());
     EXPECT_EQ(ReadFavFile("A\x0B" "1\t2\tG\tC\tN").unread, 1);
 
-    EXPECT_TRUE(IsFavFileName(QStringLiteral("/home/u/mine.fav")));
-    EXPECT_FALSE(IsFavFileName(QStringLiteral("/home/u/mine.FAV")));
-    EXPECT_FALSE(IsFavFileName(QStringLiteral("/home/u/mine.xml")));
+    EXPECT_TRUE(IsFavFileName(QStringLiteral("/music/mine.fav")));
+    EXPECT_FALSE(IsFavFileName(QStringLiteral("/music/mine.FAV")));
+    EXPECT_FALSE(IsFavFileName(QStringLiteral("/music/mine.xml")));
 }
 
 
