@@ -105,11 +105,14 @@ struct Row {
 };
 
 // One property of a record with its position resolved. In a block with the keyfollow bytes a row
-// moves on by keyfollowShift bytes (the keyfollow bytes that lie before it); a keyfollow-only row is
-// skipped in a block without them (the property keeps its zero). A row whose name the map does not
-// have is placed nowhere: never read, never written (the round-trip test names it).
+// moves on by keyfollowShift bytes (the keyfollow bytes that lie before it).
 template <class R>
 struct Field {
+    // Which blocks the row is read in: bit 0 those without the keyfollow bytes, bit 1 those with them.
+    // A keyfollow-only row is read only in the second (in the others the property keeps its zero); a
+    // row whose name the map does not have in neither, nor is it written (the round-trip test names it).
+    static constexpr std::uint8_t kWithoutKeyfollow = 1, kWithKeyfollow = 2;
+
     std::string_view name;
     std::string_view parameter;  // the map's name; empty for an unnamed byte
     int position = 0;
@@ -117,13 +120,14 @@ struct Field {
     MemberOf<R> member;
     std::array<int, 2> step = {0, 0};
     int keyfollowShift = 0;
-    bool keyfollowOnly = false;
-    bool placed = true;
+    std::uint8_t presence = kWithoutKeyfollow | kWithKeyfollow;
 
     constexpr int PositionIn(const Origin& origin) const {
         return origin.Base() + position + (origin.keyfollow ? keyfollowShift : 0);
     }
-    constexpr bool IsPresent(const Origin& origin) const { return placed && (origin.keyfollow || !keyfollowOnly); }
+    // One test per row, as the rows are read for every reply.
+    constexpr bool IsPresent(const Origin& origin) const { return (presence >> (origin.keyfollow ? 1 : 0)) & 1; }
+    constexpr bool IsPlaced() const { return presence != 0; }
 };
 
 namespace layout_detail {
@@ -163,32 +167,37 @@ std::vector<Field<R>> Resolve(const std::array<Row<R>, N>& rows, const Origin& r
     std::vector<Field<R>> fields;
     fields.reserve(N);
     for (const Row<R>& row : rows) {
-        Field<R> f{row.name, row.where.parameter, 0, row.read, row.member, row.step, 0, row.keyfollowOnly, true};
+        Field<R> f{row.name, row.where.parameter, 0, row.read, row.member, row.step};
+        if (row.keyfollowOnly) f.presence = Field<R>::kWithKeyfollow;
         if (row.where.parameter.empty()) {
             f.position = row.where.position;
         } else if (const auto at = MapPosition(row.where.parameter)) {
             f.position = *at + row.where.skip - reference.Base();
         } else {
-            f.placed = false;
+            f.presence = 0;
         }
         fields.push_back(f);
     }
     // Where the reference holds the keyfollow bytes, every other row keeps the position it has
     // without them and moves on by the keyfollow bytes before it.
     if (reference.keyfollow) {
+        const auto keyfollowByte = [](const Field<R>& k) { return k.presence == Field<R>::kWithKeyfollow; };
         for (Field<R>& f : fields) {
-            if (f.keyfollowOnly) continue;
+            if (keyfollowByte(f)) continue;
             for (const Field<R>& k : fields)
-                if (k.keyfollowOnly && k.placed && k.position < f.position) f.keyfollowShift += BytesRead(k.read);
+                if (keyfollowByte(k) && k.position < f.position) f.keyfollowShift += BytesRead(k.read);
         }
         for (Field<R>& f : fields) f.position -= f.keyfollowShift;
     }
     return fields;
 }
 
-// Fills every row of `fields` into `record` from the reply, in the order of the rows.
+// Fills every row of `fields` into `record` from the reply, in the order of the rows. Flattened so
+// that the member's dispatch and store stay inline in every record's file: without it GCC leaves them
+// out of line once the file also holds the rows' resolution, and a partial's reading costs a seventh
+// more.
 template <class R>
-void ReadFields(R& record, std::span<const Field<R>> fields, const core::ReceivedData& data,
+[[gnu::flatten]] void ReadFields(R& record, std::span<const Field<R>> fields, const core::ReceivedData& data,
                 const Origin& origin = {}) {
     for (const Field<R>& f : fields) {
         if (!f.IsPresent(origin)) continue;

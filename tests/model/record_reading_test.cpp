@@ -291,7 +291,7 @@ TEST(RecordRows, TakeTheirPlaceFromTheMap) {
     EXPECT_EQ(fields[1].position, 2);
     EXPECT_EQ(fields[2].position, 2);
     EXPECT_EQ(fields[2].keyfollowShift, 1);
-    EXPECT_FALSE(fields[3].placed);
+    EXPECT_FALSE(fields[3].IsPlaced());
 
     Probe synth;
     ReadFields<Probe>(synth, fields, With(154, {{0x49, {5, 6, 7}}}), PCMSynthTonePartial::kTVFOrigin);

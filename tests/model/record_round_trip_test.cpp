@@ -117,7 +117,7 @@ struct Checker {
                 }
                 if (block.Find(f.parameter) != nullptr) seen->named.insert(std::string(f.parameter));
             }
-            EXPECT_TRUE(f.placed) << "the model's parameter table did not place the row";
+            EXPECT_TRUE(f.IsPlaced()) << "the model's parameter table did not place the row";
             for (const auto& e : test::Elements(record, f)) {
                 SCOPED_TRACE("[" + std::to_string(e.i) + "][" + std::to_string(e.j) + "]");
                 if (!f.IsPresent(origin)) {
