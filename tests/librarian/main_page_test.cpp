@@ -651,7 +651,6 @@ TEST_F(MainPageTest, ARenewalAfterTheModuleWasUnpluggedKeepsTheScannedUserTones)
     page->OnLeaving();
     page.reset();
     backend.SetPluggedIn(false);
-    state->midi->midiInPort.reset();  // as a page that finds the input gone leaves the link
     backend.SetPluggedIn(true);
     ASSERT_FALSE(state->midi->BothPortsOpen());
     const std::size_t questions = dialogs.asked.size();
