@@ -16,6 +16,10 @@
 #include <optional>
 #include <string>
 
+namespace velmora::model {
+struct StudioSet;
+}
+
 namespace velmora::editor {
 
 // The request whose reply the page waits for; numbered as the module's request list of the program.
@@ -86,6 +90,9 @@ struct EditedTone {
 
 struct EditState {
     std::uint8_t currentPart = 0;  // 0-15; a new page always starts on part 1
+    // Where the page is the studio set's, not a tone's: the studio set its controls read and write
+    // (the part they show is `currentPart`). The studio-set page owns it; null on a tone's page.
+    model::StudioSet* studioSet = nullptr;
     // The part's receive channel (0-15) as its part block holds it; what selects a tone on the part.
     std::optional<std::uint8_t> receiveChannel;
     ProgramType currentProgramType = ProgramType::PCM_SYNTH_TONE;

@@ -23,7 +23,7 @@ enum class StudioSetBlock : std::uint8_t {
     Reverb,            // 18 00 06 00
     MotionalSurround,  // 18 00 08 00
     MasterEQ,          // 18 00 09 00
-    Midi,              // 18 00 1c 00, one per MIDI channel
+    Midi,              // 18 00 10 00 .. 18 00 1f 00, one per MIDI channel
     Part,              // 18 00 2p 00, one per part; five records
     PartEQ,            // 18 00 5p 00, one per part
 };

@@ -2,7 +2,7 @@
 // The records of a studio set's parts and MIDI channels. One reply of a part block (18 00 2p 00)
 // builds the part's five records: main settings, keyboard, scale tune, MIDI receive switches and
 // motional surround; the part EQ block (18 00 5p 00) builds the sixth. The phase lock is no part's:
-// the module keeps it per MIDI channel (18 00 1c 00), in a block of its own, `StudioSet_Midi`.
+// the module keeps it per MIDI channel (18 00 10 00 .. 1f 00), in a block of its own, `StudioSet_Midi`.
 //
 // Values are held as the module sends them (a pan of 64 is centred, an EQ gain of 15 is 0 dB, a
 // velocity sense offset of 64 is none); an unknown value is empty and never written back (see
@@ -144,7 +144,7 @@ struct StudioSet_PartEQ : StudioSetRecord<StudioSet_PartEQ> {
     bool operator==(const StudioSet_PartEQ&) const = default;
 };
 
-// Block 18 00 1c 00, one per MIDI channel c (0-15).
+// Blocks 18 00 10 00 .. 18 00 1f 00, one per MIDI channel (0-15).
 struct StudioSet_Midi : StudioSetRecord<StudioSet_Midi> {
     static constexpr std::string_view kMapBlock = "FM";
     StudioSet_Midi() = default;

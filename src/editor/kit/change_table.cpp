@@ -4,6 +4,7 @@
 #include "editor/mfx/mfx_model.h"
 #include "editor/kit/parameter_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::editor {
@@ -43,7 +44,15 @@ int PositionOf(const EditState& state, const ChangeRow& row) {
 
 Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text) {
     const auto offset = OffsetBytes(PositionOf(state, row));
-    const Address address = MakeAddress(state.Context(), type, row.page, offset, false);
+    Address address{};
+    if (row.blockAt) {
+        const auto block = row.blockAt(state);
+        const auto sum = block ? AddBytes128(*block, offset) : std::nullopt;
+        if (!sum || sum->size() != address.size()) return {};
+        std::copy(sum->begin(), sum->end(), address.begin());
+    } else {
+        address = MakeAddress(state.Context(), type, row.page, offset, false);
+    }
     Bytes data;
     if (row.data) return core::SystemExclusiveDT1Message(address, row.data(state, stored));
     switch (row.wire) {
@@ -69,9 +78,15 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
     }
     const ProgramType type = row->type.value_or(table.Type());
     int stored = row->convert ? row->convert(value) : DefaultConvert(*row, value);
-    // A selector of what is shown stands for no parameter: there is no range to keep it to.
-    if (row->wire != Wire::NAME && row->action != ChangeAction::REBUILD_ONLY)
+    if (row->blockAt) {
+        // Nothing is stored or sent for a block the state does not show, nor for a value the
+        // module would not take.
+        if (!row->blockAt(state)) return out;
+        if (row->accepted && (stored < row->accepted->first || stored > row->accepted->second)) return out;
+    } else if (row->wire != Wire::NAME && row->action != ChangeAction::REBUILD_ONLY) {
+        // A selector of what is shown stands for no parameter: there is no range to keep it to.
         stored = Clamp(type, row->page, PositionOf(state, *row), stored);
+    }
     if (row->clamp) stored = row->clamp(state, stored);
     if (row->store && !row->store(state, stored)) return out;
     out.handled = true;

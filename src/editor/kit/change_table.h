@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::editor {
@@ -68,6 +69,11 @@ struct ChangeRow {
     std::function<void(EditState&, int stored, ChangeOutcome&)> follow;
     // The tone type whose block MakeAddress is given (the table's own, set when the row is added).
     std::optional<ProgramType> type;
+    // Where the row's block is not a tone's (a studio set's block, of the part or channel the state
+    // shows): the block's address, or none when the state shows no such block. `page` and `type` are
+    // then unused, and a value outside `accepted` (the map's range) is refused rather than clamped.
+    std::function<std::optional<Address>(const EditState&)> blockAt;
+    std::optional<std::pair<int, int>> accepted;
 };
 
 class ChangeTable {

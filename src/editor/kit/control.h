@@ -76,6 +76,26 @@ FieldRef FieldOf(Access access) {
     return f;
 }
 
+// A value that may be unknown (a studio-set record's std::optional): `access` finds it in the state,
+// or gives null while its block is not read. The page reads an unknown value as -1, as an unread one.
+template <class Access>
+FieldRef KnownFieldOf(Access access) {
+    FieldRef f;
+    f.get = [access](const EditState& s) -> int {
+        const auto* known = access(const_cast<EditState&>(s));
+        return known && known->has_value() ? static_cast<int>(**known) : -1;
+    };
+    f.set = [access](EditState& s, int value) {
+        auto* known = access(s);
+        if (!known) return false;
+        using T = typename std::remove_cvref_t<decltype(*known)>::value_type;
+        if constexpr (std::is_same_v<T, bool>) *known = value != 0;
+        else *known = static_cast<T>(value);
+        return true;
+    };
+    return f;
+}
+
 // A member of a block record, reached through nested members: Field(&PCMSynthTonePartialOf,
 // &PCMSynthTonePartial::TVF, &TVF::TVFResonance).
 template <class Block, class... Path>
@@ -151,6 +171,10 @@ struct Control {
     std::function<int(const EditState&, int stored)> clamp;
     std::function<Bytes(const EditState&, int stored)> data;
     std::function<void(EditState&, int stored, ChangeOutcome&)> follow;
+    // The address of the block the parameter lies in, for a page whose blocks are not a tone's (the
+    // studio set's, by the part or channel shown); none while the state shows no such block. A
+    // control with it is kept to the map's range by refusing, not clamping (change_table.h).
+    std::function<std::optional<Address>(const EditState&)> blockAt;
 };
 
 // The map parameter of that name; a name the map does not have is a fault of the page, not of the

@@ -147,7 +147,12 @@ PageSpec BuildPage(const Page& page, const EditState& state) {
 ChangeRow ChangeRowOf(const Control& c, ProgramType type) {
     ChangeRow row;
     row.type = type;
-    row.page = BlockOf(c, type);
+    if (c.blockAt) {
+        row.blockAt = c.blockAt;
+        if (c.parameter) row.accepted = std::pair{c.parameter->min, c.parameter->max};
+    } else {
+        row.page = BlockOf(c, type);
+    }
     if (c.element) {
         const int first = c.parameter ? c.parameter->offset : 0;
         row.positionFor = [first, stride = c.stride, element = c.element](const EditState& s) {
