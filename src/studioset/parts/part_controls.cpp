@@ -1,0 +1,298 @@
+#include "studioset/parts/part_controls.h"
+
+#include "model/parameter_table.h"
+#include "studioset/blocks_at.h"
+
+#include <string>
+#include <utility>
+
+namespace velmora::studioset {
+namespace {
+
+namespace kit = editor::kit;
+using editor::EditState;
+using model::StudioSet;
+using model::StudioSetBlock;
+
+// The value `member` of the record that `records` holds for the part shown; none while that part's
+// block is not read.
+template <class Record, class T>
+kit::FieldRef PartField(StudioSet::PerPart<Record> StudioSet::*records, model::Known<T> Record::*member) {
+    return kit::KnownFieldOf([records, member](EditState& s) -> model::Known<T>* {
+        if (s.studioSet == nullptr || s.currentPart >= StudioSet::kParts) return nullptr;
+        auto& record = (s.studioSet->*records)[s.currentPart];
+        return record ? &((*record).*member) : nullptr;
+    });
+}
+
+template <class T>
+kit::FieldRef MainOf(model::Known<T> model::StudioSet_PartMainSettings::*member) {
+    return PartField(&StudioSet::PartMainSettings, member);
+}
+template <class T>
+kit::FieldRef KeyboardOf(model::Known<T> model::StudioSet_PartKeyboard::*member) {
+    return PartField(&StudioSet::PartKeyboard, member);
+}
+template <class T>
+kit::FieldRef ScaleOf(model::Known<T> model::StudioSet_PartScaleTune::*member) {
+    return PartField(&StudioSet::PartScaleTune, member);
+}
+template <class T>
+kit::FieldRef MidiOf(model::Known<T> model::StudioSet_PartMidi::*member) {
+    return PartField(&StudioSet::PartMidi, member);
+}
+template <class T>
+kit::FieldRef SurroundOf(model::Known<T> model::StudioSet_PartMotionalSurround::*member) {
+    return PartField(&StudioSet::PartMotionalSurround, member);
+}
+template <class T>
+kit::FieldRef EqOf(model::Known<T> model::StudioSet_PartEQ::*member) {
+    return PartField(&StudioSet::PartEQ, member);
+}
+
+// The phase lock is the MIDI channel's, so the part shows that of the channel it receives on.
+kit::FieldRef PhaseLockOfChannel() {
+    return kit::KnownFieldOf([](EditState& s) -> model::Known<bool>* {
+        const auto channel = ReceiveChannelShown(s);
+        if (!channel) return nullptr;
+        auto& midi = s.studioSet->Midi[static_cast<std::size_t>(*channel)];
+        return midi ? &midi->PhaseLock : nullptr;
+    });
+}
+
+kit::Control InPart(kit::Control c) { return On(PartBlock(StudioSetBlock::Part), std::move(c)); }
+kit::Control InPartEq(kit::Control c) { return On(PartBlock(StudioSetBlock::PartEQ), std::move(c)); }
+
+// A value above `limit` stands for the tone's own setting.
+kit::ValueText ToneAbove(int limit) {
+    return [limit](const EditState&, int stored) { return stored > limit ? std::string("Tone") : std::to_string(stored); };
+}
+
+// The module's own texts of a list parameter, one per value from 0 up; its unit in brackets is
+// written plainly ("200 [Hz]" reads "200 Hz").
+std::vector<std::string> MapItems(std::string_view parameter) {
+    std::vector<std::string> items = kit::ParameterNamed(parameter).DisplayTexts();
+    for (std::string& item : items) {
+        const auto open = item.find(" [");
+        if (open != std::string::npos && item.back() == ']') item = item.substr(0, open) + " " + item.substr(open + 2, item.size() - open - 3);
+    }
+    return items;
+}
+
+std::vector<std::string> ChannelItems() {
+    std::vector<std::string> items;
+    for (int channel = 1; channel <= StudioSet::kChannels; ++channel) items.push_back(std::to_string(channel));
+    return items;
+}
+
+kit::Control Combo(std::string name, std::string_view parameter, std::string caption, kit::FieldRef field,
+                   std::vector<std::string> items) {
+    kit::Control c = kit::Combo(std::move(name), parameter, std::move(items), std::move(field));
+    c.caption = std::move(caption);
+    return c;
+}
+kit::Control Combo(std::string name, std::string_view parameter, std::string caption, kit::FieldRef field) {
+    return Combo(std::move(name), parameter, std::move(caption), std::move(field), MapItems(parameter));
+}
+
+// A list whose caption is a label of the page's own name.
+kit::Control NamedCaption(kit::Control c, std::string labelName) {
+    c.labelName = std::move(labelName);
+    c.label = [caption = c.caption](const EditState&, int) { return caption; };
+    return c;
+}
+
+bool PartRead(const EditState& s, StudioSetBlock block) {
+    return s.studioSet != nullptr && s.currentPart < StudioSet::kParts && s.studioSet->Holds(block, s.currentPart);
+}
+
+kit::Page PageOf(StudioSetBlock block, std::vector<kit::Control> controls) {
+    kit::Page page;
+    page.controls = std::move(controls);
+    page.ready = [block](const EditState& s) { return PartRead(s, block); };
+    page.note = "This part has not been read from the INTEGRA-7 yet.";
+    return page;
+}
+
+using Main = model::StudioSet_PartMainSettings;
+using Keyboard = model::StudioSet_PartKeyboard;
+using Scale = model::StudioSet_PartScaleTune;
+using Midi = model::StudioSet_PartMidi;
+using Surround = model::StudioSet_PartMotionalSurround;
+using Eq = model::StudioSet_PartEQ;
+
+kit::Page Settings1() {
+    return PageOf(StudioSetBlock::Part,
+                  {
+                      InPart(kit::Check("cbStudioSetPartSettings1Receive", "NEFP_RX_SW", "Receive", MainOf(&Main::ReceiveSwitch))),
+                      InPart(Combo(std::string(kReceiveChannelControl), "NEFP_RX_CH", "Receive channel",
+                                   MainOf(&Main::ReceiveChannel), ChannelItems())),
+                      InPart(kit::Slider("slStudioSetPartSettings1Level", "NEFP_LEVEL", "Level ", MainOf(&Main::Level))),
+                      InPart(kit::Slider("slStudioSetPartSettings1Pan", "NEFP_PAN", "Pan ", MainOf(&Main::Pan), kit::CENTRED)),
+                      InPart(kit::Slider("slStudioSetPartSettings1CoarseTune", "NEFP_PIT_CRS", "Coarse tune ",
+                                         MainOf(&Main::CoarseTune), kit::CENTRED)),
+                      InPart(kit::Slider("slStudioSetPartSettings1FineTune", "NEFP_PIT_FINE", "Fine tune ",
+                                         MainOf(&Main::FineTune), kit::CENTRED)),
+                      InPart(Combo("cbStudioSetPartSettings1MonoPoly", "NEFP_MONO_POLY", "Mono/Poly", MainOf(&Main::MonoPoly))),
+                      InPart(Combo("cbStudioSetPartSettings1Legato", "NEFP_LEGATO_SW", "Legato", MainOf(&Main::Legato))),
+                      InPart(kit::Slider("slStudioSetPartSettings1PitchBendRange", "NEFP_BEND_RANGE", "Pitch bend range ",
+                                         MainOf(&Main::PitchBendRange), kit::PLAIN, ToneAbove(24))),
+                      InPart(Combo("cbStudioSetPartSettings1Portamento", "NEFP_PORT_SW", "Portamento",
+                                   MainOf(&Main::PortamentoSwitch))),
+                      InPart(kit::Slider("slStudioSetPartSettings1PortamentoTime", "NEFP_PORT_TIME", "Portamento time ",
+                                         MainOf(&Main::PortamentoTime), kit::PLAIN, ToneAbove(127))),
+                  });
+}
+
+kit::Page Settings2() {
+    const auto offset = [](const char* name, const char* parameter, const char* caption, model::Known<std::uint8_t> Main::*m) {
+        return InPart(kit::Slider(name, parameter, caption, MainOf(m), kit::CENTRED));
+    };
+    return PageOf(StudioSetBlock::Part,
+                  {
+                      offset("slStudioSetPartSettings2CutoffOffset", "NEFP_CUTOFF_OFST", "Cutoff offset ", &Main::CutoffOffset),
+                      offset("slStudioSetPartSettings2ResonanceOffset", "NEFP_RESO_OFST", "Resonance offset ",
+                             &Main::ResonanceOffset),
+                      offset("slStudioSetPartSettings2AttackTimeOffset", "NEFP_ATK_OFST", "Attack time offset ",
+                             &Main::AttackTimeOffset),
+                      offset("slStudioSetPartSettings2DecayTimeOffset", "NEFP_DCY_OFST", "Decay time offset ",
+                             &Main::DecayTimeOffset),
+                      offset("slStudioSetPartSettings2ReleaseTimeOffset", "NEFP_REL_OFST", "Release time offset ",
+                             &Main::ReleaseTimeOffset),
+                      offset("slStudioSetPartSettings2VibratoRate", "NEFP_VIB_RATE", "Vibrato rate ", &Main::VibratoRate),
+                      offset("slStudioSetPartSettings2VibratoDepth", "NEFP_VIB_DEPTH", "Vibrato depth ", &Main::VibratoDepth),
+                      offset("slStudioSetPartSettings2VibratoDelay", "NEFP_VIB_DELAY", "Vibrato delay ", &Main::VibratoDelay),
+                      InPart(kit::Slider("slStudioSetPartEffectsChorusSendLevel", "NEFP_CHO_SEND", "Chorus send level ",
+                                         MainOf(&Main::ChorusSendLevel))),
+                      InPart(kit::Slider("slStudioSetPartEffectsReverbSendLevel", "NEFP_REV_SEND", "Reverb send level ",
+                                         MainOf(&Main::ReverbSendLevel))),
+                      InPart(Combo("cbStudioSetPartEffectsOutputAssign", "NEFP_OUT_ASGN", "Output assign",
+                                   MainOf(&Main::OutputAssign))),
+                  });
+}
+
+kit::Page KeyboardPage() {
+    const auto plain = [](const char* name, const char* parameter, const char* caption, model::Known<std::uint8_t> Keyboard::*m) {
+        return InPart(kit::Slider(name, parameter, caption, KeyboardOf(m)));
+    };
+    return PageOf(StudioSetBlock::Part,
+                  {
+                      InPart(kit::Slider("slStudioSetPartKeyboardOctaveShift", "NEFP_OCTAVE", "Octave shift ",
+                                         KeyboardOf(&Keyboard::OctaveShift), kit::CENTRED)),
+                      // Centred on 64 as the module keeps it (1-127): -63 .. +63.
+                      InPart(kit::Slider("slStudioSetPartKeyboardVelocitySenseOffset", "NEFP_VSENS_OFST",
+                                         "Velocity sense offset ", KeyboardOf(&Keyboard::VelocitySenseOffset), kit::CENTRED)),
+                      plain("slStudioSetPartKeyboardRangeLower", "NEFP_KRANGE_LO", "Range lower ", &Keyboard::RangeLower),
+                      plain("slStudioSetPartKeyboardRangeUpper", "NEFP_KRANGE_UP", "Range upper ", &Keyboard::RangeUpper),
+                      plain("slStudioSetPartKeyboardFadeWidthLower", "NEFP_KFADE_LO", "Fade width lower ",
+                            &Keyboard::FadeWidthLower),
+                      plain("slStudioSetPartKeyboardFadeWidthUpper", "NEFP_KFADE_UP", "Fade width uppper ",
+                            &Keyboard::FadeWidthUpper),
+                      plain("slStudioSetPartKeyboardVelocityRangeLower", "NEFP_VRANGE_LO", "Velocity range lower ",
+                            &Keyboard::VelocityRangeLower),
+                      plain("slStudioSetPartKeyboardVelocityRangeUpper", "NEFP_VRANGE_UP", "Velocity range upper ",
+                            &Keyboard::VelocityRangeUpper),
+                      plain("slStudioSetPartKeyboardVelocityFadeWidthLower", "NEFP_VFADE_LO", "Vel. fade width lower ",
+                            &Keyboard::VelocityFadeWidthLower),
+                      plain("slStudioSetPartKeyboardVelocityFadeWidthUpper", "NEFP_VFADE_UP", "Vel. fade width upper ",
+                            &Keyboard::VelocityFadeWidthUpper),
+                      InPart(Combo("cbStudioSetPartKeyboardVelocityCurveType", "NEFP_VELO_CRV_TYPE", "Velocity curve",
+                                   KeyboardOf(&Keyboard::VelocityCurveType))),
+                      InPart(kit::Check("cbStudioSetPartKeyboardMute", "NEFP_MUTE_SW", "Mute", KeyboardOf(&Keyboard::Mute))),
+                  });
+}
+
+kit::Page ScaleTunePage() {
+    std::vector<kit::Control> controls = {
+        InPart(Combo("cbStudioSetPartScaleTuneType", "NEFP_SCALE_TYPE", "Scale type", ScaleOf(&Scale::Type))),
+        InPart(Combo("cbStudioSetPartScaleTuneKey", "NEFP_SCALE_KEY", "Key", ScaleOf(&Scale::Key))),
+    };
+    struct Note {
+        const char* suffix;
+        const char* parameter;
+        const char* caption;
+        model::Known<std::uint8_t> Scale::*member;
+    };
+    static constexpr Note kNotes[] = {
+        {"C", "NEFP_TUNE_C", "C ", &Scale::C},      {"Ci", "NEFP_TUNE_CS", "C# ", &Scale::Ci},
+        {"D", "NEFP_TUNE_D", "D ", &Scale::D},      {"Di", "NEFP_TUNE_DS", "D# ", &Scale::Di},
+        {"E", "NEFP_TUNE_E", "E ", &Scale::E},      {"F", "NEFP_TUNE_F", "F ", &Scale::F},
+        {"Fi", "NEFP_TUNE_FS", "F# ", &Scale::Fi},  {"G", "NEFP_TUNE_G", "G ", &Scale::G},
+        {"Gi", "NEFP_TUNE_GS", "G# ", &Scale::Gi},  {"A", "NEFP_TUNE_A", "A ", &Scale::A},
+        {"Ai", "NEFP_TUNE_AS", "A# ", &Scale::Ai},  {"B", "NEFP_TUNE_B", "B ", &Scale::B},
+    };
+    for (const Note& note : kNotes)
+        controls.push_back(InPart(kit::Slider(std::string("slStudioSetPartScaleTune") + note.suffix, note.parameter,
+                                              note.caption, ScaleOf(note.member))));
+    return PageOf(StudioSetBlock::Part, std::move(controls));
+}
+
+kit::Page MidiPage() {
+    struct Switch {
+        const char* suffix;
+        const char* parameter;
+        const char* caption;
+        model::Known<bool> Midi::*member;
+    };
+    static constexpr Switch kSwitches[] = {
+        {"ReceiveProgramChange", "NEFP_RX_PC", "Receive program change", &Midi::ReceiveProgramChange},
+        {"ReceiveBankSelect", "NEFP_RX_BS", "Receive bank select", &Midi::ReceiveBankSelect},
+        {"ReceivePitchBend", "NEFP_RX_BEND", "Receive pitch bend", &Midi::ReceivePitchBend},
+        {"ReceivePolyphonicKeyPressure", "NEFP_RX_PAFT", "Receive polyphonic key pressure",
+         &Midi::ReceivePolyphonicKeyPressure},
+        {"ReceiveChannelPressure", "NEFP_RX_CAFT", "Receive channel pressure", &Midi::ReceiveChannelPressure},
+        {"ReceiveModulation", "NEFP_RX_MOD", "Receive modulation", &Midi::ReceiveModulation},
+        {"ReceiveVolume", "NEFP_RX_VOL", "Receive volume", &Midi::ReceiveVolume},
+        {"ReceivePan", "NEFP_RX_PAN", "Receive pan", &Midi::ReceivePan},
+        {"ReceiveExpression", "NEFP_RX_EXPR", "Receive expression", &Midi::ReceiveExpression},
+        {"ReceiveHold1", "NEFP_RX_HOLD", "Receive hold-1", &Midi::ReceiveHold1},
+    };
+    std::vector<kit::Control> controls;
+    for (const Switch& s : kSwitches)
+        controls.push_back(
+            InPart(kit::Check(std::string("cbStudioSetPartMidi") + s.suffix, s.parameter, s.caption, MidiOf(s.member))));
+    controls.push_back(On(ReceiveChannelBlock(), kit::Check("cbStudioSetPartMidiPhaseLock", "NEFM_PHASE_LOCK",
+                                                            "Phase lock (of the receive channel)", PhaseLockOfChannel())));
+    return PageOf(StudioSetBlock::Part, std::move(controls));
+}
+
+kit::Page MotionalSurroundPage() {
+    return PageOf(StudioSetBlock::Part,
+                  {
+                      InPart(kit::Slider("slStudioSetPartMotionalSurroundLR", "NEFP_RSS_X1POS", "L-R ", SurroundOf(&Surround::LR))),
+                      InPart(kit::Slider("slStudioSetPartMotionalSurroundFB", "NEFP_RSS_Y1POS", "F-B ", SurroundOf(&Surround::FB))),
+                      InPart(kit::Slider("slStudioSetPartMotionalSurroundWidth", "NEFP_RSS_WIDTH", "Width ",
+                                         SurroundOf(&Surround::Width))),
+                      InPart(kit::Slider("slStudioSetPartMotionalSurroundAmbienceSendLevel", "NEFP_RSS_RVSEND",
+                                         "Ambience send level ", SurroundOf(&Surround::AmbienceSendLevel))),
+                  });
+}
+
+kit::Page EqPage() {
+    constexpr kit::Display kGain{15, 1};  // 0-30 kept, -15 .. +15 dB shown
+    return PageOf(StudioSetBlock::PartEQ,
+                  {
+                      InPartEq(kit::Check("cbStudioSetPartEQSwitch", "NEFPEQ_EQ_SW", "EQ switch", EqOf(&Eq::EqSwitch))),
+                      InPartEq(Combo("cbStudioSetPartEQLoqFreq", "NEFPEQ_EQ_LOWFREQ", "Low frequency", EqOf(&Eq::EqLowFreq))),
+                      InPartEq(kit::Slider("slStudioSetPartEQLowGain", "NEFPEQ_EQ_LOWGAIN", "Low gain ", EqOf(&Eq::EqLowGain), kGain)),
+                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidFreq", "NEFPEQ_EQ_MIDFREQ", "Mid frequency",
+                                                  EqOf(&Eq::EqMidFreq)),
+                                            "tbStudioSetPartEQMidFreq")),
+                      InPartEq(kit::Slider("slStudioSetPartEQMidGain", "NEFPEQ_EQ_MIDGAIN", "Mid gain ", EqOf(&Eq::EqMidGain), kGain)),
+                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidQ", "NEFPEQ_EQ_MIDQ", "Mid Q", EqOf(&Eq::EqMidQ)),
+                                            "tbStudioSetPartEQMidQ")),
+                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQHighFreq", "NEFPEQ_EQ_HIGHFREQ", "High frequency",
+                                                  EqOf(&Eq::EqHighFreq)),
+                                            "tbStudioSetPartEQHighFreq")),
+                      InPartEq(kit::Slider("slStudioSetPartEQHighGain", "NEFPEQ_EQ_HIGHGAIN", "High gain ", EqOf(&Eq::EqHighGain),
+                                           kGain)),
+                  });
+}
+
+}  // namespace
+
+std::vector<editor::kit::Page> PartPages() {
+    return {Settings1(), Settings2(), KeyboardPage(), ScaleTunePage(), MidiPage(), MotionalSurroundPage(), EqPage()};
+}
+
+}  // namespace velmora::studioset
