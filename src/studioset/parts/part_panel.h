@@ -3,17 +3,30 @@
 // keyboard, scale tune, MIDI, motional surround, EQ), with the part's tone choice and its search.
 // It shows the model and writes the user's changes to it and then to the module; it reads nothing:
 // where the module must be asked (the tone name after a tone choice) it tells the page.
+#include "editor/kit/change_table.h"
+#include "editor/kit/page.h"
+#include "platform/dialogs.h"
 #include "studioset/page_model.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <vector>
+
+class QStackedWidget;
 
 namespace velmora::core {
 class CommonState;
 }
+namespace velmora::editor {
+class ControlsGrid;
+}
 
 namespace velmora::studioset {
+
+class ToneChoice;
 
 class PartPanel : public QWidget {
     Q_OBJECT
@@ -28,6 +41,14 @@ public:
     // search is on (SearchShown).
     QWidget* SearchResults() const;
 
+    // Shows page `index` of the part, in the order of the part sub-selector (settings 1, settings 2,
+    // keyboard, scale tune, MIDI, motional surround, EQ; part_controls.h); another index changes
+    // nothing. Sends nothing.
+    void ShowPage(int index);
+    // Where the panel asks its questions (the receive-channel warning); its own message boxes until
+    // the page gives it the services' dialogs.
+    void SetDialogs(platform::Dialogs* dialogs);
+
 signals:
     // A tone was written to `part`: the page reads that part's tone name, then shows the part.
     void ToneWritten(int part);
@@ -37,10 +58,28 @@ signals:
     void SearchShown(bool shown);
 
 private:
+    void ControlChanged(int page, const editor::CellSpec& cell, const editor::ControlValue& value);
+    // Asks before moving `part` to a channel other than its own; the answer applies to that part
+    // and channel, whatever the page shows by then.
+    void AskReceiveChannel(int part, const editor::ControlValue& value);
+    // Stores the change for `part`, sends it, and puts the control back on the model when it is
+    // refused or not sent.
+    void Apply(int page, const std::string& name, const editor::ControlValue& value, int part);
+    // The control of that name shown anew from the model, in place, without a change of its own.
+    void ShowControl(int page, std::string_view name);
+
     PageModel& model;
     std::shared_ptr<core::CommonState> common;
     Send send;
     QWidget* searchResults = nullptr;
+    std::vector<editor::kit::Page> pages;
+    editor::ChangeTable changes;
+    std::vector<editor::ControlsGrid*> grids;
+    QStackedWidget* stack = nullptr;
+    ToneChoice* tone = nullptr;
+    platform::QtDialogs ownDialogs;
+    platform::Dialogs* dialogs = &ownDialogs;
+    bool editable = true;
 };
 
 }  // namespace velmora::studioset

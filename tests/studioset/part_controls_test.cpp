@@ -1,0 +1,210 @@
+// The part pages against the simulated module: every control moved to both ends of its range reaches
+// the module in range, at the block of the part shown (the phase lock at its receive channel's), and
+// shows the same value once the part is read again; showing the pages sends nothing.
+#include "editor/kit/page.h"
+#include "model/parameter_table.h"
+#include "part_panel_fixture.h"
+#include "studioset/parts/part_controls.h"
+#include "support/test_output.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+
+namespace velmora::studioset {
+namespace {
+
+using test::PartPanelTest;
+namespace kit = editor::kit;
+
+// Where the module keeps a parameter of the part, or of the MIDI channel the part receives on.
+sim::Address AddressOf(const model::MapParameter& p, int part, int channel) {
+    const int third = p.block == "FP" ? 0x20 + part : p.block == "FPEQ" ? 0x50 + part : 0x10 + channel;
+    return {0x18, 0x00, static_cast<std::uint8_t>(third), static_cast<std::uint8_t>(p.offset)};
+}
+
+class PartControls : public PartPanelTest {
+protected:
+    // Moves the control to one end as the user does; gives the value the module should then hold,
+    // and the value the control shows for it.
+    struct End {
+        int stored = 0;
+        int shown = 0;
+    };
+    End Move(const kit::Control& c, bool high, int part) {
+        const QString name = QString::fromStdString(c.name);
+        const auto& p = *c.parameter;
+        if (auto* slider = panel->findChild<QSlider*>(name)) {
+            const int target = high ? slider->maximum() : slider->minimum();
+            if (slider->value() == target) slider->setValue(high ? target - 1 : target + 1);
+            slider->setValue(target);
+            return {high ? p.max : p.min, target};
+        }
+        if (auto* combo = panel->findChild<QComboBox*>(name)) {
+            EXPECT_EQ(p.min, 0) << c.name;
+            EXPECT_EQ(combo->count(), p.max - p.min + 1) << c.name << ": a list entry for every value of the map";
+            const int index = high ? combo->count() - 1 : 0;
+            if (c.name == kReceiveChannelControl && index != part) dialogs.QueueAnswer(0);  // "Yes"
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+            return {index, index};
+        }
+        auto* box = panel->findChild<QCheckBox*>(name);
+        EXPECT_NE(box, nullptr) << c.name;
+        if (box == nullptr) return {};
+        if (box->isChecked() == high) box->click();
+        box->click();
+        return {high ? p.max : p.min, high ? 1 : 0};
+    }
+    int Shown(const kit::Control& c) {
+        const QString name = QString::fromStdString(c.name);
+        if (auto* slider = panel->findChild<QSlider*>(name)) return slider->value();
+        if (auto* combo = panel->findChild<QComboBox*>(name)) return combo->currentIndex();
+        auto* box = panel->findChild<QCheckBox*>(name);
+        return box && box->isChecked() ? 1 : 0;
+    }
+    void ReadPartAgain(int part) {
+        ReadBlock(model::StudioSetBlock::Part, part);
+        ReadBlock(model::StudioSetBlock::PartEQ, part);
+        for (int channel = 0; channel < model::StudioSet::kChannels; ++channel) ReadBlock(model::StudioSetBlock::Midi, channel);
+    }
+};
+
+TEST_F(PartControls, EveryControlReachesItsPartAtBothEndsAndReadsBack) {
+    // Part 9 receives on channel 4: its phase lock is that channel's.
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x28, 0x00}, 3));
+    ReadParts();
+    Open();
+    const auto pages = PartPages();
+    for (const int part : {0, 8, 15}) {
+        SCOPED_TRACE("part " + std::to_string(part + 1));
+        ShowPart(part);
+        for (int page = 0; page < kPartPageCount; ++page) {
+            panel->ShowPage(page);
+            for (const kit::Control& c : pages[static_cast<std::size_t>(page)].controls) {
+                for (const bool high : {false, true}) {
+                    SCOPED_TRACE(c.name + (high ? " at its top" : " at its bottom"));
+                    const End end = Move(c, high, part);
+                    const int channel = Module().ReceiveChannel(part);
+                    EXPECT_EQ(Module().ParameterValue(AddressOf(*c.parameter, part, channel)), end.stored);
+                    ReadPartAgain(part);
+                    panel->ShowPart();
+                    EXPECT_EQ(Shown(c), end.shown);
+                }
+            }
+        }
+        EXPECT_TRUE(dialogs.script.empty());
+    }
+    // Nothing reached another part: part 2 is as the module made it.
+    EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x21, 0x09}), 100);
+}
+
+TEST_F(PartControls, ShowTheirValuesOnTheMapsScaleAndUnknownOnesAsUnknown) {
+    ReadParts();
+    auto& main = *model.set.PartMainSettings[0];
+    main.CoarseTune = 52;
+    main.PitchBendRange = 25;
+    main.PortamentoTime = 128;
+    main.Level.reset();
+    model.set.PartKeyboard[0]->VelocitySenseOffset = 64;
+    model.set.PartEQ[0]->EqLowGain = 12;
+    Open();
+    struct Case {
+        const char* slider;
+        int min, max;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"slStudioSetPartKeyboardVelocitySenseOffset", -63, 63, "Velocity sense offset 0"},
+        {"slStudioSetPartMotionalSurroundWidth", 0, 32, "Width 10"},
+        {"slStudioSetPartSettings1CoarseTune", -48, 48, "Coarse tune -12"},
+        {"slStudioSetPartSettings1FineTune", -50, 50, "Fine tune 0"},
+        {"slStudioSetPartSettings1PitchBendRange", 0, 25, "Pitch bend range Tone"},
+        {"slStudioSetPartSettings1PortamentoTime", 0, 128, "Portamento time Tone"},
+        {"slStudioSetPartEQLowGain", -15, 15, "Low gain -3"},
+        {"slStudioSetPartKeyboardOctaveShift", -3, 3, "Octave shift 0"},
+        {"slStudioSetPartSettings1Level", 0, 127, "Level "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slider);
+        auto* slider = Find<QSlider>(c.slider);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->minimum(), c.min);
+        EXPECT_EQ(slider->maximum(), c.max);
+        const auto label = kit::LabelNameOf(c.slider);
+        auto* text = Find<QLabel>(label.c_str());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text().toStdString(), c.label);
+    }
+    EXPECT_FALSE(Find<QSlider>("slStudioSetPartSettings1Level")->isEnabled()) << "an unknown level is not offered";
+    EXPECT_TRUE(Find<QSlider>("slStudioSetPartSettings1Pan")->isEnabled());
+}
+
+TEST_F(PartControls, BuildingAndShowingAnyPageSendsNothing) {
+    ReadParts();
+    const auto before = Module().received.size();
+    Open(8);
+    for (const int part : {0, 8, 15}) {
+        ShowPart(part);
+        for (int page = kPartPageCount - 1; page >= 0; --page) panel->ShowPage(page);
+    }
+    panel->SetEditable(false);
+    panel->SetEditable(true);
+    EXPECT_EQ(Module().received.size(), before);
+    // A part not read shows that it is not, and offers nothing.
+    model.set.PartEQ[3].reset();
+    ShowPart(3);
+    panel->ShowPage(static_cast<int>(PartPageIndex::EQ));
+    EXPECT_EQ(Find<QComboBox>("cbStudioSetPartEQMidFreq"), nullptr);
+    EXPECT_EQ(Module().received.size(), before);
+}
+
+TEST_F(PartControls, ChangesThatAreNotTakenOrNotSentLeaveModelAndControlAsTheyWere) {
+    ReadParts();
+    Open();
+    QSignalSpy failed(panel.get(), &PartPanel::SendFailed);
+    const auto before = Module().received.size();
+
+    // No entry chosen: nothing to send.
+    auto* poly = Find<QComboBox>("cbStudioSetPartSettings1MonoPoly");
+    poly->setCurrentIndex(-1);
+    emit poly->activated(-1);
+    EXPECT_EQ(poly->currentIndex(), 2);
+    // Not editable (a read runs): the move is not taken.
+    panel->SetEditable(false);
+    Find<QSlider>("slStudioSetPartSettings1Level")->setValue(30);
+    EXPECT_EQ(Find<QSlider>("slStudioSetPartSettings1Level")->value(), 100);
+    panel->SetEditable(true);
+    EXPECT_EQ(Module().received.size(), before);
+    EXPECT_EQ(failed.count(), 0);
+
+    // The link lost: the module did not get it, so the model keeps what the module has.
+    failSends = true;
+    Find<QSlider>("slStudioSetPartSettings1Level")->setValue(30);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(model.set.PartMainSettings[0]->Level, 100);
+    EXPECT_EQ(Find<QSlider>("slStudioSetPartSettings1Level")->value(), 100);
+    EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Level")->text(), QStringLiteral("Level 100"));
+    EXPECT_EQ(Module().received.size(), before);
+
+    failSends = false;
+    Find<QSlider>("slStudioSetPartSettings1Level")->setValue(30);
+    EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Level")->text(), QStringLiteral("Level 30"));
+    EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x20, 0x09}), 30);
+}
+
+TEST_F(PartControls, PagesLookedAt) {
+    ReadParts();
+    Open(2);
+    for (int page = 0; page < kPartPageCount; ++page) {
+        panel->ShowPage(page);
+        QApplication::processEvents();
+        EXPECT_TRUE(velmora::test::SaveScreenshot(
+            *panel, QStringLiteral("studio-set-part-%1").arg(QString::fromLatin1(kPartPageNames[static_cast<std::size_t>(page)].data()))));
+    }
+}
+
+}  // namespace
+}  // namespace velmora::studioset
