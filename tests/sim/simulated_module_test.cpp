@@ -410,6 +410,22 @@ TEST(SimulatedModule, PartBlockToneWriteLoadsTheTone) {
     EXPECT_EQ(module.rejected.size(), 1u);
 }
 
+TEST(SimulatedModule, AnyByteOfAPartsToneWrittenLoadsThatToneIntoThatPartAlone) {
+    SimulatedModule module;
+    Write(module, {0x18, 0x00, 0x20, 0x00}, {8});  // part 1 receives on part 9's channel
+    const std::string first = module.PartToneName(0);
+    Write(module, {0x18, 0x00, 0x28, 0x06}, {87, 64, 0});  // part 9: PCM synth preset 1
+    EXPECT_EQ(module.PartToneType(8), ToneType::PCM_SYNTH_TONE);
+    const std::string preset1 = module.PartToneName(8);
+    Write(module, {0x18, 0x00, 0x28, 0x08}, {1});  // the program alone: preset 2 of the same bank
+    EXPECT_EQ(module.PartToneType(8), ToneType::PCM_SYNTH_TONE);
+    EXPECT_NE(module.PartToneName(8), preset1);
+    EXPECT_EQ(DataOf(*Request(module, {0x18, 0x00, 0x28, 0x06}, 3)), (Bytes{87, 64, 1}));
+    EXPECT_EQ(module.PartToneName(0), first);
+    EXPECT_EQ(module.PartToneType(0), ToneType::SUPERNATURAL_ACOUSTIC_TONE);
+    EXPECT_TRUE(module.rejected.empty()) << RejectedText(module);
+}
+
 TEST(SimulatedModule, ChannelMessagesAreRecorded) {
     SimulatedModule module;
     module.Receive(Bytes{0x99, 36, 100}, {});
