@@ -4,6 +4,7 @@
 #include "studioset/parts/part_controls.h"
 #include "studioset/parts/tone_choice.h"
 
+#include <QFrame>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -52,6 +53,10 @@ PartPanel::PartPanel(PageModel& model, std::shared_ptr<core::CommonState> shared
         if (i == kSettings1) {
             tone = new ToneChoice(model, common, this->send, searchResults, pageWidget);
             v->addWidget(tone);
+            auto* rule = new QFrame(pageWidget);
+            rule->setFrameShape(QFrame::HLine);
+            rule->setFrameShadow(QFrame::Sunken);
+            v->addWidget(rule);
             connect(tone, &ToneChoice::ToneWritten, this, &PartPanel::ToneWritten);
             connect(tone, &ToneChoice::SendFailed, this, &PartPanel::SendFailed);
             connect(tone, &ToneChoice::SearchShown, this, &PartPanel::SearchShown);
