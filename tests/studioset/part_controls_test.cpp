@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QSlider>
 
@@ -193,6 +195,162 @@ TEST_F(PartControls, ChangesThatAreNotTakenOrNotSentLeaveModelAndControlAsTheyWe
     Find<QSlider>("slStudioSetPartSettings1Level")->setValue(30);
     EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Level")->text(), QStringLiteral("Level 30"));
     EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x20, 0x09}), 30);
+}
+
+TEST_F(PartControls, EveryNamedElementOfThePartSideIsThereOnceAndOfItsKind) {
+    enum Kind { LABEL, SLIDER, COMBO, CHECK, TEXT_BOX, LIST };
+    struct Element {
+        const char* name;
+        Kind kind;
+    };
+    const Element elements[] = {
+    {"tbStudioSetPartEQHighGain", LABEL},
+        {"slStudioSetPartEQHighGain", SLIDER},
+        {"tbStudioSetPartEQHighFreq", LABEL},
+        {"cbStudioSetPartEQHighFreq", COMBO},
+        {"tbStudioSetPartEQMidQ", LABEL},
+        {"cbStudioSetPartEQMidQ", COMBO},
+        {"tbStudioSetPartEQMidGain", LABEL},
+        {"slStudioSetPartEQMidGain", SLIDER},
+        {"tbStudioSetPartEQMidFreq", LABEL},
+        {"cbStudioSetPartEQMidFreq", COMBO},
+        {"tbStudioSetPartEQLowGain", LABEL},
+        {"slStudioSetPartEQLowGain", SLIDER},
+        {"cbStudioSetPartEQLoqFreq", COMBO},
+        {"cbStudioSetPartEQSwitch", CHECK},
+        {"tbStudioSetPartMotionalSurroundAmbienceSendLevel", LABEL},
+        {"slStudioSetPartMotionalSurroundAmbienceSendLevel", SLIDER},
+        {"tbStudioSetPartMotionalSurroundWidth", LABEL},
+        {"slStudioSetPartMotionalSurroundWidth", SLIDER},
+        {"tbStudioSetPartMotionalSurroundFB", LABEL},
+        {"slStudioSetPartMotionalSurroundFB", SLIDER},
+        {"tbStudioSetPartMotionalSurroundLR", LABEL},
+        {"slStudioSetPartMotionalSurroundLR", SLIDER},
+        {"cbStudioSetPartMidiReceiveHold1", CHECK},
+        {"cbStudioSetPartMidiReceiveExpression", CHECK},
+        {"cbStudioSetPartMidiReceivePan", CHECK},
+        {"cbStudioSetPartMidiReceiveVolume", CHECK},
+        {"cbStudioSetPartMidiReceiveModulation", CHECK},
+        {"cbStudioSetPartMidiReceiveChannelPressure", CHECK},
+        {"cbStudioSetPartMidiReceivePolyphonicKeyPressure", CHECK},
+        {"cbStudioSetPartMidiReceivePitchBend", CHECK},
+        {"cbStudioSetPartMidiReceiveBankSelect", CHECK},
+        {"cbStudioSetPartMidiReceiveProgramChange", CHECK},
+        {"cbStudioSetPartMidiPhaseLock", CHECK},
+        {"tbStudioSetPartScaleTuneB", LABEL},
+        {"slStudioSetPartScaleTuneB", SLIDER},
+        {"tbStudioSetPartScaleTuneAi", LABEL},
+        {"slStudioSetPartScaleTuneAi", SLIDER},
+        {"tbStudioSetPartScaleTuneA", LABEL},
+        {"slStudioSetPartScaleTuneA", SLIDER},
+        {"tbStudioSetPartScaleTuneGi", LABEL},
+        {"slStudioSetPartScaleTuneGi", SLIDER},
+        {"tbStudioSetPartScaleTuneG", LABEL},
+        {"slStudioSetPartScaleTuneG", SLIDER},
+        {"tbStudioSetPartScaleTuneFi", LABEL},
+        {"slStudioSetPartScaleTuneFi", SLIDER},
+        {"tbStudioSetPartScaleTuneF", LABEL},
+        {"slStudioSetPartScaleTuneF", SLIDER},
+        {"tbStudioSetPartScaleTuneE", LABEL},
+        {"slStudioSetPartScaleTuneE", SLIDER},
+        {"tbStudioSetPartScaleTuneDi", LABEL},
+        {"slStudioSetPartScaleTuneDi", SLIDER},
+        {"tbStudioSetPartScaleTuneD", LABEL},
+        {"slStudioSetPartScaleTuneD", SLIDER},
+        {"tbStudioSetPartScaleTuneCi", LABEL},
+        {"slStudioSetPartScaleTuneCi", SLIDER},
+        {"tbStudioSetPartScaleTuneC", LABEL},
+        {"slStudioSetPartScaleTuneC", SLIDER},
+        {"cbStudioSetPartScaleTuneKey", COMBO},
+        {"cbStudioSetPartScaleTuneType", COMBO},
+        {"cbStudioSetPartKeyboardVelocityCurveType", COMBO},
+        {"cbStudioSetPartKeyboardMute", CHECK},
+        {"tbStudioSetPartKeyboardVelocityFadeWidthUpper", LABEL},
+        {"slStudioSetPartKeyboardVelocityFadeWidthUpper", SLIDER},
+        {"tbStudioSetPartKeyboardVelocityFadeWidthLower", LABEL},
+        {"slStudioSetPartKeyboardVelocityFadeWidthLower", SLIDER},
+        {"tbStudioSetPartKeyboardVelocityRangeUpper", LABEL},
+        {"slStudioSetPartKeyboardVelocityRangeUpper", SLIDER},
+        {"tbStudioSetPartKeyboardVelocityRangeLower", LABEL},
+        {"slStudioSetPartKeyboardVelocityRangeLower", SLIDER},
+        {"tbStudioSetPartKeyboardFadeWidthUpper", LABEL},
+        {"slStudioSetPartKeyboardFadeWidthUpper", SLIDER},
+        {"tbStudioSetPartKeyboardFadeWidthLower", LABEL},
+        {"slStudioSetPartKeyboardFadeWidthLower", SLIDER},
+        {"tbStudioSetPartKeyboardRangeUpper", LABEL},
+        {"slStudioSetPartKeyboardRangeUpper", SLIDER},
+        {"tbStudioSetPartKeyboardRangeLower", LABEL},
+        {"slStudioSetPartKeyboardRangeLower", SLIDER},
+        {"tbStudioSetPartKeyboardVelocitySenseOffset", LABEL},
+        {"slStudioSetPartKeyboardVelocitySenseOffset", SLIDER},
+        {"tbStudioSetPartKeyboardOctaveShift", LABEL},
+        {"slStudioSetPartKeyboardOctaveShift", SLIDER},
+        {"cbStudioSetPartEffectsOutputAssign", COMBO},
+        {"tbStudioSetPartEffectsReverbSendLevel", LABEL},
+        {"slStudioSetPartEffectsReverbSendLevel", SLIDER},
+        {"tbStudioSetPartEffectsChorusSendLevel", LABEL},
+        {"slStudioSetPartEffectsChorusSendLevel", SLIDER},
+        {"tbStudioSetPartSettings2VibratoDelay", LABEL},
+        {"slStudioSetPartSettings2VibratoDelay", SLIDER},
+        {"tbStudioSetPartSettings2VibratoDepth", LABEL},
+        {"slStudioSetPartSettings2VibratoDepth", SLIDER},
+        {"tbStudioSetPartSettings2VibratoRate", LABEL},
+        {"slStudioSetPartSettings2VibratoRate", SLIDER},
+        {"tbStudioSetPartSettings2ReleaseTimeOffset", LABEL},
+        {"slStudioSetPartSettings2ReleaseTimeOffset", SLIDER},
+        {"tbStudioSetPartSettings2DecayTimeOffset", LABEL},
+        {"slStudioSetPartSettings2DecayTimeOffset", SLIDER},
+        {"tbStudioSetPartSettings2AttackTimeOffset", LABEL},
+        {"slStudioSetPartSettings2AttackTimeOffset", SLIDER},
+        {"tbStudioSetPartSettings2ResonanceOffset", LABEL},
+        {"slStudioSetPartSettings2ResonanceOffset", SLIDER},
+        {"tbStudioSetPartSettings2CutoffOffset", LABEL},
+        {"slStudioSetPartSettings2CutoffOffset", SLIDER},
+        {"tbStudioSetPartSettings1PortamentoTime", LABEL},
+        {"slStudioSetPartSettings1PortamentoTime", SLIDER},
+        {"cbStudioSetPartSettings1Portamento", COMBO},
+        {"tbStudioSetPartSettings1PitchBendRange", LABEL},
+        {"slStudioSetPartSettings1PitchBendRange", SLIDER},
+        {"cbStudioSetPartSettings1Legato", COMBO},
+        {"cbStudioSetPartSettings1MonoPoly", COMBO},
+        {"tbStudioSetPartSettings1FineTune", LABEL},
+        {"slStudioSetPartSettings1FineTune", SLIDER},
+        {"tbStudioSetPartSettings1CoarseTune", LABEL},
+        {"slStudioSetPartSettings1CoarseTune", SLIDER},
+        {"tbStudioSetPartSettings1Pan", LABEL},
+        {"slStudioSetPartSettings1Pan", SLIDER},
+        {"tbStudioSetPartSettings1Level", LABEL},
+        {"slStudioSetPartSettings1Level", SLIDER},
+        {"tbStudioSetPartSettings1Search", LABEL},
+        {"cbStudioSetPartSettings1Search", TEXT_BOX},
+        {"tbStudioSetPartSettings1Program", LABEL},
+        {"cbStudioSetPartSettings1Program", COMBO},
+        {"tbStudioSetPartSettings1Category", LABEL},
+        {"cbStudioSetPartSettings1Category", COMBO},
+        {"tbStudioSetPartSettings1Group", LABEL},
+        {"cbStudioSetPartSettings1Group", COMBO},
+        {"cbStudioSetPartSettings1Receive", CHECK},
+        {"cbStudioSetPartSettings1ReceiveChannel", COMBO},
+        {"StudioSetCurrentToneName", LABEL},
+        {"lvSearchResults", LIST},
+    };
+    ReadParts();
+    Open();
+    for (const Element& e : elements) {
+        SCOPED_TRACE(e.name);
+        const auto found = panel->findChildren<QWidget*>(QString::fromLatin1(e.name));
+        ASSERT_EQ(found.size(), 1);
+        QWidget* w = found.front();
+        switch (e.kind) {
+            case LABEL: EXPECT_NE(qobject_cast<QLabel*>(w), nullptr); break;
+            case SLIDER: EXPECT_NE(qobject_cast<QSlider*>(w), nullptr); break;
+            case COMBO: EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr); break;
+            case CHECK: EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr); break;
+            case TEXT_BOX: EXPECT_NE(qobject_cast<QLineEdit*>(w), nullptr); break;
+            case LIST: EXPECT_NE(qobject_cast<QListWidget*>(w), nullptr); break;
+        }
+    }
+    for (const auto name : kPartPageNames) EXPECT_NE(Find<QWidget>(name.data()), nullptr) << name;
 }
 
 TEST_F(PartControls, PagesLookedAt) {
