@@ -204,7 +204,7 @@ TEST_F(PartControls, EveryNamedElementOfThePartSideIsThereOnceAndOfItsKind) {
         Kind kind;
     };
     const Element elements[] = {
-    {"tbStudioSetPartEQHighGain", LABEL},
+        {"tbStudioSetPartEQHighGain", LABEL},
         {"slStudioSetPartEQHighGain", SLIDER},
         {"tbStudioSetPartEQHighFreq", LABEL},
         {"cbStudioSetPartEQHighFreq", COMBO},
