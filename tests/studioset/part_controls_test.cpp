@@ -103,6 +103,33 @@ TEST_F(PartControls, EveryControlReachesItsPartAtBothEndsAndReadsBack) {
     EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x21, 0x09}), 100);
 }
 
+TEST_F(PartControls, ThePhaseLockShownAndWrittenIsThatOfThePartsReceiveChannel) {
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x28, 0x00}, 3));  // part 9 on channel 4
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x13, 0x00}, 1));
+    ReadParts();
+    Open(8);
+    panel->ShowPage(static_cast<int>(PartPageIndex::Midi));
+    auto* lock = Find<QCheckBox>("cbStudioSetPartMidiPhaseLock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->isChecked());
+    lock->click();
+    EXPECT_EQ(Module().received.back(),
+              core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x13, 0x00}, core::Bytes{0}));
+    EXPECT_EQ(model.set.Midi[3]->PhaseLock, false);
+    EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x18, 0x00}), 0);
+
+    // Moved to channel 9, it shows and writes channel 9's.
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x18, 0x00}, 1));
+    ReadBlock(model::StudioSetBlock::Midi, 8);
+    auto* channel = Find<QComboBox>("cbStudioSetPartSettings1ReceiveChannel");
+    channel->setCurrentIndex(8);
+    emit channel->activated(8);
+    EXPECT_TRUE(Find<QCheckBox>("cbStudioSetPartMidiPhaseLock")->isChecked());
+    Find<QCheckBox>("cbStudioSetPartMidiPhaseLock")->click();
+    EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x18, 0x00}), 0);
+    EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x13, 0x00}), 0);
+}
+
 TEST_F(PartControls, ShowTheirValuesOnTheMapsScaleAndUnknownOnesAsUnknown) {
     ReadParts();
     auto& main = *model.set.PartMainSettings[0];
