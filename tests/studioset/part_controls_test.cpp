@@ -386,8 +386,8 @@ TEST_F(PartControls, PagesLookedAt) {
     for (int page = 0; page < kPartPageCount; ++page) {
         panel->ShowPage(page);
         QApplication::processEvents();
-        EXPECT_TRUE(velmora::test::SaveScreenshot(
-            *panel, QStringLiteral("studio-set-part-%1").arg(QString::fromLatin1(kPartPageNames[static_cast<std::size_t>(page)].data()))));
+        const QString name = QString::fromLatin1(kPartPageNames[static_cast<std::size_t>(page)].data());
+        EXPECT_TRUE(velmora::test::SaveScreenshot(*panel, QStringLiteral("studio-set-part-%1").arg(name)));
     }
 }
 

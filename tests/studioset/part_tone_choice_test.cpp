@@ -192,7 +192,8 @@ TEST_F(PartToneChoice, LeavingThePartsOwnChannelAsksAndTheAnswerHoldsForThePartA
     Pick(channel(), 9);
     ASSERT_EQ(dialogs.waiting.size(), 1u);
     EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Warning!"));
-    EXPECT_TRUE(dialogs.asked.back().text.startsWith(QStringLiteral("INTEGRA-7 normally uses channels 1 thru 16 for parts 1 thru 16.")));
+    EXPECT_TRUE(dialogs.asked.back().text.startsWith(
+        QStringLiteral("INTEGRA-7 normally uses channels 1 thru 16 for parts 1 thru 16.")));
     EXPECT_EQ(dialogs.asked.back().buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     EXPECT_EQ(Module().received.size(), before);
     dialogs.AnswerPending(1);  // "No"

@@ -74,7 +74,8 @@ std::vector<std::string> MapItems(std::string_view parameter) {
     std::vector<std::string> items = kit::ParameterNamed(parameter).DisplayTexts();
     for (std::string& item : items) {
         const auto open = item.find(" [");
-        if (open != std::string::npos && item.back() == ']') item = item.substr(0, open) + " " + item.substr(open + 2, item.size() - open - 3);
+        if (open == std::string::npos || item.back() != ']') continue;
+        item = item.substr(0, open) + " " + item.substr(open + 2, item.size() - open - 3);
     }
     return items;
 }
