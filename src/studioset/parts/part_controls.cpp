@@ -224,7 +224,7 @@ kit::Page ScaleTunePage() {
     };
     for (const Note& note : kNotes)
         controls.push_back(InPart(kit::Slider(std::string("slStudioSetPartScaleTune") + note.suffix, note.parameter,
-                                              note.caption, ScaleOf(note.member))));
+                                              note.caption, ScaleOf(note.member), kit::CENTRED)));
     return PageOf(StudioSetBlock::Part, std::move(controls));
 }
 
@@ -257,11 +257,24 @@ kit::Page MidiPage() {
     return PageOf(StudioSetBlock::Part, std::move(controls));
 }
 
+// A place in the room as the module shows it: "L64" .. "0" .. "63R" across, "64B" .. "63F" front to back.
+kit::ValueText SideText(char below, char above) {
+    return [below, above](const editor::EditState&, int stored) {
+        const int shown = stored - 64;
+        if (shown == 0) return std::string("0");
+        if (below == 'L' && shown < 0) return std::string("L") + std::to_string(-shown);
+        if (shown < 0) return std::to_string(-shown) + below;
+        return std::to_string(shown) + above;
+    };
+}
+
 kit::Page MotionalSurroundPage() {
     return PageOf(StudioSetBlock::Part,
                   {
-                      InPart(kit::Slider("slStudioSetPartMotionalSurroundLR", "NEFP_RSS_X1POS", "L-R ", SurroundOf(&Surround::LR))),
-                      InPart(kit::Slider("slStudioSetPartMotionalSurroundFB", "NEFP_RSS_Y1POS", "F-B ", SurroundOf(&Surround::FB))),
+                      InPart(kit::Slider("slStudioSetPartMotionalSurroundLR", "NEFP_RSS_X1POS", "L-R ", SurroundOf(&Surround::LR),
+                                         kit::CENTRED, SideText('L', 'R'))),
+                      InPart(kit::Slider("slStudioSetPartMotionalSurroundFB", "NEFP_RSS_Y1POS", "F-B ", SurroundOf(&Surround::FB),
+                                         kit::CENTRED, SideText('B', 'F'))),
                       InPart(kit::Slider("slStudioSetPartMotionalSurroundWidth", "NEFP_RSS_WIDTH", "Width ",
                                          SurroundOf(&Surround::Width))),
                       InPart(kit::Slider("slStudioSetPartMotionalSurroundAmbienceSendLevel", "NEFP_RSS_RVSEND",
