@@ -229,7 +229,7 @@ const kit::Page& StudioSetCommonPage() {
             const auto i = static_cast<std::size_t>(n - 1);
             c.push_back(OnCommon(Choice(kit::Combo("cbDrumCompEQ" + std::to_string(n) + "OutputAssign", map, ItemsOf(map),
                                                    Common([i](R& r) { return &r.DrumCompressorAndEqualizerOutputAssign[i]; })),
-                                        "Comp/EQ " + std::to_string(n) + " output")));
+                                        "Output " + std::to_string(n))));
         }
         c.push_back(OnCommon(kit::Check("cbReverb", "NEFC_REVERB_SW", "Reverb", Common([](R& r) { return &r.Reverb; }))));
         c.push_back(OnCommon(kit::Check("cbChorus", "NEFC_CHORUS_SW", "Chorus", Common([](R& r) { return &r.Chorus; }))));
@@ -247,9 +247,10 @@ const kit::Page& StudioSetCommonPage() {
                            Common([i](R& r) { return &r.ToneControlSource[i]; })),
                 "Tone control " + std::to_string(n)))));
         }
-        p.rows = {kit::Own("slExtPartLevel"),
-                  kit::Own("slExtPartChorusSend"),
-                  kit::Own("slExtPartReverbSend"),
+        // The external part's captions are long: they take half the row.
+        p.rows = {{{"slExtPartLevel"}, {1, 1}},
+                  {{"slExtPartChorusSend"}, {1, 1}},
+                  {{"slExtPartReverbSend"}, {1, 1}},
                   {{"cbExtPartMute", "cbReverb", "cbChorus", "cbMasterEQ"}},
                   {{"cbDrumCompEQ", "cbDrumCompEQPart"}, {1, 1, 1}},
                   {{"cbDrumCompEQ1OutputAssign", "cbDrumCompEQ2OutputAssign", "cbDrumCompEQ3OutputAssign"}},
