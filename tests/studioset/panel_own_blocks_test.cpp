@@ -166,6 +166,27 @@ TEST(SecondColumn, ShowingOrSwitchingPanelsSendsNothing) {
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 
+TEST(SecondColumn, TakesNoChangeWhileOffAndReportsAMessageTheModuleDidNotGet) {
+    ColumnFixture f;
+    f.column->SetEditable(false);
+    const model::StudioSet before = f.page.set;
+    f.Move("slTempo", 200);
+    f.ShowPanel(2);
+    f.Pick("cbStudioSetChorusType", 2);
+    EXPECT_TRUE(f.sent.empty());
+    EXPECT_TRUE(f.dialogs.asked.empty());
+    EXPECT_EQ(f.page.set, before);
+    EXPECT_EQ(f.Find<QSlider>("slTempo")->value(), 120) << "back on the model's tempo";
+    EXPECT_EQ(f.Find<QComboBox>("cbStudioSetChorusType")->currentIndex(), 1);
+
+    f.column->SetEditable(true);
+    f.backend.SetPluggedIn(false);
+    f.Move("slTempo", 200);
+    EXPECT_EQ(f.sent.size(), 1u);
+    EXPECT_EQ(f.sendFailures, 1);
+    EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
+}
+
 TEST(SecondColumnOwnBlocks, Screenshot) {
     ColumnFixture f;
     f.ShowPanel(5);

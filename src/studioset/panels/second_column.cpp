@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora::studioset {
 namespace {
 
@@ -201,11 +203,12 @@ void SecondColumn::AskType(Effect effect, Sheet& sheet, int type) {
                                                   : panels::ReverbTypeInForce(model.state);
     const model::ParameterTable& map = model::ParameterTable::Get();
     const bool known = effect == Effect::CHORUS ? map.Chorus(type) != nullptr : map.Reverb(type) != nullptr;
+    auto& pending = effect == Effect::CHORUS ? pendingChorus : pendingReverb;
+    pending.reset();  // a question still open is answered by this choice
     if (!current || !known || type == *current) {
         RenderLater(sheet);
         return;
     }
-    auto& pending = effect == Effect::CHORUS ? pendingChorus : pendingReverb;
     pending = type;
     Asker().Ask(this, kWarningTitle, TypeWarning(effect == Effect::CHORUS ? "chorus" : "reverb"),
                 {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [this, effect, type](int chosen) {
