@@ -1,6 +1,7 @@
 // The chorus panel against the simulated module: each type's controls at both ends, the type change
 // and its warning, the delay times beyond one byte and the centre feedback's percent.
 #include "studioset/column_fixture.h"
+#include "editor/kit/change_table.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,23 @@ TEST(ChorusPanel, ShowsEachTypesLabelsFromTheModulesTexts) {
         f.Move(c.slider, c.value);
         EXPECT_EQ(f.Label(kit::LabelNameOf(c.slider)), c.label);
     }
+    EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
+}
+
+// The types share their numbered parameters: a control of a type not in force must not write into
+// the parameter of the same number of the type that is.
+TEST(ChorusPanel, AControlOfATypeNotInForceStoresAndSendsNothing) {
+    ColumnFixture f;
+    InType(f, 1);
+    editor::ChangeTable table;
+    kit::AddChangeRows(*panels::ChorusTypePage(2), table);
+    kit::AddChangeRows(*panels::ReverbTypePage(6), table);
+    const model::StudioSet before = f.page.set;
+    editor::ControlValue slider{editor::CellKind::SLIDER, 300};
+    EXPECT_FALSE(editor::ApplyChange(f.page.state, table, "slChorusDelayLeftHz", slider).handled);
+    EXPECT_FALSE(editor::ApplyChange(f.page.state, table, "slStudioSetReverbGM2Time", slider).handled);
+    EXPECT_EQ(f.page.set, before);
+    EXPECT_TRUE(f.sent.empty());
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 
