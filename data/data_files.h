@@ -13,6 +13,7 @@ extern const std::string_view kMfxTypesTsv;
 extern const std::string_view kSnAcousticModifyTsv;
 extern const std::string_view kValueTextsTsv;
 extern const std::string_view kChorusReverbTextsTsv;
+extern const std::string_view kChorusReverbDefaultsTsv;
 // The tone editor's own reference tables (see data/README.md).
 extern const std::string_view kMfxPageRowsTsv;
 extern const std::string_view kMfxParametersTsv;

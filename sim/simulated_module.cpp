@@ -2,6 +2,7 @@
 
 #include "data/data_files.h"
 #include "data/tsv.h"
+#include "sim/effect_defaults.h"
 #include "sim/framing.h"
 #include "sim/sn_acoustic_instruments.h"
 
@@ -619,6 +620,20 @@ void SimulatedModule::AfterWrite(int placementIndex, std::uint32_t offset, std::
             const std::uint32_t at = kSnaFirstModify + static_cast<std::uint32_t>(p.number - 1);
             if (at >= offset && at < offset + count) continue;
             common[at] = static_cast<std::uint8_t>(p.init);
+        }
+        return;
+    }
+    if (const BlockType& type = *map.Placements()[placementIndex].type; (type.id == "FH" || type.id == "FV") && touches(0, 0)) {
+        // A new chorus or reverb type starts from its standard parameters; those the same message
+        // carried are the sender's and stay.
+        std::uint8_t* bytes = At(placementIndex);
+        if (const EffectDefaults* standard = FindEffectDefaults(type.id, bytes[0])) {
+            for (std::size_t n = 1; n <= standard->values.size(); ++n) {
+                const Parameter* p = type.Find(EffectParameterName(type.id, static_cast<int>(n)));
+                if (p == nullptr || touches(p->offset, p->offset + p->size - 1)) continue;
+                const auto encoded = p->Encode(standard->values[n - 1]);
+                std::copy(encoded.begin(), encoded.end(), bytes + p->offset);
+            }
         }
         return;
     }

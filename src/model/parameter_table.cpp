@@ -187,6 +187,102 @@ ParameterTable::ParameterTable() {
         target->texts = row[6];
         target->textsAreList = row[5] == "list";
     }
+    ReadEffects();
+}
+
+void ParameterTable::ReadEffects() {
+    const auto listOf = [this](std::string_view effect) -> std::vector<EffectType>* {
+        if (effect == "CHO") return &chorusTypes;
+        if (effect == "REV") return &reverbTypes;
+        return nullptr;
+    };
+    // The block's Parameter n of an effect, as the map has it.
+    const auto slotOf = [this](std::string_view effect, int position) -> const MapParameter* {
+        const std::string name = (effect == "CHO" ? "NEFH_CHO_PRM" : "NEFV_REV_PRM") + std::to_string(position);
+        const MapBlock* block = Block(effect == "CHO" ? "FH" : "FV");
+        return block ? block->Find(name) : nullptr;
+    };
+    const auto typeAt = [](std::vector<EffectType>& types, int number) -> EffectType& {
+        if (static_cast<int>(types.size()) <= number) types.resize(static_cast<std::size_t>(number) + 1);
+        EffectType& t = types[static_cast<std::size_t>(number)];
+        t.number = number;
+        return t;
+    };
+    for (const auto& row : data::ParseTsv(data::kChorusReverbTextsTsv)) {
+        if (row.size() < 8) continue;
+        auto* types = listOf(row[0]);
+        const int number = Number(row[1], -1), position = Number(row[3], -1), count = Number(row[5], 0);
+        const MapParameter* slot = types ? slotOf(row[0], position) : nullptr;
+        if (slot == nullptr || number < 0 || number > 127 || count < 1) {
+            problems.push_back(row[4]);
+            continue;
+        }
+        MapParameter p = *slot;
+        p.name = row[4];
+        p.min = 32768;
+        p.max = 32768 + count - 1;
+        p.init = 32768;
+        p.description = row[2];
+        p.texts = row[7];
+        p.textsAreList = row[6] == "list";
+        // A type's range must lie within what the block's parameter takes, or nothing sent is sure.
+        if (p.max > slot->max) {
+            problems.push_back(p.name);
+            continue;
+        }
+        EffectType& type = typeAt(*types, number);
+        type.name = row[2];
+        if (static_cast<int>(type.parameters.size()) < position) type.parameters.resize(static_cast<std::size_t>(position));
+        type.parameters[static_cast<std::size_t>(position - 1)] = p;
+    }
+    for (const auto& row : data::ParseTsv(data::kChorusReverbDefaultsTsv)) {
+        if (row.size() < 4) continue;
+        auto* types = listOf(row[0]);
+        const int number = Number(row[1], -1);
+        if (types == nullptr || number < 0 || number > 127) {
+            problems.push_back(row[2]);
+            continue;
+        }
+        EffectType& type = typeAt(*types, number);
+        if (type.name.empty()) type.name = row[2];
+        std::string_view rest = row[3];
+        for (int position = 1; !rest.empty(); ++position) {
+            const std::size_t blank = rest.find(' ');
+            const int value = 32768 + Number(rest.substr(0, blank), -40000);
+            rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+            const MapParameter* slot = slotOf(row[0], position);
+            if (slot == nullptr || value < slot->min || value > slot->max) {
+                problems.push_back(row[2]);
+                type.standard.clear();
+                break;
+            }
+            type.standard.push_back(value);
+            if (static_cast<std::size_t>(position) <= type.parameters.size() &&
+                !type.parameters[static_cast<std::size_t>(position - 1)].name.empty())
+                type.parameters[static_cast<std::size_t>(position - 1)].init = value;
+        }
+    }
+    for (auto* types : {&chorusTypes, &reverbTypes})
+        for (const EffectType& type : *types)
+            for (const MapParameter& p : type.parameters)
+                if (!p.name.empty()) byName.push_back(&p);
+    std::sort(byName.begin(), byName.end(), [](const MapParameter* a, const MapParameter* b) { return a->name < b->name; });
+}
+
+const MapParameter* EffectType::At(int position) const {
+    if (position < 1 || position > static_cast<int>(parameters.size())) return nullptr;
+    const MapParameter& p = parameters[static_cast<std::size_t>(position - 1)];
+    return p.name.empty() ? nullptr : &p;
+}
+
+const EffectType* ParameterTable::Chorus(int type) const {
+    if (type < 0 || type >= static_cast<int>(chorusTypes.size())) return nullptr;
+    return &chorusTypes[static_cast<std::size_t>(type)];
+}
+
+const EffectType* ParameterTable::Reverb(int type) const {
+    if (type < 0 || type >= static_cast<int>(reverbTypes.size())) return nullptr;
+    return &reverbTypes[static_cast<std::size_t>(type)];
 }
 
 const MfxType* ParameterTable::Mfx(int type) const {

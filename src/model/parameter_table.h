@@ -46,6 +46,20 @@ struct MfxType {
     std::vector<MapParameter> rows;  // by slot
 };
 
+// A chorus or reverb type as the module's effect texts give it. Its parameters are taken by position:
+// position n stands for Parameter n of the block (NEFH_CHO_PRMn, NEFV_REV_PRMn), an inference the
+// module cannot confirm here, and each is that parameter of the map narrowed to the type's range, in
+// the block's raw form (32768 is 0), with its own name ("CHO_DLY_FBK") and texts.
+struct EffectType {
+    int number = 0;
+    std::string_view name;                // "Delay", "Room 1"
+    std::vector<MapParameter> parameters;  // by position - 1; a gap has an empty name
+    // What Parameter 1, 2, ... of the block become in raw form when the type is chosen; empty for a
+    // type that brings none (reverb off).
+    std::vector<int> standard;
+    const MapParameter* At(int position) const;  // 1-based; null for a gap or past the end
+};
+
 struct MapBlock {
     std::string_view id;
     int size = 0;  // what the module answers for the whole block
@@ -83,6 +97,10 @@ public:
 
     // The MFX types 0-67 of the module's MFX table; null for any other number.
     const MfxType* Mfx(int type) const;
+    // The chorus types 0-3 and reverb types 0-6; null for any other number. Their parameters are
+    // found by name too (Find("CHO_DLY_FBK")).
+    const EffectType* Chorus(int type) const;
+    const EffectType* Reverb(int type) const;
 
     // Where the data position of a block lies, in the 7-bit digits the module counts in.
     static core::Address AddressAt(const core::Address& base, int offset);
@@ -100,6 +118,8 @@ private:
     std::vector<const MapParameter*> byName;  // by name
     std::vector<MapPlacement> placements;
     std::vector<MfxType> mfxTypes;
+    std::vector<EffectType> chorusTypes, reverbTypes;  // by number
+    void ReadEffects();
     std::vector<std::string_view> problems;
 };
 

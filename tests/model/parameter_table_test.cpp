@@ -1,6 +1,7 @@
 // The one parameter table against the simulated module's own reading of the map: the program and
 // its test peer parse the map apart on purpose, so they must agree on every block and parameter.
 #include "model/parameter_table.h"
+#include "sim/effect_defaults.h"
 #include "sim/memory_map.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,72 @@ TEST(ParameterTable, HoldsEveryMfxTypeAndTheDisplayRules) {
     ASSERT_NE(level, nullptr);
     EXPECT_FALSE(level->texts.empty());
     EXPECT_TRUE(T().Find("RFPC_NAME")->texts.empty()) << "a name has no display rule";
+}
+
+// Each chorus and reverb type's parameters lie in the block's numbered parameters as the effect texts
+// place them, within what the map lets those parameters take, and start from the same standard values
+// that the simulated module reads apart from the same table.
+TEST(ParameterTable, HoldsEachChorusAndReverbTypeWithTheStandardValuesTheSimulatedModuleReads) {
+    ASSERT_TRUE(sim::EffectDefaultsProblems().empty());
+    struct Case {
+        const char* parameter;
+        const char* slot;
+        int count;
+        bool list;
+    };
+    const Case cases[] = {
+        {"CHO_CHO_DELAY", "NEFH_CHO_PRM3", 126, true},       {"CHO_CHO_RATE_HZ", "NEFH_CHO_PRM5", 200, true},
+        {"CHO_CHO_PHS", "NEFH_CHO_PRM8", 91, true},          {"CHO_DLY_DLY_L_MSEC", "NEFH_CHO_PRM2", 1001, false},
+        {"CHO_DLY_DLY_C_NOTE", "NEFH_CHO_PRM9", 22, true},   {"CHO_DLY_FBK", "NEFH_CHO_PRM10", 99, true},
+        {"CHO_DLY_HF_DAMP", "NEFH_CHO_PRM11", 18, true},     {"CHO_GM2CHO_REV_SEND", "NEFH_CHO_PRM7", 128, false},
+        {"REV_REVRM1_PREDLY", "NEFV_REV_PRM1", 101, false},  {"REV_PLATE_TONE", "NEFV_REV_PRM8", 128, false},
+        {"REV_GM2REV_TIME", "NEFV_REV_PRM1", 128, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        const MapParameter* p = T().Find(c.parameter);
+        const MapParameter* slot = T().Find(c.slot);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(p->block, slot->block);
+        EXPECT_EQ(p->offset, slot->offset);
+        EXPECT_EQ(p->size, 4);
+        EXPECT_EQ(p->min, 32768);
+        EXPECT_EQ(p->max, 32768 + c.count - 1);
+        EXPECT_LE(p->max, slot->max);
+        EXPECT_EQ(p->textsAreList, c.list);
+    }
+    for (int type = 0; type <= 6; ++type) {
+        for (const bool chorus : {true, false}) {
+            if (chorus && type > 3) continue;
+            const EffectType* t = chorus ? T().Chorus(type) : T().Reverb(type);
+            ASSERT_NE(t, nullptr) << type;
+            const sim::EffectDefaults* theirs = sim::FindEffectDefaults(chorus ? "FH" : "FV", type);
+            if (theirs == nullptr) {
+                EXPECT_TRUE(t->standard.empty()) << "reverb off keeps its parameters";
+                continue;
+            }
+            EXPECT_EQ(t->standard, theirs->values) << type;
+            EXPECT_EQ(t->standard.size(), chorus ? 20u : 24u);
+            for (std::size_t n = 1; n <= t->standard.size(); ++n) {
+                const MapParameter* slot = T().Find((chorus ? "NEFH_CHO_PRM" : "NEFV_REV_PRM") + std::to_string(n));
+                EXPECT_GE(t->standard[n - 1], slot->min);
+                EXPECT_LE(t->standard[n - 1], slot->max);
+                const MapParameter* p = t->At(static_cast<int>(n));
+                if (p == nullptr) continue;
+                EXPECT_EQ(p->init, t->standard[n - 1]) << p->name;
+                // The chorus texts' positions agree with the standard blocks; the reverb's are one
+                // place off them (a Room's LF damp would start at 127 of 0-100), so only the block's
+                // own range holds there.
+                if (chorus) {
+                    EXPECT_LE(p->init, p->max) << p->name << ": a standard value the type's range does not hold";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(T().Chorus(4), nullptr);
+    EXPECT_EQ(T().Reverb(7), nullptr);
+    EXPECT_EQ(T().Reverb(6)->At(2), nullptr) << "the GM2 reverb's texts name one parameter";
 }
 
 }  // namespace

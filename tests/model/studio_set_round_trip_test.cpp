@@ -336,6 +336,10 @@ TEST_P(StudioSetRoundTrip, AValueOutsideTheMapsRangeIsUnknownAndNeverWrittenBack
             ASSERT_TRUE(data.has_value());
             EXPECT_EQ(data->unwritten, std::vector<std::string_view>{p.name});
             sim::SimulatedModule module;
+            // Writing a chorus or reverb type brings that type's standard parameters, so those are
+            // what the module holds for an unknown one.
+            if (block.id == "FH" || block.id == "FV")
+                module.Receive(core::SystemExclusiveDT1Message(address, core::Bytes{legal[0]}), kIgnore);
             const core::Bytes before = module.Bytes(address, static_cast<std::uint32_t>(block.size));
             for (const auto& m : model::Dt1Messages(address, *data)) module.Receive(m, kIgnore);
             core::Bytes expected = legal;

@@ -272,6 +272,44 @@ TEST(SimulatedModule, WritesAreAppliedOnlyWhenEveryValueIsInRange) {
     EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x20, 0x09}), 90);
 }
 
+TEST(SimulatedModule, AChorusOrReverbTypeWriteBringsThatTypesStandardParameters) {
+    SimulatedModule module;
+    const Address chorus{0x18, 0x00, 0x04, 0x00}, reverb{0x18, 0x00, 0x06, 0x00};
+    const auto chorusParameter = [&](int n) {
+        return module.ParameterValue({0x18, 0x00, 0x04, static_cast<std::uint8_t>(4 + 4 * (n - 1))});
+    };
+    const auto reverbParameter = [&](int n) {
+        return module.ParameterValue({0x18, 0x00, 0x06, static_cast<std::uint8_t>(3 + 4 * (n - 1))});
+    };
+    Write(module, {0x18, 0x00, 0x04, 0x20}, {0x08, 0x00, 0x01, 0x00});  // a user's edit, lost with the type
+    Write(module, chorus, {2});
+    EXPECT_EQ(chorusParameter(2), 32768 + 200);
+    EXPECT_EQ(chorusParameter(5), 32768 + 400);
+    EXPECT_EQ(chorusParameter(8), 32768 + 600);
+    EXPECT_EQ(chorusParameter(10), 32768 + 59);
+    EXPECT_EQ(chorusParameter(20), 32768);
+    // What the same message carries is the sender's.
+    Write(module, chorus, {3, 100, 1, 2, 0x08, 0x00, 0x00, 0x05});
+    EXPECT_EQ(chorusParameter(1), 32768 + 5);
+    EXPECT_EQ(chorusParameter(2), 32768 + 64);
+    EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x04, 0x01}), 100) << "the level is not a parameter";
+
+    Write(module, reverb, {6, 90, 1});
+    EXPECT_EQ(reverbParameter(1), 32768 + 4);
+    EXPECT_EQ(reverbParameter(2), 32768 + 64);
+    Write(module, reverb, {5});
+    EXPECT_EQ(reverbParameter(1), 32768 + 95);
+    EXPECT_EQ(reverbParameter(2), 32768 + 20);
+    EXPECT_EQ(reverbParameter(3), 32768 + 26);
+    Write(module, reverb, {0});  // off has no parameters of its own: the plate's stay
+    EXPECT_EQ(reverbParameter(3), 32768 + 26);
+    // A parameter written alone does not reset the others.
+    Write(module, {0x18, 0x00, 0x06, 0x07}, {0x08, 0x00, 0x00, 0x01});
+    EXPECT_EQ(reverbParameter(2), 32768 + 1);
+    EXPECT_EQ(reverbParameter(1), 32768 + 95);
+    EXPECT_TRUE(module.rejected.empty()) << RejectedText(module);
+}
+
 TEST(SimulatedModule, ADrumKitInAPartSilencesItsOtherToneAreas) {
     SimulatedModule module;
     SelectTone(module, 2, 86, 64, 1);  // part 3 receives on channel 3

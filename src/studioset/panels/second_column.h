@@ -7,25 +7,82 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QStackedWidget;
+
+namespace velmora::editor {
+class ChangeTable;
+class ControlsGrid;
+struct CellSpec;
+struct ControlValue;
+namespace kit {
+struct Page;
+}
+}  // namespace velmora::editor
+
+namespace velmora::platform {
+class Dialogs;
+}
+
 namespace velmora::studioset {
 
 class SecondColumn : public QWidget {
     Q_OBJECT
 public:
     SecondColumn(PageModel& model, Send send, QWidget* parent = nullptr);
+    ~SecondColumn() override;
 
     // Shows every panel from the model (after a read or a file load); sends nothing.
     void ShowModel();
     // Off while a read runs or the module is lost: the user's changes are not taken.
     void SetEditable(bool editable);
+    // Where the column asks before a chorus or reverb type changes (the page's services); until it
+    // is given, the platform's own message boxes ask. The dialogs outlive the column.
+    void UseDialogs(platform::Dialogs* dialogs);
 
 signals:
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
 
 private:
+    // One grid of controls and the page it shows: a type's parameters follow the type in force.
+    struct Sheet {
+        editor::ControlsGrid* grid = nullptr;
+        std::function<const editor::kit::Page*()> page;
+        std::function<bool()> visible;  // a type's grid only while its type is in force
+        const editor::kit::Page* shown = nullptr;
+    };
+    enum class Effect { CHORUS, REVERB };
+
+    Sheet& AddSheet(QWidget* parent, const char* name, std::function<const editor::kit::Page*()> page,
+                    std::function<bool()> visible = {});
+    void Render(Sheet& sheet);
+    void RenderLater(Sheet& sheet);
+    void RenderEffect(Effect effect);
+    void OnChanged(Sheet& sheet, const editor::CellSpec& cell, const editor::ControlValue& value);
+    void AskType(Effect effect, Sheet& sheet, int type);
+    void ChangeType(Effect effect, int type);
+    void Deliver(const core::Bytes& message);
+    platform::Dialogs& Asker();
+
     PageModel& model;
     Send send;
+    bool editable = true;
+    QComboBox* selector = nullptr;
+    QStackedWidget* panels = nullptr;
+    std::vector<std::unique_ptr<Sheet>> sheets;
+    std::map<const editor::kit::Page*, std::unique_ptr<editor::ChangeTable>> tables;
+    std::vector<Sheet*> chorusSheets, reverbSheets;
+    // The type the user chose and is asked about; an answer counts only while it is still pending.
+    std::optional<int> pendingChorus, pendingReverb;
+    platform::Dialogs* dialogs = nullptr;
+    std::unique_ptr<platform::Dialogs> ownDialogs;
 };
 
 }  // namespace velmora::studioset

@@ -1,0 +1,50 @@
+#pragma once
+// The controls of the second column, each panel a list of kit controls over the page model's
+// studio set: every control names its map parameter (for chorus and reverb the type's own
+// parameter, "CHO_DLY_FBK", from the module's effect texts), its caption, its value text and its
+// field in the model. The lists are built once and shared by every page.
+#include "editor/kit/page.h"
+#include "model/studio_set.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora::studioset::panels {
+
+namespace kit = editor::kit;
+
+const kit::Page& SystemCommonPage();
+const kit::Page& VoiceReservePage();
+const kit::Page& SurroundPage();
+const kit::Page& MasterEqPage();
+// The studio-set common controls beside the panels: external part, drum comp/EQ, effect switches,
+// solo part, tempo, tone control sources.
+const kit::Page& StudioSetCommonPage();
+
+// What every chorus type has (type, level, outputs), and the parameters of one type (1-3); null
+// for a type without parameters of its own (off) or one the module does not have.
+const kit::Page& ChorusPage();
+const kit::Page* ChorusTypePage(int type);
+const kit::Page& ReverbPage();
+const kit::Page* ReverbTypePage(int type);  // 1-5 share one layout, 6 the GM2 reverb's
+
+// The type in force as the model holds it; none while the block is not read.
+std::optional<int> ChorusTypeInForce(const editor::EditState& state);
+std::optional<int> ReverbTypeInForce(const editor::EditState& state);
+
+// The entry of a control-source list that stands for no value the user may choose.
+inline constexpr const char* kNotAvailable = "N/A";
+
+// A model field of one of the studio set's own records: `member` gives the std::optional inside
+// the record, which is absent until its block is read.
+template <class R, class Member>
+kit::FieldRef Known(std::optional<R> model::StudioSet::*record, Member member) {
+    return kit::KnownFieldOf([record, member](editor::EditState& s) -> decltype(member(std::declval<R&>())) {
+        if (s.studioSet == nullptr || !(s.studioSet->*record)) return nullptr;
+        return member(*(s.studioSet->*record));
+    });
+}
+
+}  // namespace velmora::studioset::panels

@@ -1,0 +1,216 @@
+// Chorus and reverb. Their numbered parameters mean something else in every type, so each type has
+// controls of its own, each on the type's parameter as the module's effect texts give it (range and
+// texts), and each refused while its type is not the one in force: a control of another type would
+// write into the active type's parameter of the same number.
+#include "studioset/panels/column_pages.h"
+
+#include "studioset/blocks_at.h"
+#include "studioset/panels/module_texts.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+namespace velmora::studioset::panels {
+namespace {
+
+using editor::EditState;
+using model::StudioSet;
+using model::StudioSetBlock;
+
+// The module keeps 0 as 32768 in every numbered parameter: the page shows the value, not the raw form.
+constexpr kit::Display kNumbered{32768, 1};
+// The delay's centre feedback: the module's 0-98, shown as (value - 49) x 2 %.
+constexpr kit::Display kFeedbackPercent{32768 + 49, 2};
+
+enum class Kind { SLIDER, LIST, SWITCH };
+
+// One control of a type: the position of its parameter, its name and caption. A switch chooses
+// between two controls of a time (in Hz or ms, or as a note), which name the switch's position and
+// the setting under which they are placed.
+struct Slot {
+    int position;
+    const char* name;
+    const char* caption;
+    Kind kind = Kind::SLIDER;
+    int switchAt = 0;
+    int setting = 0;
+    kit::Display display = kNumbered;
+};
+
+const model::EffectType* TypeOf(StudioSetBlock block, int type) {
+    const auto& table = model::ParameterTable::Get();
+    return block == StudioSetBlock::Chorus ? table.Chorus(type) : table.Reverb(type);
+}
+
+std::optional<int> TypeInForce(const EditState& s, StudioSetBlock block) {
+    if (s.studioSet == nullptr) return std::nullopt;
+    const auto& type = block == StudioSetBlock::Chorus
+                           ? (s.studioSet->CommonChorus ? s.studioSet->CommonChorus->Type : std::nullopt)
+                           : (s.studioSet->CommonReverb ? s.studioSet->CommonReverb->Type : std::nullopt);
+    if (!type) return std::nullopt;
+    return static_cast<int>(*type);
+}
+
+// The block, while `type` is the one in force; else none, so that nothing is stored or sent.
+BlockAt InForce(StudioSetBlock block, int type) {
+    return [own = OwnBlock(block), block, type](const EditState& s) -> std::optional<core::Address> {
+        if (TypeInForce(s, block) != type) return std::nullopt;
+        return own(s);
+    };
+}
+
+kit::FieldRef NumberedField(StudioSetBlock block, int position) {
+    const auto i = static_cast<std::size_t>(position - 1);
+    if (block == StudioSetBlock::Chorus)
+        return Known(&StudioSet::CommonChorus, [i](model::StudioSet_CommonChorus& r) { return &r.Parameters[i]; });
+    return Known(&StudioSet::CommonReverb, [i](model::StudioSet_CommonReverb& r) { return &r.Parameters[i]; });
+}
+
+kit::Page TypePage(StudioSetBlock block, int type, std::span<const Slot> slots) {
+    kit::Page page;
+    const model::EffectType* effect = TypeOf(block, type);
+    for (const Slot& slot : slots) {
+        // A position the module's texts do not give has no range to keep a control to.
+        const model::MapParameter* parameter = effect ? effect->At(slot.position) : nullptr;
+        if (parameter == nullptr) continue;
+        const kit::FieldRef field = NumberedField(block, slot.position);
+        kit::Control c;
+        if (slot.kind == Kind::SLIDER) {
+            c = kit::Slider(slot.name, parameter->name, slot.caption, field, slot.display, ModuleValueText(*parameter));
+        } else {
+            c = kit::Combo(slot.name, parameter->name, ModuleItems(*parameter), field, kNumbered);
+            c.caption = slot.caption;
+            if (slot.kind == Kind::SWITCH) c.action = editor::ChangeAction::REBUILD_PAGE;
+        }
+        if (slot.switchAt > 0) {
+            const kit::FieldRef switchField = NumberedField(block, slot.switchAt);
+            c.shown = [switchField, setting = slot.setting](const EditState& s) {
+                return switchField.get(s) == kNumbered.offset + setting;
+            };
+        }
+        page.controls.push_back(On(InForce(block, type), std::move(c)));
+    }
+    return page;
+}
+
+constexpr Slot kChorusSlots[] = {
+    {1, "cbChorusChorusFilterType", "Filter type", Kind::LIST},
+    {2, "cbChorusChorusFilterCutoffFrequency", "Cutoff frequency", Kind::LIST},
+    {3, "slChorusChorusPreDelay", "Pre delay "},
+    {4, "cbChorusChorusRateHzNote", "Rate in", Kind::SWITCH},
+    {5, "slChorusChorusRateHz", "Rate ", Kind::SLIDER, 4, 0},
+    {6, "slChorusChorusRateNote", "Rate ", Kind::SLIDER, 4, 1},
+    {7, "slChorusChorusDepth", "Depth "},
+    {8, "slChorusChorusPhase", "Phase "},
+    {9, "slChorusChorusFeedback", "Feedback "},
+};
+
+constexpr Slot kDelaySlots[] = {
+    {1, "cbChorusDelayLeftMsNote", "Delay left in", Kind::SWITCH},
+    {2, "slChorusDelayLeftHz", "Delay left ", Kind::SLIDER, 1, 0},
+    {3, "slChorusDelayLeftNote", "Delay left ", Kind::SLIDER, 1, 1},
+    {4, "cbChorusDelayRightMsNote", "Delay right in", Kind::SWITCH},
+    {5, "slChorusDelayRightHz", "Delay right ", Kind::SLIDER, 4, 0},
+    {6, "slChorusDelayRightNote", "Delay right ", Kind::SLIDER, 4, 1},
+    {7, "cbChorusDelayCenterMsNote", "Delay center in", Kind::SWITCH},
+    {8, "slChorusDelayCenterHz", "Delay Center ", Kind::SLIDER, 7, 0},
+    {9, "slChorusDelayCenterNote", "Delay Center ", Kind::SLIDER, 7, 1},
+    {10, "slChorusDelayCenterFeedback", "Center feedback ", Kind::SLIDER, 0, 0, kFeedbackPercent},
+    {11, "cbChorusDelayHFDamp", "HF damp", Kind::LIST},
+    {12, "slChorusDelayLeftLevel", "Left level "},
+    {13, "slChorusDelayRightLevel", "Right level "},
+    {14, "slChorusDelayCenterLevel", "Center level "},
+};
+
+constexpr Slot kGm2ChorusSlots[] = {
+    {1, "slChorusGM2ChorusPreLPF", "Pre-LPF "},
+    {2, "slChorusGM2ChorusLevel", "Level "},
+    {3, "slChorusGM2ChorusFeedback", "Feedback "},
+    {4, "slChorusGM2ChorusDelay", "Delay "},
+    {5, "slChorusGM2ChorusRate", "Rate "},
+    {6, "slChorusGM2ChorusDepth", "Depth "},
+    {7, "slChorusGM2ChorusSendLevelToReverb", "Send level to reverb "},
+};
+
+// Room 1 to Plate share their controls, each type on its own parameters.
+constexpr Slot kReverbSlots[] = {
+    {1, "slStudioSetReverbPreDelay", "Pre delay "}, {2, "slStudioSetReverbTime", "Time "},
+    {3, "slStudioSetReverbDensity", "Density "},    {4, "slStudioSetReverbDiffusion", "Diffusion "},
+    {5, "slStudioSetReverbLFDamp", "LF damp"},      {6, "slStudioSetReverbHFDamp", "HF damp"},
+    {7, "slStudioSetReverbSpread", "Spread "},      {8, "slStudioSetReverbTone", "Tone "},
+};
+
+// The module's texts give the GM2 reverb one parameter, its time.
+constexpr Slot kGm2ReverbSlots[] = {{1, "slStudioSetReverbGM2Time", "Time "}};
+
+kit::Control Captioned(kit::Control c, const char* caption) {
+    c.caption = caption;
+    return c;
+}
+
+}  // namespace
+
+std::optional<int> ChorusTypeInForce(const EditState& state) { return TypeInForce(state, StudioSetBlock::Chorus); }
+std::optional<int> ReverbTypeInForce(const EditState& state) { return TypeInForce(state, StudioSetBlock::Reverb); }
+
+const kit::Page& ChorusPage() {
+    static const kit::Page page = [] {
+        using R = model::StudioSet_CommonChorus;
+        const auto on = [](kit::Control c) { return On(OwnBlock(StudioSetBlock::Chorus), std::move(c)); };
+        const auto items = [](const char* map) { return ModuleItems(kit::ParameterNamed(map)); };
+        kit::Page p;
+        p.controls.push_back(on(Captioned(kit::Combo("cbStudioSetChorusType", "NEFH_CHO_TYPE", items("NEFH_CHO_TYPE"),
+                                                     Known(&StudioSet::CommonChorus, [](R& r) { return &r.Type; })),
+                                          "Chorus type")));
+        p.controls.push_back(on(kit::Slider("slChorusLevel", "NEFH_CHO_LEVEL", "Chorus level ",
+                                            Known(&StudioSet::CommonChorus, [](R& r) { return &r.Level; }))));
+        p.controls.push_back(on(Captioned(kit::Combo("cbChorusOutputAssign", "NEFH_CHO_OUT_ASGN", items("NEFH_CHO_OUT_ASGN"),
+                                                     Known(&StudioSet::CommonChorus, [](R& r) { return &r.OutputAssign; })),
+                                          "Output assign")));
+        p.controls.push_back(on(Captioned(kit::Combo("cbChorusOutputSelect", "NEFH_CHO_OUT_SELECT", items("NEFH_CHO_OUT_SELECT"),
+                                                     Known(&StudioSet::CommonChorus, [](R& r) { return &r.OutputSelect; })),
+                                          "Output select")));
+        return p;
+    }();
+    return page;
+}
+
+const kit::Page* ChorusTypePage(int type) {
+    static const std::array<kit::Page, 3> pages = {TypePage(StudioSetBlock::Chorus, 1, kChorusSlots),
+                                                   TypePage(StudioSetBlock::Chorus, 2, kDelaySlots),
+                                                   TypePage(StudioSetBlock::Chorus, 3, kGm2ChorusSlots)};
+    if (type < 1 || type > 3) return nullptr;
+    return &pages[static_cast<std::size_t>(type - 1)];
+}
+
+const kit::Page& ReverbPage() {
+    static const kit::Page page = [] {
+        using R = model::StudioSet_CommonReverb;
+        const auto on = [](kit::Control c) { return On(OwnBlock(StudioSetBlock::Reverb), std::move(c)); };
+        const auto items = [](const char* map) { return ModuleItems(kit::ParameterNamed(map)); };
+        kit::Page p;
+        p.controls.push_back(on(Captioned(kit::Combo("cbStudioSetReverbType", "NEFV_REV_TYPE", items("NEFV_REV_TYPE"),
+                                                     Known(&StudioSet::CommonReverb, [](R& r) { return &r.Type; })),
+                                          "Reverb type")));
+        p.controls.push_back(on(kit::Slider("slStudioSetReverbLevel", "NEFV_REV_LEVEL", "Reverb level",
+                                            Known(&StudioSet::CommonReverb, [](R& r) { return &r.Level; }))));
+        p.controls.push_back(on(Captioned(kit::Combo("cbStudioSetReverbOutputAssign", "NEFV_REV_OUT_ASGN",
+                                                     items("NEFV_REV_OUT_ASGN"),
+                                                     Known(&StudioSet::CommonReverb, [](R& r) { return &r.OutputAssign; })),
+                                          "Output assign")));
+        return p;
+    }();
+    return page;
+}
+
+const kit::Page* ReverbTypePage(int type) {
+    static const std::array<kit::Page, 6> pages = {
+        TypePage(StudioSetBlock::Reverb, 1, kReverbSlots), TypePage(StudioSetBlock::Reverb, 2, kReverbSlots),
+        TypePage(StudioSetBlock::Reverb, 3, kReverbSlots), TypePage(StudioSetBlock::Reverb, 4, kReverbSlots),
+        TypePage(StudioSetBlock::Reverb, 5, kReverbSlots), TypePage(StudioSetBlock::Reverb, 6, kGm2ReverbSlots)};
+    if (type < 1 || type > 6) return nullptr;
+    return &pages[static_cast<std::size_t>(type - 1)];
+}
+
+}  // namespace velmora::studioset::panels

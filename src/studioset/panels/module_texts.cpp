@@ -1,0 +1,98 @@
+#include "studioset/panels/module_texts.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace velmora::studioset {
+namespace {
+
+// "0.50" -> "0.5", "4.0" -> "4": the numbers read as the module's display writes them.
+std::string Trimmed(std::string number) {
+    if (number.find('.') == std::string::npos) return number;
+    while (!number.empty() && number.back() == '0') number.pop_back();
+    if (!number.empty() && number.back() == '.') number.pop_back();
+    return number;
+}
+
+bool IsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') digit = true;
+        else if (text[i] != '.') return false;
+    }
+    return digit;
+}
+
+// "200 [msec]" -> {"200", "ms"}; a text without a unit keeps it whole.
+std::pair<std::string, std::string> Split(const std::string& text) {
+    const std::size_t open = text.rfind(" [");
+    if (open == std::string::npos || text.back() != ']') return {text, {}};
+    std::string unit = text.substr(open + 2, text.size() - open - 3);
+    if (unit == "msec") unit = "ms";
+    if (unit == "sec") unit = "s";
+    return {text.substr(0, open), unit};
+}
+
+std::string Joined(std::string value, const std::string& unit) {
+    if (IsNumber(value)) value = Trimmed(value);
+    if (unit.empty()) return value;
+    return value + (unit == "%" ? "" : " ") + unit;
+}
+
+int Decimals(const std::string& number) {
+    const std::size_t dot = number.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+}
+
+double NumberOf(const std::string& text) {
+    double v = 0;
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    std::from_chars(first, text.data() + text.size(), v);  // not the user's locale: the table's
+    return v;
+}
+
+// Value `index` of a range "first..last" over `count` values.
+std::string RangeText(const std::string& first, const std::string& last, int count, int index) {
+    const auto [a, unit] = Split(first);
+    const auto [b, lastUnit] = Split(last);
+    if (!IsNumber(a) || !IsNumber(b) || count < 2) return std::to_string(index);
+    const double from = NumberOf(a), to = NumberOf(b);
+    double value = from + (to - from) * index / (count - 1);
+    const int decimals = Decimals(a);
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0"
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    const bool plus = a[0] == '+' || b[0] == '+';
+    return Joined((plus && value > 0 ? "+" : "") + std::string(text, end), unit);
+}
+
+}  // namespace
+
+std::string ModuleText(const model::MapParameter& p, int stored) {
+    const int index = stored - p.min;
+    const std::vector<std::string> texts = p.DisplayTexts();
+    if (p.textsAreList) {
+        if (index >= 0 && static_cast<std::size_t>(index) < texts.size()) {
+            const auto [value, unit] = Split(texts[static_cast<std::size_t>(index)]);
+            return Joined(value, unit);
+        }
+    } else if (texts.size() == 2 && index >= 0 && index <= p.max - p.min) {
+        return RangeText(texts[0], texts[1], p.max - p.min + 1, index);
+    }
+    return std::to_string(index);
+}
+
+std::vector<std::string> ModuleItems(const model::MapParameter& p) {
+    std::vector<std::string> items;
+    for (int v = p.min; v <= p.max; ++v) items.push_back(ModuleText(p, v));
+    return items;
+}
+
+editor::kit::ValueText ModuleValueText(const model::MapParameter& p) {
+    const bool note = std::string_view(p.name).ends_with("_NOTE");
+    return [&p, note](const editor::EditState&, int stored) { return ModuleText(p, stored) + (note ? " note" : ""); };
+}
+
+}  // namespace velmora::studioset
