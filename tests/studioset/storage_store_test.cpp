@@ -103,6 +103,21 @@ TEST_F(StoreOverModule, DoneOnlyWhenTheModuleAnswersWithTheStoredName) {
     EXPECT_EQ(module.UserStudioSetName(4), "Piano1          ");
     EXPECT_EQ(sent, StudioSetStoreMessages(4, "Piano1          "));
 
+    // The module holds the whole set in the slot: choosing another set and then this one again (as
+    // the name scan does, on channel 16) brings back every block, and the name answers the RQ1.
+    const auto held = test::ModuleBlocks(module);
+    const auto choose = [&](int slot) {
+        for (const core::Bytes& m : {Hex({0xBF, 0x00, 0x55}), Hex({0xBF, 0x20, 0x00}), Hex({0xCF, slot})})
+            module.Receive(m, [](const platform::MidiMessage&) {});
+    };
+    choose(0);
+    EXPECT_EQ(module.Text({0x18, 0x00, 0x00, 0x00}), "INIT STUDIO     ");
+    choose(4);
+    EXPECT_EQ(test::ModuleBlocks(module), held);
+    std::optional<std::string> name;
+    module.Receive(CurrentNameRequest(), [&](const platform::MidiMessage& r) { name = CurrentNameAnswer(r); });
+    EXPECT_EQ(name, "Piano1          ");
+
     answers.clear();
     ASSERT_TRUE(store.Delete(4, "Piano1          "));
     ASSERT_EQ(answers.size(), 1u);
