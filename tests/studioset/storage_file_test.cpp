@@ -177,6 +177,9 @@ TEST(StudioSetFile, MalformedFilesAreRefusedWithAMessage) {
         {"a part without a value", [](QByteArray t) {
              return t.replace("<Pan>64</Pan>", "<Pan i:nil=\"true\"/>");
          }, "Pan has no value"},
+        {"a part's tone that the module does not have",
+         [](QByteArray t) { return WithValue(t, "ToneBankSelectMSB", "1", "<StudioSet_PartMainSettings>"); },
+         "PartMainSettings 1: bank select"},
         {"channels' phase locks for 15 channels", [](QByteArray t) { return Without(t, "StudioSet_Midi"); },
          "Midi: 15 entries"},
     };

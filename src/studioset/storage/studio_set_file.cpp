@@ -3,6 +3,8 @@
 #include "core/data_contract_xml.h"
 #include "core/read_file.h"
 #include "core/save_file.h"
+#include "catalogue/tone_list.h"
+#include "editor/storage/tone_storage.h"
 
 #include <QFileInfo>
 #include <QObject>
@@ -326,6 +328,21 @@ void MergeList(std::array<std::optional<R>, N>& into, const std::array<std::opti
     for (std::size_t i = 0; i < N; ++i) Merge(into[i], from[i]);
 }
 
+// Whether the module has a tone at that bank select and program: a slot of a user bank, or a
+// preset of the catalogue. A part naming none would be refused by the module.
+bool NamesATone(int msb, int lsb, int program) {
+    for (const core::ProgramType type :
+         {core::ProgramType::PCM_SYNTH_TONE, core::ProgramType::PCM_DRUM_KIT, core::ProgramType::SUPERNATURAL_ACOUSTIC_TONE,
+          core::ProgramType::SUPERNATURAL_SYNTH_TONE, core::ProgramType::SUPERNATURAL_DRUM_KIT}) {
+        const editor::UserBank& bank = editor::UserBankOf(type);
+        if (msb == bank.msb && lsb * 128 + program < bank.slotCount) return true;
+    }
+    static const catalogue::ToneList presets;
+    const int row = presets.Get(static_cast<std::uint8_t>(msb), static_cast<std::uint8_t>(lsb),
+                                static_cast<std::uint8_t>(program));
+    return row < presets.PresetsCount && presets.IsRow(row);
+}
+
 }  // namespace
 
 QString StudioSetFault(const model::StudioSet& set) {
@@ -403,6 +420,16 @@ StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes) {
     list("PartMotionalSurround", set.PartMotionalSurround, true);
     list("PartEQ", set.PartEQ, true);
     list("Midi", set.Midi, false);
+    for (int part = 0; part < model::StudioSet::kParts && reader.error.isEmpty(); ++part) {
+        const auto& main = set.PartMainSettings[static_cast<std::size_t>(part)];
+        if (main->ToneBankSelectMSB && main->ToneBankSelectLSB && main->ToneProgramNumber &&
+            !NamesATone(*main->ToneBankSelectMSB, *main->ToneBankSelectLSB, *main->ToneProgramNumber))
+            reader.Fault(QObject::tr("PartMainSettings %1").arg(part + 1),
+                         QObject::tr("bank select %1/%2, program %3 names no tone of the INTEGRA-7")
+                             .arg(*main->ToneBankSelectMSB)
+                             .arg(*main->ToneBankSelectLSB)
+                             .arg(*main->ToneProgramNumber + 1));
+    }
     if (!reader.error.isEmpty()) {
         result.error = QObject::tr("The studio-set file was not loaded: %1").arg(reader.error);
         return result;
