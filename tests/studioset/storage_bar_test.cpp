@@ -253,22 +253,29 @@ TEST_F(StorageBarTest, SaveThenLoadSendsEverythingTheFileHoldsAndCancelDoesNothi
 TEST_F(StorageBarTest, AMalformedFileIsRefusedNothingIsSentAndTheBarStaysUsable) {
     QSignalSpy loaded(bar.get(), &StorageBar::Loaded);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bad.xml"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(SerializeStudioSet(model.set).replace("StudioSet_PartEQ>", "StudioSet_PartEq>"));
-    }
+    const QByteArray good = SerializeStudioSet(model.set);
     const model::StudioSet before = model.set;
-    picker.paths.push_back(path);
-    Click("btnFileLoad");
-    ASSERT_TRUE(RunUntil([&] { return !dialogs.asked.empty(); }));
-    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("PartEQ"))) << dialogs.asked[0].text.toStdString();
-    EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(loaded.count(), 0);
-    EXPECT_EQ(model.set, before);
-    for (const char* name : {"btnFileSave", "btnFileLoad", "btnStudioSetSave", "btnStudioSetDelete"})
-        EXPECT_TRUE(Get<QPushButton>(name)->isEnabled()) << name;
+    for (const test::Malformed& c : test::MalformedFiles()) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("bad.xml"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.change(good));
+        }
+        const std::size_t told = dialogs.asked.size();
+        picker.paths.push_back(path);
+        Click("btnFileLoad");
+        ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == told + 1; }));
+        EXPECT_TRUE(dialogs.asked.back().text.contains(QString::fromLatin1(c.named)))
+            << dialogs.asked.back().text.toStdString();
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(loaded.count(), 0);
+        EXPECT_EQ(model.set, before);
+        for (const char* name : {"btnFileSave", "btnFileLoad", "btnStudioSetSave", "btnStudioSetDelete"})
+            EXPECT_TRUE(Get<QPushButton>(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(Received().empty());
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -87,6 +90,68 @@ inline void NameCurrentSet(sim::SimulatedModule& module, const std::string& name
 
 inline void ExpectNothingRejected(const sim::SimulatedModule& module) {
     EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected.front().reason);
+}
+
+// Drops one element (start tag to end tag) wherever it first stands after `after`.
+inline QByteArray Without(QByteArray text, const QByteArray& name, const QByteArray& after = {}) {
+    const qsizetype start = after.isEmpty() ? 0 : text.indexOf(after);
+    qsizetype from = text.indexOf("<" + name + ">", start);
+    const qsizetype withAttributes = text.indexOf("<" + name + " ", start);
+    if (from < 0 || (withAttributes >= 0 && withAttributes < from)) from = withAttributes;
+    const QByteArray end = "</" + name + ">\r\n";
+    const qsizetype to = text.indexOf(end, from);
+    if (from < 0 || to < 0) return {};
+    return text.remove(from, to + end.size() - from);
+}
+
+inline QByteArray WithValue(QByteArray text, const QByteArray& name, const QByteArray& value, const QByteArray& after = {}) {
+    const qsizetype from = text.indexOf("<" + name + ">", after.isEmpty() ? 0 : text.indexOf(after));
+    const qsizetype to = text.indexOf("</" + name + ">", from);
+    if (from < 0 || to < 0) return {};
+    const qsizetype start = from + name.size() + 2;
+    return text.replace(start, to - start, value);
+}
+
+struct Malformed {
+    const char* what;
+    std::function<QByteArray(QByteArray)> change;
+    const char* named;  // the message names this
+};
+
+// Faults of a studio-set file, each made from a good file's text, with what the refusal must name.
+inline const std::vector<Malformed>& MalformedFiles() {
+    static const std::vector<Malformed> cases = {
+        {"wrong root",
+         [](QByteArray t) { return t.replace("<StudioSet ", "<PCMData ").replace("</StudioSet>", "</PCMData>"); },
+         "root element"},
+        {"no XML", [](QByteArray t) { return t.left(t.size() / 2); }, "no studio-set file"},
+        {"a missing block", [](QByteArray t) { return Without(t, "MasterEQ"); }, "MasterEQ"},
+        {"15 parts", [](QByteArray t) { return Without(t, "StudioSet_PartKeyboard"); }, "PartKeyboard: 15 entries"},
+        {"a value of 200", [](QByteArray t) { return WithValue(t, "Level", "200", "<StudioSet_PartMainSettings>"); },
+         "PartMainSettings 1, Level: 200 is outside"},
+        {"a 40-character name", [](QByteArray t) { return WithValue(t, "Name", QByteArray(40, 'x')); }, "40 characters"},
+        {"a character the module does not take", [](QByteArray t) { return WithValue(t, "Name", "Caf\xc3\xa9"); },
+         "Common, Name"},
+        {"a chorus block of the wrong length",
+         [](QByteArray t) {
+             const qsizetype at = t.indexOf("<d3p1:unsignedShort>", t.indexOf("<CommonChorus>"));
+             return t.remove(at, t.indexOf("\n", at) + 1 - at);
+         },
+         "CommonChorus, Parameters: 19 values, not 20"},
+        {"a byte array of the wrong length", [](QByteArray t) { return WithValue(t, "VoiceReserve", "AAAA"); },
+         "VoiceReserve: 3 values, not 16"},
+        {"a switch that is no switch", [](QByteArray t) { return WithValue(t, "Mute", "maybe"); }, "neither true nor false"},
+        {"a number that is none", [](QByteArray t) { return WithValue(t, "Pan", "left"); }, "not a whole number"},
+        {"a part without a value", [](QByteArray t) {
+             return t.replace("<Pan>64</Pan>", "<Pan i:nil=\"true\"/>");
+         }, "Pan has no value"},
+        {"a part's tone that the module does not have",
+         [](QByteArray t) { return WithValue(t, "ToneBankSelectMSB", "1", "<StudioSet_PartMainSettings>"); },
+         "PartMainSettings 1: bank select"},
+        {"channels' phase locks for 15 channels", [](QByteArray t) { return Without(t, "StudioSet_Midi"); },
+         "Midi: 15 entries"},
+    };
+    return cases;
 }
 
 }  // namespace velmora::studioset::test
