@@ -197,6 +197,20 @@ TEST_F(StorageBarTest, TheInitNameIsRefusedAndAStoreWithoutAnswerOrLinkChangesNo
     EXPECT_EQ((*common->studioSetNames)[9], "INIT STUDIO     ");
 }
 
+TEST_F(StorageBarTest, WithoutTheSlotsNamesEveryStoreAsks) {
+    common->studioSetNames.reset();
+    bar->ShowModel();
+    EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(4), QStringLiteral("05 (name not read)"));
+    Pick(4);
+    Type(QStringLiteral("Piano1"));
+    Click("btnStudioSetSave");
+    ASSERT_EQ(dialogs.asked.size(), 1u) << "the slot may hold a studio set";
+    ASSERT_TRUE(dialogs.AnswerPending(1));
+    RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+}
+
 TEST_F(StorageBarTest, OfferedOnlyWhileEditable) {
     for (const bool on : {false, true}) {
         bar->SetEditable(on);
@@ -240,9 +254,11 @@ TEST_F(StorageBarTest, SaveThenLoadSendsEverythingTheFileHoldsAndCancelDoesNothi
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(model.set, changed);
 
+    model.toneNames[3] = "Changed tone";  // part 4's tone as the changed set has it
     picker.paths.push_back(path);
     Click("btnFileLoad");
     ASSERT_TRUE(RunUntil([&] { return loaded.count() == 1; }));
+    EXPECT_FALSE(model.toneNames[3].has_value()) << "the loaded part plays another tone, whose name is not read yet";
     EXPECT_EQ(sent, saved.Dt1Messages());
     EXPECT_EQ(model.set, saved);
     EXPECT_EQ(Get<QLineEdit>("tbStudioSetName")->text(), QStringLiteral("My set"));
