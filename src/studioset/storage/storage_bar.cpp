@@ -47,10 +47,7 @@ StorageBar::StorageBar(PageModel& model, std::shared_ptr<core::CommonState> comm
     storeButton = button("btnStudioSetSave", tr("Store"));
     deleteButton = button("btnStudioSetDelete", tr("Delete"));
 
-    store = new StudioSetStore(
-        [this](const core::Bytes& m) { return this->send && this->send(m); }, this);
-    connect(store, &StudioSetStore::Done, this, &StorageBar::StoreDone);
-    connect(store, &StudioSetStore::Failed, this, &StorageBar::StoreFailed);
+    MakeStore(kStudioSetStoreConfirmMs);
     connect(fileSave, &QPushButton::clicked, this, &StorageBar::SaveFileClicked);
     connect(fileLoad, &QPushButton::clicked, this, &StorageBar::LoadFileClicked);
     connect(storeButton, &QPushButton::clicked, this, &StorageBar::StoreClicked);
@@ -65,7 +62,11 @@ void StorageBar::UseServices(platform::Services* s) { services = s; }
 
 void StorageBar::SetConfirmMs(int ms) {
     delete store;
-    store = new StudioSetStore([this](const core::Bytes& m) { return send && send(m); }, this, ms);
+    MakeStore(ms);
+}
+
+void StorageBar::MakeStore(int confirmMs) {
+    store = new StudioSetStore([this](const core::Bytes& m) { return send && send(m); }, this, confirmMs);
     connect(store, &StudioSetStore::Done, this, &StorageBar::StoreDone);
     connect(store, &StudioSetStore::Failed, this, &StorageBar::StoreFailed);
 }

@@ -5,7 +5,6 @@
 #include "studioset/storage/studio_set_file.h"
 #include "studioset/storage/studio_set_store.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -54,6 +53,7 @@ public:
     bool Confirming() const { return store->Waiting(); }
 
 private:
+    void MakeStore(int confirmMs);
     platform::Services* ServicesInUse() const;
     void Tell(const QString& text);
     void UpdateEnabled();
