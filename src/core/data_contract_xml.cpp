@@ -96,7 +96,7 @@ void DataContractWriter::Nil(const QString& name) {
     pieces.push_back(QStringLiteral("<") + name + QStringLiteral(" i:nil=\"true\"/>"));
 }
 
-QByteArray DataContractWriter::Finish() {
+QByteArray DataContractWriter::Finish(EmptyElementLines emptyElements) {
     while (open.size() > 1) End();
     if (!open.empty()) {
         const Open root = open.back();
@@ -106,10 +106,10 @@ QByteArray DataContractWriter::Finish() {
         else
             pieces[0] = QStringLiteral("<") + root.name + root.startAttributes + QStringLiteral("/>");
     }
-    return LayOutPieces(pieces);
+    return LayOutPieces(pieces, emptyElements);
 }
 
-QByteArray LayOutPieces(const std::vector<QString>& pieces) {
+QByteArray LayOutPieces(const std::vector<QString>& pieces, EmptyElementLines emptyElements) {
     QString out;
     QString indentation;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -122,7 +122,8 @@ QByteArray LayOutPieces(const std::vector<QString>& pieces) {
         if (line.startsWith(QStringLiteral("</"))) {
             if (!indentation.isEmpty()) indentation.chop(1);
             out += indentation + line + CRLF;
-        } else if (line.contains(QStringLiteral("</")) || line.endsWith(QStringLiteral("/>"))) {
+        } else if (line.contains(QStringLiteral("</")) ||
+                   (emptyElements == EmptyElementLines::KeepIndent && line.endsWith(QStringLiteral("/>")))) {
             out += indentation + line + CRLF;
         } else {
             out += indentation + line + CRLF;

@@ -10,7 +10,8 @@
 // without content is self-closed ("<Name/>"), a member without value is "<Name i:nil=\"true\"/>".
 // Text escapes only "&", "<" and ">". The document is laid out one element per line: the root's start
 // tag at column 0 without indenting what follows, then one tab per open element, every line ending
-// in CR LF, the last included.
+// in CR LF, the last included. The studio-set file lays out its empty elements like start tags (one
+// tab more after each), as its older form did; readers take any indentation.
 //
 // Reading is tolerant: members in any order, unknown elements (read past unbuilt when the caller
 // names the elements it knows), a byte-order mark, LF line ends and
@@ -39,6 +40,9 @@ QString VelmoraNamespace();
 // Text with "&", "<" and ">" escaped, nothing else touched.
 QString EscapeXmlText(const QString& text);
 
+// How a line holding an empty element ("<Name/>") moves the indentation of the lines after it.
+enum class EmptyElementLines { KeepIndent, GrowIndent };
+
 // Builds one document in the laid-out form above. Calls must nest: each Start has its End.
 class DataContractWriter {
 public:
@@ -57,8 +61,8 @@ public:
     void StartArray(const QString& name);
     void ArrayItem(const QString& typeName, const QString& value);
 
-    // Closes what is still open and returns the document's bytes.
-    QByteArray Finish();
+    // Closes what is still open and returns the document's bytes, laid out by `emptyElements`.
+    QByteArray Finish(EmptyElementLines emptyElements = EmptyElementLines::KeepIndent);
 
 private:
     struct Open {
@@ -76,8 +80,10 @@ private:
 };
 
 // The one-element-per-line layout of a sequence of tags and leaf elements (each piece one line): the
-// first piece as it is, then one tab more after each start tag and one less before each end tag.
-QByteArray LayOutPieces(const std::vector<QString>& pieces);
+// first piece as it is, then one tab more after each start tag and one less before each end tag;
+// with GrowIndent also one tab more after each empty element.
+QByteArray LayOutPieces(const std::vector<QString>& pieces,
+                        EmptyElementLines emptyElements = EmptyElementLines::KeepIndent);
 
 // One element as read: its local name, namespace, text (for a leaf), nil flag and child elements.
 struct XmlNode {

@@ -1,12 +1,288 @@
 #include "studioset/storage/storage_bar.h"
 
+#include "core/common_state.h"
+#include "core/page.h"
+#include "platform/services.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace velmora::studioset {
+namespace {
+
+const QString kNoteTitle = QStringLiteral("Note!");
+
+QString Trimmed(const std::string& name) {
+    QString text = QString::fromLatin1(name.c_str());
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text;
+}
+
+}  // namespace
 
 StorageBar::StorageBar(PageModel& model, std::shared_ptr<core::CommonState> common, Send send, QWidget* parent)
-    : QWidget(parent), model(model), common(std::move(common)), send(std::move(send)) {}
+    : QWidget(parent), model(model), common(std::move(common)), send(std::move(send)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const char* objectName, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(objectName));
+        row->addWidget(b);
+        return b;
+    };
+    fileSave = button("btnFileSave", tr("Save file"));
+    fileLoad = button("btnFileLoad", tr("Load file"));
+    slotList = new QComboBox(this);
+    slotList->setObjectName(QStringLiteral("cbStudioSetSlot"));
+    slotList->setMinimumContentsLength(20);
+    row->addWidget(slotList);
+    name = new QLineEdit(this);
+    name->setObjectName(QStringLiteral("tbStudioSetName"));
+    // However the text arrives (typed, pasted, dropped), the box holds no more than a studio set's name.
+    name->setMaxLength(kStudioSetNameLength);
+    name->setPlaceholderText(tr("Studio set name"));
+    row->addWidget(name, 1);
+    storeButton = button("btnStudioSetSave", tr("Store"));
+    deleteButton = button("btnStudioSetDelete", tr("Delete"));
 
-void StorageBar::ShowModel() {}
-void StorageBar::SetEditable(bool editable) { setEnabled(editable); }
-bool StorageBar::Reply(const core::Bytes&) { return false; }
+    MakeStore(kStudioSetStoreConfirmMs);
+    connect(fileSave, &QPushButton::clicked, this, &StorageBar::SaveFileClicked);
+    connect(fileLoad, &QPushButton::clicked, this, &StorageBar::LoadFileClicked);
+    connect(storeButton, &QPushButton::clicked, this, &StorageBar::StoreClicked);
+    connect(deleteButton, &QPushButton::clicked, this, &StorageBar::DeleteClicked);
+    connect(slotList, &QComboBox::activated, this, &StorageBar::SlotChosen);
+    connect(name, &QLineEdit::textChanged, this, [this] { UpdateEnabled(); });
+    FillSlots();
+    UpdateEnabled();
+}
+
+void StorageBar::UseServices(platform::Services* s) { services = s; }
+
+void StorageBar::SetConfirmMs(int ms) {
+    delete store;
+    MakeStore(ms);
+}
+
+void StorageBar::MakeStore(int confirmMs) {
+    store = new StudioSetStore([this](const core::Bytes& m) { return send && send(m); }, this, confirmMs);
+    connect(store, &StudioSetStore::Done, this, &StorageBar::StoreDone);
+    connect(store, &StudioSetStore::Failed, this, &StorageBar::StoreFailed);
+}
+
+platform::Services* StorageBar::ServicesInUse() const {
+    if (services != nullptr) return services;
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* page = qobject_cast<core::Page*>(w)) return page->Context().services;
+    return nullptr;
+}
+
+void StorageBar::Tell(const QString& text) {
+    platform::Services* s = ServicesInUse();
+    if (s != nullptr && s->dialogs != nullptr) s->dialogs->Tell(this, kNoteTitle, text, this);
+}
+
+void StorageBar::ShowModel() {
+    FillSlots();
+    const QSignalBlocker blockName(name);
+    name->setText(model.set.Common && model.set.Common->Name ? Trimmed(*model.set.Common->Name) : QString());
+    UpdateEnabled();
+}
+
+void StorageBar::SetEditable(bool on) {
+    editable = on;
+    UpdateEnabled();
+}
+
+bool StorageBar::Reply(const core::Bytes& message) { return store->Reply(message); }
+
+std::optional<std::string> StorageBar::SlotName(int slot) const {
+    if (!common || !common->studioSetNames || slot < 0 ||
+        slot >= static_cast<int>(common->studioSetNames->size()))
+        return std::nullopt;
+    return (*common->studioSetNames)[static_cast<std::size_t>(slot)];
+}
+
+void StorageBar::FillSlots() {
+    const QSignalBlocker block(slotList);
+    const int kept = slotList->currentIndex();
+    slotList->clear();
+    for (int slot = 0; slot < kUserStudioSets; ++slot) {
+        const auto known = SlotName(slot);
+        slotList->addItem(QString::fromLatin1(SlotEntry(slot, known ? *known : std::string(tr("(name not read)").toStdString())).c_str()));
+    }
+    const int current = model.studioSetIndex && *model.studioSetIndex >= 0 && *model.studioSetIndex < kUserStudioSets
+                            ? *model.studioSetIndex
+                            : kept;
+    slotList->setCurrentIndex(current);
+}
+
+void StorageBar::UpdateEnabled() {
+    const bool free = editable && !store->Waiting() && !asking;
+    const bool driver = common && common->VenderDriverIsInstalled;
+    const int slot = slotList->currentIndex();
+    const auto slotName = SlotName(slot);
+    fileSave->setEnabled(free);
+    fileLoad->setEnabled(free);
+    slotList->setEnabled(free);
+    name->setEnabled(free);
+    storeButton->setEnabled(free && !driver && slot >= 0 && !name->text().isEmpty());
+    // Only a slot that may hold a studio set can be emptied.
+    deleteButton->setEnabled(free && !driver && slot >= 0 && !(slotName && IsEmptySlotName(*slotName)));
+}
+
+void StorageBar::SlotChosen(int slot) {
+    const auto slotName = SlotName(slot);
+    if (slotName && !IsEmptySlotName(*slotName)) name->setText(Trimmed(*slotName));
+    UpdateEnabled();
+}
+
+void StorageBar::StoreClicked() {
+    if (!storeButton->isEnabled()) return;
+    const QString text = name->text();
+    const int slot = slotList->currentIndex();
+    if (text.isEmpty() || slot < 0) return;
+    if (text.startsWith(QLatin1String(kEmptySlotName.data(), static_cast<qsizetype>(kEmptySlotName.size())))) {
+        Tell(tr("Name of studio set should not be 'INIT STUDIO'. Please use another name."));
+        return;
+    }
+    const std::string stored = StoredStudioSetName(text.toStdU32String());
+    const auto go = [this, slot, stored] {
+        if (!editable || store->Waiting()) return;
+        if (!store->Store(slot, stored)) {
+            emit SendFailed();
+            Tell(tr("The studio set was not stored: a message did not reach the INTEGRA-7."));
+        }
+        UpdateEnabled();
+    };
+    const auto slotName = SlotName(slot);
+    // A slot whose name was not read may hold a studio set: it is asked about like an occupied one.
+    if (slotName && IsEmptySlotName(*slotName)) {
+        go();
+        return;
+    }
+    platform::Services* s = ServicesInUse();
+    if (s == nullptr || s->dialogs == nullptr) return;
+    asking = true;
+    UpdateEnabled();
+    s->dialogs->Ask(this, kNoteTitle, tr("This slot contains another Studio Set. Are you sure you want to overwrite it?"),
+                    {tr("Yes"), tr("No")}, this, [this, go](int chosen) {
+                        asking = false;
+                        if (chosen == 0) go();
+                        UpdateEnabled();
+                    });
+}
+
+void StorageBar::DeleteClicked() {
+    if (!deleteButton->isEnabled()) return;
+    const int slot = slotList->currentIndex();
+    if (slot < 0 || !model.set.Common || !model.set.Common->Name) return;
+    platform::Services* s = ServicesInUse();
+    if (s == nullptr || s->dialogs == nullptr) return;
+    asking = true;
+    UpdateEnabled();
+    s->dialogs->Ask(this, kNoteTitle, tr("Are you sure wyou want to delete this Studio Set?"), {tr("Yes"), tr("No")},
+                    this, [this, slot](int chosen) {
+                        asking = false;
+                        if (chosen == 0 && editable && !store->Waiting() && model.set.Common && model.set.Common->Name &&
+                            !store->Delete(slot, *model.set.Common->Name)) {
+                            emit SendFailed();
+                            Tell(tr("The slot was not emptied: a message did not reach the INTEGRA-7."));
+                        }
+                        UpdateEnabled();
+                    });
+}
+
+void StorageBar::StoreDone(int slot, const QString& slotName, bool deleted) {
+    const std::string held = slotName.toStdString();
+    if (common && common->studioSetNames && slot < static_cast<int>(common->studioSetNames->size()))
+        (*common->studioSetNames)[static_cast<std::size_t>(slot)] = held;
+    // The store request made the slot the module's current studio set.
+    model.studioSetIndex = slot;
+    if (common) common->CurrentStudioSet = static_cast<std::uint8_t>(slot);
+    if (!deleted && model.set.Common) model.set.Common->Name = held;
+    FillSlots();
+    if (!deleted) {
+        const QSignalBlocker blockName(name);
+        name->setText(Trimmed(held));
+    }
+    UpdateEnabled();
+    emit Stored();
+}
+
+void StorageBar::StoreFailed(const QString& why) {
+    Tell(why);
+    UpdateEnabled();
+}
+
+void StorageBar::SaveFileClicked() {
+    if (!fileSave->isEnabled()) return;
+    if (const QString fault = StudioSetFault(model.set); !fault.isEmpty()) {
+        Tell(tr("The studio set is not completely read, so it cannot be saved yet (%1).").arg(fault));
+        return;
+    }
+    platform::Services* s = ServicesInUse();
+    if (s == nullptr || s->filePicker == nullptr) return;
+    asking = true;
+    UpdateEnabled();
+    const platform::FileChoice choice{QStringLiteral("Plain Text"), {QString::fromLatin1(kStudioSetFileExtension)}, {}};
+    s->filePicker->PickSave(this, choice, this, [this](const QString& path) {
+        asking = false;
+        UpdateEnabled();
+        if (path.isEmpty()) return;
+        const StudioSetFileSave saved = SaveStudioSetFile(path, model.set, fileWriter);
+        if (!saved.error.isEmpty()) Tell(saved.error);
+    });
+}
+
+void StorageBar::LoadFileClicked() {
+    if (!fileLoad->isEnabled()) return;
+    platform::Services* s = ServicesInUse();
+    if (s == nullptr || s->filePicker == nullptr) return;
+    asking = true;
+    UpdateEnabled();
+    const platform::FileChoice choice{QStringLiteral("Plain Text"), {QString::fromLatin1(kStudioSetFileExtension)}, {}};
+    s->filePicker->PickOpen(this, choice, this, [this](const QString& path) {
+        asking = false;
+        UpdateEnabled();
+        if (!path.isEmpty()) LoadFile(path);
+    });
+}
+
+void StorageBar::LoadFile(const QString& path) {
+    if (!editable) {
+        Tell(tr("The studio set is being read from the INTEGRA-7; load the file when the read has finished."));
+        return;
+    }
+    const StudioSetFileRead read = LoadStudioSetFile(path);
+    if (!read.loaded) {
+        Tell(read.error);
+        return;
+    }
+    // Every value the file holds goes out, system common and all 16 parts with their tones and
+    // the channels' phase locks; what it lacks was not read from it and is not sent.
+    for (const core::Bytes& m : read.loaded->Dt1Messages())
+        if (!send || !send(m)) {
+            emit SendFailed();
+            Tell(tr("The file was not loaded completely: the INTEGRA-7 could not be reached, so it may hold part of "
+                    "it. The page keeps the studio set as it was read."));
+            return;
+        }
+    model::StudioSet merged = MergedStudioSet(model.set, *read.loaded);
+    for (int part = 0; part < model::StudioSet::kParts; ++part) {
+        const auto& before = model.set.PartMainSettings[static_cast<std::size_t>(part)];
+        const auto& after = merged.PartMainSettings[static_cast<std::size_t>(part)];
+        const auto tone = [](const std::optional<model::StudioSet_PartMainSettings>& s) {
+            return s ? std::tuple(s->ToneBankSelectMSB, s->ToneBankSelectLSB, s->ToneProgramNumber)
+                     : std::tuple(model::Known<std::uint8_t>{}, model::Known<std::uint8_t>{}, model::Known<std::uint8_t>{});
+        };
+        // Another tone's name is not known until its part is read again.
+        if (tone(before) != tone(after)) model.toneNames[static_cast<std::size_t>(part)].reset();
+    }
+    model.set = std::move(merged);
+    ShowModel();
+    emit Loaded();
+}
 
 }  // namespace velmora::studioset

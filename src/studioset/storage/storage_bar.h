@@ -2,10 +2,20 @@
 // The storing half of the studio-set page's button bar: the name and slot fields, Store and Delete
 // in the module's user studio sets, and the studio-set file's Save and Load.
 #include "studioset/page_model.h"
+#include "studioset/storage/studio_set_file.h"
+#include "studioset/storage/studio_set_store.h"
 
 #include <QWidget>
 
 #include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velmora::platform {
+struct Services;
+}
 
 namespace velmora::core {
 class CommonState;
@@ -33,10 +43,46 @@ signals:
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
 
+public:
+    // The dialogs and the file picker; without a call the bar uses those of the page it sits on.
+    void UseServices(platform::Services* services);
+    // Tests: how a file is written, and how long a store waits for its confirmation.
+    void UseFileWriter(FileWriter writer) { fileWriter = std::move(writer); }
+    void SetConfirmMs(int ms);
+    // A store or delete waits for the module's confirming answer.
+    bool Confirming() const { return store->Waiting(); }
+
 private:
+    void MakeStore(int confirmMs);
+    platform::Services* ServicesInUse() const;
+    void Tell(const QString& text);
+    void UpdateEnabled();
+    // The slot list's entries from the shared names (each "NN name").
+    void FillSlots();
+    std::optional<std::string> SlotName(int slot) const;
+    void SlotChosen(int slot);
+    void StoreClicked();
+    void DeleteClicked();
+    void SaveFileClicked();
+    void LoadFileClicked();
+    void LoadFile(const QString& path);
+    void StoreDone(int slot, const QString& slotName, bool deleted);
+    void StoreFailed(const QString& why);
+
     PageModel& model;
     std::shared_ptr<core::CommonState> common;
     Send send;
+    platform::Services* services = nullptr;
+    FileWriter fileWriter;
+    StudioSetStore* store = nullptr;
+    bool editable = false;
+    bool asking = false;  // a question or picker is open: no second operation starts
+    QPushButton* fileSave = nullptr;
+    QPushButton* fileLoad = nullptr;
+    QComboBox* slotList = nullptr;
+    QLineEdit* name = nullptr;
+    QPushButton* storeButton = nullptr;
+    QPushButton* deleteButton = nullptr;
 };
 
 }  // namespace velmora::studioset

@@ -1,0 +1,298 @@
+// The storing half of the studio-set page's bar, driven through its named controls over a link to
+// the simulated module: its page model is filled by reading every block through the module, as the
+// page's read cycle would. A store or delete sends exactly its messages and changes the lists only
+// once the module has confirmed it; a file load validates first and then sends the whole set.
+#include "storage_fixture.h"
+
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "platform/services.h"
+#include "sim/sim_backend.h"
+#include "studioset/storage/storage_bar.h"
+#include "support/qt_test_env.h"
+#include "support/test_output.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace velmora::studioset {
+namespace {
+
+using velmora::test::RunUntil;
+
+class StorageBarTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sim::SimulatedModule& module = backend.Module();
+        ASSERT_TRUE(module.SetUserStudioSetName(0, "Strings         "));
+        const std::string name = "My set          ";
+        test::NameCurrentSet(module, name);
+        common->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0);
+        common->midi->Init();
+        ASSERT_TRUE(RunUntil([&] { return common->midi->midiOutPort && common->midi->midiInPort; }));
+        model.set = test::ReadStudioSet(module);
+        model.studioSetIndex = module.CurrentStudioSet();
+        std::vector<std::string> names;
+        for (int slot = 0; slot < kUserStudioSets; ++slot) names.push_back(module.UserStudioSetName(slot));
+        common->studioSetNames = names;
+        module.received.clear();
+
+        services.dialogs = &dialogs;
+        services.filePicker = &picker;
+        bar = std::make_unique<StorageBar>(model, common, [this](const core::Bytes& m) {
+            if (!linkUp) return false;
+            sent.push_back(m);
+            return common->midi->SendSystemExclusive(m);
+        });
+        bar->UseServices(&services);
+        bar->SetConfirmMs(400);
+        QObject::connect(common->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, bar.get(),
+                         [this](const platform::MidiMessage& m) { bar->Reply(m); });
+        bar->ShowModel();
+        bar->SetEditable(true);
+        bar->resize(900, 40);
+        bar->show();
+    }
+    void TearDown() override { test::ExpectNothingRejected(backend.Module()); }
+
+    template <class W>
+    W* Get(const char* name) {
+        W* w = bar->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void Pick(int slot) {
+        auto* list = Get<QComboBox>("cbStudioSetSlot");
+        list->setCurrentIndex(slot);
+        emit list->activated(slot);
+    }
+    void Type(const QString& text) {
+        auto* box = Get<QLineEdit>("tbStudioSetName");
+        box->selectAll();
+        box->insert(text);  // what a paste does
+    }
+    void Click(const char* name) { Get<QPushButton>(name)->click(); }
+    // What reached the module since the fixture read the set.
+    const std::vector<platform::MidiMessage>& Received() { return backend.Module().received; }
+
+    sim::SimBackend backend;
+    std::shared_ptr<core::CommonState> common = std::make_shared<core::CommonState>();
+    PageModel model;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::Services services;
+    std::unique_ptr<StorageBar> bar;
+    std::vector<core::Bytes> sent;
+    bool linkUp = true;
+};
+
+TEST_F(StorageBarTest, StoreSendsExactlyItsMessagesAndUpdatesTheListsOnceConfirmed) {
+    QSignalSpy stored(bar.get(), &StorageBar::Stored);
+    Pick(4);
+    Type(QStringLiteral("Piano1"));
+    Click("btnStudioSetSave");
+    EXPECT_TRUE(dialogs.asked.empty()) << "slot 5 is empty: no question";
+    EXPECT_EQ(sent, StudioSetStoreMessages(4, "Piano1          "));
+    // Nothing changes before the module has answered.
+    EXPECT_EQ((*common->studioSetNames)[4], "INIT STUDIO     ");
+    EXPECT_EQ(*model.set.Common->Name, "My set          ");
+    EXPECT_FALSE(Get<QPushButton>("btnStudioSetSave")->isEnabled()) << "one store at a time";
+
+    ASSERT_TRUE(RunUntil([&] { return stored.count() == 1; }));
+    EXPECT_EQ((*common->studioSetNames)[4], "Piano1          ");
+    EXPECT_EQ(*model.set.Common->Name, "Piano1          ");
+    EXPECT_EQ(model.studioSetIndex, 4);
+    EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(4), QStringLiteral("05 Piano1          "));
+    EXPECT_EQ(backend.Module().UserStudioSetName(4), "Piano1          ");
+    ASSERT_EQ(Received().size(), sent.size()) << "nothing else reached the module";
+    for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Received()[i], sent[i]);
+    bar->grab();
+    EXPECT_TRUE(velmora::test::SaveScreenshot(*bar, QStringLiteral("studio_set_storage_bar_after_store")));
+
+    // The slot is no longer free: the next store into it asks, and "No" sends nothing.
+    sent.clear();
+    Type(QStringLiteral("Piano2"));
+    Click("btnStudioSetSave");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              QStringLiteral("This slot contains another Studio Set. Are you sure you want to overwrite it?"));
+    ASSERT_TRUE(dialogs.AnswerPending(1));
+    RunUntil([] { return false; }, 100);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ((*common->studioSetNames)[4], "Piano1          ");
+}
+
+TEST_F(StorageBarTest, DeleteOfTheChosenSlotPutsTheNameBackAndEmptiesTheSlotOnceConfirmed) {
+    QSignalSpy stored(bar.get(), &StorageBar::Stored);
+    Pick(5);  // an empty slot: nothing to delete
+    EXPECT_FALSE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+    Pick(0);
+    EXPECT_EQ(Get<QLineEdit>("tbStudioSetName")->text(), QStringLiteral("Strings")) << "the slot's name is offered";
+    Type(QStringLiteral("INIT STUDIO"));  // the name box does not gate the delete
+    ASSERT_TRUE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+    dialogs.QueueAnswer(0);
+    Click("btnStudioSetDelete");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Are you sure wyou want to delete this Studio Set?"));
+    ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
+    EXPECT_EQ(sent, StudioSetDeleteMessages(0, "My set          "));
+    EXPECT_EQ((*common->studioSetNames)[0], "Strings         ");
+    ASSERT_TRUE(RunUntil([&] { return stored.count() == 1; }));
+    EXPECT_EQ((*common->studioSetNames)[0], "INIT STUDIO     ");
+    EXPECT_EQ(*model.set.Common->Name, "My set          ");
+    EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(0), QStringLiteral("01 INIT STUDIO     "));
+    EXPECT_EQ(backend.Module().UserStudioSetName(0), "INIT STUDIO     ");
+    EXPECT_EQ(backend.Module().Text({0x18, 0x00, 0x00, 0x00}), "My set          ");
+    EXPECT_EQ(Received().size(), sent.size());
+    EXPECT_FALSE(Get<QPushButton>("btnStudioSetDelete")->isEnabled()) << "the slot is empty now";
+}
+
+TEST_F(StorageBarTest, APastedLongNameStoresSixteenCharacters) {
+    QSignalSpy stored(bar.get(), &StorageBar::Stored);
+    Pick(7);
+    Type(QStringLiteral("A name of twenty chr"));
+    EXPECT_EQ(Get<QLineEdit>("tbStudioSetName")->text(), QStringLiteral("A name of twenty"));
+    Get<QLineEdit>("tbStudioSetName")->setText(QStringLiteral("Twenty characters!!!"));
+    Click("btnStudioSetSave");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0], StudioSetNameMessage("Twenty character"));
+    ASSERT_TRUE(RunUntil([&] { return stored.count() == 1; }));
+    EXPECT_EQ(backend.Module().UserStudioSetName(7), "Twenty character");
+    EXPECT_EQ(backend.Module().ParameterValue({0x18, 0x00, 0x00, 0x11}), model.set.Common->MFXControlChannel[0])
+        << "the byte behind the name is untouched";
+}
+
+TEST_F(StorageBarTest, TheInitNameIsRefusedAndAStoreWithoutAnswerOrLinkChangesNothing) {
+    QSignalSpy stored(bar.get(), &StorageBar::Stored);
+    QSignalSpy failed(bar.get(), &StorageBar::SendFailed);
+    Pick(9);
+    Type(QStringLiteral("INIT STUDIO 2"));
+    Click("btnStudioSetSave");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Name of studio set should not be 'INIT STUDIO'. Please use another name."));
+    EXPECT_TRUE(sent.empty());
+
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};  // the confirming answer is lost
+    Type(QStringLiteral("Unheard"));
+    Click("btnStudioSetSave");
+    EXPECT_EQ(sent.size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == 2; }, 3000));
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("did not answer")));
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_EQ((*common->studioSetNames)[9], "INIT STUDIO     ");
+    EXPECT_EQ(*model.set.Common->Name, "My set          ");
+    EXPECT_TRUE(Get<QPushButton>("btnStudioSetSave")->isEnabled()) << "the user may store again";
+
+    linkUp = false;
+    sent.clear();
+    Click("btnStudioSetSave");
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_EQ((*common->studioSetNames)[9], "INIT STUDIO     ");
+}
+
+TEST_F(StorageBarTest, WithoutTheSlotsNamesEveryStoreAsks) {
+    common->studioSetNames.reset();
+    bar->ShowModel();
+    EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(4), QStringLiteral("05 (name not read)"));
+    Pick(4);
+    Type(QStringLiteral("Piano1"));
+    Click("btnStudioSetSave");
+    ASSERT_EQ(dialogs.asked.size(), 1u) << "the slot may hold a studio set";
+    ASSERT_TRUE(dialogs.AnswerPending(1));
+    RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+}
+
+TEST_F(StorageBarTest, OfferedOnlyWhileEditable) {
+    for (const bool on : {false, true}) {
+        bar->SetEditable(on);
+        for (const char* name : {"btnFileSave", "btnFileLoad", "btnStudioSetSave"})
+            EXPECT_EQ(Get<QPushButton>(name)->isEnabled(), on) << name;
+        EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->isEnabled(), on);
+    }
+    common->VenderDriverIsInstalled = true;
+    bar->SetEditable(true);
+    EXPECT_FALSE(Get<QPushButton>("btnStudioSetSave")->isEnabled());
+    EXPECT_FALSE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+    EXPECT_TRUE(Get<QPushButton>("btnFileSave")->isEnabled());
+    bar->SetEditable(false);
+    Click("btnFileLoad");
+    EXPECT_TRUE(picker.asked.empty());
+}
+
+TEST_F(StorageBarTest, SaveThenLoadSendsEverythingTheFileHoldsAndCancelDoesNothing) {
+    QSignalSpy loaded(bar.get(), &StorageBar::Loaded);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.xml"));
+    picker.paths.push_back(path);
+    Click("btnFileSave");
+    ASSERT_TRUE(RunUntil([&] { return QFile::exists(path); }));
+    ASSERT_EQ(picker.asked.size(), 1u);
+    EXPECT_EQ(picker.asked[0].filterCaption, QStringLiteral("Plain Text"));
+    EXPECT_TRUE(sent.empty()) << "a save sends nothing";
+    const model::StudioSet saved = model.set;
+    const auto blocksSaved = test::ModuleBlocks(backend.Module());
+
+    // The module's studio set changes everywhere; the picker is cancelled: nothing happens.
+    test::ChangeEverything(backend.Module(), 7);
+    backend.Module().received.clear();
+    model.set = test::ReadStudioSet(backend.Module());
+    backend.Module().received.clear();
+    const model::StudioSet changed = model.set;
+    picker.paths.push_back(QString());
+    Click("btnFileLoad");
+    RunUntil([] { return false; }, 100);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_EQ(model.set, changed);
+
+    model.toneNames[3] = "Changed tone";  // part 4's tone as the changed set has it
+    picker.paths.push_back(path);
+    Click("btnFileLoad");
+    ASSERT_TRUE(RunUntil([&] { return loaded.count() == 1; }));
+    EXPECT_FALSE(model.toneNames[3].has_value()) << "the loaded part plays another tone, whose name is not read yet";
+    EXPECT_EQ(sent, saved.Dt1Messages());
+    EXPECT_EQ(model.set, saved);
+    EXPECT_EQ(Get<QLineEdit>("tbStudioSetName")->text(), QStringLiteral("My set"));
+    ASSERT_TRUE(RunUntil([&] { return Received().size() == sent.size(); }));
+    EXPECT_EQ(test::ModuleBlocks(backend.Module()), blocksSaved);
+}
+
+TEST_F(StorageBarTest, AMalformedFileIsRefusedNothingIsSentAndTheBarStaysUsable) {
+    QSignalSpy loaded(bar.get(), &StorageBar::Loaded);
+    QTemporaryDir dir;
+    const QByteArray good = SerializeStudioSet(model.set);
+    const model::StudioSet before = model.set;
+    for (const test::Malformed& c : test::MalformedFiles()) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("bad.xml"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.change(good));
+        }
+        const std::size_t told = dialogs.asked.size();
+        picker.paths.push_back(path);
+        Click("btnFileLoad");
+        ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == told + 1; }));
+        EXPECT_TRUE(dialogs.asked.back().text.contains(QString::fromLatin1(c.named)))
+            << dialogs.asked.back().text.toStdString();
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(loaded.count(), 0);
+        EXPECT_EQ(model.set, before);
+        for (const char* name : {"btnFileSave", "btnFileLoad", "btnStudioSetSave", "btnStudioSetDelete"})
+            EXPECT_TRUE(Get<QPushButton>(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(Received().empty());
+}
+
+}  // namespace
+}  // namespace velmora::studioset
