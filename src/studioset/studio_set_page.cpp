@@ -103,6 +103,8 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     connect(cycle, &ReadCycle::Progressed, this, [this](int done, int total) {
         Progress->setRange(0, total);
         Progress->setValue(done);
+        // A late answer, or one to "Try again", carries the read on: the complaint is over.
+        if (!cycle->Stalled() && !btnStudioSetTryAgain->isHidden()) ShowStatus({});
     });
     connect(cycle, &ReadCycle::Finished, this, &EditStudioSet::ReadEnded);
     connect(cycle, &ReadCycle::TimedOutWaiting, this, &EditStudioSet::ReadTimedOut);
@@ -118,7 +120,12 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     });
     scanTimer.setInterval(kNameScanTickMs);
     connect(&scanTimer, &QTimer::timeout, this, [this] {
-        if (nameScan) nameScan->Tick();
+        if (!nameScan) return;
+        nameScan->Tick();
+        if (commonState && commonState->studioSetNames) {
+            Progress->setRange(0, kUserStudioSets);
+            Progress->setValue(static_cast<int>(commonState->studioSetNames->size()));
+        }
     });
 
     MainStudioSet->hide();

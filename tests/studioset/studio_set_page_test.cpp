@@ -11,6 +11,8 @@
 #include "librarian/module_requests.h"
 #include "platform/services.h"
 #include "sim/sim_backend.h"
+#include "studioset/parts/part_panel.h"
+#include "studioset/storage/storage_bar.h"
 #include "studioset/studio_set_page.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
@@ -195,6 +197,10 @@ TEST_F(StudioSetPageTest, PickedStudioSetIsSelectedAndReadWithoutSystemCommonPas
         // A stray SysEx and a DT1 from a part block arrive while the common block is asked for.
         emit state->midi->midiInPort->MessageReceived({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
         emit state->midi->midiInPort->MessageReceived(elsewhere);
+        // ... and a short piece of the common block, which the whole reply then replaces.
+        const std::uint8_t piece[10] = {'S', 'h', 'o', 'r', 't'};
+        emit state->midi->midiInPort->MessageReceived(
+            core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x18, 0x00, 0x00, 0x00}, piece));
         // A read is running: another pick is refused and sends nothing.
         Pick(page->cbStudioSetPartSelector, 3);
         Pick(page->cbStudioSetSelector, 7);
@@ -234,6 +240,36 @@ TEST_F(StudioSetPageTest, PartSwitchReadsFourBlocksOfThatPartAndOnlyRequests) {
         EXPECT_EQ(*page->model.toneNames[static_cast<std::size_t>(c.part)], Module().PartToneName(c.part));
     }
     EXPECT_EQ(page->model.set.PartMainSettings[8]->ReceiveChannel, 2);
+
+    // Every part: its four requests and nothing else.
+    for (int part = 0; part < 16; ++part) {
+        SCOPED_TRACE(part);
+        ASSERT_TRUE(ReadAfter(page, [&] { Pick(page->cbStudioSetPartSelector, part); }));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 4u);
+        EXPECT_EQ(sent[0], Rq(0x18, 0, 0x20 + part, 0, 0x4D));
+        for (const auto& m : sent) EXPECT_EQ(m.substr(0, 3), "RQ1");
+    }
+}
+
+TEST_F(StudioSetPageTest, WrittenToneHasItsNameReadAndAStoreHasThePartReadAgain) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    // What the part panel does when the user chooses a PCM drum kit for part 3: the module's part
+    // takes it, the model holds its bank select and program, and the page is told.
+    ASSERT_EQ(Module().LoadTone(2, 86, 64, 0), "");
+    auto& main = *page->model.set.PartMainSettings[2];
+    main.ToneBankSelectMSB = 86;
+    main.ToneBankSelectLSB = 64;
+    main.ToneProgramNumber = 0;
+    ASSERT_TRUE(ReadAfter(page, [&] { emit page->partPanel->ToneWritten(2); }));
+    ExpectSent({Rq(0x19, 0x50, 0, 0, 0x0C)});
+    ASSERT_TRUE(page->model.toneNames[2]);
+    EXPECT_EQ(*page->model.toneNames[2], Module().PartToneName(2));
+
+    ASSERT_TRUE(ReadAfter(page, [&] { emit page->storageBar->Stored(); }));
+    ExpectSent({Rq(0x18, 0, 0x20, 0, 0x4D), Rq(0x19, 0x02, 0, 0, 0x10), Rq(0x18, 0, 0x10, 0, 1), Rq(0x18, 0, 0x50, 0, 8)});
 }
 
 TEST_F(StudioSetPageTest, UserToneAbsentFromTheCatalogueAndSixteenCharacterNameReadInFull) {
@@ -266,6 +302,7 @@ TEST_F(StudioSetPageTest, SilentModuleMidReadOffersTryAgainWhichFinishesTheRead)
     EXPECT_TRUE(page->tbStudioSetStatus->isVisible());
     EXPECT_TRUE(page->btnStudioSetReturn->isEnabled());
     EXPECT_EQ(page->readsShown, shown);
+    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_try_again"));
     page->btnStudioSetTryAgain->click();
     ASSERT_TRUE(RunUntil([&] { return page->readsShown > shown; }, 5000));
     EXPECT_FALSE(page->btnStudioSetTryAgain->isVisible());
@@ -275,11 +312,22 @@ TEST_F(StudioSetPageTest, SilentModuleMidReadOffersTryAgainWhichFinishesTheRead)
     ExpectSent(expected);
 }
 
-TEST_F(StudioSetPageTest, EntryWithoutAnyAnswerGoesToTheCommunicationErrorPage) {
+TEST_F(StudioSetPageTest, EntryThatCannotReadGoesToTheCommunicationErrorPage) {
+    // A shared state without a link: nothing is sent at all.
+    from = Module().received.size();
+    frame->NavigateNow(core::PageKind::EDIT_STUDIO_SET, std::make_shared<core::CommonState>());
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }));
+    EXPECT_TRUE(Sent().empty());
+
+    // The module does not answer the first request.
+    frame->NavigateNow(core::PageKind::MAIN_PAGE, state);
+    ASSERT_TRUE(MainPageReady());
     state->studioSetNames.emplace(64, "INIT STUDIO     ");
     backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+    from = Module().received.size();
     qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
     ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 8000));
+    ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});
 }
 
 TEST_F(StudioSetPageTest, LostLinkIsSaidAndRefusesPicksAndCutsOffARead) {
