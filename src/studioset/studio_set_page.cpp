@@ -21,6 +21,7 @@ namespace {
 constexpr core::Address kStudioSetSelectAddress = {0x01, 0x00, 0x00, 0x04};
 constexpr std::uint8_t kStudioSetBankMsb = 85;
 constexpr int kUserStudioSets = 64;
+constexpr std::uint8_t kStudioSetControlChannel = 15;  // MIDI channel 16
 // The main page's conversation ticks every 10 ms; its time-outs count those ticks.
 constexpr int kNameScanTickMs = 10;
 
@@ -348,14 +349,28 @@ void EditStudioSet::StudioSetChosen(int index) {
         SelectShown();
         return;
     }
-    const std::uint8_t data[] = {kStudioSetBankMsb, 0, static_cast<std::uint8_t>(index)};
-    if (!SendToModule(core::SystemExclusiveDT1Message(kStudioSetSelectAddress, data))) {
+    if (!SelectInModule(index)) {
         SelectShown();
         return;
     }
     commonState->CurrentStudioSet = static_cast<std::uint8_t>(index);
     model.studioSetIndex = index;
     StartFullRead(false);
+}
+
+bool EditStudioSet::SelectInModule(int index) {
+    // A program change with the studio sets' bank on channel 16, as the module's own setting has it;
+    // the module takes it only on its studio-set control channel, and on any other (or Off) it would
+    // reach the parts that listen there instead. Then the setup block's studio-set number selects it.
+    const auto& system = model.set.SystemCommon;
+    if (system && system->StudioSetControlChannel == kStudioSetControlChannel) {
+        if (linkLost || !commonState || !commonState->midi) return false;
+        if (commonState->midi->ProgramChange(kStudioSetControlChannel, kStudioSetBankMsb, 0, index + 1)) return true;
+        ShowStatus(tr("The INTEGRA-7 did not get the message: %1").arg(QString::fromStdString(commonState->midi->LastError())));
+        return false;
+    }
+    const std::uint8_t data[] = {kStudioSetBankMsb, 0, static_cast<std::uint8_t>(index)};
+    return SendToModule(core::SystemExclusiveDT1Message(kStudioSetSelectAddress, data));
 }
 
 void EditStudioSet::PartChosen(int index) {

@@ -82,6 +82,7 @@ private:
     void ReadNotSent();
     void TryAgain();
     void StudioSetChosen(int index);
+    bool SelectInModule(int index);
     void PartChosen(int index);
     void PartPageChosen(int index);
     void ToneWritten(int part);

@@ -39,6 +39,11 @@ std::string Describe(const platform::MidiMessage& m) {
         std::snprintf(t, sizeof t, "%02X", b);
         return std::string(t);
     };
+    if (m.empty() || m[0] != 0xF0) {  // a channel message, byte by byte
+        std::string s;
+        for (const auto b : m) s += (s.empty() ? "" : " ") + hex(b);
+        return s;
+    }
     if (m.size() < 13 || m[1] != core::ROLAND_ID) return "other";
     std::string s = m[6] == core::COMMAND_RQ1 ? "RQ1" : m[6] == core::COMMAND_DT1 ? "DT1" : "?";
     for (int i = 7; i < 11; ++i) s += " " + hex(m[static_cast<std::size_t>(i)]);
@@ -52,6 +57,13 @@ std::string Rq(int a, int b, int c, int d, int size) {
     char t[40];
     std::snprintf(t, sizeof t, "RQ1 %02X %02X %02X %02X %02X", a, b, c, d, size);
     return t;
+}
+
+// The studio sets' bank and program `set` + 1 on channel 16.
+std::vector<std::string> ProgramChange(int set) {
+    char t[8];
+    std::snprintf(t, sizeof t, "CF %02X", set);
+    return {"BF 00 55", "BF 20 00", t};
 }
 
 std::string Select(int set) {
@@ -205,7 +217,7 @@ TEST_F(StudioSetPageTest, PickedStudioSetIsSelectedAndReadWithoutSystemCommonPas
         Pick(page->cbStudioSetPartSelector, 3);
         Pick(page->cbStudioSetSelector, 7);
     }));
-    std::vector<std::string> expected = {Select(5)};
+    std::vector<std::string> expected = ProgramChange(5);
     for (const auto& r : FullRead(false, 0)) expected.push_back(r);
     ExpectSent(expected);
     EXPECT_EQ(Module().CurrentStudioSet(), 5);
@@ -214,6 +226,19 @@ TEST_F(StudioSetPageTest, PickedStudioSetIsSelectedAndReadWithoutSystemCommonPas
     EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 5);
     EXPECT_EQ(page->cbStudioSetPartSelector->currentIndex(), 0);
     EXPECT_EQ(page->model.state.currentPart, 0);
+}
+
+TEST_F(StudioSetPageTest, WithTheStudioSetControlChannelOffAPickSelectsThroughTheSetupBlock) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    ASSERT_TRUE(Module().SetParameterValue({0x02, 0x00, 0x00, 0x11}, 16));  // Off
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ReadAfter(page, [&] { Pick(page->cbStudioSetSelector, 63); }));
+    std::vector<std::string> expected = {Select(63)};
+    for (const auto& r : FullRead(false, 0)) expected.push_back(r);
+    ExpectSent(expected);
+    EXPECT_EQ(Module().CurrentStudioSet(), 63);
+    EXPECT_EQ(state->CurrentStudioSet, 63);
 }
 
 TEST_F(StudioSetPageTest, PartSwitchReadsFourBlocksOfThatPartAndOnlyRequests) {
@@ -308,7 +333,8 @@ TEST_F(StudioSetPageTest, SilentModuleMidReadOffersTryAgainWhichFinishesTheRead)
     EXPECT_FALSE(page->btnStudioSetTryAgain->isVisible());
     auto expected = FullRead(false, 0);
     expected.insert(expected.begin() + 12, expected[11]);  // the request asked once more
-    expected.insert(expected.begin(), Select(2));
+    const auto select = ProgramChange(2);
+    expected.insert(expected.begin(), select.begin(), select.end());
     ExpectSent(expected);
 }
 
