@@ -163,7 +163,6 @@ void EditStudioSet::BuildPanels() {
         secondColumn->ShowModel();
         storageBar->ShowModel();
     });
-
 }
 
 bool EditStudioSet::Busy() const { return cycle->Running() || (nameScan && nameScan->ChainRunning()); }
