@@ -15,8 +15,8 @@
 #include <QElapsedTimer>
 
 #include <deque>
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,15 +30,17 @@ constexpr int kFullReadRequests = 55;
 // The cycle's own work: the replies are the module's, made once, and handed over at once.
 void BM_StudioSetFullReadProcessing(benchmark::State& state) {
     velmora::sim::SimulatedModule module;
-    std::map<Bytes, Bytes> answers;
+    // Every read asks the same requests in the same order: the module's answers, in that order.
+    std::vector<Bytes> answers;
+    std::size_t next = 0;
     std::deque<Bytes> replies;
     std::size_t requests = 0;
     const auto send = [&](const Bytes& request) {
         ++requests;
-        auto found = answers.find(request);
-        if (found == answers.end())
-            module.Receive(request, [&](const velmora::platform::MidiMessage& r) { found = answers.emplace(request, r).first; });
-        if (found != answers.end()) replies.push_back(found->second);
+        if (next == answers.size())
+            module.Receive(request, [&](const velmora::platform::MidiMessage& r) { answers.push_back(r); });
+        if (next < answers.size()) replies.push_back(answers[next]);
+        ++next;
         return true;
     };
     const auto read = [&](ReadCycle& cycle) {
@@ -55,10 +57,12 @@ void BM_StudioSetFullReadProcessing(benchmark::State& state) {
         read(cycle);
     }
     requests = 0;
+    if (answers.size() != kFullReadRequests) state.SkipWithError("the module did not answer every request");
     for (auto _ : state) {
         state.PauseTiming();
         auto model = std::make_unique<PageModel>();
         ReadCycle cycle(*model, send);
+        next = 0;
         state.ResumeTiming();
         read(cycle);
         if (cycle.Running()) state.SkipWithError("the read did not end");
