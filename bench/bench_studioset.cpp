@@ -1,0 +1,116 @@
+// The studio-set page's full read: our own processing of its 55 replies, and the whole read over the
+// in-process link at the USB MIDI rate with the module's answer time, against the wire's time for
+// its bytes. The read asks the next block as soon as a reply is in, so it should take little more
+// than the wire and the module's answers: the goal is 1.5 x (wire + 55 x the reply delay).
+#include "core/midi.h"
+#include "sim/sim_backend.h"
+#include "sim/simulated_module.h"
+#include "studioset/read_cycle.h"
+
+#include "bench/bench_wire.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using velmora::core::Bytes;
+using velmora::studioset::PageModel;
+using velmora::studioset::ReadCycle;
+using velmora::studioset::ReadKind;
+
+constexpr int kFullReadRequests = 55;
+
+// The cycle's own work: the replies are the module's, made once, and handed over at once.
+void BM_StudioSetFullReadProcessing(benchmark::State& state) {
+    velmora::sim::SimulatedModule module;
+    // Every read asks the same requests in the same order: the module's answers, in that order.
+    std::vector<Bytes> answers;
+    std::size_t next = 0;
+    std::deque<Bytes> replies;
+    std::size_t requests = 0;
+    const auto send = [&](const Bytes& request) {
+        ++requests;
+        if (next == answers.size())
+            module.Receive(request, [&](const velmora::platform::MidiMessage& r) { answers.push_back(r); });
+        if (next < answers.size()) replies.push_back(answers[next]);
+        ++next;
+        return true;
+    };
+    const auto read = [&](ReadCycle& cycle) {
+        cycle.ReadAll(true);
+        while (!replies.empty()) {
+            const Bytes reply = std::move(replies.front());
+            replies.pop_front();
+            cycle.Reply(reply);
+        }
+    };
+    {
+        PageModel model;  // the module answers once; the timed reads get its answers at once
+        ReadCycle cycle(model, send);
+        read(cycle);
+    }
+    requests = 0;
+    if (answers.size() != kFullReadRequests) state.SkipWithError("the module did not answer every request");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = std::make_unique<PageModel>();
+        ReadCycle cycle(*model, send);
+        next = 0;
+        state.ResumeTiming();
+        read(cycle);
+        if (cycle.Running()) state.SkipWithError("the read did not end");
+        benchmark::DoNotOptimize(model->set);
+    }
+    state.counters["requests"] = static_cast<double>(requests) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kFullReadRequests);
+}
+BENCHMARK(BM_StudioSetFullReadProcessing)->Unit(benchmark::kMicrosecond);
+
+// The whole read on the simulated module at the USB link's rate, with the module's answer time
+// (ms) as the argument; "read_ms" is the time from the first request to the last reply taken.
+void BM_StudioSetFullReadOverUsb(benchmark::State& state) {
+    const int delayMs = static_cast<int>(state.range(0));
+    velmora::sim::SimBackend backend;
+    backend.Link().options.bytesPerSecond = velmora::sim::kUsbMidiBytesPerSecond;
+    backend.Link().options.replyDelayMs = delayMs;
+    velmora::core::MIDI midi(backend, nullptr, nullptr, 0, 0);
+    midi.Init();
+    QCoreApplication::processEvents();
+    PageModel model;
+    ReadCycle cycle(model, [&](const Bytes& m) { return midi.SendSystemExclusive(m); });
+    bool ended = false;
+    QObject::connect(&cycle, &ReadCycle::Finished, [&](ReadKind) { ended = true; });
+    QObject::connect(midi.midiInPort.get(), &velmora::platform::MidiIn::MessageReceived, &cycle,
+                     [&](const velmora::platform::MidiMessage& m) { cycle.Reply(m); });
+    const auto bytesBefore = velmora::bench::WireBytes(backend);
+    const auto sentBefore = midi.MessagesSent();
+    double readMs = 0;
+    for (auto _ : state) {
+        ended = false;
+        QElapsedTimer clock;
+        clock.start();
+        cycle.ReadAll(true);
+        while (!ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        readMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const auto bytes = velmora::bench::WireBytes(backend) - bytesBefore;
+    const double wireMs = velmora::bench::UsbWireMicros(bytes) / 1e3 / n;
+    const double goalMs = 1.5 * (wireMs + kFullReadRequests * delayMs);
+    state.counters["read_ms"] = readMs / n;
+    state.counters["wire_ms"] = wireMs;
+    state.counters["goal_ms"] = goalMs;
+    state.counters["wire_bytes"] = static_cast<double>(bytes) / n;
+    state.counters["requests"] = static_cast<double>(midi.MessagesSent() - sentBefore) / n;
+    if (readMs / n > goalMs) state.SkipWithError("the read took longer than 1.5 x (wire + the module's answers)");
+}
+BENCHMARK(BM_StudioSetFullReadOverUsb)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace

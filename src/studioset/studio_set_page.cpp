@@ -1,0 +1,478 @@
+#include "studioset/studio_set_page.h"
+
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "librarian/module_requests.h"
+#include "studioset/panels/second_column.h"
+#include "studioset/parts/part_panel.h"
+#include "studioset/storage/storage_bar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace velmora::studioset {
+namespace {
+
+constexpr core::Address kStudioSetSelectAddress = {0x01, 0x00, 0x00, 0x04};
+constexpr std::uint8_t kStudioSetBankMsb = 85;
+constexpr int kUserStudioSets = 64;
+constexpr std::uint8_t kStudioSetControlChannel = 15;  // MIDI channel 16
+// The main page's conversation ticks every 10 ms; its time-outs count those ticks.
+constexpr int kNameScanTickMs = 10;
+
+// The seven pages of a part, in the order the part panel numbers them.
+const char* const kPartPages[] = {"Settings 1", "Settings 2", "Keyboard", "Scale tune", "MIDI", "Motional surround", "EQ"};
+
+QString Number(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core::Page(context, parent) {
+    setObjectName(QStringLiteral("EditStudioSet"));
+    auto* layout = new QVBoxLayout(this);
+
+    PleaseWaitWhileScanning = new QLabel(tr("Please wait while reading the studio set from your INTEGRA-7..."), this);
+    PleaseWaitWhileScanning->setObjectName(QStringLiteral("PleaseWaitWhileScanning"));
+    PleaseWaitWhileScanning->setAlignment(Qt::AlignCenter);
+    Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setRange(0, 1);
+    Progress->setValue(0);
+    layout->addWidget(PleaseWaitWhileScanning);
+    layout->addWidget(Progress);
+
+    MainStudioSet = new QWidget(this);
+    MainStudioSet->setObjectName(QStringLiteral("MainStudioSet"));
+    auto* main = new QVBoxLayout(MainStudioSet);
+    main->setContentsMargins(0, 0, 0, 0);
+    auto* selectors = new QHBoxLayout;
+    cbStudioSetSelector = new QComboBox(MainStudioSet);
+    cbStudioSetSelector->setObjectName(QStringLiteral("cbStudioSetSelector"));
+    cbStudioSetSelector->setMinimumContentsLength(22);
+    cbStudioSetPartSelector = new QComboBox(MainStudioSet);
+    cbStudioSetPartSelector->setObjectName(QStringLiteral("cbStudioSetPartSelector"));
+    for (int p = 1; p <= model::StudioSet::kParts; ++p) cbStudioSetPartSelector->addItem(tr("Part %1").arg(p));
+    cbStudioSetPartSubSelector = new QComboBox(MainStudioSet);
+    cbStudioSetPartSubSelector->setObjectName(QStringLiteral("cbStudioSetPartSubSelector"));
+    for (const char* name : kPartPages) cbStudioSetPartSubSelector->addItem(tr(name));
+    selectors->addWidget(new QLabel(tr("Studio set"), MainStudioSet));
+    selectors->addWidget(cbStudioSetSelector, 2);
+    selectors->addSpacing(12);
+    selectors->addWidget(cbStudioSetPartSelector, 1);
+    selectors->addWidget(cbStudioSetPartSubSelector, 1);
+    main->addLayout(selectors);
+
+    const Send send = [this](const core::Bytes& m) { return SendToModule(m); };
+    body = new QHBoxLayout;
+    column = new QWidget(MainStudioSet);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    secondColumn = new SecondColumn(model, send, column);
+    columnLayout->addWidget(secondColumn);
+    body->addWidget(column, 2);
+    main->addLayout(body, 1);
+    layout->addWidget(MainStudioSet, 1);
+
+    Buttons = new QWidget(this);
+    Buttons->setObjectName(QStringLiteral("Buttons"));
+    buttons = new QHBoxLayout(Buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    btnStudioSetReturn = new QPushButton(tr("Return"), Buttons);
+    btnStudioSetReturn->setObjectName(QStringLiteral("btnStudioSetReturn"));
+    buttons->addStretch(1);
+    buttons->addWidget(btnStudioSetReturn);
+    layout->addWidget(Buttons);
+
+    auto* statusRow = new QHBoxLayout;
+    tbStudioSetStatus = new QLabel(this);
+    tbStudioSetStatus->setObjectName(QStringLiteral("tbStudioSetStatus"));
+    tbStudioSetStatus->setWordWrap(true);
+    btnStudioSetTryAgain = new QPushButton(tr("Try again"), this);
+    btnStudioSetTryAgain->setObjectName(QStringLiteral("btnStudioSetTryAgain"));
+    statusRow->addWidget(tbStudioSetStatus, 1);
+    statusRow->addWidget(btnStudioSetTryAgain);
+    layout->addLayout(statusRow);
+    tbStudioSetStatus->hide();
+    btnStudioSetTryAgain->hide();
+
+    cycle = new ReadCycle(model, send, this);
+    connect(cycle, &ReadCycle::Progressed, this, [this](int done, int total) {
+        Progress->setRange(0, total);
+        Progress->setValue(done);
+        // A late answer, or one to "Try again", carries the read on: the complaint is over.
+        if (!cycle->Stalled() && !btnStudioSetTryAgain->isHidden()) ShowStatus({});
+    });
+    connect(cycle, &ReadCycle::Finished, this, &EditStudioSet::ReadEnded);
+    connect(cycle, &ReadCycle::TimedOutWaiting, this, &EditStudioSet::ReadTimedOut);
+    connect(cycle, &ReadCycle::NotSent, this, &EditStudioSet::ReadNotSent);
+
+    // Only the user's picks act (activated); what the page selects itself never does.
+    connect(cbStudioSetSelector, &QComboBox::activated, this, &EditStudioSet::StudioSetChosen);
+    connect(cbStudioSetPartSelector, &QComboBox::activated, this, &EditStudioSet::PartChosen);
+    connect(cbStudioSetPartSubSelector, &QComboBox::activated, this, &EditStudioSet::PartPageChosen);
+    connect(btnStudioSetTryAgain, &QPushButton::clicked, this, &EditStudioSet::TryAgain);
+    connect(btnStudioSetReturn, &QPushButton::clicked, this, [this] {
+        if (commonState) NavigateTo(core::PageKind::MAIN_PAGE, commonState);
+    });
+    scanTimer.setInterval(kNameScanTickMs);
+    connect(&scanTimer, &QTimer::timeout, this, [this] {
+        if (!nameScan) return;
+        nameScan->Tick();
+        if (commonState && commonState->studioSetNames) {
+            Progress->setRange(0, kUserStudioSets);
+            Progress->setValue(static_cast<int>(commonState->studioSetNames->size()));
+        }
+    });
+
+    MainStudioSet->hide();
+    UpdateEditable();
+}
+
+EditStudioSet::~EditStudioSet() = default;
+
+// The part panel and the storage bar work on the shared state (the catalogue, the names), which the
+// page has only once it is navigated to.
+void EditStudioSet::BuildPanels() {
+    const Send send = [this](const core::Bytes& m) { return SendToModule(m); };
+    partPanel = new PartPanel(model, commonState, send, MainStudioSet);
+    body->insertWidget(0, partPanel, 3);
+    storageBar = new StorageBar(model, commonState, send, Buttons);
+    buttons->insertWidget(0, storageBar, 1);
+    connect(partPanel, &PartPanel::ToneWritten, this, &EditStudioSet::ToneWritten);
+    connect(partPanel, &PartPanel::SearchShown, this, [this](bool shown) {
+        QWidget* results = partPanel->SearchResults();
+        if (results != nullptr && results->parentWidget() != column) column->layout()->addWidget(results);
+        if (results != nullptr) results->setVisible(shown);
+        secondColumn->setVisible(!shown || results == nullptr);
+    });
+    const auto failed = [this] { ShowStatus(tr("A change could not be sent to the INTEGRA-7.")); };
+    connect(partPanel, &PartPanel::SendFailed, this, failed);
+    connect(secondColumn, &SecondColumn::SendFailed, this, failed);
+    connect(storageBar, &StorageBar::SendFailed, this, failed);
+    connect(storageBar, &StorageBar::Stored, this, [this] {
+        if (!cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
+        UpdateEditable();
+    });
+    connect(storageBar, &StorageBar::Loaded, this, [this] {
+        partPanel->ShowPart();
+        secondColumn->ShowModel();
+        storageBar->ShowModel();
+    });
+}
+
+bool EditStudioSet::Busy() const { return cycle->Running() || (nameScan && nameScan->ChainRunning()); }
+
+void EditStudioSet::OnNavigatedTo(const core::NavParam& param) {
+    commonState = core::SharedStateOf(param);
+    const bool linked = commonState && commonState->midi && commonState->midi->midiOutPort &&
+                        commonState->midi->midiInPort && !commonState->midi->Lost();
+    if (!linked) {
+        // Nothing can be read without both ports: as start-up does, the page says so on its own.
+        QTimer::singleShot(0, this, [this] { LeaveForCommunicationError(); });
+        return;
+    }
+    BuildPanels();
+    commonState->reactToMidiIn = core::ReactToMidiIn::EDIT_STUDIO_SET;
+    ListenToInput();
+    connect(commonState->midi.get(), &core::MIDI::PortLost, this, &EditStudioSet::ModuleLost);
+    connect(commonState->midi.get(), &core::MIDI::PortsOpened, this, &EditStudioSet::ModuleBack);
+    model.state.currentPart = commonState->CurrentPart < model::StudioSet::kParts ? commonState->CurrentPart : 0;
+    FillStudioSetSelector();
+    SelectShown();
+    entering = true;
+    ShowReading(true);
+    cycle->ReadIdentity();
+    UpdateEditable();
+}
+
+void EditStudioSet::OnLeaving() {
+    leaving = true;
+    cycle->Stop();
+    scanTimer.stop();
+    if (nameScan && nameScan->ChainRunning() && commonState) {
+        // A scan cut short publishes no names, and the module goes back to the set it was on.
+        commonState->studioSetNames.reset();
+        nameScan->SetStudioSet(nameScan->currentStudioSetNumberAsBytes);
+    }
+    disconnect(inputConnection);
+}
+
+void EditStudioSet::ListenToInput() {
+    disconnect(inputConnection);
+    inputConnection = connect(commonState->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, this,
+                              &EditStudioSet::MessageReceived);
+}
+
+bool EditStudioSet::SendToModule(const core::Bytes& message) {
+    if (leaving || linkLost || !commonState || !commonState->midi) return false;
+    if (commonState->midi->SendSystemExclusive(message)) return true;
+    ShowStatus(tr("The INTEGRA-7 did not get the message: %1").arg(QString::fromStdString(commonState->midi->LastError())));
+    return false;
+}
+
+void EditStudioSet::MessageReceived(const platform::MidiMessage& message) {
+    if (leaving || !commonState) return;
+    if (nameScan && nameScan->ChainRunning()) {
+        nameScan->MidiInPort_MessageReceived(message);
+        return;
+    }
+    if (commonState->reactToMidiIn != core::ReactToMidiIn::EDIT_STUDIO_SET) return;
+    if (storageBar != nullptr && storageBar->Reply(message)) return;
+    cycle->Reply(message);
+}
+
+// ---------------------------------------------------------------- the entry
+
+void EditStudioSet::IdentityRead() {
+    if (model.studioSetIndex) commonState->CurrentStudioSet = static_cast<std::uint8_t>(*model.studioSetIndex);
+    if (cycle->identityRefused)
+        ShowStatus(tr("The INTEGRA-7 names no user studio set as its current one, so none is selected. Choose one "
+                      "to store into or to read."));
+    if (commonState->studioSetNames) StartFullRead(true);
+    else StartNameScan();
+}
+
+void EditStudioSet::StartNameScan() {
+    PleaseWaitWhileScanning->setText(tr("Please wait while reading the studio-set names from your INTEGRA-7..."));
+    nameScan = std::make_unique<librarian::ModuleRequests>(commonState);
+    // The module has just answered: no readiness probe is needed before the scan's requests.
+    nameScan->initDone = true;
+    nameScan->integra_7Ready = true;
+    connect(nameScan.get(), &librarian::ModuleRequests::ChainEnded, this,
+            [this](librarian::ModuleRequests::Chain, bool answered) {
+                // Out of the conversation's own call first: it has not finished its step yet.
+                QTimer::singleShot(0, this, [this, answered] { NameScanEnded(answered); });
+            });
+    // The scan is the main page's conversation, and it takes only what is addressed to that page.
+    commonState->reactToMidiIn = core::ReactToMidiIn::MAIN;
+    scanTimer.start();
+    if (!nameScan->QueryCurrentStudioSetNumber(true)) NameScanEnded(false);
+}
+
+void EditStudioSet::NameScanEnded(bool answered) {
+    if (leaving) return;
+    scanTimer.stop();
+    commonState->reactToMidiIn = core::ReactToMidiIn::EDIT_STUDIO_SET;
+    PleaseWaitWhileScanning->setText(tr("Please wait while reading the studio set from your INTEGRA-7..."));
+    if (answered) {
+        // The scan selected every studio set in turn: back to the one that was current.
+        nameScan->SetStudioSet(nameScan->currentStudioSetNumberAsBytes);
+        model.studioSetIndex = nameScan->currentStudioSetNumberAsBytes[2];
+    } else {
+        ShowStatus(nameScan->status.isEmpty() ? tr("The studio-set names could not be read.") : nameScan->status);
+    }
+    if (linkLost) {
+        LeaveForCommunicationError();
+        return;
+    }
+    FillStudioSetSelector();
+    StartFullRead(true);
+}
+
+void EditStudioSet::StartFullRead(bool withSystemCommon) {
+    ShowReading(true);
+    cycle->ReadAll(withSystemCommon);
+    UpdateEditable();
+}
+
+// ---------------------------------------------------------------- the reads
+
+void EditStudioSet::ReadEnded(ReadKind kind) {
+    if (leaving) return;
+    switch (kind) {
+        case ReadKind::IDENTITY: IdentityRead(); return;
+        case ReadKind::FULL:
+        case ReadKind::FULL_FROM_COMMON:
+            entering = false;
+            ShowReading(false);
+            FillStudioSetSelector();
+            SelectShown();
+            partPanel->ShowPart();
+            secondColumn->ShowModel();
+            storageBar->ShowModel();
+            break;
+        case ReadKind::PART:
+            partPanel->ShowPart();
+            storageBar->ShowModel();
+            break;
+        case ReadKind::TONE_NAME: partPanel->ShowPart(); break;
+    }
+    ++readsShown;
+    if (!btnStudioSetTryAgain->isHidden()) ShowStatus({});
+    UpdateEditable();
+}
+
+void EditStudioSet::ReadTimedOut(ReadKind kind, bool answered) {
+    if (leaving) return;
+    if (entering && kind == ReadKind::IDENTITY && !answered) {
+        LeaveForCommunicationError();
+        return;
+    }
+    ShowStatus(tr("The INTEGRA-7 did not answer, so the studio set is not completely read. Try again, or return to "
+                  "the main page and check the connection."),
+               true);
+}
+
+void EditStudioSet::ReadNotSent() {
+    if (leaving) return;
+    if (entering && !cycle->Answered() && cycle->Kind() == ReadKind::IDENTITY) {
+        LeaveForCommunicationError();
+        return;
+    }
+    ShowStatus(tr("The request could not be sent to the INTEGRA-7."), !linkLost);
+}
+
+void EditStudioSet::TryAgain() {
+    if (linkLost) {
+        ModuleLost();
+        return;
+    }
+    ShowStatus({});
+    cycle->TryAgain();
+}
+
+// ---------------------------------------------------------------- the user's picks
+
+void EditStudioSet::StudioSetChosen(int index) {
+    if (Busy() || linkLost || entering) {
+        SelectShown();
+        if (!linkLost) ShowStatus(tr("Please wait until the studio set has been read."));
+        return;
+    }
+    if (index < 0 || index >= kUserStudioSets) {
+        SelectShown();
+        return;
+    }
+    if (!SelectInModule(index)) {
+        SelectShown();
+        return;
+    }
+    commonState->CurrentStudioSet = static_cast<std::uint8_t>(index);
+    model.studioSetIndex = index;
+    StartFullRead(false);
+}
+
+bool EditStudioSet::SelectInModule(int index) {
+    // A program change with the studio sets' bank on channel 16, as the module's own setting has it;
+    // the module takes it only on its studio-set control channel, and on any other (or Off) it would
+    // reach the parts that listen there instead. Then the setup block's studio-set number selects it.
+    const auto& system = model.set.SystemCommon;
+    if (system && system->StudioSetControlChannel == kStudioSetControlChannel) {
+        if (linkLost || !commonState || !commonState->midi) return false;
+        if (commonState->midi->ProgramChange(kStudioSetControlChannel, kStudioSetBankMsb, 0, index + 1)) return true;
+        ShowStatus(tr("The INTEGRA-7 did not get the message: %1").arg(QString::fromStdString(commonState->midi->LastError())));
+        return false;
+    }
+    const std::uint8_t data[] = {kStudioSetBankMsb, 0, static_cast<std::uint8_t>(index)};
+    return SendToModule(core::SystemExclusiveDT1Message(kStudioSetSelectAddress, data));
+}
+
+void EditStudioSet::PartChosen(int index) {
+    if (Busy() || linkLost || entering || index < 0 || index >= model::StudioSet::kParts) {
+        SelectShown();
+        if (Busy() || entering) ShowStatus(tr("Please wait until the studio set has been read."));
+        return;
+    }
+    model.state.currentPart = static_cast<std::uint8_t>(index);
+    commonState->SetCurrentPart(index);
+    cycle->ReadPart(index);
+    UpdateEditable();
+}
+
+void EditStudioSet::PartPageChosen(int index) {
+    if (index < 0 || index >= cbStudioSetPartSubSelector->count()) return;
+    model.state.currentParameterPageIndex = static_cast<std::uint8_t>(index);
+    if (partPanel != nullptr) partPanel->ShowPart();
+}
+
+void EditStudioSet::ToneWritten(int part) {
+    if (!cycle->ReadToneName(part)) ShowStatus(tr("The name of the part's tone could not be read."));
+    UpdateEditable();
+}
+
+// ---------------------------------------------------------------- the link
+
+void EditStudioSet::ModuleLost() {
+    if (leaving || !commonState || !commonState->midi) return;
+    linkLost = true;
+    // A read waits for answers that cannot come.
+    if (Busy() || entering) {
+        LeaveForCommunicationError();
+        return;
+    }
+    ShowStatus(commonState->midi->LostText() + QLatin1Char(' ') + tr("Nothing is sent to it until it is back."));
+    UpdateEditable();
+}
+
+void EditStudioSet::ModuleBack() {
+    if (leaving || !commonState || !commonState->midi || !commonState->midi->midiInPort) return;
+    linkLost = false;
+    // The ports are new objects: the page listens to the new input.
+    ListenToInput();
+    ShowStatus(tr("The INTEGRA-7 is connected again."));
+    UpdateEditable();
+}
+
+void EditStudioSet::LeaveForCommunicationError() {
+    if (leaving) return;
+    cycle->Stop();
+    scanTimer.stop();
+    NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
+}
+
+// ---------------------------------------------------------------- showing
+
+void EditStudioSet::FillStudioSetSelector() {
+    const QSignalBlocker block(cbStudioSetSelector);
+    cbStudioSetSelector->clear();
+    if (commonState && commonState->studioSetNames && !commonState->studioSetNames->empty()) {
+        int n = 1;
+        for (const auto& name : *commonState->studioSetNames)
+            cbStudioSetSelector->addItem(Number(n++) + QLatin1Char(' ') + QString::fromStdString(name));
+    } else {
+        for (int n = 1; n <= kUserStudioSets; ++n) cbStudioSetSelector->addItem(Number(n));
+    }
+}
+
+void EditStudioSet::SelectShown() {
+    {
+        const QSignalBlocker block(cbStudioSetSelector);
+        const int set = model.studioSetIndex.value_or(-1);
+        cbStudioSetSelector->setCurrentIndex(set >= 0 && set < cbStudioSetSelector->count() ? set : -1);
+    }
+    {
+        const QSignalBlocker block(cbStudioSetPartSelector);
+        cbStudioSetPartSelector->setCurrentIndex(model.state.currentPart);
+    }
+    const QSignalBlocker block(cbStudioSetPartSubSelector);
+    cbStudioSetPartSubSelector->setCurrentIndex(model.state.currentParameterPageIndex);
+}
+
+void EditStudioSet::ShowReading(bool reading) {
+    Progress->setVisible(reading);
+    PleaseWaitWhileScanning->setVisible(reading && entering);
+    MainStudioSet->setVisible(!entering);
+}
+
+void EditStudioSet::UpdateEditable() {
+    const bool editable = !Busy() && !linkLost && !entering;
+    if (partPanel != nullptr) partPanel->SetEditable(editable);
+    secondColumn->SetEditable(editable);
+    if (storageBar != nullptr) storageBar->SetEditable(editable);
+    cbStudioSetSelector->setEnabled(editable);
+    cbStudioSetPartSelector->setEnabled(editable);
+    if (!Busy() && !entering) Progress->hide();
+}
+
+void EditStudioSet::ShowStatus(const QString& text, bool offerTryAgain) {
+    tbStudioSetStatus->setText(text);
+    tbStudioSetStatus->setVisible(!text.isEmpty());
+    btnStudioSetTryAgain->setVisible(offerTryAgain);
+}
+
+}  // namespace velmora::studioset

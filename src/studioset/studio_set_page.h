@@ -1,0 +1,109 @@
+#pragma once
+// The studio-set page: the frame around the part panel, the second column and the storage bar. It
+// asks the module which studio set is current, scans the 64 names when no page has (the main page's
+// scan), reads the studio set and shows it; it switches the module to the studio set the user picks
+// and reads that one, and reads a part anew when the user picks it. A pick that would start a read is
+// refused while one runs. What goes wrong is said on the status line: a request without an answer
+// offers "Try again", a lost link is named and nothing is sent until it is back. An entry whose very
+// first request goes unanswered, or a read the lost link cuts off, leaves for the communication-error
+// page, as start-up does. Building or showing the page sends nothing but the read's requests.
+#include "core/page.h"
+#include "platform/midi_port.h"
+#include "studioset/page_model.h"
+#include "studioset/read_cycle.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <memory>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace velmora::core {
+class CommonState;
+}
+namespace velmora::librarian {
+class ModuleRequests;
+}
+
+namespace velmora::studioset {
+
+class PartPanel;
+class SecondColumn;
+class StorageBar;
+
+class EditStudioSet : public core::Page {
+    Q_OBJECT
+public:
+    explicit EditStudioSet(core::PageContext context, QWidget* parent = nullptr);
+    ~EditStudioSet() override;
+    void OnNavigatedTo(const core::NavParam& param) override;
+    void OnLeaving() override;
+
+    // Whether a read (or the name scan) runs, so that a pick is refused.
+    bool Busy() const;
+
+    // --- for tests ---
+    std::shared_ptr<core::CommonState> commonState;
+    PageModel model;
+    ReadCycle* cycle = nullptr;
+    std::unique_ptr<librarian::ModuleRequests> nameScan;
+    // How many full reads, part reads and tone-name reads have ended and been shown.
+    int readsShown = 0;
+
+    QLabel* PleaseWaitWhileScanning = nullptr;
+    QProgressBar* Progress = nullptr;
+    QWidget* MainStudioSet = nullptr;
+    QComboBox* cbStudioSetSelector = nullptr;
+    QComboBox* cbStudioSetPartSelector = nullptr;
+    QComboBox* cbStudioSetPartSubSelector = nullptr;
+    QWidget* Buttons = nullptr;
+    QPushButton* btnStudioSetReturn = nullptr;
+    QLabel* tbStudioSetStatus = nullptr;
+    QPushButton* btnStudioSetTryAgain = nullptr;
+    PartPanel* partPanel = nullptr;
+    SecondColumn* secondColumn = nullptr;
+    StorageBar* storageBar = nullptr;
+
+private:
+    bool SendToModule(const core::Bytes& message);
+    void MessageReceived(const platform::MidiMessage& message);
+    void ListenToInput();
+    void IdentityRead();
+    void StartNameScan();
+    void NameScanEnded(bool answered);
+    void StartFullRead(bool withSystemCommon);
+    void ReadEnded(ReadKind kind);
+    void ReadTimedOut(ReadKind kind, bool answered);
+    void ReadNotSent();
+    void TryAgain();
+    void StudioSetChosen(int index);
+    bool SelectInModule(int index);
+    void PartChosen(int index);
+    void PartPageChosen(int index);
+    void ToneWritten(int part);
+    void ModuleLost();
+    void ModuleBack();
+    void LeaveForCommunicationError();
+    void FillStudioSetSelector();
+    void ShowReading(bool reading);
+    void UpdateEditable();
+    void SelectShown();
+    void ShowStatus(const QString& text, bool offerTryAgain = false);
+    void BuildPanels();
+
+    bool leaving = false;
+    bool entering = false;   // from the first request until the first full read has been shown
+    bool linkLost = false;
+    QMetaObject::Connection inputConnection;
+    QTimer scanTimer;  // the name scan's own ticks, as the main page gives them
+    QWidget* column = nullptr;
+    QHBoxLayout* body = nullptr;
+    QHBoxLayout* buttons = nullptr;
+};
+
+}  // namespace velmora::studioset

@@ -1,0 +1,384 @@
+// The studio-set page in the program's own frame against the simulated module: what it sends on
+// entry, on a pick of another studio set or part, and what it does when the module falls silent or
+// the link is lost.
+#include "app/frame.h"
+#include "app/page_registry.h"
+#include "core/common_state.h"
+#include "core/communication_error.h"
+#include "core/midi.h"
+#include "core/sysex.h"
+#include "librarian/main_page.h"
+#include "librarian/module_requests.h"
+#include "platform/services.h"
+#include "sim/sim_backend.h"
+#include "studioset/parts/part_panel.h"
+#include "studioset/storage/storage_bar.h"
+#include "studioset/studio_set_page.h"
+#include "support/qt_test_env.h"
+#include "support/test_output.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+namespace velmora::studioset {
+namespace {
+
+using test::RunUntil;
+
+// A message as a short text: "RQ1 18 00 20 00 4D" (address and size) or "DT1 01 00 00 04 : 55 00 05".
+std::string Describe(const platform::MidiMessage& m) {
+    auto hex = [](std::uint8_t b) {
+        char t[4];
+        std::snprintf(t, sizeof t, "%02X", b);
+        return std::string(t);
+    };
+    if (m.empty() || m[0] != 0xF0) {  // a channel message, byte by byte
+        std::string s;
+        for (const auto b : m) s += (s.empty() ? "" : " ") + hex(b);
+        return s;
+    }
+    if (m.size() < 13 || m[1] != core::ROLAND_ID) return "other";
+    std::string s = m[6] == core::COMMAND_RQ1 ? "RQ1" : m[6] == core::COMMAND_DT1 ? "DT1" : "?";
+    for (int i = 7; i < 11; ++i) s += " " + hex(m[static_cast<std::size_t>(i)]);
+    if (m[6] == core::COMMAND_RQ1) return s + " " + hex(m[14]);
+    s += " :";
+    for (std::size_t i = 11; i + 2 < m.size(); ++i) s += " " + hex(m[i]);
+    return s;
+}
+
+std::string Rq(int a, int b, int c, int d, int size) {
+    char t[40];
+    std::snprintf(t, sizeof t, "RQ1 %02X %02X %02X %02X %02X", a, b, c, d, size);
+    return t;
+}
+
+// The studio sets' bank and program `set` + 1 on channel 16.
+std::vector<std::string> ProgramChange(int set) {
+    char t[8];
+    std::snprintf(t, sizeof t, "CF %02X", set);
+    return {"BF 00 55", "BF 20 00", t};
+}
+
+std::string Select(int set) {
+    char t[40];
+    std::snprintf(t, sizeof t, "DT1 01 00 00 04 : 55 00 %02X", set);
+    return t;
+}
+
+// The full read, written down on its own: part `shown`'s tone is a SuperNATURAL acoustic one.
+std::vector<std::string> FullRead(bool systemCommon, int shown) {
+    std::vector<std::string> r;
+    if (systemCommon) r.push_back(Rq(0x02, 0, 0, 0, 0x2F));
+    for (const auto& [c, size] : std::vector<std::pair<int, int>>{{0x00, 0x54}, {0x04, 0x54}, {0x06, 0x63}, {0x08, 0x10}, {0x09, 0x07}})
+        r.push_back(Rq(0x18, 0, c, 0, size));
+    for (int p = 0; p < 16; ++p) r.push_back(Rq(0x18, 0, 0x20 + p, 0, 0x4D));
+    r.push_back(Rq(0x19 + shown / 4, 0x02 + 0x20 * (shown % 4), 0, 0, 0x10));
+    for (int c = 0; c < 16; ++c) r.push_back(Rq(0x18, 0, 0x10 + c, 0, 0x01));
+    for (int p = 0; p < 16; ++p) r.push_back(Rq(0x18, 0, 0x50 + p, 0, 0x08));
+    return r;
+}
+
+class StudioSetPageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = std::make_unique<app::Frame>(services);
+        app::RegisterPages(*frame);
+        frame->resize(1280, 800);
+        frame->show();
+        dialogs.QueueAnswer(2);  // no scan of the user tones
+        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
+        ASSERT_TRUE(MainPageReady());
+        state = qobject_cast<librarian::MainPage*>(frame->CurrentPage())->commonState;
+    }
+    void TearDown() override {
+        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
+    }
+    sim::SimulatedModule& Module() { return backend.Module(); }
+
+    bool MainPageReady() {
+        return RunUntil([&] {
+            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
+                   main->EditStudioSetButton->isEnabled();
+        }, 15000);
+    }
+    // The main page's button; the page, once it has shown its first read (null if it did not).
+    EditStudioSet* Open() {
+        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+        if (!main) return nullptr;
+        from = Module().received.size();
+        main->EditStudioSetButton->click();
+        if (!RunUntil([&] { return qobject_cast<EditStudioSet*>(frame->CurrentPage()) != nullptr; })) return nullptr;
+        auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+        if (!RunUntil([&] { return page->readsShown > 0; }, 20000)) return nullptr;
+        return page;
+    }
+    bool Return(EditStudioSet* page) {
+        page->btnStudioSetReturn->click();
+        return RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }) &&
+               MainPageReady();
+    }
+    static void Pick(QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    // What the module received since `from`, described.
+    std::vector<std::string> Sent() {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < Module().received.size(); ++i) out.push_back(Describe(Module().received[i]));
+        return out;
+    }
+    void ExpectSent(const std::vector<std::string>& expected) {
+        const auto got = Sent();
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "message " << i + 1;
+    }
+    // A read the page starts and shows; `pick` starts it.
+    bool ReadAfter(EditStudioSet* page, const std::function<void()>& pick) {
+        const int shown = page->readsShown;
+        from = Module().received.size();
+        pick();
+        return RunUntil([&] { return page->readsShown > shown; }, 10000);
+    }
+
+    sim::SimBackend backend;
+    platform::MemorySettings settings;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
+    std::unique_ptr<app::Frame> frame;
+    std::shared_ptr<core::CommonState> state;
+    std::size_t from = 0;
+};
+
+TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlock) {
+    ASSERT_TRUE(Module().SelectStudioSet(6));
+    ASSERT_TRUE(Module().SetUserStudioSetName(2, "Strings & Pads  "));
+    ASSERT_FALSE(state->studioSetNames);
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> expected = {Rq(0x01, 0, 0, 0x04, 3), Rq(0x01, 0, 0, 0x04, 3)};
+    for (int n = 0; n < 64; ++n) {
+        expected.push_back(Select(n));
+        expected.push_back(Rq(0x18, 0, 0, 0, 0x10));
+    }
+    expected.push_back(Select(6));  // back to the set the module was on
+    for (const auto& r : FullRead(true, 0)) expected.push_back(r);
+    ExpectSent(expected);
+    ASSERT_TRUE(state->studioSetNames);
+    ASSERT_EQ(state->studioSetNames->size(), 64u);
+    EXPECT_EQ(Module().CurrentStudioSet(), 6);
+    EXPECT_EQ(state->CurrentStudioSet, 6);
+    ASSERT_EQ(page->cbStudioSetSelector->count(), 64);
+    EXPECT_EQ(page->cbStudioSetSelector->itemText(2), QStringLiteral("03 Strings & Pads  "));
+    EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 6);
+    EXPECT_TRUE(page->MainStudioSet->isVisible());
+    EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible());
+    EXPECT_FALSE(page->Progress->isVisible());
+    EXPECT_TRUE(page->cbStudioSetPartSelector->isEnabled());
+    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page"));
+
+    // Back and in again: the names are known; which studio set is current is asked all the same
+    // (the module's panel may have changed it meanwhile).
+    ASSERT_TRUE(Return(page));
+    ASSERT_TRUE(Module().SelectStudioSet(9));
+    page = Open();
+    ASSERT_NE(page, nullptr);
+    expected = {Rq(0x01, 0, 0, 0x04, 3)};
+    for (const auto& r : FullRead(true, 0)) expected.push_back(r);
+    ExpectSent(expected);
+    EXPECT_EQ(state->CurrentStudioSet, 9);
+    EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 9);
+}
+
+TEST_F(StudioSetPageTest, PickedStudioSetIsSelectedAndReadWithoutSystemCommonPastStrayMessages) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::uint8_t other[] = {0x00, 0x01};
+    const auto elsewhere = core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x18, 0x00, 0x20, 0x00}, other);
+    ASSERT_TRUE(ReadAfter(page, [&] {
+        Pick(page->cbStudioSetSelector, 5);
+        // A stray SysEx and a DT1 from a part block arrive while the common block is asked for.
+        emit state->midi->midiInPort->MessageReceived({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+        emit state->midi->midiInPort->MessageReceived(elsewhere);
+        // ... and a short piece of the common block, which the whole reply then replaces.
+        const std::uint8_t piece[10] = {'S', 'h', 'o', 'r', 't'};
+        emit state->midi->midiInPort->MessageReceived(
+            core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x18, 0x00, 0x00, 0x00}, piece));
+        // A read is running: another pick is refused and sends nothing.
+        Pick(page->cbStudioSetPartSelector, 3);
+        Pick(page->cbStudioSetSelector, 7);
+    }));
+    std::vector<std::string> expected = ProgramChange(5);
+    for (const auto& r : FullRead(false, 0)) expected.push_back(r);
+    ExpectSent(expected);
+    EXPECT_EQ(Module().CurrentStudioSet(), 5);
+    EXPECT_EQ(state->CurrentStudioSet, 5);
+    EXPECT_EQ(page->model.studioSetIndex, 5);
+    EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 5);
+    EXPECT_EQ(page->cbStudioSetPartSelector->currentIndex(), 0);
+    EXPECT_EQ(page->model.state.currentPart, 0);
+}
+
+TEST_F(StudioSetPageTest, WithTheStudioSetControlChannelOffAPickSelectsThroughTheSetupBlock) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    ASSERT_TRUE(Module().SetParameterValue({0x02, 0x00, 0x00, 0x11}, 16));  // Off
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ReadAfter(page, [&] { Pick(page->cbStudioSetSelector, 63); }));
+    std::vector<std::string> expected = {Select(63)};
+    for (const auto& r : FullRead(false, 0)) expected.push_back(r);
+    ExpectSent(expected);
+    EXPECT_EQ(Module().CurrentStudioSet(), 63);
+    EXPECT_EQ(state->CurrentStudioSet, 63);
+}
+
+TEST_F(StudioSetPageTest, PartSwitchReadsFourBlocksOfThatPartAndOnlyRequests) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x28, 0x00}, 2));  // part 9 receives on channel 3
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        int part;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {8, {Rq(0x18, 0, 0x28, 0, 0x4D), Rq(0x1B, 0x02, 0, 0, 0x10), Rq(0x18, 0, 0x12, 0, 1), Rq(0x18, 0, 0x58, 0, 8)}},
+        {15, {Rq(0x18, 0, 0x2F, 0, 0x4D), Rq(0x1C, 0x62, 0, 0, 0x10), Rq(0x18, 0, 0x1F, 0, 1), Rq(0x18, 0, 0x5F, 0, 8)}},
+        {0, {Rq(0x18, 0, 0x20, 0, 0x4D), Rq(0x19, 0x02, 0, 0, 0x10), Rq(0x18, 0, 0x10, 0, 1), Rq(0x18, 0, 0x50, 0, 8)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        ASSERT_TRUE(ReadAfter(page, [&] { Pick(page->cbStudioSetPartSelector, c.part); }));
+        ExpectSent(c.expected);
+        EXPECT_EQ(page->model.state.currentPart, c.part);
+        EXPECT_EQ(state->CurrentPart, c.part);
+        ASSERT_TRUE(page->model.toneNames[static_cast<std::size_t>(c.part)]);
+        EXPECT_EQ(*page->model.toneNames[static_cast<std::size_t>(c.part)], Module().PartToneName(c.part));
+    }
+    EXPECT_EQ(page->model.set.PartMainSettings[8]->ReceiveChannel, 2);
+
+    // Every part: its four requests and nothing else.
+    for (int part = 0; part < 16; ++part) {
+        SCOPED_TRACE(part);
+        ASSERT_TRUE(ReadAfter(page, [&] { Pick(page->cbStudioSetPartSelector, part); }));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 4u);
+        EXPECT_EQ(sent[0], Rq(0x18, 0, 0x20 + part, 0, 0x4D));
+        for (const auto& m : sent) EXPECT_EQ(m.substr(0, 3), "RQ1");
+    }
+}
+
+TEST_F(StudioSetPageTest, WrittenToneHasItsNameReadAndAStoreHasThePartReadAgain) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    // What the part panel does when the user chooses a PCM drum kit for part 3: the module's part
+    // takes it, the model holds its bank select and program, and the page is told.
+    ASSERT_EQ(Module().LoadTone(2, 86, 64, 0), "");
+    auto& main = *page->model.set.PartMainSettings[2];
+    main.ToneBankSelectMSB = 86;
+    main.ToneBankSelectLSB = 64;
+    main.ToneProgramNumber = 0;
+    ASSERT_TRUE(ReadAfter(page, [&] { emit page->partPanel->ToneWritten(2); }));
+    ExpectSent({Rq(0x19, 0x50, 0, 0, 0x0C)});
+    ASSERT_TRUE(page->model.toneNames[2]);
+    EXPECT_EQ(*page->model.toneNames[2], Module().PartToneName(2));
+
+    ASSERT_TRUE(ReadAfter(page, [&] { emit page->storageBar->Stored(); }));
+    ExpectSent({Rq(0x18, 0, 0x20, 0, 0x4D), Rq(0x19, 0x02, 0, 0, 0x10), Rq(0x18, 0, 0x10, 0, 1), Rq(0x18, 0, 0x50, 0, 8)});
+}
+
+TEST_F(StudioSetPageTest, UserToneAbsentFromTheCatalogueAndSixteenCharacterNameReadInFull) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    ASSERT_TRUE(Module().SetUserToneName(sim::ToneType::PCM_SYNTH_TONE, 7, "Old,Warm OBX"));
+    ASSERT_EQ(Module().LoadTone(0, 87, 0, 7), "");
+    ASSERT_EQ(Module().LoadTone(1, 89, 64, 3), "");
+    ASSERT_EQ(state->toneList.Get(87, 0, 8), state->toneList.Tones.size());  // no row for it
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->model.toneNames[0]);
+    EXPECT_EQ(*page->model.toneNames[0], "Old,Warm OBX");
+    EXPECT_EQ(page->model.set.PartMainSettings[0]->ToneProgramNumber, 7);
+    ASSERT_TRUE(ReadAfter(page, [&] { Pick(page->cbStudioSetPartSelector, 1); }));
+    ASSERT_TRUE(page->model.toneNames[1]);
+    EXPECT_EQ(page->model.toneNames[1]->size(), 16u);
+    EXPECT_EQ(*page->model.toneNames[1], Module().PartToneName(1));
+}
+
+TEST_F(StudioSetPageTest, SilentModuleMidReadOffersTryAgainWhichFinishesTheRead) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    page->cycle->timeoutMs = 150;
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 12};
+    const int shown = page->readsShown;
+    from = Module().received.size();
+    Pick(page->cbStudioSetSelector, 2);
+    ASSERT_TRUE(RunUntil([&] { return page->btnStudioSetTryAgain->isVisible(); }, 5000));
+    EXPECT_TRUE(page->tbStudioSetStatus->isVisible());
+    EXPECT_TRUE(page->btnStudioSetReturn->isEnabled());
+    EXPECT_EQ(page->readsShown, shown);
+    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_try_again"));
+    page->btnStudioSetTryAgain->click();
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > shown; }, 5000));
+    EXPECT_FALSE(page->btnStudioSetTryAgain->isVisible());
+    auto expected = FullRead(false, 0);
+    expected.insert(expected.begin() + 12, expected[11]);  // the request asked once more
+    const auto select = ProgramChange(2);
+    expected.insert(expected.begin(), select.begin(), select.end());
+    ExpectSent(expected);
+}
+
+TEST_F(StudioSetPageTest, EntryThatCannotReadGoesToTheCommunicationErrorPage) {
+    // A shared state without a link: nothing is sent at all.
+    from = Module().received.size();
+    frame->NavigateNow(core::PageKind::EDIT_STUDIO_SET, std::make_shared<core::CommonState>());
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }));
+    EXPECT_TRUE(Sent().empty());
+
+    // The module does not answer the first request.
+    frame->NavigateNow(core::PageKind::MAIN_PAGE, state);
+    ASSERT_TRUE(MainPageReady());
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+    from = Module().received.size();
+    qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 8000));
+    ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});
+}
+
+TEST_F(StudioSetPageTest, LostLinkIsSaidAndRefusesPicksAndCutsOffARead) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    from = Module().received.size();
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }, 5000));
+    EXPECT_FALSE(page->cbStudioSetPartSelector->isEnabled());
+    EXPECT_FALSE(page->cbStudioSetSelector->isEnabled());
+    Pick(page->cbStudioSetPartSelector, 4);
+    EXPECT_EQ(page->model.state.currentPart, 0);
+    EXPECT_EQ(page->cbStudioSetPartSelector->currentIndex(), 0);
+    EXPECT_TRUE(Sent().empty());
+
+    // Back again, a part read that the loss cuts off leaves for the communication-error page.
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen() && page->cbStudioSetPartSelector->isEnabled(); }, 8000));
+    backend.Link().options.replyDelayMs = 200;
+    Pick(page->cbStudioSetPartSelector, 4);
+    EXPECT_TRUE(page->Busy());
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 8000));
+}
+
+}  // namespace
+}  // namespace velmora::studioset
