@@ -6,6 +6,7 @@
 #include "studioset/panels/second_column.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
+#include "studioset/storage/studio_set_store.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr core::Address kStudioSetSelectAddress = {0x01, 0x00, 0x00, 0x04};
 constexpr std::uint8_t kStudioSetBankMsb = 85;
-constexpr int kUserStudioSets = 64;
 constexpr std::uint8_t kStudioSetControlChannel = 15;  // MIDI channel 16
 // The main page's conversation ticks every 10 ms; its time-outs count those ticks.
 constexpr int kNameScanTickMs = 10;
@@ -73,6 +73,7 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     secondColumn = new SecondColumn(model, send, column);
+    secondColumn->UseDialogs(context.services ? context.services->dialogs : nullptr);
     columnLayout->addWidget(secondColumn);
     body->addWidget(column, 2);
     main->addLayout(body, 1);
@@ -140,6 +141,8 @@ EditStudioSet::~EditStudioSet() = default;
 void EditStudioSet::BuildPanels() {
     const Send send = [this](const core::Bytes& m) { return SendToModule(m); };
     partPanel = new PartPanel(model, commonState, send, MainStudioSet);
+    partPanel->SetDialogs(Context().services ? Services().dialogs : nullptr);
+    partPanel->ShowPage(model.state.currentParameterPageIndex);
     body->insertWidget(0, partPanel, 3);
     storageBar = new StorageBar(model, commonState, send, Buttons);
     buttons->insertWidget(0, storageBar, 1);
@@ -155,6 +158,9 @@ void EditStudioSet::BuildPanels() {
     connect(secondColumn, &SecondColumn::SendFailed, this, failed);
     connect(storageBar, &StorageBar::SendFailed, this, failed);
     connect(storageBar, &StorageBar::Stored, this, [this] {
+        // The names changed with the store or delete: the selector reads them anew.
+        FillStudioSetSelector();
+        SelectShown();
         if (!cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
         UpdateEditable();
     });
@@ -387,7 +393,7 @@ void EditStudioSet::PartChosen(int index) {
 void EditStudioSet::PartPageChosen(int index) {
     if (index < 0 || index >= cbStudioSetPartSubSelector->count()) return;
     model.state.currentParameterPageIndex = static_cast<std::uint8_t>(index);
-    if (partPanel != nullptr) partPanel->ShowPart();
+    if (partPanel != nullptr) partPanel->ShowPage(index);
 }
 
 void EditStudioSet::ToneWritten(int part) {
