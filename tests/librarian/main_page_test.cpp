@@ -1,6 +1,7 @@
 // The main page on the simulated INTEGRA-7, driven through its named controls.
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/sysex.h"
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "sim/sim_backend.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -46,6 +48,26 @@ private:
     std::shared_ptr<bool> givenBack;
 };
 
+// An input port that counts, while its messages' handlers run, how many are being handled: a test
+// sees what the program did in the very handling of a message.
+class CountedInput : public platform::MidiIn {
+public:
+    CountedInput(std::unique_ptr<platform::MidiIn> port, int& handling) : port(std::move(port)) {
+        connect(this->port.get(), &platform::MidiIn::MessageReceived, this, [this, &handling](const platform::MidiMessage& m) {
+            ++handling;
+            emit MessageReceived(m);
+            --handling;
+        });
+        connect(this->port.get(), &platform::MidiIn::PortError, this, &platform::MidiIn::PortError);
+    }
+    std::string Name() const override { return port->Name(); }
+    void Close() override { port->Close(); }
+    bool IsOpen() const override { return port->IsOpen(); }
+
+private:
+    std::unique_ptr<platform::MidiIn> port;
+};
+
 // The simulated module, whose input port can be hidden (a link then opens the output alone), and
 // which records whether every output port it opened was given back. Ports named in `refused` are
 // listed but do not open, as when another program holds them.
@@ -56,6 +78,9 @@ public:
     int openedWhileAnotherWasOpen = 0;
     int inputsOpened = 0;
     std::set<std::string> refused;
+    // With `countHandling` the inputs opened count in `handling` the messages being handled.
+    bool countHandling = false;
+    int handling = 0;
 
     std::vector<platform::PortInfo> ListPorts(platform::PortDirection direction) override {
         if (inputHidden && direction == platform::PortDirection::INPUT) return {};
@@ -66,6 +91,7 @@ public:
         if (Refuses(port)) return nullptr;
         auto opened = SimBackend::OpenInput(port);
         if (opened) ++inputsOpened;
+        if (opened && countHandling) return std::make_unique<CountedInput>(std::move(opened), handling);
         return opened;
     }
     std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
@@ -171,6 +197,46 @@ TEST_F(MainPageTest, FirstStartAsksAboutScanningOnlyAfterTheModuleAnswered) {
     EXPECT_EQ(settings.Value("PutBankInClipboard"), QVariant(false));
     EXPECT_TRUE(page->EditButton->isEnabled());
     Shot("main-page-tone-list");
+}
+
+// The first start goes on from each event as it comes, not from a tick: the probe leaves as the
+// ports open (long before the 100th tick of 10 ms), the scan question is asked in the handling of the
+// probe's answer, and the part's tone is asked for next, once the question is answered.
+TEST_F(MainPageTest, TheFirstProbeLeavesAsThePortsOpenAndItsAnswerBringsTheScanQuestion) {
+    struct NotingDialogs : platform::ScriptedDialogs {
+        std::function<void()> onAsk;
+        void Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                 QObject* context, Answer answer) override {
+            if (onAsk) onAsk();
+            ScriptedDialogs::Ask(parent, title, text, buttons, context, std::move(answer));
+        }
+    } noting;
+    bool askedWhileHandling = false;
+    noting.onAsk = [&] { askedWhileHandling = backend.handling > 0; };
+    backend.countHandling = true;
+    platform::Services withNoting{&backend, &noting, nullptr, &clipboard, &settings, 50, &sound};
+    const auto isRq1To = [](const platform::MidiMessage& m, core::Address a) {
+        return m.size() == core::RQ1_BYTES && m[6] == core::COMMAND_RQ1 && std::equal(a.begin(), a.end(), m.begin() + 7);
+    };
+    page = std::make_unique<MainPage>(core::PageContext{&navigator, &withNoting});
+    page->show();
+    page->OnNavigatedTo(QString());
+
+    ASSERT_TRUE(test::RunUntil([&] { return !module.received.empty(); }));
+    EXPECT_TRUE(isRq1To(module.received[0], {0x18, 0x00, 0x00, 0x00})) << "the probe first";
+    EXPECT_LT(page->requests->Ticks(), 50) << "the probe left as the ports opened";
+    ASSERT_TRUE(test::RunUntil([&] { return !noting.waiting.empty(); }));
+    EXPECT_EQ(noting.waiting.front().title, QStringLiteral("Welcome!"));
+    EXPECT_TRUE(askedWhileHandling) << "asked as the probe's answer came";
+    EXPECT_EQ(module.received.size(), 1u) << "nothing else before the question is answered";
+
+    ASSERT_TRUE(noting.AnswerPending(2));  // no scan
+    ASSERT_TRUE(test::RunUntil([&] { return module.received.size() >= 2; }));
+    EXPECT_TRUE(isRq1To(module.received[1], {0x18, 0x00, 0x20, 0x00}));
+    ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible() &&
+                                           !page->requests->ChainRunning(); }));
+    page->OnLeaving();
+    page.reset();
 }
 
 TEST_F(MainPageTest, SelectingAToneSendsItsBankAndProgramAndCopiesTheBankNumber) {
