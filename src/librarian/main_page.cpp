@@ -362,9 +362,13 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
     }
     connect(requests.get(), &ModuleRequests::ChainEnded, this, [this] { UpdateBusyState(); });
-    connect(requests.get(), &ModuleRequests::ModuleAnswered, this, [this] {
-        if (awaitingReadiness) WaitForReadiness();
-    });
+    // The answer's own handling ends first: the start-up goes on in the turn after it, not inside it.
+    connect(
+        requests.get(), &ModuleRequests::ModuleAnswered, this,
+        [this] {
+            if (awaitingReadiness) WaitForReadiness();
+        },
+        Qt::QueuedConnection);
     // The page that sent the state here (the editor, through the communication-error page) left it
     // answering its own replies; the tick that makes the new link runs only for this page's.
     commonState->reactToMidiIn = core::ReactToMidiIn::MAIN;

@@ -287,7 +287,7 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
         // or data it sends from another address (an edit on its panel) is not.
         if (integra_7Ready || address != std::optional<Address>(PROBE_ADDRESS) || DataOf(message).empty()) return;
         integra_7Ready = true;
-        emit ModuleAnswered();  // the page may start its next request from here: nothing follows
+        emit ModuleAnswered();
         return;
     }
     if (!initDone && !scanning) return;

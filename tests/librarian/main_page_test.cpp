@@ -48,15 +48,14 @@ private:
     std::shared_ptr<bool> givenBack;
 };
 
-// An input port that counts, while its messages' handlers run, how many are being handled: a test
-// sees what the program did in the very handling of a message.
-class CountedInput : public platform::MidiIn {
+// An input port that calls `handled` once the program's handlers of a message have run: a test sees
+// what the program did from the message itself, before any timer of its could act.
+class WatchedInput : public platform::MidiIn {
 public:
-    CountedInput(std::unique_ptr<platform::MidiIn> port, int& handling) : port(std::move(port)) {
-        connect(this->port.get(), &platform::MidiIn::MessageReceived, this, [this, &handling](const platform::MidiMessage& m) {
-            ++handling;
+    WatchedInput(std::unique_ptr<platform::MidiIn> port, const std::function<void()>& handled) : port(std::move(port)) {
+        connect(this->port.get(), &platform::MidiIn::MessageReceived, this, [this, &handled](const platform::MidiMessage& m) {
             emit MessageReceived(m);
-            --handling;
+            if (handled) handled();
         });
         connect(this->port.get(), &platform::MidiIn::PortError, this, &platform::MidiIn::PortError);
     }
@@ -78,9 +77,8 @@ public:
     int openedWhileAnotherWasOpen = 0;
     int inputsOpened = 0;
     std::set<std::string> refused;
-    // With `countHandling` the inputs opened count in `handling` the messages being handled.
-    bool countHandling = false;
-    int handling = 0;
+    // When set, called for the inputs opened once each message has been handled.
+    std::function<void()> handled;
 
     std::vector<platform::PortInfo> ListPorts(platform::PortDirection direction) override {
         if (inputHidden && direction == platform::PortDirection::INPUT) return {};
@@ -91,7 +89,7 @@ public:
         if (Refuses(port)) return nullptr;
         auto opened = SimBackend::OpenInput(port);
         if (opened) ++inputsOpened;
-        if (opened && countHandling) return std::make_unique<CountedInput>(std::move(opened), handling);
+        if (opened && handled) return std::make_unique<WatchedInput>(std::move(opened), handled);
         return opened;
     }
     std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
@@ -200,43 +198,38 @@ TEST_F(MainPageTest, FirstStartAsksAboutScanningOnlyAfterTheModuleAnswered) {
 }
 
 // The first start goes on from each event as it comes, not from a tick: the probe leaves as the
-// ports open (long before the 100th tick of 10 ms), the scan question is asked in the handling of the
-// probe's answer, and the part's tone is asked for next, once the question is answered.
+// ports open (long before the 100th tick of 10 ms), the probe's answer brings the scan question with
+// what its handling left to do (no timer of the page runs in between), and the part's tone is asked
+// for next, once the question is answered.
 TEST_F(MainPageTest, TheFirstProbeLeavesAsThePortsOpenAndItsAnswerBringsTheScanQuestion) {
-    struct NotingDialogs : platform::ScriptedDialogs {
-        std::function<void()> onAsk;
-        void Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-                 QObject* context, Answer answer) override {
-            if (onAsk) onAsk();
-            ScriptedDialogs::Ask(parent, title, text, buttons, context, std::move(answer));
-        }
-    } noting;
-    bool askedWhileHandling = false;
-    noting.onAsk = [&] { askedWhileHandling = backend.handling > 0; };
-    backend.countHandling = true;
-    platform::Services withNoting{&backend, &noting, nullptr, &clipboard, &settings, 50, &sound};
+    bool checked = false;
+    bool askedFromTheAnswer = false;
+    backend.handled = [&] {
+        if (checked || !page || !page->requests || !page->requests->integra_7Ready) return;
+        checked = true;
+        QCoreApplication::sendPostedEvents();  // what the answer's handling queued, and only that
+        askedFromTheAnswer = !dialogs.waiting.empty();
+    };
     const auto isRq1To = [](const platform::MidiMessage& m, core::Address a) {
         return m.size() == core::RQ1_BYTES && m[6] == core::COMMAND_RQ1 && std::equal(a.begin(), a.end(), m.begin() + 7);
     };
-    page = std::make_unique<MainPage>(core::PageContext{&navigator, &withNoting});
-    page->show();
-    page->OnNavigatedTo(QString());
+    Open();
 
     ASSERT_TRUE(test::RunUntil([&] { return !module.received.empty(); }));
     EXPECT_TRUE(isRq1To(module.received[0], {0x18, 0x00, 0x00, 0x00})) << "the probe first";
     EXPECT_LT(page->requests->Ticks(), 50) << "the probe left as the ports opened";
-    ASSERT_TRUE(test::RunUntil([&] { return !noting.waiting.empty(); }));
-    EXPECT_EQ(noting.waiting.front().title, QStringLiteral("Welcome!"));
-    EXPECT_TRUE(askedWhileHandling) << "asked as the probe's answer came";
+    ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty(); }));
+    EXPECT_EQ(dialogs.waiting.front().title, QStringLiteral("Welcome!"));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(askedFromTheAnswer) << "asked as the probe's answer came";
     EXPECT_EQ(module.received.size(), 1u) << "nothing else before the question is answered";
 
-    ASSERT_TRUE(noting.AnswerPending(2));  // no scan
+    ASSERT_TRUE(dialogs.AnswerPending(2));  // no scan
     ASSERT_TRUE(test::RunUntil([&] { return module.received.size() >= 2; }));
     EXPECT_TRUE(isRq1To(module.received[1], {0x18, 0x00, 0x20, 0x00}));
     ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible() &&
                                            !page->requests->ChainRunning(); }));
-    page->OnLeaving();
-    page.reset();
+    backend.handled = nullptr;
 }
 
 TEST_F(MainPageTest, SelectingAToneSendsItsBankAndProgramAndCopiesTheBankNumber) {
