@@ -568,9 +568,12 @@ void MainPage::ModuleLost() {
     lossShown = true;
     SendNotes(keyboardModel.Release());
     SetStatus(commonState->midi->LostText());
-    // A request chain waits for answers that cannot come; as at start-up, the communication-error
-    // page says so, and its way back renews the link.
-    if (requests && requests->ChainRunning()) NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
+    // A request chain waits for answers that cannot come: it ends now, what it read kept in place,
+    // and as at start-up the communication-error page says so; its way back renews the link.
+    if (requests && requests->ChainRunning()) {
+        requests->LinkLost();
+        NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
+    }
 }
 
 void MainPage::ModuleBack() {

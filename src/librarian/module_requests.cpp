@@ -261,6 +261,15 @@ void ModuleRequests::Fail() {
     EndChain(false);
 }
 
+void ModuleRequests::LinkLost() {
+    if (!awaiting) return;
+    if (chain == Chain::USER_TONE_SCAN)
+        status = QStringLiteral("The MIDI port of the INTEGRA-7 was lost; the scan of user tones stopped. The tones "
+                                "found so far are listed. ") +
+                 UnreadSlotsText();
+    Fail();
+}
+
 // A reply came that no try asked for, at an address the scan reads: one of the names taken may have
 // been it, and from then on every answer could belong to the slot before. Nothing read can be placed.
 void ModuleRequests::OutOfStep() {

@@ -133,6 +133,9 @@ public:
     QStringList StudioSetSelectorItems() const;
 
     bool ChainRunning() const { return awaiting; }
+    // The module's port was lost: a running chain ends at once, as one the module stopped answering
+    // ends, keeping what it read and marking what it could not.
+    void LinkLost();
     // Where the user-tone scan stands, for the waiting panel: the type's group, the slot (from 1)
     // and how many user tones and kits it has found.
     struct ScanProgress {

@@ -1,4 +1,6 @@
 // The main page on the simulated INTEGRA-7, driven through its named controls.
+#include "base/trimmed.h"
+#include "catalogue/tone.h"
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/sysex.h"
@@ -682,6 +684,82 @@ TEST_F(MainPageTest, AModuleUnpluggedWhileIdleIsSaidRefusedAndReconnectedWhenPlu
     EXPECT_EQ(sent[2], (platform::MidiMessage{0xC0, 0x00}));
     ASSERT_TRUE(test::RunUntil([&] { return module.PartToneName(0).substr(0, 11) == "128voicePno"; }));
     EXPECT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }, 3000));
+}
+
+// The module unplugged in the middle of the user-tone scan: the page goes to the communication-error
+// page, and what the scan leaves in the shared state holds only what the module said: every listed
+// user tone or kit names its own slot's tone (a kit with the key names it has), and no slot the scan
+// did not read is taken for a free one, so a later store into it asks first.
+TEST_F(MainPageTest, TheModuleLostMidScanLeavesOnlyWhatWasReadInItsOwnSlots) {
+    using ST = sim::ToneType;
+    const struct {
+        const char* what;
+        const char* seed;
+        std::function<bool(const ModuleRequests&)> unplugWhen;
+        std::vector<std::pair<std::size_t, std::string>> kept;  // type and name of the tones read before
+    } cases[] = {
+        {"among the PCM synth slots", "tone pcm-synth 1 Alpha\ntone pcm-synth 3 Gamma\ntone pcm-synth 9 Iota\n",
+         [](const ModuleRequests& r) { return r.queryType == ModuleRequests::QueryType::PCM_SYNTH_TONE_COMMON && r.Progress().slot >= 6; },
+         {{0, "Alpha"}, {0, "Gamma"}}},
+        {"among a kit's key names", "tone pcm-synth 2 Beta\ntone pcm-drum 1 My Kit\n",
+         [](const ModuleRequests& r) { return r.queryType == ModuleRequests::QueryType::PCM_KEY_NAME && r.key >= 10; },
+         {{0, "Beta"}, {1, "My Kit"}}},
+    };
+    const ST types[] = {ST::PCM_SYNTH_TONE, ST::PCM_DRUM_KIT, ST::SUPERNATURAL_ACOUSTIC_TONE, ST::SUPERNATURAL_SYNTH_TONE,
+                        ST::SUPERNATURAL_DRUM_KIT};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(module.SeedFromFixture(c.seed), "");
+        navigator.calls.clear();
+        dialogs.QueueAnswer(0);  // scan all slots
+        // Unplugged right after the reply that brought the scan there: the scan runs faster than
+        // the test's loop looks.
+        bool unplugged = false;
+        backend.handled = [&] {
+            if (unplugged || !page || !page->requests->scanning || !c.unplugWhen(*page->requests)) return;
+            unplugged = true;
+            backend.SetPluggedIn(false);
+        };
+        Open();
+        ASSERT_TRUE(test::RunUntil([&] { return unplugged; }, 15000));
+        ASSERT_TRUE(test::RunUntil([&] { return !navigator.calls.empty(); }, 3000));
+        EXPECT_EQ(navigator.calls[0].first, core::PageKind::COMMUNICATION_ERROR);
+        test::RunFor(100);
+        const auto& state = *page->commonState;
+
+        for (const auto& [t, name] : c.kept) {
+            const auto& names = state.toneNames[t];
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is still listed";
+        }
+        for (std::size_t t = 0; t < std::size(types); ++t) {
+            const auto& names = state.toneNames[t];
+            const bool kit = types[t] == ST::PCM_DRUM_KIT || types[t] == ST::SUPERNATURAL_DRUM_KIT;
+            for (std::size_t slot = 0; slot < names.size(); ++slot) {
+                const std::string own = module.IsUserToneSlotEmpty(types[t], static_cast<int>(slot))
+                                            ? std::string(kit ? "INIT KIT" : "INIT TONE")
+                                            : std::string(base::Trimmed(module.UserToneName(types[t], static_cast<int>(slot))));
+                EXPECT_TRUE(names[slot] == own || names[slot] == ModuleRequests::UNREAD_SLOT_NAME)
+                    << "type " << t << " slot " << slot + 1 << ": " << names[slot];
+            }
+        }
+        for (int row = state.toneList.PresetsCount; row < state.toneList.Tones.size(); ++row) {
+            const auto& r = state.toneList.Tones[row];
+            const int slot = (std::stoi(r[catalogue::BANK_LSB]) * 128) + std::stoi(r[catalogue::PROGRAM]) - 1;
+            const auto type = std::find_if(std::begin(types), std::end(types), [&](ST t) {
+                return sim::SimulatedModule::UserBankMsb(t) == std::stoi(r[catalogue::BANK_MSB]);
+            });
+            ASSERT_NE(type, std::end(types)) << r[catalogue::NAME];
+            EXPECT_EQ(r[catalogue::NAME], std::string(base::Trimmed(module.UserToneName(*type, slot))));
+            if (r[catalogue::CATEGORY] == "Drum") {
+                EXPECT_TRUE(state.drumKeyAssignLists.NameList(r[catalogue::GROUP], r[catalogue::NAME]).has_value())
+                    << "the kit " << r[catalogue::NAME] << " has its key names";
+            }
+        }
+        backend.handled = nullptr;
+        page->OnLeaving();
+        page.reset();
+        backend.SetPluggedIn(true);
+    }
 }
 
 TEST_F(MainPageTest, RenewalRebuildsOnlyTheLinkAndEndsWithTheGridShown) {
