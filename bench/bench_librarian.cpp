@@ -129,8 +129,8 @@ struct NullNavigator : velmora::core::Navigator {
 };
 
 // From the page's construction to a usable main grid with the part's tone shown: the readiness
-// probe (first after 100 ticks of 10 ms, as the module's start-up asks), the question answered at
-// once, then the part's tone read over USB MIDI timing. The time is the user's wait; the program's
+// probe as soon as the ports are open, the question answered at once, then the part's tone read over
+// USB MIDI timing. The time is the user's wait; the program's
 // is this thread's CPU time, as the loop sleeps between events.
 void BM_StartUpToUsableMainPage(benchmark::State& state) {
     qRegisterMetaType<velmora::platform::MidiMessage>();

@@ -232,11 +232,21 @@ void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message)
     if (saveDelete->TakeReply(message)) return;
     const ReplyResult result = OnMessage(state, message);
     if (result.outcome == ReplyOutcome::NEXT_REQUEST) SendRequest(result.next);
+    // The last reply of a read is in: the page is built now and takes the user's input from then.
+    if (result.outcome == ReplyOutcome::READ_ENDED || result.outcome == ReplyOutcome::REREAD_ENDED) {
+        const TickAction action = ReadEnded(state);
+        Act(action);
+        if (action == TickAction::BUILD_FIRST_PAGE || action == TickAction::REFRESH_PAGE) state.handleControlEvents = true;
+    }
 }
 
 void Edit::Timer_Tick() {
     if (!commonState || commonState->reactToMidiIn != core::ReactToMidiIn::EDIT || leaving) return;
-    switch (Tick(state)) {
+    Act(Tick(state));
+}
+
+void Edit::Act(TickAction action) {
+    switch (action) {
         case TickAction::BUILD_FIRST_PAGE:
             tbEditTone_Status->hide();
             EditTone_UpdateControls();

@@ -16,6 +16,7 @@
 #include "editor/edit_top_bar.h"
 #include "editor/kit/controls_grid.h"
 #include "editor/kit/page_description.h"
+#include "editor/tone_reader.h"
 #include "help/help.h"
 #include "help/help_panel.h"
 
@@ -86,6 +87,8 @@ private:
     bool Send(const Bytes& message);
     void SendRequest(const Bytes& message);
     void Timer_Tick();
+    // What a reply or the timer left for the page to do.
+    void Act(TickAction action);
     void Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message);
     void ShowModuleDidNotAnswer();
     // The module's ports went away or came back.

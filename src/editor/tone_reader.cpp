@@ -355,4 +355,19 @@ TickAction Tick(EditState& state) {
     return TickAction::NOTHING;
 }
 
+TickAction ReadEnded(EditState& state) {
+    if (!state.initDone && state.edit_State == Edit_State::UPDATE_CONTROLS) {
+        state.edit_State = Edit_State::NONE;
+        state.initDone = true;
+        state.waitingForResponseFromIntegra7 = 0;
+        return TickAction::BUILD_FIRST_PAGE;
+    }
+    if (state.initDone && state.edit_State == Edit_State::DONE && state.currentMidiRequest != R::NONE) {
+        state.edit_State = Edit_State::NONE;
+        state.currentMidiRequest = R::NONE;
+        return TickAction::REFRESH_PAGE;
+    }
+    return TickAction::NOTHING;
+}
+
 }  // namespace velmora::editor

@@ -7,7 +7,8 @@
 // A reply is taken only once it holds every byte the page reads (gathered by address when the
 // module sends it in pieces); one that stays short is asked for once more, then counts as missing,
 // so no field is ever filled from bytes the module did not send. Plain C++: the page sends the
-// messages these functions return and drives Tick from its 100 ms timer.
+// messages these functions return, acts on a read's end as soon as its last reply is in (ReadEnded),
+// and drives Tick from its 100 ms timer, which only times the module out.
 #include "editor/edit_state.h"
 
 #include <cstdint>
@@ -77,6 +78,10 @@ inline constexpr std::uint32_t FIRST_READ_LIMIT_TICKS = 50;
 // A single re-read gets as long as a whole first read would.
 inline constexpr std::uint32_t REREAD_LIMIT_TICKS = 50;
 TickAction Tick(EditState& state);
+// After OnMessage ended a read (READ_ENDED or REREAD_ENDED): the state moves on at once, as the
+// ticks would move it, and says what the page is to build (BUILD_FIRST_PAGE or REFRESH_PAGE); the
+// page then switches control events on. NOTHING when no read has just ended.
+TickAction ReadEnded(EditState& state);
 // The pending request once more, after a reply that stopped short; what it had brought is dropped.
 Bytes AskAgain(EditState& state);
 

@@ -60,6 +60,14 @@ MainPage::MainPage(core::PageContext context, QWidget* parent) : Page(context, p
     timer.setInterval(TICK_MS);
     connect(&timer, &QTimer::timeout, this, &MainPage::Timer_Tick);
     timer.start();
+    // The start-up's waits for the ports end as soon as the link reports them open (PortsOpen);
+    // their steps remain as the time-outs.
+    portWaitStep.setSingleShot(true);
+    portWaitStep.setInterval(PORT_WAIT_STEP_MS);
+    connect(&portWaitStep, &QTimer::timeout, this, [this] { PortWait(portWaitStepsLeft - 1); });
+    initMidiStep.setSingleShot(true);
+    initMidiStep.setInterval(INIT_MIDI_STEP_MS);
+    connect(&initMidiStep, &QTimer::timeout, this, [this] { InitMidiWait(initMidiStepsLeft - 1); });
 }
 
 MainPage::~MainPage() = default;
@@ -354,6 +362,13 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
     }
     connect(requests.get(), &ModuleRequests::ChainEnded, this, [this] { UpdateBusyState(); });
+    // The answer's own handling ends first: the start-up goes on in the turn after it, not inside it.
+    connect(
+        requests.get(), &ModuleRequests::ModuleAnswered, this,
+        [this] {
+            if (awaitingReadiness) WaitForReadiness();
+        },
+        Qt::QueuedConnection);
     // The page that sent the state here (the editor, through the communication-error page) left it
     // answering its own replies; the tick that makes the new link runs only for this page's.
     commonState->reactToMidiIn = core::ReactToMidiIn::MAIN;
@@ -364,6 +379,8 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
 void MainPage::OnLeaving() {
     leaving = true;
     timer.stop();
+    portWaitStep.stop();
+    initMidiStep.stop();
     SendNotes(keyboardModel.Release());
     if (commonState && commonState->midi && commonState->midi->midiInPort && requests)
         disconnect(commonState->midi->midiInPort.get(), nullptr, requests.get(), nullptr);
@@ -373,7 +390,8 @@ void MainPage::PortWait(int stepsLeft) {
     if (leaving) return;
     const bool open = commonState->midi && commonState->midi->BothPortsOpen();
     if (!open && stepsLeft > 0) {
-        QTimer::singleShot(PORT_WAIT_STEP_MS, this, [this, stepsLeft] { PortWait(stepsLeft - 1); });
+        portWaitStepsLeft = stepsLeft;
+        portWaitStep.start();
         return;
     }
     AfterPortWait();
@@ -385,6 +403,8 @@ void MainPage::AfterPortWait() {
         ShowWaitPanel(tr("Waiting for the INTEGRA-7 to answer ...\n\nIs it switched on? The program asks again every "
                          "few seconds."));
         SetStatus(tr("The MIDI ports of the INTEGRA-7 are open; waiting for its answer."));
+        AttachReplyHandler();  // before the probe, whose answer it takes
+        requests->ProbeNow();
         WaitForReadiness();
     } else {
         Init2();
@@ -394,10 +414,9 @@ void MainPage::AfterPortWait() {
 
 void MainPage::WaitForReadiness() {
     if (leaving) return;
-    if (!requests->integra_7Ready) {
-        QTimer::singleShot(READY_WAIT_STEP_MS, this, &MainPage::WaitForReadiness);
-        return;
-    }
+    // The answer to the probe goes on from here (ModuleAnswered); until then the probe is repeated.
+    awaitingReadiness = !requests->integra_7Ready;
+    if (awaitingReadiness) return;
     SetStatus(tr("Connected to the INTEGRA-7."));
     QueryUserTones();
 }
@@ -541,6 +560,7 @@ void MainPage::WatchLink() {
     core::MIDI* midi = commonState->midi.get();
     connect(midi, &core::MIDI::PortLost, this, &MainPage::ModuleLost, Qt::UniqueConnection);
     connect(midi, &core::MIDI::PortsOpened, this, &MainPage::ModuleBack, Qt::UniqueConnection);
+    connect(midi, &core::MIDI::PortsOpened, this, &MainPage::PortsOpen, Qt::UniqueConnection);
 }
 
 void MainPage::ModuleLost() {
@@ -548,9 +568,12 @@ void MainPage::ModuleLost() {
     lossShown = true;
     SendNotes(keyboardModel.Release());
     SetStatus(commonState->midi->LostText());
-    // A request chain waits for answers that cannot come; as at start-up, the communication-error
-    // page says so, and its way back renews the link.
-    if (requests && requests->ChainRunning()) NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
+    // A request chain waits for answers that cannot come: it ends now, what it read kept in place,
+    // and as at start-up the communication-error page says so; its way back renews the link.
+    if (requests && requests->ChainRunning()) {
+        requests->LinkLost();
+        NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
+    }
 }
 
 void MainPage::ModuleBack() {
@@ -563,16 +586,30 @@ void MainPage::ModuleBack() {
 void MainPage::InitMidi() {
     Waiting(true);
     if (!commonState->midi) MakeLink();
-    InitMidiWait(INIT_MIDI_STEPS, false);
+    InitMidiWait(INIT_MIDI_STEPS);
 }
 
-void MainPage::InitMidiWait(int stepsLeft, bool afterTryAgain) {
+void MainPage::InitMidiWait(int stepsLeft) {
     if (leaving) return;
     if (!commonState->midi->BothPortsOpen() && stepsLeft > 0) {
-        QTimer::singleShot(INIT_MIDI_STEP_MS, this, [this, stepsLeft, afterTryAgain] { InitMidiWait(stepsLeft - 1, afterTryAgain); });
+        initMidiStepsLeft = stepsLeft;
+        initMidiStep.start();
         return;
     }
     InitMidiCheck();
+}
+
+void MainPage::PortsOpen() {
+    if (leaving || !commonState || !commonState->midi || !commonState->midi->BothPortsOpen()) return;
+    // The link's check first: it attaches the reply handler that the start-up's probe needs.
+    if (initMidiStep.isActive()) {
+        initMidiStep.stop();
+        InitMidiCheck();
+    }
+    if (portWaitStep.isActive()) {
+        portWaitStep.stop();
+        AfterPortWait();
+    }
 }
 
 void MainPage::InitMidiCheck() {
@@ -597,7 +634,7 @@ void MainPage::InitMidiCheck() {
                                     if (commonState->midi) commonState->midi->Close();
                                     commonState->midi.reset();
                                     MakeLink();
-                                    InitMidiWait(TRY_AGAIN_STEPS, true);
+                                    InitMidiWait(TRY_AGAIN_STEPS);
                                 } else if (chosen == 1) {
                                     CloseProgram();
                                 }

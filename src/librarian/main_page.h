@@ -92,7 +92,6 @@ public:
     static constexpr int INIT_MIDI_STEP_MS = 100;
     static constexpr int INIT_MIDI_STEPS = 10;
     static constexpr int TRY_AGAIN_STEPS = 50;
-    static constexpr int READY_WAIT_STEP_MS = 100;
 
     void Init2();
     void Timer_Tick();
@@ -114,7 +113,9 @@ private:
     void WaitForReadiness();
     void QueryUserTones();
     void InitMidi();
-    void InitMidiWait(int stepsLeft, bool afterTryAgain);
+    void InitMidiWait(int stepsLeft);
+    // The link has both ports open: a start-up step that waits for them goes on now.
+    void PortsOpen();
     void InitMidiCheck();
     void MakeLink();
     void AttachReplyHandler();
@@ -176,6 +177,13 @@ private:
     QLabel* toneHeading = nullptr;
     void ShowBrowserHeadings(bool studioSets);
     QTimer timer;
+    // The steps of the waits for the ports: only the time-outs, as the link's opening ends them.
+    QTimer portWaitStep;
+    int portWaitStepsLeft = 0;
+    QTimer initMidiStep;
+    int initMidiStepsLeft = 0;
+    // The first start waits for the answer to the readiness probe.
+    bool awaitingReadiness = false;
     bool leaving = false;
     // While above 0 the page itself moves the selection (start-up, the tone the module reported):
     // the selection handlers then show the tone but send nothing.

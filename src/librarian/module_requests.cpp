@@ -191,6 +191,11 @@ void ModuleRequests::AskIntegra_7ForResponse() {
     commonState->midi->SendSystemExclusive(core::SystemExclusiveRQ1Message(PROBE_ADDRESS, Size(1)));
 }
 
+void ModuleRequests::ProbeNow() {
+    integra_7ReadyCounter = PROBE_INTERVAL_TICKS;
+    AskIntegra_7ForResponse();
+}
+
 void ModuleRequests::EndChain(bool answered) {
     const Chain ended = chain;
     awaiting = false;
@@ -256,6 +261,15 @@ void ModuleRequests::Fail() {
     EndChain(false);
 }
 
+void ModuleRequests::LinkLost() {
+    if (!awaiting) return;
+    if (chain == Chain::USER_TONE_SCAN)
+        status = QStringLiteral("The MIDI port of the INTEGRA-7 was lost; the scan of user tones stopped. The tones "
+                                "found so far are listed. ") +
+                 UnreadSlotsText();
+    Fail();
+}
+
 // A reply came that no try asked for, at an address the scan reads: one of the names taken may have
 // been it, and from then on every answer could belong to the slot before. Nothing read can be placed.
 void ModuleRequests::OutOfStep() {
@@ -280,7 +294,9 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
     if (queryType == QueryType::CHECKING_I_7_READINESS) {
         // Only the module's answer to the probe shows it is there: active sensing, a key played on it
         // or data it sends from another address (an edit on its panel) is not.
-        if (address == std::optional<Address>(PROBE_ADDRESS) && !DataOf(message).empty()) integra_7Ready = true;
+        if (integra_7Ready || address != std::optional<Address>(PROBE_ADDRESS) || DataOf(message).empty()) return;
+        integra_7Ready = true;
+        emit ModuleAnswered();
         return;
     }
     if (!initDone && !scanning) return;

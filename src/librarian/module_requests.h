@@ -18,8 +18,11 @@
 // the time-out makes the later waits longer. An answer at an address the chain asked while nothing
 // is out there shows the conversation is out of step; the user-tone scan then gives up on all it read.
 //
-// The page's 10 ms timer calls Tick; the results reach the page through the flags below, which the
-// page's tick acts on and clears, so this class never touches a control.
+// The first readiness probe leaves as soon as the page has both ports open (ProbeNow), and its
+// answer is reported at once (ModuleAnswered); the page's 10 ms timer calls Tick, which only times
+// requests out and probes again while the module stays silent. The chains' results reach the page
+// through the flags below, which the page's tick acts on and clears, so this class never touches a
+// control.
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
 #include "catalogue/tone_categories.h"
 #include "core/sysex.h"
@@ -113,6 +116,9 @@ public:
     void MidiInPort_MessageReceived(const platform::MidiMessage& message);
 
     void AskIntegra_7ForResponse();
+    // The first probe, as soon as both ports are open; Tick asks again every PROBE_INTERVAL_TICKS
+    // until the module answers.
+    void ProbeNow();
     // Starts the user-tone scan (all slots, or until 10 empty slots in a row); false while a chain runs.
     bool StartUserToneScan(bool all);
     // The part's tone, for the browser; only after start-up, while the lists follow the selection and
@@ -127,6 +133,9 @@ public:
     QStringList StudioSetSelectorItems() const;
 
     bool ChainRunning() const { return awaiting; }
+    // The module's port was lost: a running chain ends at once, as one the module stopped answering
+    // ends, keeping what it read and marking what it could not.
+    void LinkLost();
     // Where the user-tone scan stands, for the waiting panel: the type's group, the slot (from 1)
     // and how many user tones and kits it has found.
     struct ScanProgress {
@@ -138,6 +147,8 @@ public:
     Chain RunningChain() const { return awaiting ? chain : Chain::NONE; }
     // What left and came back, for the tests and the wire statistics.
     int RequestsSent() const { return requestsSent; }
+    // The ticks so far: the page's clock, on which the time-outs are counted.
+    int Ticks() const { return tickNow; }
     int Retries() const { return retries; }
     std::uint64_t RepliesTaken() const { return repliesTaken; }
     // Answers to tries already answered, and replies at an asked address with nothing out there.
@@ -162,6 +173,8 @@ public:
     static const std::array<SlotType, 5>& SlotTypes();
 
 signals:
+    // The module answered the readiness probe (once, when it is first seen ready).
+    void ModuleAnswered();
     // Emitted when a chain ends, answered or not (the page refreshes its controls).
     void ChainEnded(velmora::librarian::ModuleRequests::Chain chain, bool answered);
 

@@ -9,6 +9,7 @@
 #include "editor/mfx/mfx_pages.h"
 #include "editor/kit/tone_pages.h"
 #include "editor/storage/tone_storage.h"
+#include "editor/tone_reader.h"
 #include "librarian/main_page.h"
 #include "model/numbered_parameters_content.h"
 #include "support/qt_test_env.h"
@@ -235,6 +236,57 @@ TEST_F(EditPageTest, EveryToneTypeShowsItsMfxAndMfxControlPages) {
         edit->btnEditTone_Return->click();
         ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
         ASSERT_TRUE(WaitForMainPage());
+    }
+}
+
+// The page is built, and takes the user's input, in the same turn as the last reply of its read:
+// the first read of every tone type and the MFX page's read alike. The page's timer only times the
+// module out; it builds nothing more afterwards.
+TEST_F(EditPageTest, ThePageIsBuiltAndTakesInputAsSoonAsTheLastReplyOfItsReadIsIn) {
+    // The page as it stands once it has handled a message of the module: a handler connected after
+    // the page's own, when the frame has opened the page, sees each message after the page did.
+    struct Seen {
+        int builds;
+        bool ready;
+    };
+    std::vector<Seen> seen;
+    QObject watching;
+    QObject::connect(frame.get(), &app::Frame::Navigated, &watching, [&](core::PageKind kind) {
+        auto* edit = qobject_cast<Edit*>(frame->CurrentPage());
+        if (kind != core::PageKind::EDIT || edit == nullptr) return;
+        QObject::connect(state->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, edit,
+                [&seen, edit] { seen.push_back({edit->pageBuilds, edit->state.Ready()}); });
+    });
+    const struct {
+        int msb, lsb;
+        P type;
+    } cases[] = {{87, 64, P::PCM_SYNTH_TONE},
+                 {86, 64, P::PCM_DRUM_KIT},
+                 {89, 64, P::SUPERNATURAL_ACOUSTIC_TONE},
+                 {95, 64, P::SUPERNATURAL_SYNTH_TONE},
+                 {88, 64, P::SUPERNATURAL_DRUM_KIT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        ASSERT_EQ(Module().LoadTone(0, c.msb, c.lsb, 0), "");
+        seen.clear();
+        Edit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(seen.size(), ChainOf(c.type).size() + 1) << "the tone type and each block of the chain";
+        EXPECT_EQ(seen.back().builds, 1) << "built on the last reply";
+        EXPECT_TRUE(seen.back().ready) << "taking input from the last reply on";
+        for (std::size_t i = 0; i + 1 < seen.size(); ++i) EXPECT_FALSE(seen[i].ready) << "reply " << i;
+
+        seen.clear();
+        Pick(edit->cbEditTone_ParameterPages, PagesOf(c.type).MfxPageIndex());
+        ASSERT_TRUE(RunUntil([&] { return !seen.empty(); }));
+        EXPECT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen.back().builds, 2) << "the MFX page built on its block's reply";
+        EXPECT_TRUE(seen.back().ready);
+        EXPECT_NE(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType")), nullptr);
+        test::RunFor(3 * Edit::TIMER_INTERVAL_MS);
+        EXPECT_EQ(edit->pageBuilds, 2) << "the timer builds nothing more";
+        EXPECT_TRUE(edit->state.Ready());
+        ASSERT_TRUE(Return(edit));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
 #include "editor/kit/tone_pages.h"
+#include "editor/kit/tone_type.h"
 #include "editor/storage/tone_storage.h"
 #include "librarian/main_page.h"
 #include "support/qt_test_env.h"
@@ -77,6 +78,35 @@ TEST_F(LostModuleTest, AStoreIsShownOnlyWhenTheModuleAnsweredTheRequestBehindIt)
     EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName("Stored Pad"));
     ASSERT_TRUE(state->currentTone.has_value());
     EXPECT_EQ(state->currentTone->Name, QStringLiteral("Stored Pad"));
+}
+
+// The store has left, and the module is lost before its confirming answer came: the store may or may
+// not have arrived, so nothing is shown as stored and the user is told why.
+TEST_F(LostModuleTest, UnpluggedWhileAStoreWaitsForItsConfirmationNothingIsShownAsStored) {
+    Edit* edit = OpenSavePage();
+    ASSERT_NE(edit, nullptr);
+    const auto tones = state->toneList.Tones.size();
+    const auto names = state->toneNames;
+    const QString toneName = state->currentTone ? state->currentTone->Name : QString();
+    const std::size_t from = Module().received.size();
+    backend.Link().options.replyDelayMs = 400;  // the confirming answer is still on its way
+    dialogs.QueueAnswer(0);
+    StoreIntoFirstSlot(edit, QStringLiteral("Late Pad"));
+    ASSERT_TRUE(RunUntil([&] { return Module().received.size() >= from + 3; })) << "the name, the store, the confirming request";
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return edit->tbEditTone_Status->text().startsWith(QStringLiteral("The tone may not have been stored")); }, 3000))
+        << edit->tbEditTone_Status->text().toStdString();
+    EXPECT_TRUE(edit->tbEditTone_Status->text().contains(QStringLiteral("was lost")));
+    test::RunFor(600);  // past the moment the answer would have come
+    EXPECT_EQ(qobject_cast<Edit*>(frame->CurrentPage()), edit) << "the page stays";
+    EXPECT_EQ(state->toneList.Tones.size(), tones);
+    EXPECT_EQ(FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0), -1);
+    EXPECT_EQ(state->toneNames, names);
+    EXPECT_EQ(state->currentTone ? state->currentTone->Name : QString(), toneName);
+    EXPECT_NE(*DescriptionOf(P::PCM_SYNTH_TONE).name(edit->state.tone), StoredName("Late Pad"));
+    backend.Link().options.replyDelayMs = 0;
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
 }
 
 TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPluggingInReconnects) {

@@ -246,6 +246,43 @@ TEST(ReadReReads, AnMfxReplyOfAnotherTypeTakesThatTypesRow) {
     EXPECT_TRUE(module.rejected.empty());
 }
 
+// A read's end is acted on at once, as its last reply is handled: the first read's page is to be
+// built, a re-read's page refreshed, and the ticks after it have nothing left to do; while a reply
+// is still awaited there is nothing to act on.
+TEST(ReadEnds, TheLastReplyMovesTheReadOnAtOnceAndLeavesTheTicksNothing) {
+    sim::SimulatedModule module;
+    ASSERT_EQ(module.LoadTone(0, 87, 64, 0), "");
+    EditState waiting;
+    waiting.edit_State = Edit_State::NONE;
+    QueryToneType(waiting);
+    EXPECT_EQ(ReadEnded(waiting), TickAction::NOTHING);
+    EXPECT_EQ(waiting.edit_State, Edit_State::WAITING);
+
+    Read read(module, 0);
+    EditState& s = read.state;
+    ASSERT_EQ(read.outcomes.back(), ReplyOutcome::READ_ENDED);
+    ASSERT_EQ(ReadEnded(s), TickAction::BUILD_FIRST_PAGE);
+    EXPECT_TRUE(s.initDone);
+    EXPECT_EQ(ReadEnded(s), TickAction::NOTHING) << "acted on once";
+    s.handleControlEvents = true;  // the page, once built
+    ASSERT_TRUE(s.Ready());
+    EXPECT_EQ(Tick(s), TickAction::NOTHING);
+
+    for (const R reread : {R::QUERYING_PCM_SYNTH_TONE_COMMON_MFX, R::QUERYING_PCM_SYNTH_TONE_PARTIAL}) {
+        SCOPED_TRACE(static_cast<int>(reread));
+        s.handleControlEvents = false;
+        read.outcomes.clear();
+        read.Pump(StartRequest(s, reread));
+        ASSERT_EQ(read.outcomes, std::vector<ReplyOutcome>{ReplyOutcome::REREAD_ENDED});
+        EXPECT_EQ(ReadEnded(s), TickAction::REFRESH_PAGE);
+        EXPECT_EQ(s.currentMidiRequest, R::NONE);
+        s.handleControlEvents = true;
+        EXPECT_EQ(Tick(s), TickAction::NOTHING) << "no second refresh";
+        EXPECT_TRUE(s.Ready());
+    }
+    EXPECT_TRUE(module.rejected.empty());
+}
+
 // The module's answer to a request, and the same answer with its last data byte cut off (framed
 // anew, so it is a valid DT1 that merely ends early).
 Bytes Answer(sim::SimulatedModule& module, const Bytes& request) {

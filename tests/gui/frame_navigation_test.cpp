@@ -83,7 +83,9 @@ TEST_F(FrameNavigation, FirstLaunchShowsTheMainPageWithTheLaunchTextOnce) {
     EXPECT_EQ(first->NavigationCount(), 1);
     EXPECT_EQ(shown.size(), 1u);
     Save(application.Window(), "main_page.png");
-    EXPECT_TRUE(dialogs.asked.empty());
+    // The module answered at once: the first start's scan question is the only one asked, once.
+    ASSERT_LE(dialogs.asked.size(), 1u);
+    for (const auto& question : dialogs.asked) EXPECT_EQ(question.title, QStringLiteral("Welcome!"));
 }
 
 TEST_F(FrameNavigation, CommunicationErrorHandsTheSameSharedStateBack) {

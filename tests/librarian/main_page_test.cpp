@@ -1,6 +1,9 @@
 // The main page on the simulated INTEGRA-7, driven through its named controls.
+#include "base/trimmed.h"
+#include "catalogue/tone.h"
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/sysex.h"
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "sim/sim_backend.h"
@@ -15,6 +18,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -46,6 +50,25 @@ private:
     std::shared_ptr<bool> givenBack;
 };
 
+// An input port that calls `handled` once the program's handlers of a message have run: a test sees
+// what the program did from the message itself, before any timer of its could act.
+class WatchedInput : public platform::MidiIn {
+public:
+    WatchedInput(std::unique_ptr<platform::MidiIn> port, const std::function<void()>& handled) : port(std::move(port)) {
+        connect(this->port.get(), &platform::MidiIn::MessageReceived, this, [this, &handled](const platform::MidiMessage& m) {
+            emit MessageReceived(m);
+            if (handled) handled();
+        });
+        connect(this->port.get(), &platform::MidiIn::PortError, this, &platform::MidiIn::PortError);
+    }
+    std::string Name() const override { return port->Name(); }
+    void Close() override { port->Close(); }
+    bool IsOpen() const override { return port->IsOpen(); }
+
+private:
+    std::unique_ptr<platform::MidiIn> port;
+};
+
 // The simulated module, whose input port can be hidden (a link then opens the output alone), and
 // which records whether every output port it opened was given back. Ports named in `refused` are
 // listed but do not open, as when another program holds them.
@@ -56,6 +79,8 @@ public:
     int openedWhileAnotherWasOpen = 0;
     int inputsOpened = 0;
     std::set<std::string> refused;
+    // When set, called for the inputs opened once each message has been handled.
+    std::function<void()> handled;
 
     std::vector<platform::PortInfo> ListPorts(platform::PortDirection direction) override {
         if (inputHidden && direction == platform::PortDirection::INPUT) return {};
@@ -66,6 +91,7 @@ public:
         if (Refuses(port)) return nullptr;
         auto opened = SimBackend::OpenInput(port);
         if (opened) ++inputsOpened;
+        if (opened && handled) return std::make_unique<WatchedInput>(std::move(opened), handled);
         return opened;
     }
     std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
@@ -171,6 +197,41 @@ TEST_F(MainPageTest, FirstStartAsksAboutScanningOnlyAfterTheModuleAnswered) {
     EXPECT_EQ(settings.Value("PutBankInClipboard"), QVariant(false));
     EXPECT_TRUE(page->EditButton->isEnabled());
     Shot("main-page-tone-list");
+}
+
+// The first start goes on from each event as it comes, not from a tick: the probe leaves as the
+// ports open (long before the 100th tick of 10 ms), the probe's answer brings the scan question with
+// what its handling left to do (no timer of the page runs in between), and the part's tone is asked
+// for next, once the question is answered.
+TEST_F(MainPageTest, TheFirstProbeLeavesAsThePortsOpenAndItsAnswerBringsTheScanQuestion) {
+    bool checked = false;
+    bool askedFromTheAnswer = false;
+    backend.handled = [&] {
+        if (checked || !page || !page->requests || !page->requests->integra_7Ready) return;
+        checked = true;
+        QCoreApplication::sendPostedEvents();  // what the answer's handling queued, and only that
+        askedFromTheAnswer = !dialogs.waiting.empty();
+    };
+    const auto isRq1To = [](const platform::MidiMessage& m, core::Address a) {
+        return m.size() == core::RQ1_BYTES && m[6] == core::COMMAND_RQ1 && std::equal(a.begin(), a.end(), m.begin() + 7);
+    };
+    Open();
+
+    ASSERT_TRUE(test::RunUntil([&] { return !module.received.empty(); }));
+    EXPECT_TRUE(isRq1To(module.received[0], {0x18, 0x00, 0x00, 0x00})) << "the probe first";
+    EXPECT_LT(page->requests->Ticks(), 50) << "the probe left as the ports opened";
+    ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty(); }));
+    EXPECT_EQ(dialogs.waiting.front().title, QStringLiteral("Welcome!"));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(askedFromTheAnswer) << "asked as the probe's answer came";
+    EXPECT_EQ(module.received.size(), 1u) << "nothing else before the question is answered";
+
+    ASSERT_TRUE(dialogs.AnswerPending(2));  // no scan
+    ASSERT_TRUE(test::RunUntil([&] { return module.received.size() >= 2; }));
+    EXPECT_TRUE(isRq1To(module.received[1], {0x18, 0x00, 0x20, 0x00}));
+    ASSERT_TRUE(test::RunUntil([&] { return page->requests->initDone && page->gridMainPage->isVisible() &&
+                                           !page->requests->ChainRunning(); }));
+    backend.handled = nullptr;
 }
 
 TEST_F(MainPageTest, SelectingAToneSendsItsBankAndProgramAndCopiesTheBankNumber) {
@@ -623,6 +684,82 @@ TEST_F(MainPageTest, AModuleUnpluggedWhileIdleIsSaidRefusedAndReconnectedWhenPlu
     EXPECT_EQ(sent[2], (platform::MidiMessage{0xC0, 0x00}));
     ASSERT_TRUE(test::RunUntil([&] { return module.PartToneName(0).substr(0, 11) == "128voicePno"; }));
     EXPECT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }, 3000));
+}
+
+// The module unplugged in the middle of the user-tone scan: the page goes to the communication-error
+// page, and what the scan leaves in the shared state holds only what the module said: every listed
+// user tone or kit names its own slot's tone (a kit with the key names it has), and no slot the scan
+// did not read is taken for a free one, so a later store into it asks first.
+TEST_F(MainPageTest, TheModuleLostMidScanLeavesOnlyWhatWasReadInItsOwnSlots) {
+    using ST = sim::ToneType;
+    const struct {
+        const char* what;
+        const char* seed;
+        std::function<bool(const ModuleRequests&)> unplugWhen;
+        std::vector<std::pair<std::size_t, std::string>> kept;  // type and name of the tones read before
+    } cases[] = {
+        {"among the PCM synth slots", "tone pcm-synth 1 Alpha\ntone pcm-synth 3 Gamma\ntone pcm-synth 9 Iota\n",
+         [](const ModuleRequests& r) { return r.queryType == ModuleRequests::QueryType::PCM_SYNTH_TONE_COMMON && r.Progress().slot >= 6; },
+         {{0, "Alpha"}, {0, "Gamma"}}},
+        {"among a kit's key names", "tone pcm-synth 2 Beta\ntone pcm-drum 1 My Kit\n",
+         [](const ModuleRequests& r) { return r.queryType == ModuleRequests::QueryType::PCM_KEY_NAME && r.key >= 10; },
+         {{0, "Beta"}, {1, "My Kit"}}},
+    };
+    const ST types[] = {ST::PCM_SYNTH_TONE, ST::PCM_DRUM_KIT, ST::SUPERNATURAL_ACOUSTIC_TONE, ST::SUPERNATURAL_SYNTH_TONE,
+                        ST::SUPERNATURAL_DRUM_KIT};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(module.SeedFromFixture(c.seed), "");
+        navigator.calls.clear();
+        dialogs.QueueAnswer(0);  // scan all slots
+        // Unplugged right after the reply that brought the scan there: the scan runs faster than
+        // the test's loop looks.
+        bool unplugged = false;
+        backend.handled = [&] {
+            if (unplugged || !page || !page->requests->scanning || !c.unplugWhen(*page->requests)) return;
+            unplugged = true;
+            backend.SetPluggedIn(false);
+        };
+        Open();
+        ASSERT_TRUE(test::RunUntil([&] { return unplugged; }, 15000));
+        ASSERT_TRUE(test::RunUntil([&] { return !navigator.calls.empty(); }, 3000));
+        EXPECT_EQ(navigator.calls[0].first, core::PageKind::COMMUNICATION_ERROR);
+        test::RunFor(100);
+        const auto& state = *page->commonState;
+
+        for (const auto& [t, name] : c.kept) {
+            const auto& names = state.toneNames[t];
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is still listed";
+        }
+        for (std::size_t t = 0; t < std::size(types); ++t) {
+            const auto& names = state.toneNames[t];
+            const bool kit = types[t] == ST::PCM_DRUM_KIT || types[t] == ST::SUPERNATURAL_DRUM_KIT;
+            for (std::size_t slot = 0; slot < names.size(); ++slot) {
+                const std::string own = module.IsUserToneSlotEmpty(types[t], static_cast<int>(slot))
+                                            ? std::string(kit ? "INIT KIT" : "INIT TONE")
+                                            : std::string(base::Trimmed(module.UserToneName(types[t], static_cast<int>(slot))));
+                EXPECT_TRUE(names[slot] == own || names[slot] == ModuleRequests::UNREAD_SLOT_NAME)
+                    << "type " << t << " slot " << slot + 1 << ": " << names[slot];
+            }
+        }
+        for (int row = state.toneList.PresetsCount; row < state.toneList.Tones.size(); ++row) {
+            const auto& r = state.toneList.Tones[row];
+            const int slot = (std::stoi(r[catalogue::BANK_LSB]) * 128) + std::stoi(r[catalogue::PROGRAM]) - 1;
+            const auto type = std::find_if(std::begin(types), std::end(types), [&](ST t) {
+                return sim::SimulatedModule::UserBankMsb(t) == std::stoi(r[catalogue::BANK_MSB]);
+            });
+            ASSERT_NE(type, std::end(types)) << r[catalogue::NAME];
+            EXPECT_EQ(r[catalogue::NAME], std::string(base::Trimmed(module.UserToneName(*type, slot))));
+            if (r[catalogue::CATEGORY] == "Drum") {
+                EXPECT_TRUE(state.drumKeyAssignLists.NameList(r[catalogue::GROUP], r[catalogue::NAME]).has_value())
+                    << "the kit " << r[catalogue::NAME] << " has its key names";
+            }
+        }
+        backend.handled = nullptr;
+        page->OnLeaving();
+        page.reset();
+        backend.SetPluggedIn(true);
+    }
 }
 
 TEST_F(MainPageTest, RenewalRebuildsOnlyTheLinkAndEndsWithTheGridShown) {

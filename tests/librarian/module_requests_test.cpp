@@ -70,6 +70,31 @@ TEST_F(Requests, ProbeGoesOutOnThe101stTickThenEvery251UntilTheModuleAnswers) {
     EXPECT_EQ(RequestsTo(PROBE), 3) << "no probing once the module answered";
 }
 
+// The page's first probe leaves at once; the ticks then only ask again while no answer comes, and
+// the answer is reported the moment it is taken, once.
+TEST_F(Requests, TheFirstProbeLeavesAtOnceAndItsAnswerIsReportedAsItComes) {
+    int answered = 0;
+    QObject::connect(requests.get(), &ModuleRequests::ModuleAnswered, [&] {
+        ++answered;
+        EXPECT_TRUE(requests->integra_7Ready);
+    });
+    backend.Link().options.dropReplies = {1};  // the first probe goes unanswered
+    requests->ProbeNow();
+    EXPECT_EQ(RequestsTo(PROBE), 1) << "before any tick";
+    test::RunFor(20);
+    EXPECT_EQ(answered, 0);
+    for (int tick = 1; tick <= 250; ++tick) requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 1);
+    requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 2) << "asked again 251 ticks later";
+    ASSERT_TRUE(test::RunUntil([&] { return answered > 0; }));
+    const std::uint8_t data[1] = {0x41};
+    requests->MidiInPort_MessageReceived(core::SystemExclusiveDT1Message(PROBE, data));  // the same answer again
+    EXPECT_EQ(answered, 1);
+    for (int tick = 1; tick <= 600; ++tick) requests->Tick();
+    EXPECT_EQ(RequestsTo(PROBE), 2) << "no probing once the module answered";
+}
+
 TEST_F(Requests, OnlyTheModulesOwnAnswerMarksItReady) {
     requests->queryType = Q::CHECKING_I_7_READINESS;
     const std::uint8_t data[1] = {0x41};
