@@ -145,7 +145,7 @@ void EditStudioSet::BuildPanels() {
     partPanel->ShowPage(model.state.currentParameterPageIndex);
     body->insertWidget(0, partPanel, 3);
     storageBar = new StorageBar(model, commonState, send, Buttons);
-    buttons->insertWidget(0, storageBar, 1);
+    buttons->insertWidget(0, storageBar, 4);
     connect(partPanel, &PartPanel::ToneWritten, this, &EditStudioSet::ToneWritten);
     connect(partPanel, &PartPanel::SearchShown, this, [this](bool shown) {
         QWidget* results = partPanel->SearchResults();

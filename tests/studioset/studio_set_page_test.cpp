@@ -183,6 +183,7 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
     EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible());
     EXPECT_FALSE(page->Progress->isVisible());
     EXPECT_TRUE(page->cbStudioSetPartSelector->isEnabled());
+    RunUntil([] { return false; }, 300);
     test::SaveScreenshot(*frame, QStringLiteral("studio_set_page"));
 
     // Back and in again: the names are known; which studio set is current is asked all the same

@@ -70,6 +70,8 @@ PartPanel::PartPanel(PageModel& model, std::shared_ptr<core::CommonState> shared
         grids.push_back(grid);
         auto* scroll = new QScrollArea(stack);
         scroll->setWidgetResizable(true);
+        // The page grows downwards only: its controls take the width they are given.
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidget(pageWidget);
         stack->addWidget(scroll);

@@ -43,6 +43,7 @@ StorageBar::StorageBar(PageModel& model, std::shared_ptr<core::CommonState> comm
     // However the text arrives (typed, pasted, dropped), the box holds no more than a studio set's name.
     name->setMaxLength(kStudioSetNameLength);
     name->setPlaceholderText(tr("Studio set name"));
+    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QLatin1Char('W')) * kStudioSetNameLength);
     row->addWidget(name, 1);
     storeButton = button("btnStudioSetSave", tr("Store"));
     deleteButton = button("btnStudioSetDelete", tr("Delete"));
