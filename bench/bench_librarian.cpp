@@ -97,19 +97,27 @@ void BM_ScanReplyProcessing(benchmark::State& state) {
     const std::uint8_t address[4] = {0x1C, 0x60, 0x00, 0x00};
     const std::uint8_t name[12] = {'I', 'N', 'I', 'T', ' ', 'T', 'O', 'N', 'E', ' ', ' ', ' '};
     const auto reply = velmora::core::SystemExclusiveDT1Message(address, name);
+    // A scan first asks which studio set is current, to go back to it afterwards.
+    const std::uint8_t studioSetAddress[4] = {0x01, 0x00, 0x00, 0x04};
+    const std::uint8_t studioSet[3] = {85, 0, 0};
+    const auto studioSetReply = velmora::core::SystemExclusiveDT1Message(studioSetAddress, studioSet);
+    const auto startScan = [&] {
+        auto made = std::make_unique<ModuleRequests>(common);
+        made->StartUserToneScan(true);
+        made->MidiInPort_MessageReceived(studioSetReply);
+        return made;
+    };
     // Past the last PCM synth slot the scan waits for a drum kit's reply: a new scan starts then,
     // so that every iteration handles a reply the scan waits for.
-    auto requests = std::make_unique<ModuleRequests>(common);
-    requests->StartUserToneScan(true);
+    auto requests = startScan();
     std::uint64_t sentBytes = 0, taken = 0;
     velmora::bench::ProgramAndWire account;
     for (auto _ : state) {
         if (requests->queryType != ModuleRequests::QueryType::PCM_SYNTH_TONE_COMMON) {
             account.Pause();
             state.PauseTiming();
-            taken += requests->RepliesTaken();
-            requests = std::make_unique<ModuleRequests>(common);
-            requests->StartUserToneScan(true);
+            taken += requests->RepliesTaken() - 1;  // the studio set's answer is no slot's
+            requests = startScan();
             state.ResumeTiming();
             account.Resume();
         }
@@ -117,7 +125,7 @@ void BM_ScanReplyProcessing(benchmark::State& state) {
         requests->MidiInPort_MessageReceived(reply);
         sentBytes += common->midi->BytesSent() - before;
     }
-    taken += requests->RepliesTaken();
+    taken += requests->RepliesTaken() - 1;
     if (taken != static_cast<std::uint64_t>(state.iterations())) state.SkipWithError("the scan ignored a reply");
     account.AddBytes(sentBytes + reply.size() * static_cast<std::uint64_t>(state.iterations()));
     account.Report(state, velmora::bench::Per::MICROSECOND);

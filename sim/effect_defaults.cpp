@@ -22,26 +22,28 @@ const Table& TheTable() {
     static const Table table = [] {
         Table t;
         for (const auto& row : data::ParseTsv(data::kChorusReverbDefaultsTsv)) {
-            EffectDefaults d;
-            if (row.size() != 4 || (row[0] != "CHO" && row[0] != "REV") || !ParseInt(row[1], d.type)) {
+            int type = 0;
+            if (row.size() != 4 || (row[0] != "CHO" && row[0] != "REV") || !ParseInt(row[1], type)) {
                 t.problems.push_back("unreadable row: " + std::string(row.empty() ? "" : row[0]));
                 continue;
             }
-            d.block = row[0] == "CHO" ? "FH" : "FV";
+            std::vector<int> values;
             bool good = true;
             std::string_view rest = row[3];
             while (!rest.empty() && good) {
                 const std::size_t blank = rest.find(' ');
                 int v = 0;
                 good = ParseInt(rest.substr(0, blank), v);
-                d.values.push_back(v + 32768);
+                values.push_back(v + 32768);
                 rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
             }
-            if (!good || d.values.empty()) {
+            if (!good || values.empty()) {
                 t.problems.push_back("unreadable values of " + std::string(row[0]) + " " + std::string(row[1]));
                 continue;
             }
-            t.rows.push_back(std::move(d));
+            // Made whole at once: GCC 12's optimiser takes a short text assigned into a record built
+            // field by field for a read before the write.
+            t.rows.push_back(EffectDefaults{std::string(row[0] == "CHO" ? "FH" : "FV"), type, std::move(values)});
         }
         return t;
     }();
