@@ -82,9 +82,11 @@ const MapBlock& Map(const BlockCase& c) {
 // ---- messages, framed here so that nothing of the program's framing is trusted ----
 
 core::Bytes Frame(const core::Address& address, std::span<const std::uint8_t> data) {
-    core::Bytes m = {0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x12};
-    m.insert(m.end(), address.begin(), address.end());
-    m.insert(m.end(), data.begin(), data.end());
+    core::Bytes m;
+    m.reserve(address.size() + data.size() + 9);
+    for (const std::uint8_t b : {0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x12}) m.push_back(b);
+    for (const std::uint8_t b : address) m.push_back(b);
+    for (const std::uint8_t b : data) m.push_back(b);
     m.push_back(0x00);
     m.push_back(0xF7);
     core::CheckSum(m);
@@ -308,7 +310,7 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> IllegalForms(cons
     } else {
         // Taken as a number the bytes would lie inside the range: only the nibble byte is wrong.
         auto b = encode(p.min);
-        b.back() = 0x10;
+        if (!b.empty()) b.back() = 0x10;
         forms.push_back({"nibble byte 10", b});
     }
     return forms;
