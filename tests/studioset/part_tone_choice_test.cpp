@@ -81,9 +81,18 @@ TEST_F(PartToneChoice, LoadsTheChosenToneIntoThatPartOnlyWithOneMessageToItsBloc
     // Another tone of the list, and the same tone again, which the part has already.
     Pick(Program(), 3);
     EXPECT_EQ(RowOfModulePart(8), ProgramRow());
+    // Meanwhile another tone became the one worked on; choosing the part's own tone makes it that
+    // tone again, without loading it anew.
+    catalogue::Tone elsewhere;
+    elsewhere.Name = QStringLiteral("Another part's tone");
+    elsewhere.Index = row;
+    state->currentTone = elsewhere;
     Pick(Program(), 3);
     EXPECT_EQ(Module().received.size(), before + 2);
     EXPECT_EQ(Module().PartToneName(0), otherName);
+    ASSERT_TRUE(state->currentTone);
+    EXPECT_EQ(state->currentTone->Index, ProgramRow());
+    EXPECT_EQ(state->currentTone->Name.toStdString(), Row(ProgramRow())[catalogue::NAME]);
 }
 
 TEST_F(PartToneChoice, SearchResultsAndListEntriesAreChosenByTheirRow) {
