@@ -172,6 +172,8 @@ TEST_F(PartControls, ShowTheirValuesOnTheMapsScaleAndUnknownOnesAsUnknown) {
 }
 
 TEST_F(PartControls, BuildingAndShowingAnyPageSendsNothing) {
+    // Part 9 receives on channel 4: showing it is no move to another channel, so nothing asks.
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x28, 0x00}, 3));
     ReadParts();
     const auto before = Module().received.size();
     Open(8);
@@ -182,12 +184,38 @@ TEST_F(PartControls, BuildingAndShowingAnyPageSendsNothing) {
     panel->SetEditable(false);
     panel->SetEditable(true);
     EXPECT_EQ(Module().received.size(), before);
+    EXPECT_TRUE(dialogs.asked.empty());
     // A part not read shows that it is not, and offers nothing.
     model.set.PartEQ[3].reset();
     ShowPart(3);
     panel->ShowPage(static_cast<int>(PartPageIndex::EQ));
     EXPECT_EQ(Find<QComboBox>("cbStudioSetPartEQMidFreq"), nullptr);
     EXPECT_EQ(Module().received.size(), before);
+}
+
+TEST_F(PartControls, EachPageIndexShowsThatPageAloneAndAnotherIndexKeepsThePageShown) {
+    ReadParts();
+    Open();
+    const auto pages = PartPages();
+    const auto expectShown = [&](int shown) {
+        for (int page = 0; page < kPartPageCount; ++page) {
+            SCOPED_TRACE(kPartPageNames[static_cast<std::size_t>(page)].data());
+            auto* widget = Find<QWidget>(kPartPageNames[static_cast<std::size_t>(page)].data());
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->isVisible(), page == shown);
+            // The page of that name holds that page's controls.
+            const std::string& first = pages[static_cast<std::size_t>(page)].controls.front().name;
+            EXPECT_NE(widget->findChild<QWidget*>(QString::fromStdString(first)), nullptr) << first;
+        }
+    };
+    for (int page = kPartPageCount - 1; page >= 0; --page) {
+        panel->ShowPage(page);
+        expectShown(page);
+    }
+    panel->ShowPage(static_cast<int>(PartPageIndex::EQ));
+    panel->ShowPage(kPartPageCount);
+    panel->ShowPage(-1);
+    expectShown(static_cast<int>(PartPageIndex::EQ));
 }
 
 TEST_F(PartControls, ChangesThatAreNotTakenOrNotSentLeaveModelAndControlAsTheyWere) {
