@@ -49,6 +49,34 @@ protected:
     }
 };
 
+TEST(PartToneWrite, GoesToThePartsBlockAndOnlyForAPartAndAToneTheModuleHas) {
+    const auto row = [](const char* msb, const char* lsb, const char* program) {
+        catalogue::ToneRow r;
+        r[catalogue::BANK_MSB] = msb;
+        r[catalogue::BANK_LSB] = lsb;
+        r[catalogue::PROGRAM] = program;
+        return r;
+    };
+    EXPECT_EQ(ToneWriteMessage(15, row("89", "64", "128")),
+              core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x2F, 0x06}, core::Bytes{89, 64, 127}));
+    EXPECT_EQ(ToneWriteMessage(0, row("87", "0", "1")),
+              core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x20, 0x06}, core::Bytes{87, 0, 0}));
+    struct Refused {
+        int part;
+        const char* msb;
+        const char* lsb;
+        const char* program;
+    };
+    const Refused refused[] = {
+        {-1, "89", "64", "1"}, {16, "89", "64", "1"}, {0, "128", "64", "1"}, {0, "89", "-1", "1"},
+        {0, "89", "64", "0"},  {0, "89", "64", "129"}, {0, "89", "", "1"},   {0, "89", "64", "1x"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(std::to_string(r.part) + " " + r.msb + "/" + r.lsb + "/" + r.program);
+        EXPECT_FALSE(ToneWriteMessage(r.part, row(r.msb, r.lsb, r.program)));
+    }
+}
+
 TEST_F(PartToneChoice, LoadsTheChosenToneIntoThatPartOnlyWithOneMessageToItsBlock) {
     // Part 1 receives on part 9's channel: a channel message would have reached both.
     ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x20, 0x00}, 8));
@@ -201,8 +229,20 @@ TEST_F(PartToneChoice, LeavingThePartsOwnChannelAsksAndTheAnswerHoldsForThePartA
     Pick(channel(), 9);
     ASSERT_EQ(dialogs.waiting.size(), 1u);
     EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Warning!"));
-    EXPECT_TRUE(dialogs.asked.back().text.startsWith(
-        QStringLiteral("INTEGRA-7 normally uses channels 1 thru 16 for parts 1 thru 16.")));
+    // The warning is the program's own long-standing text, its spelling included: word for word.
+    EXPECT_EQ(dialogs.asked.back().text.split(QStringLiteral("\n\n")),
+              (QStringList{
+                  QStringLiteral("INTEGRA-7 normally uses channels 1 thru 16 for parts 1 thru 16."),
+                  QStringLiteral("If you change channel you might end up with two or more parts responding to the same channel."),
+                  QStringLiteral("Also, if you select a part in the librarian, and that part has another channel assigned "
+                                 "here, you will not hear it, or you will hear wrong tone."),
+                  QStringLiteral("However, this is useful for splitting the keyboard to play different instruments on "
+                                 "different parts of the keyboard."),
+                  QStringLiteral("To do that, you set up two or more parts to use the same MIDI channel, and limit their "
+                                 "use of the keyboard as you like it."),
+                  QStringLiteral("NOTE! When MIDI channel is changed, making other changes may not work as you expect!"),
+                  QStringLiteral("Are you shure you want to do this?"),
+              }));
     EXPECT_EQ(dialogs.asked.back().buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     EXPECT_EQ(Module().received.size(), before);
     dialogs.AnswerPending(1);  // "No"
