@@ -173,6 +173,48 @@ TEST_F(PartToneChoice, SearchResultsAndListEntriesAreChosenByTheirRow) {
     EXPECT_EQ(state->currentTone->Index, userRow);
 }
 
+TEST_F(PartToneChoice, SearchFindsTonesByTheirNameAloneInAnyCaseAndKeepsItsLinesWhileHidden) {
+    ReadParts();
+    Open();
+    QSignalSpy shown(panel.get(), &PartPanel::SearchShown);
+    const auto before = Module().received.size();
+    auto* search = Find<QLineEdit>("cbStudioSetPartSettings1Search");
+    auto* results = FindResult<QListWidget>("lvSearchResults");
+    const auto type = [&](const char* text) {
+        search->setText(QString::fromLatin1(text));
+        emit search->textEdited(search->text());
+    };
+    const auto lines = [&] {
+        QStringList texts;
+        for (int i = 0; i < results->count(); ++i) texts << results->item(i)->text();
+        return texts;
+    };
+
+    // Kick drums are tones and drum instruments alike: only the tones are listed, each a row.
+    type("KICK");
+    EXPECT_TRUE(shown.back().front().toBool());
+    const QStringList upper = lines();
+    ASSERT_FALSE(upper.isEmpty());
+    for (int i = 0; i < results->count(); ++i) {
+        const QVariant row = results->item(i)->data(Qt::UserRole);
+        ASSERT_TRUE(row.isValid()) << upper[i].toStdString();
+        const catalogue::ToneRow& tone = Row(row.toInt());
+        EXPECT_EQ(upper[i].toStdString(), tone[catalogue::NAME] + ", " + tone[catalogue::GROUP] + ", " + tone[catalogue::CATEGORY]);
+        EXPECT_TRUE(QString::fromStdString(tone[catalogue::NAME]).contains(QStringLiteral("kick"), Qt::CaseInsensitive));
+    }
+    type("kick");
+    EXPECT_EQ(lines(), upper);
+    // Two letters hide the results and leave them as they were.
+    type("ki");
+    EXPECT_FALSE(shown.back().front().toBool());
+    EXPECT_EQ(lines(), upper);
+    // A group's name is no tone's name.
+    type("supernatural");
+    EXPECT_TRUE(shown.back().front().toBool());
+    EXPECT_EQ(results->count(), 0);
+    EXPECT_EQ(Module().received.size(), before);
+}
+
 TEST_F(PartToneChoice, AChoiceNotSentPutsTheListsBackAndKeepsTheCurrentTone) {
     ReadParts();
     Open();
@@ -214,6 +256,10 @@ TEST_F(PartToneChoice, APartWhoseToneTheCatalogueLacksKeepsItAndShowsItsOwnName)
     EXPECT_EQ(Category()->count(), 0);
     EXPECT_EQ(Program()->count(), 0);
     EXPECT_EQ(Find<QLabel>("StudioSetCurrentToneName")->text(), QStringLiteral("INIT TONE"));
+    // A name of sixteen characters, as a SuperNATURAL acoustic tone's reply carries it, is shown whole.
+    model.toneNames[4] = "Sixteen Letters!";
+    ShowPart(4);
+    EXPECT_EQ(Find<QLabel>("StudioSetCurrentToneName")->text(), QStringLiteral("Sixteen Letters!"));
     EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Group")->text(), QStringLiteral("Bank select MSB 87"));
     EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Program")->text(), QStringLiteral("Program number 6"));
     EXPECT_EQ(model.set.PartMainSettings[4]->ToneProgramNumber, 5);
