@@ -250,6 +250,10 @@ TEST_F(PartToneChoice, AChoiceNotSentPutsTheListsBackAndKeepsTheCurrentTone) {
 TEST_F(PartToneChoice, APartWhoseToneTheCatalogueLacksKeepsItAndShowsItsOwnName) {
     ASSERT_EQ(Module().LoadTone(4, 87, 0, 5), "");  // a user tone; the catalogue holds no user tones
     ReadParts();
+    catalogue::Tone current;
+    current.Name = QStringLiteral("Being edited");
+    current.Index = 7;
+    state->currentTone = current;
     const auto before = Module().received.size();
     Open(4);
     EXPECT_EQ(Group()->currentIndex(), -1);
@@ -260,6 +264,12 @@ TEST_F(PartToneChoice, APartWhoseToneTheCatalogueLacksKeepsItAndShowsItsOwnName)
     model.toneNames[4] = "Sixteen Letters!";
     ShowPart(4);
     EXPECT_EQ(Find<QLabel>("StudioSetCurrentToneName")->text(), QStringLiteral("Sixteen Letters!"));
+    // Showing a part, with its tone in the lists or not, leaves the tone being worked on alone.
+    ShowPart(0);
+    ShowPart(4);
+    ASSERT_TRUE(state->currentTone);
+    EXPECT_EQ(state->currentTone->Name, QStringLiteral("Being edited"));
+    EXPECT_EQ(state->currentTone->Index, 7);
     EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Group")->text(), QStringLiteral("Bank select MSB 87"));
     EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Program")->text(), QStringLiteral("Program number 6"));
     EXPECT_EQ(model.set.PartMainSettings[4]->ToneProgramNumber, 5);
@@ -310,6 +320,15 @@ TEST_F(PartToneChoice, LeavingThePartsOwnChannelAsksAndTheAnswerHoldsForThePartA
     // Its own channel needs no question.
     Pick(channel(), 2);
     EXPECT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(Module().received.size(), before + 2);
+
+    // A "Yes" that comes while a read runs is not taken: the box shows the model's channel again.
+    Pick(channel(), 7);
+    panel->SetEditable(false);
+    dialogs.AnswerPending(0);
+    panel->SetEditable(true);
+    EXPECT_EQ(channel()->currentIndex(), 2);
+    EXPECT_EQ(Module().ReceiveChannel(2), 2);
     EXPECT_EQ(Module().received.size(), before + 2);
 
     // A question answered after the panel has gone does nothing.
