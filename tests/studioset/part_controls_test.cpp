@@ -103,6 +103,93 @@ TEST_F(PartControls, EveryControlReachesItsPartAtBothEndsAndReadsBack) {
     EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x21, 0x09}), 100);
 }
 
+TEST_F(PartControls, AMoveSendsTheModulesBytesAndLabelsTheValueAsShown) {
+    struct Case {
+        int part;
+        const char* control;
+        int value;  // the slider's position, the list entry, or the box ticked (1) or not (0)
+        std::uint8_t block;
+        std::uint8_t offset;
+        core::Bytes data;
+        const char* label;  // none for a list or a box
+    };
+    const Case cases[] = {
+        {0, "slStudioSetPartSettings1Pan", -64, 0x20, 0x0A, {0x00}, "Pan -64"},
+        {0, "slStudioSetPartSettings1Pan", 63, 0x20, 0x0A, {0x7F}, "Pan 63"},
+        {0, "slStudioSetPartSettings1CoarseTune", -12, 0x20, 0x0B, {0x34}, "Coarse tune -12"},
+        {15, "slStudioSetPartSettings1Level", 100, 0x2F, 0x09, {0x64}, "Level 100"},
+        {2, "slStudioSetPartSettings1PortamentoTime", 100, 0x22, 0x11, {0x06, 0x04}, "Portamento time 100"},
+        {2, "slStudioSetPartSettings1PortamentoTime", 127, 0x22, 0x11, {0x07, 0x0F}, "Portamento time 127"},
+        {2, "slStudioSetPartSettings1PortamentoTime", 128, 0x22, 0x11, {0x08, 0x00}, "Portamento time Tone"},
+        {0, "slStudioSetPartSettings1PitchBendRange", 24, 0x20, 0x0F, {0x18}, "Pitch bend range 24"},
+        {0, "slStudioSetPartSettings1PitchBendRange", 25, 0x20, 0x0F, {0x19}, "Pitch bend range Tone"},
+        {15, "cbStudioSetPartSettings1Receive", 0, 0x2F, 0x01, {0x00}, nullptr},
+        {15, "cbStudioSetPartSettings1Receive", 1, 0x2F, 0x01, {0x01}, nullptr},
+        {0, "cbStudioSetPartEffectsOutputAssign", 1, 0x20, 0x29, {0x01}, nullptr},
+        {0, "slStudioSetPartEQHighGain", 3, 0x50, 0x07, {0x12}, "High gain 3"},
+        {1, "slStudioSetPartEQLowGain", -3, 0x51, 0x02, {0x0C}, "Low gain -3"},
+        {15, "slStudioSetPartEQLowGain", -15, 0x5F, 0x02, {0x00}, "Low gain -15"},
+        {2, "slStudioSetPartEQMidGain", 0, 0x52, 0x04, {0x0F}, "Mid gain 0"},
+        {0, "slStudioSetPartEQHighGain", 15, 0x50, 0x07, {0x1E}, "High gain 15"},
+        {1, "cbStudioSetPartEQSwitch", 1, 0x51, 0x00, {0x01}, nullptr},
+        {0, "cbStudioSetPartEQSwitch", 0, 0x50, 0x00, {0x00}, nullptr},
+        {0, "cbStudioSetPartEQLoqFreq", 1, 0x50, 0x01, {0x01}, nullptr},
+        {4, "cbStudioSetPartEQMidFreq", 16, 0x54, 0x03, {0x10}, nullptr},
+        {0, "cbStudioSetPartEQMidQ", 4, 0x50, 0x05, {0x04}, nullptr},
+        {15, "cbStudioSetPartEQHighFreq", 2, 0x5F, 0x06, {0x02}, nullptr},
+        {0, "slStudioSetPartMotionalSurroundLR", 0, 0x20, 0x44, {0x40}, "L-R 0"},
+        {15, "slStudioSetPartMotionalSurroundFB", -64, 0x2F, 0x46, {0x00}, "F-B 64B"},
+        {2, "slStudioSetPartMotionalSurroundWidth", 32, 0x22, 0x48, {0x20}, "Width 32"},
+        {0, "slStudioSetPartMotionalSurroundAmbienceSendLevel", 127, 0x20, 0x49, {0x7F}, "Ambience send level 127"},
+        {0, "cbStudioSetPartMidiReceiveHold1", 0, 0x20, 0x42, {0x00}, nullptr},
+        {9, "cbStudioSetPartMidiReceiveProgramChange", 0, 0x29, 0x39, {0x00}, nullptr},
+        {15, "cbStudioSetPartMidiReceiveBankSelect", 1, 0x2F, 0x3A, {0x01}, nullptr},
+        {1, "cbStudioSetPartMidiReceiveVolume", 0, 0x21, 0x3F, {0x00}, nullptr},
+        {0, "cbStudioSetPartMidiPhaseLock", 1, 0x10, 0x00, {0x01}, nullptr},
+        {15, "cbStudioSetPartMidiPhaseLock", 1, 0x1F, 0x00, {0x01}, nullptr},
+        {3, "slStudioSetPartScaleTuneCi", 6, 0x23, 0x2E, {0x46}, "C# 6"},
+        {15, "slStudioSetPartScaleTuneB", 63, 0x2F, 0x38, {0x7F}, "B 63"},
+        {5, "slStudioSetPartScaleTuneC", -64, 0x25, 0x2D, {0x00}, "C -64"},
+        {0, "cbStudioSetPartScaleTuneType", 2, 0x20, 0x2B, {0x02}, nullptr},
+        {0, "cbStudioSetPartScaleTuneKey", 11, 0x20, 0x2C, {0x0B}, nullptr},
+        {0, "slStudioSetPartKeyboardOctaveShift", -3, 0x20, 0x1B, {0x3D}, "Octave shift -3"},
+        {0, "slStudioSetPartKeyboardOctaveShift", 3, 0x20, 0x1B, {0x43}, "Octave shift 3"},
+        {3, "slStudioSetPartKeyboardVelocitySenseOffset", 0, 0x23, 0x1C, {0x40}, "Velocity sense offset 0"},
+        {3, "slStudioSetPartKeyboardVelocitySenseOffset", -63, 0x23, 0x1C, {0x01}, "Velocity sense offset -63"},
+        {15, "cbStudioSetPartKeyboardMute", 1, 0x2F, 0x25, {0x01}, nullptr},
+        {0, "cbStudioSetPartKeyboardVelocityCurveType", 0, 0x20, 0x43, {0x00}, nullptr},
+        {0, "slStudioSetPartKeyboardRangeUpper", 127, 0x20, 0x1E, {0x7F}, "Range upper 127"},
+        {0, "slStudioSetPartKeyboardFadeWidthUpper", 5, 0x20, 0x20, {0x05}, "Fade width uppper 5"},
+        {0, "slStudioSetPartKeyboardVelocityFadeWidthLower", 7, 0x20, 0x23, {0x07}, "Vel. fade width lower 7"},
+    };
+    ReadParts();
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " of part " + std::to_string(c.part + 1) + " at " + std::to_string(c.value));
+        ShowPart(c.part);
+        const QString name = QString::fromLatin1(c.control);
+        if (auto* slider = panel->findChild<QSlider*>(name)) {
+            if (slider->value() == c.value) slider->setValue(c.value == slider->minimum() ? c.value + 1 : c.value - 1);
+            slider->setValue(c.value);
+        } else if (auto* combo = panel->findChild<QComboBox*>(name)) {
+            combo->setCurrentIndex(c.value);
+            emit combo->activated(c.value);
+        } else if (auto* box = panel->findChild<QCheckBox*>(name)) {
+            if (box->isChecked() == (c.value != 0)) box->click();
+            box->click();
+        } else {
+            ADD_FAILURE() << "no such control";
+            continue;
+        }
+        EXPECT_EQ(Module().received.back(),
+                  core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, c.block, c.offset}, c.data));
+        if (c.label != nullptr) {
+            EXPECT_EQ(Find<QLabel>(kit::LabelNameOf(c.control).c_str())->text().toStdString(), c.label);
+        }
+    }
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
 TEST_F(PartControls, ThePhaseLockShownAndWrittenIsThatOfThePartsReceiveChannel) {
     ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x28, 0x00}, 3));  // part 9 on channel 4
     ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x13, 0x00}, 1));
@@ -172,6 +259,8 @@ TEST_F(PartControls, ShowTheirValuesOnTheMapsScaleAndUnknownOnesAsUnknown) {
 }
 
 TEST_F(PartControls, BuildingAndShowingAnyPageSendsNothing) {
+    // Part 9 receives on channel 4: showing it is no move to another channel, so nothing asks.
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x28, 0x00}, 3));
     ReadParts();
     const auto before = Module().received.size();
     Open(8);
@@ -182,12 +271,38 @@ TEST_F(PartControls, BuildingAndShowingAnyPageSendsNothing) {
     panel->SetEditable(false);
     panel->SetEditable(true);
     EXPECT_EQ(Module().received.size(), before);
+    EXPECT_TRUE(dialogs.asked.empty());
     // A part not read shows that it is not, and offers nothing.
     model.set.PartEQ[3].reset();
     ShowPart(3);
     panel->ShowPage(static_cast<int>(PartPageIndex::EQ));
     EXPECT_EQ(Find<QComboBox>("cbStudioSetPartEQMidFreq"), nullptr);
     EXPECT_EQ(Module().received.size(), before);
+}
+
+TEST_F(PartControls, EachPageIndexShowsThatPageAloneAndAnotherIndexKeepsThePageShown) {
+    ReadParts();
+    Open();
+    const auto pages = PartPages();
+    const auto expectShown = [&](int shown) {
+        for (int page = 0; page < kPartPageCount; ++page) {
+            SCOPED_TRACE(kPartPageNames[static_cast<std::size_t>(page)].data());
+            auto* widget = Find<QWidget>(kPartPageNames[static_cast<std::size_t>(page)].data());
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->isVisible(), page == shown);
+            // The page of that name holds that page's controls.
+            const std::string& first = pages[static_cast<std::size_t>(page)].controls.front().name;
+            EXPECT_NE(widget->findChild<QWidget*>(QString::fromStdString(first)), nullptr) << first;
+        }
+    };
+    for (int page = kPartPageCount - 1; page >= 0; --page) {
+        panel->ShowPage(page);
+        expectShown(page);
+    }
+    panel->ShowPage(static_cast<int>(PartPageIndex::EQ));
+    panel->ShowPage(kPartPageCount);
+    panel->ShowPage(-1);
+    expectShown(static_cast<int>(PartPageIndex::EQ));
 }
 
 TEST_F(PartControls, ChangesThatAreNotTakenOrNotSentLeaveModelAndControlAsTheyWere) {

@@ -49,6 +49,34 @@ protected:
     }
 };
 
+TEST(PartToneWrite, GoesToThePartsBlockAndOnlyForAPartAndAToneTheModuleHas) {
+    const auto row = [](const char* msb, const char* lsb, const char* program) {
+        catalogue::ToneRow r;
+        r[catalogue::BANK_MSB] = msb;
+        r[catalogue::BANK_LSB] = lsb;
+        r[catalogue::PROGRAM] = program;
+        return r;
+    };
+    EXPECT_EQ(ToneWriteMessage(15, row("89", "64", "128")),
+              core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x2F, 0x06}, core::Bytes{89, 64, 127}));
+    EXPECT_EQ(ToneWriteMessage(0, row("87", "0", "1")),
+              core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x20, 0x06}, core::Bytes{87, 0, 0}));
+    struct Refused {
+        int part;
+        const char* msb;
+        const char* lsb;
+        const char* program;
+    };
+    const Refused refused[] = {
+        {-1, "89", "64", "1"}, {16, "89", "64", "1"}, {0, "128", "64", "1"}, {0, "89", "-1", "1"},
+        {0, "89", "64", "0"},  {0, "89", "64", "129"}, {0, "89", "", "1"},   {0, "89", "64", "1x"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(std::to_string(r.part) + " " + r.msb + "/" + r.lsb + "/" + r.program);
+        EXPECT_FALSE(ToneWriteMessage(r.part, row(r.msb, r.lsb, r.program)));
+    }
+}
+
 TEST_F(PartToneChoice, LoadsTheChosenToneIntoThatPartOnlyWithOneMessageToItsBlock) {
     // Part 1 receives on part 9's channel: a channel message would have reached both.
     ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x20, 0x00}, 8));
@@ -81,9 +109,18 @@ TEST_F(PartToneChoice, LoadsTheChosenToneIntoThatPartOnlyWithOneMessageToItsBloc
     // Another tone of the list, and the same tone again, which the part has already.
     Pick(Program(), 3);
     EXPECT_EQ(RowOfModulePart(8), ProgramRow());
+    // Meanwhile another tone became the one worked on; choosing the part's own tone makes it that
+    // tone again, without loading it anew.
+    catalogue::Tone elsewhere;
+    elsewhere.Name = QStringLiteral("Another part's tone");
+    elsewhere.Index = row;
+    state->currentTone = elsewhere;
     Pick(Program(), 3);
     EXPECT_EQ(Module().received.size(), before + 2);
     EXPECT_EQ(Module().PartToneName(0), otherName);
+    ASSERT_TRUE(state->currentTone);
+    EXPECT_EQ(state->currentTone->Index, ProgramRow());
+    EXPECT_EQ(state->currentTone->Name.toStdString(), Row(ProgramRow())[catalogue::NAME]);
 }
 
 TEST_F(PartToneChoice, SearchResultsAndListEntriesAreChosenByTheirRow) {
@@ -136,6 +173,48 @@ TEST_F(PartToneChoice, SearchResultsAndListEntriesAreChosenByTheirRow) {
     EXPECT_EQ(state->currentTone->Index, userRow);
 }
 
+TEST_F(PartToneChoice, SearchFindsTonesByTheirNameAloneInAnyCaseAndKeepsItsLinesWhileHidden) {
+    ReadParts();
+    Open();
+    QSignalSpy shown(panel.get(), &PartPanel::SearchShown);
+    const auto before = Module().received.size();
+    auto* search = Find<QLineEdit>("cbStudioSetPartSettings1Search");
+    auto* results = FindResult<QListWidget>("lvSearchResults");
+    const auto type = [&](const char* text) {
+        search->setText(QString::fromLatin1(text));
+        emit search->textEdited(search->text());
+    };
+    const auto lines = [&] {
+        QStringList texts;
+        for (int i = 0; i < results->count(); ++i) texts << results->item(i)->text();
+        return texts;
+    };
+
+    // Kick drums are tones and drum instruments alike: only the tones are listed, each a row.
+    type("KICK");
+    EXPECT_TRUE(shown.back().front().toBool());
+    const QStringList upper = lines();
+    ASSERT_FALSE(upper.isEmpty());
+    for (int i = 0; i < results->count(); ++i) {
+        const QVariant row = results->item(i)->data(Qt::UserRole);
+        ASSERT_TRUE(row.isValid()) << upper[i].toStdString();
+        const catalogue::ToneRow& tone = Row(row.toInt());
+        EXPECT_EQ(upper[i].toStdString(), tone[catalogue::NAME] + ", " + tone[catalogue::GROUP] + ", " + tone[catalogue::CATEGORY]);
+        EXPECT_TRUE(QString::fromStdString(tone[catalogue::NAME]).contains(QStringLiteral("kick"), Qt::CaseInsensitive));
+    }
+    type("kick");
+    EXPECT_EQ(lines(), upper);
+    // Two letters hide the results and leave them as they were.
+    type("ki");
+    EXPECT_FALSE(shown.back().front().toBool());
+    EXPECT_EQ(lines(), upper);
+    // A group's name is no tone's name.
+    type("supernatural");
+    EXPECT_TRUE(shown.back().front().toBool());
+    EXPECT_EQ(results->count(), 0);
+    EXPECT_EQ(Module().received.size(), before);
+}
+
 TEST_F(PartToneChoice, AChoiceNotSentPutsTheListsBackAndKeepsTheCurrentTone) {
     ReadParts();
     Open();
@@ -171,12 +250,26 @@ TEST_F(PartToneChoice, AChoiceNotSentPutsTheListsBackAndKeepsTheCurrentTone) {
 TEST_F(PartToneChoice, APartWhoseToneTheCatalogueLacksKeepsItAndShowsItsOwnName) {
     ASSERT_EQ(Module().LoadTone(4, 87, 0, 5), "");  // a user tone; the catalogue holds no user tones
     ReadParts();
+    catalogue::Tone current;
+    current.Name = QStringLiteral("Being edited");
+    current.Index = 7;
+    state->currentTone = current;
     const auto before = Module().received.size();
     Open(4);
     EXPECT_EQ(Group()->currentIndex(), -1);
     EXPECT_EQ(Category()->count(), 0);
     EXPECT_EQ(Program()->count(), 0);
     EXPECT_EQ(Find<QLabel>("StudioSetCurrentToneName")->text(), QStringLiteral("INIT TONE"));
+    // A name of sixteen characters, as a SuperNATURAL acoustic tone's reply carries it, is shown whole.
+    model.toneNames[4] = "Sixteen Letters!";
+    ShowPart(4);
+    EXPECT_EQ(Find<QLabel>("StudioSetCurrentToneName")->text(), QStringLiteral("Sixteen Letters!"));
+    // Showing a part, with its tone in the lists or not, leaves the tone being worked on alone.
+    ShowPart(0);
+    ShowPart(4);
+    ASSERT_TRUE(state->currentTone);
+    EXPECT_EQ(state->currentTone->Name, QStringLiteral("Being edited"));
+    EXPECT_EQ(state->currentTone->Index, 7);
     EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Group")->text(), QStringLiteral("Bank select MSB 87"));
     EXPECT_EQ(Find<QLabel>("tbStudioSetPartSettings1Program")->text(), QStringLiteral("Program number 6"));
     EXPECT_EQ(model.set.PartMainSettings[4]->ToneProgramNumber, 5);
@@ -192,8 +285,20 @@ TEST_F(PartToneChoice, LeavingThePartsOwnChannelAsksAndTheAnswerHoldsForThePartA
     Pick(channel(), 9);
     ASSERT_EQ(dialogs.waiting.size(), 1u);
     EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Warning!"));
-    EXPECT_TRUE(dialogs.asked.back().text.startsWith(
-        QStringLiteral("INTEGRA-7 normally uses channels 1 thru 16 for parts 1 thru 16.")));
+    // The warning is the program's own long-standing text, its spelling included: word for word.
+    EXPECT_EQ(dialogs.asked.back().text.split(QStringLiteral("\n\n")),
+              (QStringList{
+                  QStringLiteral("INTEGRA-7 normally uses channels 1 thru 16 for parts 1 thru 16."),
+                  QStringLiteral("If you change channel you might end up with two or more parts responding to the same channel."),
+                  QStringLiteral("Also, if you select a part in the librarian, and that part has another channel assigned "
+                                 "here, you will not hear it, or you will hear wrong tone."),
+                  QStringLiteral("However, this is useful for splitting the keyboard to play different instruments on "
+                                 "different parts of the keyboard."),
+                  QStringLiteral("To do that, you set up two or more parts to use the same MIDI channel, and limit their "
+                                 "use of the keyboard as you like it."),
+                  QStringLiteral("NOTE! When MIDI channel is changed, making other changes may not work as you expect!"),
+                  QStringLiteral("Are you shure you want to do this?"),
+              }));
     EXPECT_EQ(dialogs.asked.back().buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     EXPECT_EQ(Module().received.size(), before);
     dialogs.AnswerPending(1);  // "No"
@@ -215,6 +320,15 @@ TEST_F(PartToneChoice, LeavingThePartsOwnChannelAsksAndTheAnswerHoldsForThePartA
     // Its own channel needs no question.
     Pick(channel(), 2);
     EXPECT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(Module().received.size(), before + 2);
+
+    // A "Yes" that comes while a read runs is not taken: the box shows the model's channel again.
+    Pick(channel(), 7);
+    panel->SetEditable(false);
+    dialogs.AnswerPending(0);
+    panel->SetEditable(true);
+    EXPECT_EQ(channel()->currentIndex(), 2);
+    EXPECT_EQ(Module().ReceiveChannel(2), 2);
     EXPECT_EQ(Module().received.size(), before + 2);
 
     // A question answered after the panel has gone does nothing.

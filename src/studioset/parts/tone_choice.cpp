@@ -248,7 +248,10 @@ void ToneChoice::Choose(int row) {
     if (!main || !message) return restore();
     const std::uint8_t msb = (*message)[11], lsb = (*message)[12], program = (*message)[13];
     if (main->ToneBankSelectMSB == msb && main->ToneBankSelectLSB == lsb && main->ToneProgramNumber == program) {
-        SelectRow(row);  // the part has that tone already: nothing to load
+        // The part has that tone already: nothing to load (a reload would drop its unsaved edits),
+        // but it is still the tone the user is now working on.
+        common->currentTone = catalogue::ToneFromRow(tone);
+        SelectRow(row);
         return;
     }
     if (!send(*message)) {
