@@ -58,6 +58,15 @@ TEST(ChorusPanel, ATypeChangeSendsOneBlockWithTheLevelAndOutputsInForceAndTheTyp
     ASSERT_EQ(f.dialogs.waiting.size(), 1u);
     EXPECT_EQ(f.dialogs.asked.back().title, "Warning!");
     EXPECT_EQ(f.dialogs.asked.back().buttons, (QStringList{"Ok", "Cancel"}));
+    EXPECT_EQ(f.dialogs.asked.back().text.split('\n'),
+              (QStringList{"The INTEGRA-7 does not reveal current settings for the selected chorus type.",
+                           "If you are content with getting the factory reset standard values, click 'Ok'.",
+                           "Else, click 'Cancel', write down the settings by using the INTEGRA-7 front panel EFFECTS menu.",
+                           "Now you may select the type you want to edit, and press 'Ok'.",
+                           "Edit the values according to your notes, and then make your changes.", "",
+                           "Changin type also causes you to loose any changes done to current type, unless you saved them "
+                           "to the INTEGRA-7 first.",
+                           "If you wish to save, press 'Cancel' and then use the 'Save' button."}));
     EXPECT_TRUE(f.sent.empty()) << "nothing before the answer";
     EXPECT_EQ(f.page.set.CommonChorus->Type, 1);
 

@@ -44,6 +44,10 @@ TEST(ReverbPanel, ATypeChangeThenAPanelSwitchKeepsTheTypeAndItsParametersOnTheMo
 
     f.Pick("cbStudioSetReverbType", 6);
     EXPECT_TRUE(f.sent.empty());
+    ASSERT_EQ(f.dialogs.asked.size(), 1u);
+    EXPECT_EQ(f.dialogs.asked.back().title, "Warning!");
+    EXPECT_TRUE(f.dialogs.asked.back().text.startsWith(
+        "The INTEGRA-7 does not reveal current settings for the selected reverb type.\n"));
     ASSERT_TRUE(f.dialogs.AnswerPending(0));
     f.Settle();
     ASSERT_EQ(f.sent.size(), 1u);
