@@ -99,6 +99,32 @@ TEST(ChorusPanel, ATypeChangeSendsOneBlockWithTheLevelAndOutputsInForceAndTheTyp
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 
+// Into and out of off, and between two types with parameters: each change is one block with the
+// new type and the level and outputs in force, and the panel shows the new type's grid or none.
+TEST(ChorusPanel, EveryTypeChangeIsOneBlockAndShowsTheNewTypesGrid) {
+    ColumnFixture f;
+    const char* grids[] = {"ChorusChorus", "ChorusDelay", "ChorusGM2Chorus"};
+    for (const auto& [from, to] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{2, 3}, std::pair{3, 2}}) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        InType(f, from);
+        f.Move("slChorusLevel", 90 + to);
+        f.Pick("cbChorusOutputAssign", 1);
+        f.sent.clear();
+        f.Pick("cbStudioSetChorusType", to);
+        ASSERT_TRUE(f.dialogs.AnswerPending(0));
+        f.Settle();
+        ASSERT_EQ(f.sent.size(), 1u);
+        EXPECT_EQ(core::Bytes(f.sent[0].begin() + 11, f.sent[0].begin() + 14),
+                  (core::Bytes{static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(90 + to), 1}));
+        EXPECT_EQ(f.page.set.CommonChorus->Type, to);
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(f.Shown(grids[g]), g == to - 1) << grids[g];
+        const model::StudioSet shown = f.page.set;
+        f.Reread();
+        EXPECT_EQ(f.page.set, shown) << "the model is what the module holds";
+    }
+    EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
+}
+
 TEST(ChorusPanel, ACancelledOrStaleTypeChangeSendsNothingAndPutsTheSelectorBack) {
     ColumnFixture f;
     InType(f, 1);

@@ -176,7 +176,7 @@ TEST(SecondColumn, ShowingOrSwitchingPanelsSendsNothing) {
     for (int round = 0; round < 2; ++round) {
         for (int panel : {0, 1, 2, 3, 4, 5, 3, 2}) {
             f.ShowPanel(panel);
-            EXPECT_TRUE(f.Shown(kPanels[panel]));
+            for (int other = 0; other < 6; ++other) EXPECT_EQ(f.Shown(kPanels[other]), other == panel) << kPanels[other];
         }
         f.column->ShowModel();
         f.Settle();
