@@ -200,6 +200,8 @@ inline std::vector<std::string> DriveEveryControl(ColumnFixture& f, const kit::P
             else if (c.kind == editor::CellKind::COMBO_BOX) f.Pick(c.name, value);
             else f.Click(c.name);
             EXPECT_EQ(f.sent.size(), before + 1) << "one message for " << value;
+            // The model holds what was sent, before any read of the module.
+            EXPECT_EQ(c.field.get(f.page.state), stored) << value;
             EXPECT_GE(stored, slot->min);
             EXPECT_LE(stored, slot->max);
             EXPECT_EQ(f.ModuleValue(p), stored) << value;

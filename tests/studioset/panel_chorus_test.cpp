@@ -58,6 +58,15 @@ TEST(ChorusPanel, ATypeChangeSendsOneBlockWithTheLevelAndOutputsInForceAndTheTyp
     ASSERT_EQ(f.dialogs.waiting.size(), 1u);
     EXPECT_EQ(f.dialogs.asked.back().title, "Warning!");
     EXPECT_EQ(f.dialogs.asked.back().buttons, (QStringList{"Ok", "Cancel"}));
+    EXPECT_EQ(f.dialogs.asked.back().text.split('\n'),
+              (QStringList{"The INTEGRA-7 does not reveal current settings for the selected chorus type.",
+                           "If you are content with getting the factory reset standard values, click 'Ok'.",
+                           "Else, click 'Cancel', write down the settings by using the INTEGRA-7 front panel EFFECTS menu.",
+                           "Now you may select the type you want to edit, and press 'Ok'.",
+                           "Edit the values according to your notes, and then make your changes.", "",
+                           "Changin type also causes you to loose any changes done to current type, unless you saved them "
+                           "to the INTEGRA-7 first.",
+                           "If you wish to save, press 'Cancel' and then use the 'Save' button."}));
     EXPECT_TRUE(f.sent.empty()) << "nothing before the answer";
     EXPECT_EQ(f.page.set.CommonChorus->Type, 1);
 
@@ -87,6 +96,32 @@ TEST(ChorusPanel, ATypeChangeSendsOneBlockWithTheLevelAndOutputsInForceAndTheTyp
     const model::StudioSet shown = f.page.set;
     f.Reread();
     EXPECT_EQ(f.page.set, shown) << "the model is what the module holds";
+    EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
+}
+
+// Into and out of off, and between two types with parameters: each change is one block with the
+// new type and the level and outputs in force, and the panel shows the new type's grid or none.
+TEST(ChorusPanel, EveryTypeChangeIsOneBlockAndShowsTheNewTypesGrid) {
+    ColumnFixture f;
+    const char* grids[] = {"ChorusChorus", "ChorusDelay", "ChorusGM2Chorus"};
+    for (const auto& [from, to] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{2, 3}, std::pair{3, 2}}) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        InType(f, from);
+        f.Move("slChorusLevel", 90 + to);
+        f.Pick("cbChorusOutputAssign", 1);
+        f.sent.clear();
+        f.Pick("cbStudioSetChorusType", to);
+        ASSERT_TRUE(f.dialogs.AnswerPending(0));
+        f.Settle();
+        ASSERT_EQ(f.sent.size(), 1u);
+        EXPECT_EQ(core::Bytes(f.sent[0].begin() + 11, f.sent[0].begin() + 14),
+                  (core::Bytes{static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(90 + to), 1}));
+        EXPECT_EQ(f.page.set.CommonChorus->Type, to);
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(f.Shown(grids[g]), g == to - 1) << grids[g];
+        const model::StudioSet shown = f.page.set;
+        f.Reread();
+        EXPECT_EQ(f.page.set, shown) << "the model is what the module holds";
+    }
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 

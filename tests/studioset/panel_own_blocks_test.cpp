@@ -123,6 +123,29 @@ TEST(SecondColumnOwnBlocks, AnEntryThatStandsForNoSourceCannotBeChosenAndAChoice
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 
+// No rule ties the sixteen reserves together: each goes to the module as it is set, whatever the
+// others hold, and nothing else is adjusted or sent again.
+TEST(SecondColumnOwnBlocks, EachVoiceReserveIsSentOnItsOwnWhateverTheOthersHold) {
+    ColumnFixture f;
+    f.ShowPanel(1);
+    f.sent.clear();
+    for (int part = 1; part <= 16; ++part) {
+        SCOPED_TRACE(part);
+        f.Move("slVoiceReserve" + std::string(part < 10 ? "0" : "") + std::to_string(part), 64);
+        ASSERT_EQ(f.sent.size(), static_cast<std::size_t>(part)) << "one message per part";
+        const core::Bytes address{0x18, 0x00, 0x00, static_cast<std::uint8_t>(0x17 + part)}, data{64};
+        EXPECT_EQ(f.sent.back(), core::SystemExclusiveDT1Message(address, data));
+        for (int other = 1; other <= 16; ++other) {
+            const int expected = other <= part ? 64 : 0;
+            EXPECT_EQ(f.page.set.Common->VoiceReserve[static_cast<std::size_t>(other - 1)], expected) << other;
+            EXPECT_EQ(f.ModuleValue(kit::ParameterNamed("NEFC_VOICE_RESERV" + std::to_string(other))), expected) << other;
+        }
+    }
+    f.Settle();
+    EXPECT_EQ(f.sent.size(), 16u) << "nothing follows";
+    EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
+}
+
 // After edits on every panel, showing the column again and switching through all its panels leaves
 // the module and the model as they were: a panel switch changes only what is visible.
 TEST(SecondColumn, ShowingOrSwitchingPanelsSendsNothing) {
@@ -153,7 +176,7 @@ TEST(SecondColumn, ShowingOrSwitchingPanelsSendsNothing) {
     for (int round = 0; round < 2; ++round) {
         for (int panel : {0, 1, 2, 3, 4, 5, 3, 2}) {
             f.ShowPanel(panel);
-            EXPECT_TRUE(f.Shown(kPanels[panel]));
+            for (int other = 0; other < 6; ++other) EXPECT_EQ(f.Shown(kPanels[other]), other == panel) << kPanels[other];
         }
         f.column->ShowModel();
         f.Settle();

@@ -44,6 +44,10 @@ TEST(ReverbPanel, ATypeChangeThenAPanelSwitchKeepsTheTypeAndItsParametersOnTheMo
 
     f.Pick("cbStudioSetReverbType", 6);
     EXPECT_TRUE(f.sent.empty());
+    ASSERT_EQ(f.dialogs.asked.size(), 1u);
+    EXPECT_EQ(f.dialogs.asked.back().title, "Warning!");
+    EXPECT_TRUE(f.dialogs.asked.back().text.startsWith(
+        "The INTEGRA-7 does not reveal current settings for the selected reverb type.\n"));
     ASSERT_TRUE(f.dialogs.AnswerPending(0));
     f.Settle();
     ASSERT_EQ(f.sent.size(), 1u);
@@ -75,6 +79,32 @@ TEST(ReverbPanel, ATypeChangeThenAPanelSwitchKeepsTheTypeAndItsParametersOnTheMo
     f.Settle();
     EXPECT_EQ(f.sent.size(), 1u);
     EXPECT_EQ(f.Find<QComboBox>("cbStudioSetReverbType")->currentIndex(), 6);
+    EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
+}
+
+// Into and out of off, and between types of the two grids: each change is the type's three bytes
+// with the level and output in force, and the panel shows the new type's grid or none.
+TEST(ReverbPanel, EveryTypeChangeIsItsThreeBytesAndShowsTheNewTypesGrid) {
+    ColumnFixture f;
+    for (const auto& [from, to] : {std::pair{1, 0}, std::pair{0, 3}, std::pair{6, 5}, std::pair{2, 6}}) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        InType(f, from);
+        f.Move("slStudioSetReverbLevel", 90 + to);
+        f.Pick("cbStudioSetReverbOutputAssign", 2);
+        f.sent.clear();
+        f.Pick("cbStudioSetReverbType", to);
+        ASSERT_TRUE(f.dialogs.AnswerPending(0));
+        f.Settle();
+        ASSERT_EQ(f.sent.size(), 1u);
+        EXPECT_EQ(core::Bytes(f.sent[0].begin() + 7, f.sent[0].end() - 2),
+                  (core::Bytes{0x18, 0x00, 0x06, 0x00, static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(90 + to), 2}));
+        EXPECT_EQ(f.page.set.CommonReverb->Type, to);
+        EXPECT_EQ(f.Shown("StudioSetReverb"), to >= 1 && to <= 5);
+        EXPECT_EQ(f.Shown("StudioSetReverbGM2"), to == 6);
+        const model::StudioSet shown = f.page.set;
+        f.Reread();
+        EXPECT_EQ(f.page.set, shown) << "the model is what the module holds";
+    }
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 

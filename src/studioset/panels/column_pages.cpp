@@ -70,6 +70,19 @@ kit::ValueText TextOfMap(std::string_view parameter) { return ModuleValueText(ki
 
 }  // namespace
 
+kit::Control NamedCaption(kit::Control c, bool showChoice) {
+    c.labelName = "tb" + c.name.substr(2);
+    // The change path writes the labels of sliders only: a choice shows the panel anew, label and all.
+    if (showChoice) c.action = editor::ChangeAction::REBUILD_PAGE;
+    c.label = [caption = c.caption, items = c.items, display = c.display, showChoice](const EditState&, int stored) {
+        if (!showChoice) return caption;
+        const auto index = static_cast<long>(display.Shown(stored));
+        return index >= 0 && index < static_cast<long>(items.size()) ? caption + items[static_cast<std::size_t>(index)]
+                                                                     : caption;
+    };
+    return c;
+}
+
 const kit::Page& SystemCommonPage() {
     static const kit::Page page = [] {
         using R = model::StudioSet_SystemCommon;
@@ -94,10 +107,10 @@ const kit::Page& SystemCommonPage() {
         for (int n = 1; n <= 4; ++n) {
             const std::string map = "NESC_CTRL" + std::to_string(n) + "_SRC";
             const Source member = sources[n - 1];
-            c.push_back(OnSystem(NotChosenWhenNotAvailable(
+            c.push_back(OnSystem(NotChosenWhenNotAvailable(NamedCaption(
                 Choice(kit::Combo("cbSystemCommonSystemControlSource" + std::to_string(n), map, ControlSourceItems(map),
                                   System([member](R& r) { return &(r.*member); })),
-                       "System control " + std::to_string(n) + " source"))));
+                       "System control " + std::to_string(n) + " source")))));
         }
         c.push_back(OnSystem(Choice(kit::Combo("cbSystemCommonControlSource", "NESC_CTRL_SRC", ItemsOf("NESC_CTRL_SRC"),
                                                System([](R& r) { return &r.ControlSource; })),
@@ -188,7 +201,8 @@ const kit::Page& MasterEqPage() {
         constexpr kit::Display kGain{15, 1};  // 15 is 0 dB
         kit::Page p;
         const auto combo = [&](const char* name, const char* map, Field f, const char* caption) {
-            p.controls.push_back(OnMasterEq(Choice(kit::Combo(name, map, ItemsOf(map), MasterEq([f](R& r) { return &(r.*f); })), caption)));
+            p.controls.push_back(OnMasterEq(
+                NamedCaption(Choice(kit::Combo(name, map, ItemsOf(map), MasterEq([f](R& r) { return &(r.*f); })), caption))));
         };
         const auto gain = [&](const char* name, const char* map, Field f, const char* caption) {
             p.controls.push_back(OnMasterEq(kit::Slider(name, map, caption, MasterEq([f](R& r) { return &(r.*f); }), kGain,

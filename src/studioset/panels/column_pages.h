@@ -37,6 +37,10 @@ std::optional<int> ReverbTypeInForce(const editor::EditState& state);
 // The entry of a control-source list that stands for no value the user may choose.
 inline constexpr const char* kNotAvailable = "N/A";
 
+// A list whose caption is a label of its own name ("cbX" has "tbX"); with `showChoice` the label
+// reads the caption followed by the entry chosen.
+kit::Control NamedCaption(kit::Control c, bool showChoice = false);
+
 // A model field of one of the studio set's own records: `member` gives the std::optional inside
 // the record, which is absent until its block is read.
 template <class R, class Member>

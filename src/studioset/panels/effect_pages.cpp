@@ -23,7 +23,9 @@ constexpr kit::Display kNumbered{32768, 1};
 // The delay's centre feedback: the module's 0-98, shown as (value - 49) x 2 %.
 constexpr kit::Display kFeedbackPercent{32768 + 49, 2};
 
-enum class Kind { SLIDER, LIST, SWITCH };
+// A list's label reads its caption and the entry chosen; the delay's three switches have no label
+// of their own.
+enum class Kind { SLIDER, LIST, SWITCH, UNLABELLED_SWITCH };
 
 // One control of a type: the position of its parameter, its name and caption. A switch chooses
 // between two controls of a time (in Hz or ms, or as a note), which name the switch's position and
@@ -81,7 +83,8 @@ kit::Page TypePage(StudioSetBlock block, int type, std::span<const Slot> slots) 
         } else {
             c = kit::Combo(slot.name, parameter->name, ModuleItems(*parameter), field, kNumbered);
             c.caption = slot.caption;
-            if (slot.kind == Kind::SWITCH) c.action = editor::ChangeAction::REBUILD_PAGE;
+            if (slot.kind != Kind::UNLABELLED_SWITCH) c = NamedCaption(std::move(c), true);
+            if (slot.kind != Kind::LIST) c.action = editor::ChangeAction::REBUILD_PAGE;
         }
         if (slot.switchAt > 0) {
             const kit::FieldRef switchField = NumberedField(block, slot.switchAt);
@@ -95,10 +98,10 @@ kit::Page TypePage(StudioSetBlock block, int type, std::span<const Slot> slots) 
 }
 
 constexpr Slot kChorusSlots[] = {
-    {1, "cbChorusChorusFilterType", "Filter type", Kind::LIST},
-    {2, "cbChorusChorusFilterCutoffFrequency", "Cutoff frequency", Kind::LIST},
+    {1, "cbChorusChorusFilterType", "Filter Type: ", Kind::LIST},
+    {2, "cbChorusChorusFilterCutoffFrequency", "Cutoff Freq: ", Kind::LIST},
     {3, "slChorusChorusPreDelay", "Pre delay "},
-    {4, "cbChorusChorusRateHzNote", "Rate in", Kind::SWITCH},
+    {4, "cbChorusChorusRateHzNote", "Rate in ", Kind::SWITCH},
     {5, "slChorusChorusRateHz", "Rate ", Kind::SLIDER, 4, 0},
     {6, "slChorusChorusRateNote", "Rate ", Kind::SLIDER, 4, 1},
     {7, "slChorusChorusDepth", "Depth "},
@@ -107,17 +110,17 @@ constexpr Slot kChorusSlots[] = {
 };
 
 constexpr Slot kDelaySlots[] = {
-    {1, "cbChorusDelayLeftMsNote", "Delay left in", Kind::SWITCH},
+    {1, "cbChorusDelayLeftMsNote", "Delay left in", Kind::UNLABELLED_SWITCH},
     {2, "slChorusDelayLeftHz", "Delay left ", Kind::SLIDER, 1, 0},
     {3, "slChorusDelayLeftNote", "Delay left ", Kind::SLIDER, 1, 1},
-    {4, "cbChorusDelayRightMsNote", "Delay right in", Kind::SWITCH},
+    {4, "cbChorusDelayRightMsNote", "Delay right in", Kind::UNLABELLED_SWITCH},
     {5, "slChorusDelayRightHz", "Delay right ", Kind::SLIDER, 4, 0},
     {6, "slChorusDelayRightNote", "Delay right ", Kind::SLIDER, 4, 1},
-    {7, "cbChorusDelayCenterMsNote", "Delay center in", Kind::SWITCH},
+    {7, "cbChorusDelayCenterMsNote", "Delay center in", Kind::UNLABELLED_SWITCH},
     {8, "slChorusDelayCenterHz", "Delay Center ", Kind::SLIDER, 7, 0},
     {9, "slChorusDelayCenterNote", "Delay Center ", Kind::SLIDER, 7, 1},
     {10, "slChorusDelayCenterFeedback", "Center feedback ", Kind::SLIDER, 0, 0, kFeedbackPercent},
-    {11, "cbChorusDelayHFDamp", "HF damp", Kind::LIST},
+    {11, "cbChorusDelayHFDamp", "HF Damp: ", Kind::LIST},
     {12, "slChorusDelayLeftLevel", "Left level "},
     {13, "slChorusDelayRightLevel", "Right level "},
     {14, "slChorusDelayCenterLevel", "Center level "},
@@ -195,10 +198,10 @@ const kit::Page& ReverbPage() {
                                           "Reverb type")));
         p.controls.push_back(on(kit::Slider("slStudioSetReverbLevel", "NEFV_REV_LEVEL", "Reverb level",
                                             Known(&StudioSet::CommonReverb, [](R& r) { return &r.Level; }))));
-        p.controls.push_back(on(Captioned(kit::Combo("cbStudioSetReverbOutputAssign", "NEFV_REV_OUT_ASGN",
-                                                     items("NEFV_REV_OUT_ASGN"),
-                                                     Known(&StudioSet::CommonReverb, [](R& r) { return &r.OutputAssign; })),
-                                          "Output assign")));
+        p.controls.push_back(on(NamedCaption(Captioned(kit::Combo("cbStudioSetReverbOutputAssign", "NEFV_REV_OUT_ASGN",
+                                                                  items("NEFV_REV_OUT_ASGN"),
+                                                                  Known(&StudioSet::CommonReverb, [](R& r) { return &r.OutputAssign; })),
+                                                       "Output assign"))));
         return p;
     }();
     return page;
