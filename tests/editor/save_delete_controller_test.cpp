@@ -169,9 +169,12 @@ TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
         dialogs.QueueAnswer(0);
         Get<QPushButton>(DELETE_BUTTON)->click();
         EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("Do you wish to delete the selected tone?"));
-        EXPECT_EQ(sent, DeleteMessages(c.type, c.slot));
+        // As a store, a delete is confirmed by the answer to the same request.
+        expected = DeleteMessages(c.type, c.slot);
+        expected.push_back(c.confirm);
+        EXPECT_EQ(sent, expected);
         ASSERT_TRUE(RunUntil([&] { return Trim(ModuleName(c.type, c.slot)) == UserBankOf(c.type).freeMark; }));
-        EXPECT_EQ(FindUserRow(common->toneList, c.type, c.slot), -1);
+        ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, c.type, c.slot) == -1; }));
         EXPECT_FALSE(common->currentTone.has_value());
         dialogs.asked.clear();
     }
@@ -253,6 +256,33 @@ TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndI
         backend.Link().options.dropReplies.clear();
         backend.SetPluggedIn(true);
     }
+}
+
+// The same for a delete: a delete whose confirming answer never comes keeps the tone listed.
+TEST_F(SaveDeleteControllerTest, ADeleteTheModuleDoesNotConfirmKeepsTheToneListedAndIsSaid) {
+    Edit(P::PCM_SYNTH_TONE, "Old name");
+    TypeName(QStringLiteral("Kept"));
+    Pick(6);
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6) >= 0; }));
+    ASSERT_TRUE(RunUntil([&] { return !controller->Confirming(); }));
+    const auto tones = common->toneList.Tones.size();
+    const int row = FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6);
+    const auto names = common->toneNames;
+    statuses.clear();
+    waits.clear();
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+    Pick(6);
+    dialogs.QueueAnswer(0);
+    Get<QPushButton>(DELETE_BUTTON)->click();
+    ASSERT_TRUE(RunUntil([&] { return !statuses.empty(); }, CONFIRM_MS * 10));
+    EXPECT_TRUE(statuses.back().startsWith(QLatin1String("The INTEGRA-7 did not answer after the delete")))
+        << statuses.back().toStdString();
+    EXPECT_EQ(common->toneList.Tones.size(), tones);
+    EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6), row);
+    EXPECT_EQ(common->toneNames, names);
+    EXPECT_EQ(waits, (std::vector<bool>{true, false}));
+    backend.Link().options.dropReplies.clear();
 }
 
 TEST_F(SaveDeleteControllerTest, AnotherPartOrNoLinkIsRefusedWithTheReason) {

@@ -325,10 +325,12 @@ TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesThe
         dialogs.QueueAnswer(0);
         del->click();
         const auto deleted = SentSince(mark);
-        ASSERT_EQ(deleted.size(), 2u);
+        // The delete, then the request whose answer confirms it, as after a store.
+        ASSERT_EQ(deleted.size(), 3u);
         EXPECT_EQ(deleted[0], DeleteMessages(c.type, c.slot)[0]);
+        EXPECT_EQ(deleted[2], StoreConfirmRequest(c.type));
         EXPECT_EQ(Trim(Module().UserToneName(SimType(c.type), c.slot)), std::string(bank.freeMark));
-        EXPECT_EQ(FindUserRow(state->toneList, c.type, c.slot), -1);
+        ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, c.type, c.slot) == -1; }));
         EXPECT_FALSE(state->currentTone.has_value());
         edit->btnEditTone_Return->click();
         ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));

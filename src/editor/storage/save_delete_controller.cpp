@@ -26,8 +26,12 @@ SaveDeleteController::SaveDeleteController(Services services, QObject* parent)
     : QObject(parent), services(std::move(services)) {
     confirmWait.setSingleShot(true);
     connect(&confirmWait, &QTimer::timeout, this, [this] {
-        StoreNotConfirmed(tr("The INTEGRA-7 did not answer after the store, so the tone may not have been stored. The "
-                             "lists and the name are as they were; check the connection and store again."));
+        if (pending && pending->deleted)
+            StoreNotConfirmed(tr("The INTEGRA-7 did not answer after the delete, so the tone may not have been "
+                                 "deleted. The lists are as they were; check the connection and delete again."));
+        else
+            StoreNotConfirmed(tr("The INTEGRA-7 did not answer after the store, so the tone may not have been stored. "
+                                 "The lists and the name are as they were; check the connection and store again."));
     });
 }
 
@@ -169,7 +173,9 @@ bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
 }
 
 void SaveDeleteController::LinkLost(const QString& text) {
-    if (pending) StoreNotConfirmed(tr("The tone may not have been stored: %1").arg(text));
+    if (!pending) return;
+    if (pending->deleted) StoreNotConfirmed(tr("The tone may not have been deleted: %1").arg(text));
+    else StoreNotConfirmed(tr("The tone may not have been stored: %1").arg(text));
 }
 
 void SaveDeleteController::StoreNotConfirmed(const QString& why) {
@@ -186,6 +192,14 @@ void SaveDeleteController::FinishStore() {
     pending.reset();
     core::CommonState* common = Common();
     if (!common) return;
+    if (done.deleted) {
+        ApplyDelete(common->toneList, common->toneNames, common->drumKeyAssignLists,
+                    common->PresetDrumKeyAssignListsCount, done.type, done.slot);
+        common->currentTone.reset();
+        services.showAgain(done.type == P::PCM_SYNTH_TONE);
+        services.waiting(false);
+        return;
+    }
     EditState& state = *services.state;
     const ProgramType type = done.type;
     const ToneTypeDescription& d = DescriptionOf(type);
@@ -223,16 +237,22 @@ void SaveDeleteController::DeleteClicked() {
 
 void SaveDeleteController::Delete(int slot) {
     core::CommonState* common = Common();
-    if (!common) return;
+    if (!common || pending) return;
     const ProgramType type = services.state->currentProgramType;
-    const auto messages = DeleteMessages(type, slot);
+    auto messages = DeleteMessages(type, slot);
     if (messages.empty()) return;
+    // As a store: the lists follow the delete once the module has answered the request behind it.
+    messages.push_back(StoreConfirmRequest(type));
+    services.waiting(true);
     for (const auto& m : messages)
-        if (!services.send(m)) return;
-    ApplyDelete(common->toneList, common->toneNames, common->drumKeyAssignLists, common->PresetDrumKeyAssignListsCount,
-                type, slot);
-    common->currentTone.reset();
-    services.showAgain(type == P::PCM_SYNTH_TONE);
+        if (!services.send(m)) {
+            services.waiting(false);
+            const std::string why = common->midi ? common->midi->LastError() : std::string();
+            services.showStatus(why.empty() ? tr("The tone was not deleted.") : tr("The tone was not deleted: %1").arg(Q(why)));
+            return;
+        }
+    pending = PendingStore{type, slot, {}, true};
+    confirmWait.start(services.confirmMs);
 }
 
 }  // namespace velmora::editor

@@ -86,11 +86,12 @@ private:
     void FinishStore();
     void StoreNotConfirmed(const QString& why);
 
-    // What a sent store changes once the module has confirmed it.
+    // What a sent store or delete changes once the module has confirmed it.
     struct PendingStore {
         ProgramType type;
         int slot;
         std::string stored;
+        bool deleted = false;
     };
     std::optional<PendingStore> pending;
     QTimer confirmWait;
