@@ -78,6 +78,13 @@ protected:
         box->insert(text);  // what a paste does
     }
     void Click(const char* name) { Get<QPushButton>(name)->click(); }
+    // The question or note asked last: its title, text and commands as the user reads them.
+    void ExpectAsked(const QString& text, const QStringList& commands) {
+        ASSERT_FALSE(dialogs.asked.empty());
+        EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Note!"));
+        EXPECT_EQ(dialogs.asked.back().text, text);
+        EXPECT_EQ(dialogs.asked.back().buttons, commands);
+    }
     // What reached the module since the fixture read the set.
     const std::vector<platform::MidiMessage>& Received() { return backend.Module().received; }
 
@@ -120,8 +127,8 @@ TEST_F(StorageBarTest, StoreSendsExactlyItsMessagesAndUpdatesTheListsOnceConfirm
     Type(QStringLiteral("Piano2"));
     Click("btnStudioSetSave");
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text,
-              QStringLiteral("This slot contains another Studio Set. Are you sure you want to overwrite it?"));
+    ExpectAsked(QStringLiteral("This slot contains another Studio Set. Are you sure you want to overwrite it?"),
+                {QStringLiteral("Yes"), QStringLiteral("No")});
     ASSERT_TRUE(dialogs.AnswerPending(1));
     RunUntil([] { return false; }, 100);
     EXPECT_TRUE(sent.empty());
@@ -139,7 +146,8 @@ TEST_F(StorageBarTest, DeleteOfTheChosenSlotPutsTheNameBackAndEmptiesTheSlotOnce
     dialogs.QueueAnswer(0);
     Click("btnStudioSetDelete");
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Are you sure wyou want to delete this Studio Set?"));
+    ExpectAsked(QStringLiteral("Are you sure wyou want to delete this Studio Set?"),
+                {QStringLiteral("Yes"), QStringLiteral("No")});
     ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
     EXPECT_EQ(sent, StudioSetDeleteMessages(0, "My set          "));
     EXPECT_EQ((*common->studioSetNames)[0], "Strings         ");
@@ -175,7 +183,8 @@ TEST_F(StorageBarTest, TheInitNameIsRefusedAndAStoreWithoutAnswerOrLinkChangesNo
     Type(QStringLiteral("INIT STUDIO 2"));
     Click("btnStudioSetSave");
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Name of studio set should not be 'INIT STUDIO'. Please use another name."));
+    ExpectAsked(QStringLiteral("Name of studio set should not be 'INIT STUDIO'. Please use another name."),
+                {QStringLiteral("Ok")});
     EXPECT_TRUE(sent.empty());
 
     backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};  // the confirming answer is lost

@@ -144,7 +144,10 @@ void StorageBar::StoreClicked() {
     const int slot = slotList->currentIndex();
     if (text.isEmpty() || slot < 0) return;
     if (text.startsWith(QLatin1String(kEmptySlotName.data(), static_cast<qsizetype>(kEmptySlotName.size())))) {
-        Tell(tr("Name of studio set should not be 'INIT STUDIO'. Please use another name."));
+        platform::Services* s = ServicesInUse();
+        if (s != nullptr && s->dialogs != nullptr)
+            s->dialogs->Ask(this, kNoteTitle, tr("Name of studio set should not be 'INIT STUDIO'. Please use another name."),
+                            {tr("Ok")}, this, [](int) {});
         return;
     }
     const std::string stored = StoredStudioSetName(text.toStdU32String());
