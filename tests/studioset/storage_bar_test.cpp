@@ -112,6 +112,7 @@ TEST_F(StorageBarTest, StoreSendsExactlyItsMessagesAndUpdatesTheListsOnceConfirm
     EXPECT_FALSE(Get<QPushButton>("btnStudioSetSave")->isEnabled()) << "one store at a time";
 
     ASSERT_TRUE(RunUntil([&] { return stored.count() == 1; }));
+    EXPECT_FALSE(stored[0][0].toBool()) << "a store asks for no re-read";
     EXPECT_EQ((*common->studioSetNames)[4], "Piano1          ");
     EXPECT_EQ(*model.set.Common->Name, "Piano1          ");
     EXPECT_EQ(model.studioSetIndex, 4);
@@ -152,6 +153,7 @@ TEST_F(StorageBarTest, DeleteOfTheChosenSlotPutsTheNameBackAndEmptiesTheSlotOnce
     EXPECT_EQ(sent, StudioSetDeleteMessages(0, "My set          "));
     EXPECT_EQ((*common->studioSetNames)[0], "Strings         ");
     ASSERT_TRUE(RunUntil([&] { return stored.count() == 1; }));
+    EXPECT_TRUE(stored[0][0].toBool()) << "the page reads the selected part again after a delete";
     EXPECT_EQ((*common->studioSetNames)[0], "INIT STUDIO     ");
     EXPECT_EQ(*model.set.Common->Name, "My set          ");
     EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(0), QStringLiteral("01 INIT STUDIO     "));

@@ -211,7 +211,7 @@ void StorageBar::StoreDone(int slot, const QString& slotName, bool deleted) {
         name->setText(Trimmed(held));
     }
     UpdateEnabled();
-    emit Stored();
+    emit Stored(deleted);
 }
 
 void StorageBar::StoreFailed(const QString& why) {

@@ -38,8 +38,9 @@ public:
 signals:
     // A file was loaded into the model and sent: the page shows the model anew (sending nothing).
     void Loaded();
-    // A store or delete was confirmed: the page re-reads what the Parts re-read after it.
-    void Stored();
+    // A store or delete was confirmed. After a delete the page reads the selected part again (the
+    // module's current set is now the emptied slot's); after a store it reads nothing.
+    void Stored(bool deleted);
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
 
