@@ -229,6 +229,15 @@ TEST_F(StorageBarTest, OfferedOnlyWhileEditable) {
             EXPECT_EQ(Get<QPushButton>(name)->isEnabled(), on) << name;
         EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->isEnabled(), on);
     }
+    // A set not completely read (a time-out left a part's EQ out) is neither saved nor loaded over.
+    const auto partEq = model.set.PartEQ[7];
+    model.set.PartEQ[7].reset();
+    bar->SetEditable(true);
+    EXPECT_FALSE(Get<QPushButton>("btnFileSave")->isEnabled());
+    EXPECT_FALSE(Get<QPushButton>("btnFileLoad")->isEnabled());
+    EXPECT_TRUE(Get<QPushButton>("btnStudioSetSave")->isEnabled());
+    model.set.PartEQ[7] = partEq;
+
     common->VenderDriverIsInstalled = true;
     bar->SetEditable(true);
     EXPECT_FALSE(Get<QPushButton>("btnStudioSetSave")->isEnabled());

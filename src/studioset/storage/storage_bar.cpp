@@ -123,8 +123,10 @@ void StorageBar::UpdateEnabled() {
     const bool driver = common && common->VenderDriverIsInstalled;
     const int slot = slotList->currentIndex();
     const auto slotName = SlotName(slot);
-    fileSave->setEnabled(free);
-    fileLoad->setEnabled(free);
+    // A file is written only of a whole set, and a load puts values over a whole set.
+    const bool complete = StudioSetFault(model.set).isEmpty();
+    fileSave->setEnabled(free && complete);
+    fileLoad->setEnabled(free && complete);
     slotList->setEnabled(free);
     name->setEnabled(free);
     storeButton->setEnabled(free && !driver && slot >= 0 && !name->text().isEmpty());

@@ -30,7 +30,8 @@ public:
 
     // The studio set's name and slot from the model and the shared names (after a read); sends nothing.
     void ShowModel();
-    // Off while a read runs, the model is incomplete or the module is lost.
+    // Off while a read runs or the module is lost. The file buttons stay off, besides, while the
+    // model is not complete; the page calls ShowModel or SetEditable after changing it.
     void SetEditable(bool editable);
     // A reply from the module while a store or delete waits for its confirmation; true when taken.
     bool Reply(const core::Bytes& message);
