@@ -286,6 +286,45 @@ TEST_F(StorageBarTest, SaveThenLoadSendsEverythingTheFileHoldsAndCancelDoesNothi
     EXPECT_EQ(test::ModuleBlocks(backend.Module()), blocksSaved);
 }
 
+TEST_F(StorageBarTest, AFailedSaveIsToldAndLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.xml"));
+    const QByteArray old = "the old file\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const auto contents = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // A folder that is a regular file, then a writer that fails: each is told, the old file stays.
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    picker.paths.push_back(plain + QStringLiteral("/set.xml"));
+    Click("btnFileSave");
+    ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == 1; }));
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("could not be saved"))) << dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(contents(plain), QByteArray("x"));
+
+    bar->UseFileWriter([](const QString&, const QByteArray&, QString* why) {
+        *why = QStringLiteral("injected fault");
+        return false;
+    });
+    picker.paths.push_back(path);
+    Click("btnFileSave");
+    ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == 2; }));
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("injected fault")));
+    EXPECT_EQ(contents(path), old);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Get<QPushButton>("btnFileSave")->isEnabled()) << "the user may save again";
+}
+
 TEST_F(StorageBarTest, AMalformedFileIsRefusedNothingIsSentAndTheBarStaysUsable) {
     QSignalSpy loaded(bar.get(), &StorageBar::Loaded);
     QTemporaryDir dir;
