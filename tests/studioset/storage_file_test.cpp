@@ -82,6 +82,21 @@ TEST(StudioSetFile, EmptyElementsIndentWhatFollows) {
     EXPECT_EQ(drifted.back(), QString()) << "nothing after the last CR LF";
 }
 
+TEST(StudioSetFile, ReadersTakeAnyIndentationADeclarationAndAByteOrderMark) {
+    const model::StudioSet set = GoldenSet();
+    const QString text = QString::fromUtf8(SerializeStudioSet(set));
+    QString flat = text;
+    flat.remove(QRegularExpression(QStringLiteral("\r\n\t*")));
+    QString spaced = text;
+    spaced.replace(QRegularExpression(QStringLiteral("\r\n\t*")), QStringLiteral("\n  "));
+    for (const QByteArray& form :
+         {flat.toUtf8(), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + spaced.toUtf8()}) {
+        const StudioSetFileRead read = DeserializeStudioSet(form);
+        ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+        EXPECT_EQ(*read.loaded, set);
+    }
+}
+
 TEST(StudioSetFile, RoundTripThroughTheModuleRestoresEveryByte) {
     sim::SimulatedModule edited;
     test::ChangeEverything(edited, 22);
