@@ -144,6 +144,16 @@ TEST_F(StorageBarTest, DeleteOfTheChosenSlotPutsTheNameBackAndEmptiesTheSlotOnce
     EXPECT_EQ(Get<QLineEdit>("tbStudioSetName")->text(), QStringLiteral("Strings")) << "the slot's name is offered";
     Type(QStringLiteral("INIT STUDIO"));  // the name box does not gate the delete
     ASSERT_TRUE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+    // "No", and a question closed without an answer, delete nothing.
+    for (const int answer : {1, -1}) {
+        dialogs.QueueAnswer(answer);
+        Click("btnStudioSetDelete");
+        RunUntil([] { return false; }, 50);
+        EXPECT_TRUE(sent.empty()) << answer;
+        EXPECT_EQ((*common->studioSetNames)[0], "Strings         ");
+        EXPECT_TRUE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+    }
+    dialogs.asked.clear();
     dialogs.QueueAnswer(0);
     Click("btnStudioSetDelete");
     ASSERT_EQ(dialogs.asked.size(), 1u);
