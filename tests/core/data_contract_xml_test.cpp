@@ -51,6 +51,22 @@ TEST(DataContractXml, LaysOutNestedMembersArraysAndNilLikeTheSerialiser) {
     EXPECT_EQ(xml.Finish(), expected);
 }
 
+// The studio-set file lays out an empty element like a start tag: each one indents every line after
+// it by one tab more, end tags take one tab each back, and the drift lasts to the end of the file.
+TEST(DataContractXml, EmptyElementLinesKeepOrGrowTheIndentation) {
+    std::vector<QString> pieces;
+    for (const char* piece : {"<Root>", "<Block>", "<Flag>true</Flag>", "<Missing i:nil=\"true\"/>", "<Values>",
+                              "<int>7</int>", "</Values>", "</Block>", "<Empty/>", "<Z/>", "</Root>"})
+        pieces.push_back(QString::fromLatin1(piece));
+    EXPECT_EQ(LayOutPieces(pieces, EmptyElementLines::KeepIndent),
+              QByteArray("<Root>\r\n<Block>\r\n\t<Flag>true</Flag>\r\n\t<Missing i:nil=\"true\"/>\r\n\t<Values>\r\n"
+                         "\t\t<int>7</int>\r\n\t</Values>\r\n</Block>\r\n<Empty/>\r\n<Z/>\r\n</Root>\r\n"));
+    EXPECT_EQ(LayOutPieces(pieces, EmptyElementLines::GrowIndent),
+              QByteArray("<Root>\r\n<Block>\r\n\t<Flag>true</Flag>\r\n\t<Missing i:nil=\"true\"/>\r\n\t\t<Values>\r\n"
+                         "\t\t\t<int>7</int>\r\n\t\t</Values>\r\n\t</Block>\r\n\t<Empty/>\r\n\t\t<Z/>\r\n"
+                         "\t\t</Root>\r\n"));
+}
+
 TEST(DataContractXml, ReaderToleratesBomLineFeedsOrderAndUnknownElements) {
     const QByteArray text =
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"

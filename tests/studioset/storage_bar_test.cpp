@@ -78,6 +78,13 @@ protected:
         box->insert(text);  // what a paste does
     }
     void Click(const char* name) { Get<QPushButton>(name)->click(); }
+    // The question or note asked last: its title, text and commands as the user reads them.
+    void ExpectAsked(const QString& text, const QStringList& commands) {
+        ASSERT_FALSE(dialogs.asked.empty());
+        EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Note!"));
+        EXPECT_EQ(dialogs.asked.back().text, text);
+        EXPECT_EQ(dialogs.asked.back().buttons, commands);
+    }
     // What reached the module since the fixture read the set.
     const std::vector<platform::MidiMessage>& Received() { return backend.Module().received; }
 
@@ -105,6 +112,7 @@ TEST_F(StorageBarTest, StoreSendsExactlyItsMessagesAndUpdatesTheListsOnceConfirm
     EXPECT_FALSE(Get<QPushButton>("btnStudioSetSave")->isEnabled()) << "one store at a time";
 
     ASSERT_TRUE(RunUntil([&] { return stored.count() == 1; }));
+    EXPECT_FALSE(stored[0][0].toBool()) << "a store asks for no re-read";
     EXPECT_EQ((*common->studioSetNames)[4], "Piano1          ");
     EXPECT_EQ(*model.set.Common->Name, "Piano1          ");
     EXPECT_EQ(model.studioSetIndex, 4);
@@ -120,8 +128,8 @@ TEST_F(StorageBarTest, StoreSendsExactlyItsMessagesAndUpdatesTheListsOnceConfirm
     Type(QStringLiteral("Piano2"));
     Click("btnStudioSetSave");
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text,
-              QStringLiteral("This slot contains another Studio Set. Are you sure you want to overwrite it?"));
+    ExpectAsked(QStringLiteral("This slot contains another Studio Set. Are you sure you want to overwrite it?"),
+                {QStringLiteral("Yes"), QStringLiteral("No")});
     ASSERT_TRUE(dialogs.AnswerPending(1));
     RunUntil([] { return false; }, 100);
     EXPECT_TRUE(sent.empty());
@@ -136,14 +144,26 @@ TEST_F(StorageBarTest, DeleteOfTheChosenSlotPutsTheNameBackAndEmptiesTheSlotOnce
     EXPECT_EQ(Get<QLineEdit>("tbStudioSetName")->text(), QStringLiteral("Strings")) << "the slot's name is offered";
     Type(QStringLiteral("INIT STUDIO"));  // the name box does not gate the delete
     ASSERT_TRUE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+    // "No", and a question closed without an answer, delete nothing.
+    for (const int answer : {1, -1}) {
+        dialogs.QueueAnswer(answer);
+        Click("btnStudioSetDelete");
+        RunUntil([] { return false; }, 50);
+        EXPECT_TRUE(sent.empty()) << answer;
+        EXPECT_EQ((*common->studioSetNames)[0], "Strings         ");
+        EXPECT_TRUE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+    }
+    dialogs.asked.clear();
     dialogs.QueueAnswer(0);
     Click("btnStudioSetDelete");
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Are you sure wyou want to delete this Studio Set?"));
+    ExpectAsked(QStringLiteral("Are you sure wyou want to delete this Studio Set?"),
+                {QStringLiteral("Yes"), QStringLiteral("No")});
     ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
     EXPECT_EQ(sent, StudioSetDeleteMessages(0, "My set          "));
     EXPECT_EQ((*common->studioSetNames)[0], "Strings         ");
     ASSERT_TRUE(RunUntil([&] { return stored.count() == 1; }));
+    EXPECT_TRUE(stored[0][0].toBool()) << "the page reads the selected part again after a delete";
     EXPECT_EQ((*common->studioSetNames)[0], "INIT STUDIO     ");
     EXPECT_EQ(*model.set.Common->Name, "My set          ");
     EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(0), QStringLiteral("01 INIT STUDIO     "));
@@ -175,7 +195,8 @@ TEST_F(StorageBarTest, TheInitNameIsRefusedAndAStoreWithoutAnswerOrLinkChangesNo
     Type(QStringLiteral("INIT STUDIO 2"));
     Click("btnStudioSetSave");
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Name of studio set should not be 'INIT STUDIO'. Please use another name."));
+    ExpectAsked(QStringLiteral("Name of studio set should not be 'INIT STUDIO'. Please use another name."),
+                {QStringLiteral("Ok")});
     EXPECT_TRUE(sent.empty());
 
     backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};  // the confirming answer is lost
@@ -218,6 +239,15 @@ TEST_F(StorageBarTest, OfferedOnlyWhileEditable) {
             EXPECT_EQ(Get<QPushButton>(name)->isEnabled(), on) << name;
         EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->isEnabled(), on);
     }
+    // A set not completely read (a time-out left a part's EQ out) is neither saved nor loaded over.
+    const auto partEq = model.set.PartEQ[7];
+    model.set.PartEQ[7].reset();
+    bar->SetEditable(true);
+    EXPECT_FALSE(Get<QPushButton>("btnFileSave")->isEnabled());
+    EXPECT_FALSE(Get<QPushButton>("btnFileLoad")->isEnabled());
+    EXPECT_TRUE(Get<QPushButton>("btnStudioSetSave")->isEnabled());
+    model.set.PartEQ[7] = partEq;
+
     common->VenderDriverIsInstalled = true;
     bar->SetEditable(true);
     EXPECT_FALSE(Get<QPushButton>("btnStudioSetSave")->isEnabled());
@@ -264,6 +294,45 @@ TEST_F(StorageBarTest, SaveThenLoadSendsEverythingTheFileHoldsAndCancelDoesNothi
     EXPECT_EQ(Get<QLineEdit>("tbStudioSetName")->text(), QStringLiteral("My set"));
     ASSERT_TRUE(RunUntil([&] { return Received().size() == sent.size(); }));
     EXPECT_EQ(test::ModuleBlocks(backend.Module()), blocksSaved);
+}
+
+TEST_F(StorageBarTest, AFailedSaveIsToldAndLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.xml"));
+    const QByteArray old = "the old file\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const auto contents = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // A folder that is a regular file, then a writer that fails: each is told, the old file stays.
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    picker.paths.push_back(plain + QStringLiteral("/set.xml"));
+    Click("btnFileSave");
+    ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == 1; }));
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("could not be saved"))) << dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(contents(plain), QByteArray("x"));
+
+    bar->UseFileWriter([](const QString&, const QByteArray&, QString* why) {
+        *why = QStringLiteral("injected fault");
+        return false;
+    });
+    picker.paths.push_back(path);
+    Click("btnFileSave");
+    ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == 2; }));
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("injected fault")));
+    EXPECT_EQ(contents(path), old);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Get<QPushButton>("btnFileSave")->isEnabled()) << "the user may save again";
 }
 
 TEST_F(StorageBarTest, AMalformedFileIsRefusedNothingIsSentAndTheBarStaysUsable) {

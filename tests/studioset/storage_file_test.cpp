@@ -68,6 +68,33 @@ TEST(StudioSetFile, EmptyElementsIndentWhatFollows) {
     const qsizetype next = at + 9;
     const QString after = text.mid(next, text.indexOf(QLatin1Char('<'), next) - next);
     EXPECT_EQ(after, before + QLatin1Char('\t'));
+    // The drift lasts to the end: every later line stands one tab deeper than in the file with a name,
+    // but the root's end tag, whose one tab less brings it back to column 0.
+    const QStringList drifted = text.split(QStringLiteral("\r\n"));
+    const QStringList named = QString::fromUtf8(SerializeStudioSet(GoldenSet())).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(drifted.size(), named.size());
+    const qsizetype nameLine = drifted.indexOf(before + QStringLiteral("<Name/>"));
+    ASSERT_GT(nameLine, 0);
+    for (qsizetype i = 0; i < nameLine; ++i) EXPECT_EQ(drifted[i], named[i]) << i;
+    for (qsizetype i = nameLine + 1; i < drifted.size() - 2; ++i)
+        ASSERT_EQ(drifted[i], QLatin1Char('\t') + named[i]) << "line " << i + 1;
+    EXPECT_EQ(drifted[drifted.size() - 2], QStringLiteral("</StudioSet>"));
+    EXPECT_EQ(drifted.back(), QString()) << "nothing after the last CR LF";
+}
+
+TEST(StudioSetFile, ReadersTakeAnyIndentationADeclarationAndAByteOrderMark) {
+    const model::StudioSet set = GoldenSet();
+    const QString text = QString::fromUtf8(SerializeStudioSet(set));
+    QString flat = text;
+    flat.remove(QRegularExpression(QStringLiteral("\r\n\t*")));
+    QString spaced = text;
+    spaced.replace(QRegularExpression(QStringLiteral("\r\n\t*")), QStringLiteral("\n  "));
+    for (const QByteArray& form :
+         {flat.toUtf8(), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + spaced.toUtf8()}) {
+        const StudioSetFileRead read = DeserializeStudioSet(form);
+        ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+        EXPECT_EQ(*read.loaded, set);
+    }
 }
 
 TEST(StudioSetFile, RoundTripThroughTheModuleRestoresEveryByte) {

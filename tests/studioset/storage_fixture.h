@@ -150,6 +150,20 @@ inline const std::vector<Malformed>& MalformedFiles() {
          "PartMainSettings 1: bank select"},
         {"channels' phase locks for 15 channels", [](QByteArray t) { return Without(t, "StudioSet_Midi"); },
          "Midi: 15 entries"},
+        {"a member given twice",
+         [](QByteArray t) {
+             const qsizetype at = t.indexOf("<Pan>");
+             return at < 0 ? QByteArray() : t.insert(at, "<Pan>10</Pan>\r\n\t\t");
+         },
+         "PartMainSettings 1: Pan is given twice"},
+        {"a block given twice",
+         [](QByteArray t) {
+             const qsizetype from = t.indexOf("<MasterEQ>");
+             const qsizetype to = t.indexOf("</MasterEQ>\r\n");
+             if (from < 0 || to < 0) return QByteArray();
+             return t.insert(from, t.mid(from, to + 13 - from));
+         },
+         "MasterEQ is given twice"},
     };
     return cases;
 }

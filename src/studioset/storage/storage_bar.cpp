@@ -124,8 +124,10 @@ void StorageBar::UpdateEnabled() {
     const bool driver = common && common->VenderDriverIsInstalled;
     const int slot = slotList->currentIndex();
     const auto slotName = SlotName(slot);
-    fileSave->setEnabled(free);
-    fileLoad->setEnabled(free);
+    // A file is written only of a whole set, and a load puts values over a whole set.
+    const bool complete = StudioSetFault(model.set).isEmpty();
+    fileSave->setEnabled(free && complete);
+    fileLoad->setEnabled(free && complete);
     slotList->setEnabled(free);
     name->setEnabled(free);
     storeButton->setEnabled(free && !driver && slot >= 0 && !name->text().isEmpty());
@@ -145,7 +147,10 @@ void StorageBar::StoreClicked() {
     const int slot = slotList->currentIndex();
     if (text.isEmpty() || slot < 0) return;
     if (text.startsWith(QLatin1String(kEmptySlotName.data(), static_cast<qsizetype>(kEmptySlotName.size())))) {
-        Tell(tr("Name of studio set should not be 'INIT STUDIO'. Please use another name."));
+        platform::Services* s = ServicesInUse();
+        if (s != nullptr && s->dialogs != nullptr)
+            s->dialogs->Ask(this, kNoteTitle, tr("Name of studio set should not be 'INIT STUDIO'. Please use another name."),
+                            {tr("Ok")}, this, [](int) {});
         return;
     }
     const std::string stored = StoredStudioSetName(text.toStdU32String());
@@ -209,7 +214,7 @@ void StorageBar::StoreDone(int slot, const QString& slotName, bool deleted) {
         name->setText(Trimmed(held));
     }
     UpdateEnabled();
-    emit Stored();
+    emit Stored(deleted);
 }
 
 void StorageBar::StoreFailed(const QString& why) {

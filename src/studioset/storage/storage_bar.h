@@ -30,7 +30,8 @@ public:
 
     // The studio set's name and slot from the model and the shared names (after a read); sends nothing.
     void ShowModel();
-    // Off while a read runs, the model is incomplete or the module is lost.
+    // Off while a read runs or the module is lost. The file buttons stay off, besides, while the
+    // model is not complete; the page calls ShowModel or SetEditable after changing it.
     void SetEditable(bool editable);
     // A reply from the module while a store or delete waits for its confirmation; true when taken.
     bool Reply(const core::Bytes& message);
@@ -38,8 +39,9 @@ public:
 signals:
     // A file was loaded into the model and sent: the page shows the model anew (sending nothing).
     void Loaded();
-    // A store or delete was confirmed: the page re-reads what the Parts re-read after it.
-    void Stored();
+    // A store or delete was confirmed. After a delete the page reads the selected part again (the
+    // module's current set is now the emptied slot's); after a store it reads nothing.
+    void Stored(bool deleted);
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
 

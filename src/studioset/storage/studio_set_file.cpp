@@ -178,6 +178,8 @@ public:
         if (node.nil) return Fault(where, QObject::tr("the block is missing (nil)"));
         for (const MemberFields<R>& m : MembersInFileOrder<R>()) {
             const QString name = Latin(m.name);
+            // Two values for one member: which one the user meant cannot be told.
+            if (!Once(node, name, where)) return false;
             const core::XmlNode* child = node.Child(name);
             if (child == nullptr) {
                 if (IsAdded<R>(m.name)) continue;
@@ -186,6 +188,11 @@ public:
             if (child->nil) return Fault(where, QObject::tr("%1 has no value").arg(name));
             if (!ReadMember(*child, record, m, where + QStringLiteral(", ") + name)) return false;
         }
+        return true;
+    }
+
+    bool Once(const core::XmlNode& parent, const QString& name, const QString& where) {
+        if (parent.ChildrenNamed(name).size() > 1) return Fault(where, QObject::tr("%1 is given twice").arg(name));
         return true;
     }
 
@@ -394,7 +401,7 @@ StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes) {
     model::StudioSet set;
     Reader reader;
     const auto block = [&](const char* name, auto& record) {
-        if (!reader.error.isEmpty()) return;
+        if (!reader.error.isEmpty() || !reader.Once(root, QString::fromLatin1(name), QString())) return;
         const core::XmlNode* node = root.Child(QString::fromLatin1(name));
         if (node == nullptr) {
             reader.Fault(QString(), QObject::tr("the file has no %1").arg(QString::fromLatin1(name)));
@@ -404,7 +411,7 @@ StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes) {
         reader.ReadRecord(*node, *record, QString::fromLatin1(name));
     };
     const auto list = [&](const char* name, auto& records, bool required) {
-        if (!reader.error.isEmpty()) return;
+        if (!reader.error.isEmpty() || !reader.Once(root, QString::fromLatin1(name), QString())) return;
         reader.ReadList(root.Child(QString::fromLatin1(name)), records, QString::fromLatin1(name), required);
     };
     block("SystemCommon", set.SystemCommon);

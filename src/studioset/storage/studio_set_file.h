@@ -18,7 +18,8 @@
 // A file without the added members loads: what it lacks stays unknown in what was read, so nothing
 // of it is sent and the set read from the module keeps its values. Anything else missing or wrong
 // (root, a block, a part count, an array's length, a value outside the module's range, a name that
-// is not at most 16 characters the module accepts) refuses the whole file, with a message.
+// is not at most 16 characters the module accepts, a block or member given twice) refuses the whole
+// file, with a message.
 #include "model/studio_set.h"
 
 #include <QByteArray>
