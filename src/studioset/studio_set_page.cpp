@@ -157,17 +157,23 @@ void EditStudioSet::BuildPanels() {
     connect(partPanel, &PartPanel::SendFailed, this, failed);
     connect(secondColumn, &SecondColumn::SendFailed, this, failed);
     connect(storageBar, &StorageBar::SendFailed, this, failed);
-    connect(storageBar, &StorageBar::Stored, this, [this] {
+    connect(storageBar, &StorageBar::Stored, this, [this](bool deleted) {
         // The names changed with the store or delete: the selector reads them anew.
         FillStudioSetSelector();
         SelectShown();
-        if (!cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
+        // A delete put the module's current set back under its own name: its part is read again.
+        if (deleted && !cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
         UpdateEditable();
     });
     connect(storageBar, &StorageBar::Loaded, this, [this] {
         partPanel->ShowPart();
         secondColumn->ShowModel();
         storageBar->ShowModel();
+        // A part the file gave another tone has its name read; the other parts' when they are shown.
+        const int part = model.state.currentPart;
+        if (!model.toneNames[static_cast<std::size_t>(part)] && !cycle->ReadToneName(part))
+            ShowStatus(tr("The name of the part's tone could not be read."));
+        UpdateEditable();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "sim/sim_backend.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
+#include "studioset/storage/studio_set_store.h"
 #include "studioset/studio_set_page.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
@@ -21,6 +22,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -278,7 +280,7 @@ TEST_F(StudioSetPageTest, PartSwitchReadsFourBlocksOfThatPartAndOnlyRequests) {
     }
 }
 
-TEST_F(StudioSetPageTest, WrittenToneHasItsNameReadAndAStoreHasThePartReadAgain) {
+TEST_F(StudioSetPageTest, WrittenToneHasItsNameReadAndADeleteHasThePartReadAgain) {
     state->studioSetNames.emplace(64, "INIT STUDIO     ");
     EditStudioSet* page = Open();
     ASSERT_NE(page, nullptr);
@@ -294,8 +296,55 @@ TEST_F(StudioSetPageTest, WrittenToneHasItsNameReadAndAStoreHasThePartReadAgain)
     ASSERT_TRUE(page->model.toneNames[2]);
     EXPECT_EQ(*page->model.toneNames[2], Module().PartToneName(2));
 
-    ASSERT_TRUE(ReadAfter(page, [&] { emit page->storageBar->Stored(); }));
+    // A store reads nothing again; a delete, which puts the current set's name back, its part.
+    from = Module().received.size();
+    emit page->storageBar->Stored(false);
+    RunUntil([] { return false; }, 100);
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_TRUE(ReadAfter(page, [&] { emit page->storageBar->Stored(true); }));
     ExpectSent({Rq(0x18, 0, 0x20, 0, 0x4D), Rq(0x19, 0x02, 0, 0, 0x10), Rq(0x18, 0, 0x10, 0, 1), Rq(0x18, 0, 0x50, 0, 8)});
+}
+
+// Through the page: "Piano1" stored into slot 5 and slot 1 deleted, each confirmed by the module
+// before the page's lists change; the delete then has the shown part read again.
+TEST_F(StudioSetPageTest, StoreAndDeleteThroughThePageChangeItsSelectorOnceConfirmed) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    (*state->studioSetNames)[0] = "Strings         ";
+    ASSERT_TRUE(Module().SetUserStudioSetName(0, "Strings         "));
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    auto* slot = page->findChild<QComboBox*>(QStringLiteral("cbStudioSetSlot"));
+    auto* name = page->findChild<QLineEdit*>(QStringLiteral("tbStudioSetName"));
+    auto* store = page->findChild<QPushButton*>(QStringLiteral("btnStudioSetSave"));
+    auto* remove = page->findChild<QPushButton*>(QStringLiteral("btnStudioSetDelete"));
+    ASSERT_TRUE(slot && name && store && remove);
+    Pick(slot, 4);
+    name->setText(QStringLiteral("Piano1"));
+    from = Module().received.size();
+    store->click();
+    ASSERT_TRUE(RunUntil([&] { return page->cbStudioSetSelector->itemText(4) == QStringLiteral("05 Piano1          "); }));
+    std::vector<std::string> expected;
+    for (const auto& m : StudioSetStoreMessages(4, "Piano1          ")) expected.push_back(Describe(m));
+    ExpectSent(expected);
+    EXPECT_EQ(Module().UserStudioSetName(4), "Piano1          ");
+    RunUntil([] { return false; }, 300);
+    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_after_store"));
+
+    Pick(slot, 0);
+    dialogs.QueueAnswer(0);
+    from = Module().received.size();
+    const int shown = page->readsShown;
+    remove->click();
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > shown; }, 10000));
+    expected.clear();
+    for (const auto& m : StudioSetDeleteMessages(0, *page->model.set.Common->Name)) expected.push_back(Describe(m));
+    for (const auto& r : {Rq(0x18, 0, 0x20, 0, 0x4D), Rq(0x19, 0x02, 0, 0, 0x10), Rq(0x18, 0, 0x10, 0, 1),
+                          Rq(0x18, 0, 0x50, 0, 8)})
+        expected.push_back(r);
+    ExpectSent(expected);
+    EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01 INIT STUDIO     "));
+    EXPECT_EQ(Module().UserStudioSetName(0), "INIT STUDIO     ");
+    EXPECT_EQ(*page->model.set.Common->Name, "Piano1          ") << "the set stored into is current; it keeps its name";
 }
 
 TEST_F(StudioSetPageTest, UserToneAbsentFromTheCatalogueAndSixteenCharacterNameReadInFull) {
