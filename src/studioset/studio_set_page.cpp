@@ -177,7 +177,11 @@ void EditStudioSet::BuildPanels() {
     });
 }
 
-bool EditStudioSet::Busy() const { return cycle->Running() || (nameScan && nameScan->ChainRunning()); }
+// A store or delete waiting for its confirmation counts too: its answer makes the stored slot the
+// current set, which must not land on a set the user picked meanwhile.
+bool EditStudioSet::Reading() const { return cycle->Running() || (nameScan && nameScan->ChainRunning()); }
+
+bool EditStudioSet::Busy() const { return Reading() || (storageBar && storageBar->Confirming()); }
 
 void EditStudioSet::OnNavigatedTo(const core::NavParam& param) {
     commonState = core::SharedStateOf(param);
@@ -273,8 +277,8 @@ void EditStudioSet::NameScanEnded(bool answered) {
     PleaseWaitWhileScanning->setText(tr("Please wait while reading the studio set from your INTEGRA-7..."));
     if (answered) {
         // The scan selected every studio set in turn: back to the one that was current.
+        // (Which set that is, the page's own question has settled, checked: the scan's answer is not.)
         nameScan->SetStudioSet(nameScan->currentStudioSetNumberAsBytes);
-        model.studioSetIndex = nameScan->currentStudioSetNumberAsBytes[2];
     } else {
         ShowStatus(nameScan->status.isEmpty() ? tr("The studio-set names could not be read.") : nameScan->status);
     }
@@ -472,13 +476,13 @@ void EditStudioSet::ShowReading(bool reading) {
 }
 
 void EditStudioSet::UpdateEditable() {
-    const bool editable = !Busy() && !linkLost && !entering;
+    const bool editable = !Reading() && !linkLost && !entering;
     if (partPanel != nullptr) partPanel->SetEditable(editable);
     secondColumn->SetEditable(editable);
     if (storageBar != nullptr) storageBar->SetEditable(editable);
     cbStudioSetSelector->setEnabled(editable);
     cbStudioSetPartSelector->setEnabled(editable);
-    if (!Busy() && !entering) Progress->hide();
+    if (!Reading() && !entering) Progress->hide();
 }
 
 void EditStudioSet::ShowStatus(const QString& text, bool offerTryAgain) {

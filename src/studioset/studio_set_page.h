@@ -44,7 +44,9 @@ public:
     void OnNavigatedTo(const core::NavParam& param) override;
     void OnLeaving() override;
 
-    // Whether a read (or the name scan) runs, so that a pick is refused.
+    // A read or the name scan runs.
+    bool Reading() const;
+    // Reading, or a store or delete waits for its confirmation: nothing that starts a read is taken.
     bool Busy() const;
 
     // --- for tests ---

@@ -157,6 +157,22 @@ TEST(ChorusPanel, ACancelledOrStaleTypeChangeSendsNothingAndPutsTheSelectorBack)
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 
+// "Ok" with the module gone: the type it did not get is not in force, in the model or on the panel.
+TEST(ChorusPanel, ATypeChangeTheModuleDidNotGetLeavesTheTypeInForce) {
+    ColumnFixture f;
+    InType(f, 1);
+    const model::StudioSet model = f.page.set;
+    f.Pick("cbStudioSetChorusType", 2);
+    f.backend.SetPluggedIn(false);
+    ASSERT_TRUE(f.dialogs.AnswerPending(0));
+    f.Settle();
+    EXPECT_EQ(f.sendFailures, 1);
+    EXPECT_EQ(f.page.set, model);
+    EXPECT_EQ(f.Find<QComboBox>("cbStudioSetChorusType")->currentIndex(), 1);
+    EXPECT_TRUE(f.Shown("ChorusChorus"));
+    EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
+}
+
 TEST(ChorusPanel, ADelayTimeBeyondOneByteSurvivesAReadAShowASwitchAndAWrite) {
     ColumnFixture f;
     InType(f, 2);

@@ -207,6 +207,9 @@ TEST(SecondColumn, TakesNoChangeWhileOffAndReportsAMessageTheModuleDidNotGet) {
     f.Move("slTempo", 200);
     EXPECT_EQ(f.sent.size(), 1u);
     EXPECT_EQ(f.sendFailures, 1);
+    // What the module did not get is not kept: the model and the slider are as before.
+    EXPECT_EQ(f.page.set, before);
+    EXPECT_EQ(f.Find<QSlider>("slTempo")->value(), 120);
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 

@@ -159,5 +159,15 @@ TEST(StudioSetStoreSend, AFailedSendLeavesNothingWaiting) {
     EXPECT_EQ(calls, 2) << "nothing is sent after the failed message";
 }
 
+// A delete's last message (the current set's name put back) comes after the confirming request:
+// the store request has reached the module, so the answer still decides whether the slot is empty.
+TEST(StudioSetStoreSend, AFailureAfterTheConfirmingRequestStillWaitsForItsAnswer) {
+    int calls = 0;
+    StudioSetStore store([&](const core::Bytes&) { return ++calls < 4; });
+    EXPECT_TRUE(store.Delete(3, "My set          "));
+    EXPECT_EQ(calls, 4);
+    EXPECT_TRUE(store.Waiting());
+}
+
 }  // namespace
 }  // namespace velmora::studioset

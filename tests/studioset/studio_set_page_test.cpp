@@ -322,7 +322,12 @@ TEST_F(StudioSetPageTest, StoreAndDeleteThroughThePageChangeItsSelectorOnceConfi
     name->setText(QStringLiteral("Piano1"));
     from = Module().received.size();
     store->click();
+    // While the store waits for its answer no other set is taken: the answer makes slot 5 current.
+    Pick(page->cbStudioSetSelector, 7);
+    EXPECT_TRUE(page->Busy());
     ASSERT_TRUE(RunUntil([&] { return page->cbStudioSetSelector->itemText(4) == QStringLiteral("05 Piano1          "); }));
+    EXPECT_EQ(page->model.studioSetIndex, 4);
+    EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 4);
     std::vector<std::string> expected;
     for (const auto& m : StudioSetStoreMessages(4, "Piano1          ")) expected.push_back(Describe(m));
     ExpectSent(expected);

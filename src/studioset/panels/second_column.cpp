@@ -171,9 +171,11 @@ void SecondColumn::RenderEffect(Effect effect) {
     for (Sheet* s : effect == Effect::CHORUS ? chorusSheets : reverbSheets) RenderLater(*s);
 }
 
-void SecondColumn::Deliver(const core::Bytes& message) {
-    if (message.empty()) return;
-    if (!send(message)) emit SendFailed();
+bool SecondColumn::Deliver(const core::Bytes& message) {
+    if (message.empty()) return true;
+    if (send(message)) return true;
+    emit SendFailed();
+    return false;
 }
 
 void SecondColumn::OnChanged(Sheet& sheet, const editor::CellSpec& cell, const editor::ControlValue& value) {
@@ -186,6 +188,8 @@ void SecondColumn::OnChanged(Sheet& sheet, const editor::CellSpec& cell, const e
         AskType(name == "cbStudioSetChorusType" ? Effect::CHORUS : Effect::REVERB, sheet, value.index);
         return;
     }
+    // A change the module did not get is no change: the model and the control go back.
+    const model::StudioSet before = model.set;
     const editor::ChangeOutcome outcome = editor::ApplyChange(model.state, *tables[sheet.shown], name, value);
     if (!outcome.handled) {
         // Refused (a value the module does not take, an entry that stands for none, a block not read):
@@ -193,8 +197,12 @@ void SecondColumn::OnChanged(Sheet& sheet, const editor::CellSpec& cell, const e
         RenderLater(sheet);
         return;
     }
+    if (!Deliver(outcome.message)) {
+        model.set = before;
+        RenderLater(sheet);
+        return;
+    }
     if (!outcome.labelName.empty()) sheet.grid->SetLabel(outcome.labelName, outcome.labelText);
-    Deliver(outcome.message);
     if (outcome.action == editor::ChangeAction::REBUILD_PAGE) RenderLater(sheet);
 }
 
@@ -222,6 +230,9 @@ void SecondColumn::AskType(Effect effect, Sheet& sheet, int type) {
 
 void SecondColumn::ChangeType(Effect effect, int type) {
     const model::ParameterTable& map = model::ParameterTable::Get();
+    // A type the module did not get is not in force: the model goes back to the type it has.
+    const model::StudioSet before = model.set;
+    bool sent = true;
     if (effect == Effect::CHORUS) {
         auto& chorus = model.set.CommonChorus;
         const model::EffectType* standard = map.Chorus(type);
@@ -233,8 +244,9 @@ void SecondColumn::ChangeType(Effect effect, int type) {
             chorus->Parameters[n] = static_cast<std::uint16_t>(standard->standard[n]);
         const auto address = model::StudioSetBlockAddress(StudioSetBlock::Chorus);
         const auto data = model.set.Data(StudioSetBlock::Chorus);
-        if (address && data)
-            for (const core::Bytes& m : model::Dt1Messages(*address, *data)) Deliver(m);
+        sent = address && data;
+        if (sent)
+            for (const core::Bytes& m : model::Dt1Messages(*address, *data)) sent = sent && Deliver(m);
     } else {
         auto& reverb = model.set.CommonReverb;
         const model::EffectType* standard = map.Reverb(type);
@@ -249,9 +261,10 @@ void SecondColumn::ChangeType(Effect effect, int type) {
             data.push_back(*reverb->Level);
             if (reverb->OutputAssign) data.push_back(*reverb->OutputAssign);
         }
-        if (const auto address = model::StudioSetBlockAddress(StudioSetBlock::Reverb))
-            Deliver(core::SystemExclusiveDT1Message(*address, data));
+        const auto address = model::StudioSetBlockAddress(StudioSetBlock::Reverb);
+        sent = address && Deliver(core::SystemExclusiveDT1Message(*address, data));
     }
+    if (!sent) model.set = before;
     RenderEffect(effect);
 }
 

@@ -68,7 +68,8 @@ private:
     void OnChanged(Sheet& sheet, const editor::CellSpec& cell, const editor::ControlValue& value);
     void AskType(Effect effect, Sheet& sheet, int type);
     void ChangeType(Effect effect, int type);
-    void Deliver(const core::Bytes& message);
+    // Hands the message to the module; false (and SendFailed) when it did not leave.
+    bool Deliver(const core::Bytes& message);
     platform::Dialogs& Asker();
 
     PageModel& model;

@@ -98,13 +98,22 @@ bool StudioSetStore::Delete(int slot, std::string_view currentName) {
     return Run(slot, StudioSetDeleteMessages(slot, currentName), empty, empty, true);
 }
 
+namespace {
+// Store and delete send the name, the store request and the confirming request first, in this order.
+constexpr std::size_t kConfirmIndex = 2;
+}  // namespace
+
 bool StudioSetStore::Run(int slot, std::vector<core::Bytes> messages, std::string slotName, std::string expectedAnswer,
                          bool deleted) {
     if (pending) return false;
     for (const auto& m : messages)
         if (m.empty()) return false;  // checked whole before the first leaves
-    for (const auto& m : messages)
-        if (!send(m)) return false;
+    // Once the confirming request has left, its answer decides, whatever comes after it.
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (send(messages[i])) continue;
+        if (i <= kConfirmIndex) return false;
+        break;
+    }
     pending = Pending{slot, std::move(slotName), std::move(expectedAnswer), deleted};
     confirmWait.start(confirmMs);
     return true;
