@@ -285,6 +285,51 @@ TEST_F(SaveDeleteControllerTest, ADeleteTheModuleDoesNotConfirmKeepsTheToneListe
     backend.Link().options.dropReplies.clear();
 }
 
+// An answer later than the wait belongs to the store already reported as not confirmed: it does not
+// confirm the next one, which waits for its own.
+TEST_F(SaveDeleteControllerTest, ALateAnswerDoesNotConfirmTheNextStore) {
+    Edit(P::PCM_SYNTH_TONE, "Old name");
+    backend.Link().options.replyDelayMs = CONFIRM_MS * 2;
+    TypeName(QStringLiteral("First"));
+    Pick(5);
+    statuses.clear();
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_TRUE(RunUntil([&] { return !statuses.empty(); }, CONFIRM_MS * 10));
+    EXPECT_TRUE(statuses.back().startsWith(QLatin1String("The INTEGRA-7 did not answer after the store")));
+    // The second store leaves before the first one's answer arrives, and the module answers it late too.
+    backend.Link().options.replyDelayMs = CONFIRM_MS * 4;
+    statuses.clear();
+    TypeName(QStringLiteral("Second"));
+    Pick(6);
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_TRUE(controller->Confirming());
+    ASSERT_TRUE(RunUntil([&] { return !statuses.empty(); }, CONFIRM_MS * 10));
+    EXPECT_TRUE(statuses.back().startsWith(QLatin1String("The INTEGRA-7 did not answer after the store")))
+        << "the first store's answer came while the second waited: it is not the second's";
+    EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6), -1);
+    backend.Link().options.replyDelayMs = 0;
+    test::RunFor(CONFIRM_MS * 5);
+}
+
+// The user moves on while a delete waits for its answer: the lists follow the answer, the page the
+// user went to is not replaced.
+TEST_F(SaveDeleteControllerTest, AConfirmedDeleteLeavesAPageTheUserWentToMeanwhile) {
+    Edit(P::PCM_SYNTH_TONE, "Old name");
+    TypeName(QStringLiteral("Kept"));
+    Pick(6);
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_TRUE(RunUntil([&] { return !controller->Confirming() && !shownAgain.empty(); }));
+    shownAgain.clear();
+    waits.clear();
+    Pick(6);
+    dialogs.QueueAnswer(0);
+    Get<QPushButton>(DELETE_BUTTON)->click();
+    ASSERT_TRUE(controller->Confirming());
+    state.currentParameterPageIndex = 0;  // another page, chosen before the answer
+    ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6) == -1; }));
+    EXPECT_TRUE(shownAgain.empty());
+}
+
 TEST_F(SaveDeleteControllerTest, AnotherPartOrNoLinkIsRefusedWithTheReason) {
     Edit(P::PCM_DRUM_KIT, "Kit");
     state.currentPart = 1;

@@ -143,7 +143,8 @@ void SaveDeleteController::SaveClicked() {
 
 void SaveDeleteController::Store(int slot, const QString& text) {
     core::CommonState* common = Common();
-    if (!common || pending) return;
+    if (!common) return;
+    if (pending) return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."));
     EditState& state = *services.state;
     const ProgramType type = state.currentProgramType;
     const std::string stored = StoredName(type, text.toStdString());
@@ -167,19 +168,28 @@ void SaveDeleteController::Store(int slot, const QString& text) {
 }
 
 bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
-    if (!pending || leaving || !IsStoreConfirmation(pending->type, message)) return false;
+    if (leaving) return false;
+    if (staleAnswers > 0 && IsStoreConfirmation(services.state->currentProgramType, message)) {
+        --staleAnswers;  // the late answer to a store or delete already reported as not confirmed
+        return true;
+    }
+    if (!pending || !IsStoreConfirmation(pending->type, message)) return false;
     FinishStore();
     return true;
 }
 
 void SaveDeleteController::LinkLost(const QString& text) {
-    if (!pending) return;
-    if (pending->deleted) StoreNotConfirmed(tr("The tone may not have been deleted: %1").arg(text));
-    else StoreNotConfirmed(tr("The tone may not have been stored: %1").arg(text));
+    if (pending) {
+        if (pending->deleted) StoreNotConfirmed(tr("The tone may not have been deleted: %1").arg(text));
+        else StoreNotConfirmed(tr("The tone may not have been stored: %1").arg(text));
+    }
+    staleAnswers = 0;  // what was on its way went with the port
 }
 
 void SaveDeleteController::StoreNotConfirmed(const QString& why) {
     confirmWait.stop();
+    // Its answer may still come: it must not pass for the confirmation of the next store or delete.
+    if (pending) ++staleAnswers;
     pending.reset();
     if (leaving) return;
     services.waiting(false);
@@ -196,8 +206,7 @@ void SaveDeleteController::FinishStore() {
         ApplyDelete(common->toneList, common->toneNames, common->drumKeyAssignLists,
                     common->PresetDrumKeyAssignListsCount, done.type, done.slot);
         common->currentTone.reset();
-        services.showAgain(done.type == P::PCM_SYNTH_TONE);
-        services.waiting(false);
+        ShowDone(done.type, done.type == P::PCM_SYNTH_TONE);
         return;
     }
     EditState& state = *services.state;
@@ -212,7 +221,14 @@ void SaveDeleteController::FinishStore() {
     const bool synthTone = type == P::PCM_SYNTH_TONE;
     if (synthTone && common->toneList.IsRow(update.row))
         common->currentTone = catalogue::ToneFromRow(common->toneList.Tones[update.row]);
-    services.showAgain(synthTone);
+    ShowDone(type, synthTone);
+}
+
+void SaveDeleteController::ShowDone(ProgramType type, bool firstPage) {
+    // The user may have gone on while the answer was awaited: a read that runs shows its own page
+    // and clears its own wait when it ends, and another page is not replaced by this one.
+    if (!services.state->Ready()) return;
+    if (StillOnThePage(type)) services.showAgain(firstPage);
     services.waiting(false);
 }
 
@@ -237,7 +253,8 @@ void SaveDeleteController::DeleteClicked() {
 
 void SaveDeleteController::Delete(int slot) {
     core::CommonState* common = Common();
-    if (!common || pending) return;
+    if (!common) return;
+    if (pending) return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."));
     const ProgramType type = services.state->currentProgramType;
     auto messages = DeleteMessages(type, slot);
     if (messages.empty()) return;

@@ -84,6 +84,8 @@ private:
     void Delete(int slot);
     core::CommonState* Common() const;
     void FinishStore();
+    // The page after a confirmed store or delete, when the user is still on it and it is idle.
+    void ShowDone(ProgramType type, bool firstPage);
     void StoreNotConfirmed(const QString& why);
 
     // What a sent store or delete changes once the module has confirmed it.
@@ -94,6 +96,7 @@ private:
         bool deleted = false;
     };
     std::optional<PendingStore> pending;
+    int staleAnswers = 0;  // confirming requests whose answers came too late to count
     QTimer confirmWait;
 
     Services services;
