@@ -8,11 +8,18 @@
 #include "model/studio_set.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace velmora::studioset {
+
+// The module's user studio sets: bank select 85 / 0, programs 1-64; which one is current is read and
+// written at the setup block's 01 00 00 04 as bank MSB, LSB and program index.
+inline constexpr int kUserStudioSets = 64;
+inline constexpr std::uint8_t kStudioSetBankMsb = 85;
+inline constexpr core::Address kStudioSetNumberAddress = {0x01, 0x00, 0x00, 0x04};
 
 // Hands a message to the module; false when it was not sent (the link is lost), and then nothing
 // may be shown as done.

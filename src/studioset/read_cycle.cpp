@@ -13,10 +13,7 @@ namespace {
 using model::StudioSetBlock;
 
 // The setup block's studio-set number: bank select MSB, LSB and the program of the current set.
-constexpr core::Address kStudioSetNumberAddress = {0x01, 0x00, 0x00, 0x04};
 constexpr std::uint32_t kStudioSetNumberSize = 3;
-constexpr std::uint8_t kStudioSetBankMsb = 85;
-constexpr int kUserStudioSets = 64;
 
 std::optional<core::Address> Sum(const core::Address& a, const core::Address& b) {
     const auto s = editor::AddBytes128(a, b);

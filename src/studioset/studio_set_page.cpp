@@ -19,8 +19,6 @@
 namespace velmora::studioset {
 namespace {
 
-constexpr core::Address kStudioSetSelectAddress = {0x01, 0x00, 0x00, 0x04};
-constexpr std::uint8_t kStudioSetBankMsb = 85;
 constexpr std::uint8_t kStudioSetControlChannel = 15;  // MIDI channel 16
 // The main page's conversation ticks every 10 ms; its time-outs count those ticks.
 constexpr int kNameScanTickMs = 10;
@@ -385,7 +383,7 @@ bool EditStudioSet::SelectInModule(int index) {
         return false;
     }
     const std::uint8_t data[] = {kStudioSetBankMsb, 0, static_cast<std::uint8_t>(index)};
-    return SendToModule(core::SystemExclusiveDT1Message(kStudioSetSelectAddress, data));
+    return SendToModule(core::SystemExclusiveDT1Message(kStudioSetNumberAddress, data));
 }
 
 void EditStudioSet::PartChosen(int index) {

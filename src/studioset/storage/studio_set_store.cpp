@@ -9,7 +9,6 @@ namespace velmora::studioset {
 namespace {
 
 constexpr core::Address kStoreAddress = {0x0F, 0x00, 0x10, 0x00};
-constexpr std::uint8_t kStudioSetBankMsb = 0x55;
 
 // Where the current studio set keeps its name: the common block's name parameter, which the map
 // puts at the block's start.

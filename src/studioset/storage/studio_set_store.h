@@ -10,6 +10,7 @@
 // A delete stores the current set under the empty slot's name "INIT STUDIO" and then puts the
 // current set's own name back (the name went to the current set, which the user still edits).
 #include "core/sysex.h"
+#include "studioset/page_model.h"
 
 #include <QObject>
 #include <QString>
@@ -24,7 +25,6 @@
 
 namespace velmora::studioset {
 
-inline constexpr int kUserStudioSets = 64;
 inline constexpr int kStudioSetNameLength = 16;
 inline constexpr std::string_view kEmptySlotName = "INIT STUDIO";
 // How long a store or delete waits for the answer that confirms it.
