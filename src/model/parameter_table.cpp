@@ -197,8 +197,8 @@ void ParameterTable::ReadEffects() {
         return nullptr;
     };
     // The block's Parameter n of an effect, as the map has it.
-    const auto slotOf = [this](std::string_view effect, int position) -> const MapParameter* {
-        const std::string name = (effect == "CHO" ? "NEFH_CHO_PRM" : "NEFV_REV_PRM") + std::to_string(position);
+    const auto slotOf = [this](std::string_view effect, int n) -> const MapParameter* {
+        const std::string name = (effect == "CHO" ? "NEFH_CHO_PRM" : "NEFV_REV_PRM") + std::to_string(n);
         const MapBlock* block = Block(effect == "CHO" ? "FH" : "FV");
         return block ? block->Find(name) : nullptr;
     };
@@ -208,32 +208,36 @@ void ParameterTable::ReadEffects() {
         t.number = number;
         return t;
     };
+    // Each row names the block's parameter it stands for; the order of the module's list (the
+    // position column) says nothing about where a parameter lies.
     for (const auto& row : data::ParseTsv(data::kChorusReverbTextsTsv)) {
-        if (row.size() < 8) continue;
+        if (row.size() < 9) continue;
         auto* types = listOf(row[0]);
-        const int number = Number(row[1], -1), position = Number(row[3], -1), count = Number(row[5], 0);
-        const MapParameter* slot = types ? slotOf(row[0], position) : nullptr;
+        const int number = Number(row[1], -1), n = Number(row[4], -1), count = Number(row[6], 0);
+        const MapParameter* slot = types ? slotOf(row[0], n) : nullptr;
         if (slot == nullptr || number < 0 || number > 127 || count < 1) {
-            problems.push_back(row[4]);
+            problems.push_back(row[5]);
             continue;
         }
         MapParameter p = *slot;
-        p.name = row[4];
+        p.name = row[5];
         p.min = 32768;
         p.max = 32768 + count - 1;
         p.init = 32768;
         p.description = row[2];
-        p.texts = row[7];
-        p.textsAreList = row[6] == "list";
-        // A type's range must lie within what the block's parameter takes, or nothing sent is sure.
-        if (p.max > slot->max) {
+        p.texts = row[8];
+        p.textsAreList = row[7] == "list";
+        EffectType& type = typeAt(*types, number);
+        const auto i = static_cast<std::size_t>(n - 1);
+        // A type's range must lie within what the block's parameter takes, or nothing sent is sure;
+        // and a parameter means one thing in a type.
+        if (p.max > slot->max || (i < type.parameters.size() && !type.parameters[i].name.empty())) {
             problems.push_back(p.name);
             continue;
         }
-        EffectType& type = typeAt(*types, number);
         type.name = row[2];
-        if (static_cast<int>(type.parameters.size()) < position) type.parameters.resize(static_cast<std::size_t>(position));
-        type.parameters[static_cast<std::size_t>(position - 1)] = p;
+        if (type.parameters.size() <= i) type.parameters.resize(i + 1);
+        type.parameters[i] = p;
     }
     for (const auto& row : data::ParseTsv(data::kChorusReverbDefaultsTsv)) {
         if (row.size() < 4) continue;
@@ -246,20 +250,20 @@ void ParameterTable::ReadEffects() {
         EffectType& type = typeAt(*types, number);
         if (type.name.empty()) type.name = row[2];
         std::string_view rest = row[3];
-        for (int position = 1; !rest.empty(); ++position) {
+        for (int n = 1; !rest.empty(); ++n) {
             const std::size_t blank = rest.find(' ');
             const int value = 32768 + Number(rest.substr(0, blank), -40000);
             rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
-            const MapParameter* slot = slotOf(row[0], position);
+            const MapParameter* slot = slotOf(row[0], n);
             if (slot == nullptr || value < slot->min || value > slot->max) {
                 problems.push_back(row[2]);
                 type.standard.clear();
                 break;
             }
             type.standard.push_back(value);
-            if (static_cast<std::size_t>(position) <= type.parameters.size() &&
-                !type.parameters[static_cast<std::size_t>(position - 1)].name.empty())
-                type.parameters[static_cast<std::size_t>(position - 1)].init = value;
+            if (static_cast<std::size_t>(n) <= type.parameters.size() &&
+                !type.parameters[static_cast<std::size_t>(n - 1)].name.empty())
+                type.parameters[static_cast<std::size_t>(n - 1)].init = value;
         }
     }
     for (auto* types : {&chorusTypes, &reverbTypes})
@@ -269,9 +273,9 @@ void ParameterTable::ReadEffects() {
     std::sort(byName.begin(), byName.end(), [](const MapParameter* a, const MapParameter* b) { return a->name < b->name; });
 }
 
-const MapParameter* EffectType::At(int position) const {
-    if (position < 1 || position > static_cast<int>(parameters.size())) return nullptr;
-    const MapParameter& p = parameters[static_cast<std::size_t>(position - 1)];
+const MapParameter* EffectType::At(int n) const {
+    if (n < 1 || n > static_cast<int>(parameters.size())) return nullptr;
+    const MapParameter& p = parameters[static_cast<std::size_t>(n - 1)];
     return p.name.empty() ? nullptr : &p;
 }
 

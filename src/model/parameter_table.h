@@ -46,18 +46,19 @@ struct MfxType {
     std::vector<MapParameter> rows;  // by slot
 };
 
-// A chorus or reverb type as the module's effect texts give it. Its parameters are taken by position:
-// position n stands for Parameter n of the block (NEFH_CHO_PRMn, NEFV_REV_PRMn), an inference the
-// module cannot confirm here, and each is that parameter of the map narrowed to the type's range, in
-// the block's raw form (32768 is 0), with its own name ("CHO_DLY_FBK") and texts.
+// A chorus or reverb type as the module's effect texts give it. Each of its parameters is the block's
+// Parameter n (NEFH_CHO_PRMn, NEFV_REV_PRMn) that the texts table names for it, narrowed to the type's
+// range, in the block's raw form (32768 is 0), with its own name ("CHO_DLY_FBK") and texts. A type
+// need not use every parameter: the Room, Hall and Plate reverbs begin at Parameter 2, and the GM2
+// reverb uses Parameters 1 and 4 only.
 struct EffectType {
     int number = 0;
     std::string_view name;                // "Delay", "Room 1"
-    std::vector<MapParameter> parameters;  // by position - 1; a gap has an empty name
+    std::vector<MapParameter> parameters;  // by n - 1; a parameter the type leaves alone has an empty name
     // What Parameter 1, 2, ... of the block become in raw form when the type is chosen; empty for a
     // type that brings none (reverb off).
     std::vector<int> standard;
-    const MapParameter* At(int position) const;  // 1-based; null for a gap or past the end
+    const MapParameter* At(int n) const;  // Parameter n; null for one the type leaves alone or past the end
 };
 
 struct MapBlock {

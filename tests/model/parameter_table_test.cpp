@@ -127,8 +127,10 @@ TEST(ParameterTable, HoldsEachChorusAndReverbTypeWithTheStandardValuesTheSimulat
         {"CHO_CHO_PHS", "NEFH_CHO_PRM8", 91, true},          {"CHO_DLY_DLY_L_MSEC", "NEFH_CHO_PRM2", 1001, false},
         {"CHO_DLY_DLY_C_NOTE", "NEFH_CHO_PRM9", 22, true},   {"CHO_DLY_FBK", "NEFH_CHO_PRM10", 99, true},
         {"CHO_DLY_HF_DAMP", "NEFH_CHO_PRM11", 18, true},     {"CHO_GM2CHO_REV_SEND", "NEFH_CHO_PRM7", 128, false},
-        {"REV_REVRM1_PREDLY", "NEFV_REV_PRM1", 101, false},  {"REV_PLATE_TONE", "NEFV_REV_PRM8", 128, false},
-        {"REV_GM2REV_TIME", "NEFV_REV_PRM1", 128, false},
+        {"REV_REVRM1_PREDLY", "NEFV_REV_PRM2", 101, false},  {"REV_REVRM1_TIME", "NEFV_REV_PRM3", 100, false},
+        {"REV_REVHL2_DNSTY", "NEFV_REV_PRM4", 128, false},   {"REV_REVHL2_LFDMP", "NEFV_REV_PRM6", 101, false},
+        {"REV_PLATE_TONE", "NEFV_REV_PRM9", 128, false},     {"REV_GM2REV_CHARACTER", "NEFV_REV_PRM1", 8, false},
+        {"REV_GM2REV_TIME", "NEFV_REV_PRM4", 128, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);
@@ -163,18 +165,16 @@ TEST(ParameterTable, HoldsEachChorusAndReverbTypeWithTheStandardValuesTheSimulat
                 const MapParameter* p = t->At(static_cast<int>(n));
                 if (p == nullptr) continue;
                 EXPECT_EQ(p->init, t->standard[n - 1]) << p->name;
-                // The chorus texts' positions agree with the standard blocks; the reverb's are one
-                // place off them (a Room's LF damp would start at 127 of 0-100), so only the block's
-                // own range holds there.
-                if (chorus) {
-                    EXPECT_LE(p->init, p->max) << p->name << ": a standard value the type's range does not hold";
-                }
+                EXPECT_GE(p->init, p->min) << p->name << ": a standard value the type's range does not hold";
+                EXPECT_LE(p->init, p->max) << p->name << ": a standard value the type's range does not hold";
             }
         }
     }
     EXPECT_EQ(T().Chorus(4), nullptr);
     EXPECT_EQ(T().Reverb(7), nullptr);
-    EXPECT_EQ(T().Reverb(6)->At(2), nullptr) << "the GM2 reverb's texts name one parameter";
+    // The Room, Hall and Plate types leave Parameter 1 alone, the GM2 reverb all but 1 and 4.
+    for (int type = 1; type <= 5; ++type) EXPECT_EQ(T().Reverb(type)->At(1), nullptr) << type;
+    for (int n : {2, 3, 5, 9}) EXPECT_EQ(T().Reverb(6)->At(n), nullptr) << n;
 }
 
 }  // namespace

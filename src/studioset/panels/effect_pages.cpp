@@ -1,7 +1,7 @@
 // Chorus and reverb. Their numbered parameters mean something else in every type, so each type has
-// controls of its own, each on the type's parameter as the module's effect texts give it (range and
-// texts), and each refused while its type is not the one in force: a control of another type would
-// write into the active type's parameter of the same number.
+// controls of its own, each on the block's parameter of its number with the range and texts the
+// effect texts table gives that type there, and each refused while its type is not the one in force:
+// a control of another type would write into the active type's parameter of the same number.
 #include "studioset/panels/column_pages.h"
 
 #include "studioset/blocks_at.h"
@@ -27,11 +27,11 @@ constexpr kit::Display kFeedbackPercent{32768 + 49, 2};
 // of their own.
 enum class Kind { SLIDER, LIST, SWITCH, UNLABELLED_SWITCH };
 
-// One control of a type: the position of its parameter, its name and caption. A switch chooses
-// between two controls of a time (in Hz or ms, or as a note), which name the switch's position and
-// the setting under which they are placed.
+// One control of a type: the number n of the block's Parameter n it edits, its name and caption. A
+// switch chooses between two controls of a time (in Hz or ms, or as a note), which name the switch's
+// parameter and the setting under which they are placed.
 struct Slot {
-    int position;
+    int parameter;
     const char* name;
     const char* caption;
     Kind kind = Kind::SLIDER;
@@ -62,8 +62,8 @@ BlockAt InForce(StudioSetBlock block, int type) {
     };
 }
 
-kit::FieldRef NumberedField(StudioSetBlock block, int position) {
-    const auto i = static_cast<std::size_t>(position - 1);
+kit::FieldRef NumberedField(StudioSetBlock block, int n) {
+    const auto i = static_cast<std::size_t>(n - 1);
     if (block == StudioSetBlock::Chorus)
         return Known(&StudioSet::CommonChorus, [i](model::StudioSet_CommonChorus& r) { return &r.Parameters[i]; });
     return Known(&StudioSet::CommonReverb, [i](model::StudioSet_CommonReverb& r) { return &r.Parameters[i]; });
@@ -73,10 +73,10 @@ kit::Page TypePage(StudioSetBlock block, int type, std::span<const Slot> slots) 
     kit::Page page;
     const model::EffectType* effect = TypeOf(block, type);
     for (const Slot& slot : slots) {
-        // A position the module's texts do not give has no range to keep a control to.
-        const model::MapParameter* parameter = effect ? effect->At(slot.position) : nullptr;
+        // A parameter the type's texts do not give has no range to keep a control to.
+        const model::MapParameter* parameter = effect ? effect->At(slot.parameter) : nullptr;
         if (parameter == nullptr) continue;
-        const kit::FieldRef field = NumberedField(block, slot.position);
+        const kit::FieldRef field = NumberedField(block, slot.parameter);
         kit::Control c;
         if (slot.kind == Kind::SLIDER) {
             c = kit::Slider(slot.name, parameter->name, slot.caption, field, slot.display, ModuleValueText(*parameter));
@@ -136,16 +136,17 @@ constexpr Slot kGm2ChorusSlots[] = {
     {7, "slChorusGM2ChorusSendLevelToReverb", "Send level to reverb "},
 };
 
-// Room 1 to Plate share their controls, each type on its own parameters.
+// Room 1 to Plate share their controls, each type with its own ranges and texts; Parameter 1 is not
+// theirs.
 constexpr Slot kReverbSlots[] = {
-    {1, "slStudioSetReverbPreDelay", "Pre delay "}, {2, "slStudioSetReverbTime", "Time "},
-    {3, "slStudioSetReverbDensity", "Density "},    {4, "slStudioSetReverbDiffusion", "Diffusion "},
-    {5, "slStudioSetReverbLFDamp", "LF damp"},      {6, "slStudioSetReverbHFDamp", "HF damp"},
-    {7, "slStudioSetReverbSpread", "Spread "},      {8, "slStudioSetReverbTone", "Tone "},
+    {2, "slStudioSetReverbPreDelay", "Pre delay "}, {3, "slStudioSetReverbTime", "Time "},
+    {4, "slStudioSetReverbDensity", "Density "},    {5, "slStudioSetReverbDiffusion", "Diffusion "},
+    {6, "slStudioSetReverbLFDamp", "LF damp"},      {7, "slStudioSetReverbHFDamp", "HF damp"},
+    {8, "slStudioSetReverbSpread", "Spread "},      {9, "slStudioSetReverbTone", "Tone "},
 };
 
-// The module's texts give the GM2 reverb one parameter, its time.
-constexpr Slot kGm2ReverbSlots[] = {{1, "slStudioSetReverbGM2Time", "Time "}};
+// The GM2 reverb's character and time; its time is the parameter the other types' density is.
+constexpr Slot kGm2ReverbSlots[] = {{1, "slStudioSetReverbGM2Character", "Character "}, {4, "slStudioSetReverbGM2Time", "Time "}};
 
 kit::Control Captioned(kit::Control c, const char* caption) {
     c.caption = caption;
