@@ -24,6 +24,8 @@
 #include <QPainter>
 
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace velmora::editor {
 namespace {
@@ -32,29 +34,27 @@ using P = ProgramType;
 using R = CurrentMidiRequest;
 
 constexpr int kPages = 15;
-const int kControlCount[kPages] = {23, 14, 19, 10, 18, 11, 19, 14, 14, 7, 17, 17, 21, 9, 18};
+// Every page's own controls by name, in the order the page lays them out: a control added to, moved
+// off or renamed on a page shows here, and so does its help entry below.
+const std::vector<std::vector<std::string_view>> kPageControls = {
+    {"cbEditTone_PCMSynthTone_PhraseNumber", "cbEditTone_PCMSynthTone_PhraseOctaveShift", "slEditTone_PCMSynthTone_ToneLevel", "slEditTone_PCMSynthTone_TonePan", "cbEditTone_PCMSynthTone_TonePriority", "cbEditTone_PCMSynthTone_OctaveShift", "cbEditTone_PCMSynthTone_StretchTuneDepth", "slEditTone_PCMSynthTone_CoarseTune", "slEditTone_PCMSynthTone_FineTune", "slEditTone_PCMSynthTone_AnalogFeel", "slEditTone_PCMSynthTone_CutoffOffset", "slEditTone_PCMSynthTone_ResonanceOffset", "slEditTone_PCMSynthTone_AttackTimeOffset", "slEditTone_PCMSynthTone_ReleaseTimeOffset", "slEditTone_PCMSynthTone_VelocitySenseOffset", "cbEditTone_PCMSynthTone_MonoPoly", "cbEditTone_PCMSynthTone_Legato", "cbEditTone_PCMSynthTone_LegatoTrigger", "cbEditTone_PCMSynthTone_Portamento", "cbEditTone_PCMSynthTone_PortamentoMode", "cbEditTone_PCMSynthTone_PortamentoType", "cbEditTone_PCMSynthTone_PortamentoStart", "slEditTone_PCMSynthTone_PortamentoTime"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "cbEditTone_PCMSynthTone_Wave_WaveGroupType", "cbEditTone_PCMSynthTone_Wave_WaveGain", "cbEditTone_PCMSynthTone_Wave_WaveNumberL", "cbEditTone_PCMSynthTone_Wave_WaveNumberR", "cbEditTone_PCMSynthTone_Wave_WaveTempoSync", "cbEditTone_PCMSynthTone_Wave_WaveFXMSwitch", "cbEditTone_PCMSynthTone_Wave_FXMColor", "slEditTone_pCMSynthTone_Wave_WaveFXMDepth", "cbEditTone_PCMSynthTone_Wave_PartialDelayMode", "slEditTone_PCMSynthTone_Wave_PartialDelayTime"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "cbEditTone_PCMSynthTone_PMT", "cbEditTone_PCMSynthTone_PMT_PMTVelocityControl", "cbEditTone_PCMSynthTone_PMTControlSwitch", "cbEditTone_PCMSynthTone_PMT_StructureType1_2", "cbEditTone_PCMSynthTone_PMT_Booster1_2", "cbEditTone_PCMSynthTone_PMT_StructureType3_4", "cbEditTone_PCMSynthTone_PMT_Booster3_4", "slEditTone_PCMSynthTone_PMT_PMTKeyboardFadeWidthUpper", "slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeUpper", "slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower", "slEditTone_PCMSynthTone_PMT_PMTKeyboardFadeWidthLower", "slEditTone_PCMSynthTone_PMT_PMTVelocityFadeWidthUpper", "slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", "slEditTone_PCMSynthTone_PMT_PMTVelocityRangeLower", "slEditTone_PCMSynthTone_PMT_PMTVelocityFadeWidthLower"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "slEditTone_PCMSynthTone_Pitch_PartialCoarseTune", "slEditTone_PCMSynthTone_Pitch_PartialFineTune", "cbEditTone_PCMSynthTone_Pitch_PartialRandomPitchDepth", "slEditTone_PCMSynthTone_Pitch_WavePitchKeyfollow", "slEditTone_PCMSynthTone_Pitch_PitchBendRangeUp", "slEditTone_PCMSynthTone_Pitch_PitchBendRangeDown"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvDepth", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvVelocitySens", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTime1VelocitySens", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTime4VelocitySens", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTimeKeyfollow", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTime1", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTime2", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTime3", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvTime4", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvLevel0", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvLevel1", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvLevel2", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvLevel3", "slEditTone_PCMSynthTone_Pitchenvelope_PitchEnvLevel4"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "cbEditTone_PCMSynthTone_TVF_TVFFilterType", "slEditTone_PCMSynthTone_TVF_TVFCutoffFrequency", "slEditTone_PCMSynthTone_TVF_TVFResonance", "slEditTone_PCMSynthTone_TVF_TVFCutoffKeyfollow", "cbEditTone_PCMSynthTone_TVF_TVFCutoffVelocityCurve", "slEditTone_PCMSynthTone_TVF_TVFCutoffVelocitySens", "slEditTone_PCMSynthTone_TVF_TVFResonanceVelocitySens"},
+    {"cbEditTone_PCMSynthTone_TVFEnvelope_TVFEnvVelocityCurve", "cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvDepth", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvVelocitySens", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime1VelocitySens", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime4VelocitySens", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTimeKeyfollow", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime0", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime1", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime2", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvTime3", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvLevel0", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvLevel1", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvLevel2", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvLevel3", "slEditTone_PCMSynthTone_TVFEnvelope_TVFEnvLevel4"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "slEditTone_PCMSynthTone_TVA_PartialOutputLevel", "cbEditTone_PCMSynthTone_TVA_TVALevelVelocityCurve", "slEditTone_PCMSynthTone_TVA_TVALevelVelocitySens", "slEditTone_PCMSynthTone_TVA_BiasLevel", "slEditTone_PCMSynthTone_TVA_BiasPosition", "cbEditTone_PCMSynthTone_TVA_BiasDirection", "slEditTone_PCMSynthTone_TVA_PartialPan", "slEditTone_PCMSynthTone_TVA_PartialPanKeyfollow", "slEditTone_PCMSynthTone_TVA_PartialRandomPanDepth", "slEditTone_PCMSynthTone_TVA_PartialAlternatePanDepth"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvTime1VelocitySens", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvTime4VelocitySens", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvTimeKeyfollow", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvTime1", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvTime2", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvTime3", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvTime4", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvLevel1", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvLevel2", "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnvLevel3"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "slEditTone_PCMSynthTone_Output_PartialOutputLevel", "slEditTone_PCMSynthTone_Output_PartialChorusSendLevel", "slEditTone_PCMSynthTone_Output_PartialReverbSendLevel"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "cbEditTone_PCMSynthTone_LFO1_LFO1Waveform", "slEditTone_PCMSynthTone_LFO1_LFORate", "slEditTone_PCMSynthTone_LFO1_LFORateDetune", "cbEditTone_PCMSynthTone_LFO1_LFOOffset", "slEditTone_PCMSynthTone_LFO1_LFODelayTime", "slEditTone_PCMSynthTone_LFO1_LFODelayTimeKeyfollow", "cbEditTone_PCMSynthTone_LFO1_LFOFadeMode", "slEditTone_PCMSynthTone_LFO1_LFOFadeTime", "cbEditTone_PCMSynthTone_LFO1KeyTrigger", "slEditTone_PCMSynthTone_LFO1_LFOPitchDepth", "slEditTone_PCMSynthTone_LFO1_LFOTVFDepth", "slEditTone_PCMSynthTone_LFO1_LFOTVADepth", "slEditTone_PCMSynthTone_LFO1_LFOPanDepth"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "cbEditTone_PCMSynthTone_LFO2_LFO2Waveform", "slEditTone_PCMSynthTone_LFO2_LFORate", "slEditTone_PCMSynthTone_LFO2_LFORateDetune", "cbEditTone_PCMSynthTone_LFO2_LFOOffset", "slEditTone_PCMSynthTone_LFO2_LFODelayTime", "slEditTone_PCMSynthTone_LFO2_LFODelayTimeKeyfollow", "cbEditTone_PCMSynthTone_LFO2_LFOFadeMode", "slEditTone_PCMSynthTone_LFO2_LFOFadeTime", "cbEditTone_PCMSynthTone_LFO2KeyTrigger", "slEditTone_PCMSynthTone_LFO2_LFOPitchDepth", "slEditTone_PCMSynthTone_LFO2_LFOTVFDepth", "slEditTone_PCMSynthTone_LFO2_LFOTVADepth", "slEditTone_PCMSynthTone_LFO2_LFOPanDepth"},
+    {"cbEditTone_PCMSynthTone_StepLFO_LFOStepType", "cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "slEditTone_PCMSynthTone_StepLFO_LFOStep0", "slEditTone_PCMSynthTone_StepLFO_LFOStep1", "slEditTone_PCMSynthTone_StepLFO_LFOStep2", "slEditTone_PCMSynthTone_StepLFO_LFOStep3", "slEditTone_PCMSynthTone_StepLFO_LFOStep4", "slEditTone_PCMSynthTone_StepLFO_LFOStep5", "slEditTone_PCMSynthTone_StepLFO_LFOStep6", "slEditTone_PCMSynthTone_StepLFO_LFOStep7", "slEditTone_PCMSynthTone_StepLFO_LFOStep8", "slEditTone_PCMSynthTone_StepLFO_LFOStep9", "slEditTone_PCMSynthTone_StepLFO_LFOStep10", "slEditTone_PCMSynthTone_StepLFO_LFOStep11", "slEditTone_PCMSynthTone_StepLFO_LFOStep12", "slEditTone_PCMSynthTone_StepLFO_LFOStep13", "slEditTone_PCMSynthTone_StepLFO_LFOStep14", "slEditTone_PCMSynthTone_StepLFO_LFOStep15"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "cbEditTone_PCMSynthTone_Control_PartialEnvMode", "cbEditTone_PCMSynthTone_PartialReceiveBender", "cbEditTone_PCMSynthTone_PartialReceiveExpression", "cbEditTone_PCMSynthTone_PartialReceiveHold_1", "cbEditTone_PCMSynthTone_PartialRedamperSwitch"},
+    {"cbEditTone_PCMSynthTone_Partial1Switch", "cbEditTone_PCMSynthTone_Partial2Switch", "cbEditTone_PCMSynthTone_Partial3Switch", "cbEditTone_PCMSynthTone_Partial4Switch", "cbEditTone_PCMSynthTone_MatrixControl_Page", "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlSource", "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination0", "cbEditTone_PCMSynthTone_PartialControlSwitch00", "slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens0", "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination1", "cbEditTone_PCMSynthTone_PartialControlSwitch01", "slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens1", "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination2", "cbEditTone_PCMSynthTone_PartialControlSwitch02", "slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens2", "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination3", "cbEditTone_PCMSynthTone_PartialControlSwitch03", "slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens3"},
+};
 
 const ToneTypePages& Pcm() { return PagesOf(P::PCM_SYNTH_TONE); }
-
-// Reads the part's tone from the module as the page's input handler does.
-void Pump(sim::SimulatedModule& module, EditState& state, Bytes first) {
-    PumpReadChain(module, state, std::move(first));
-    while (Tick(state) != TickAction::NOTHING) {
-    }
-}
-
-EditState ReadTone(sim::SimulatedModule& module, int partial = 0) {
-    EditState s;
-    s.edit_State = Edit_State::NONE;
-    Pump(module, s, QueryToneType(s));
-    if (partial != 0) {
-        s.currentPartial = static_cast<std::uint8_t>(partial);
-        s.handleControlEvents = false;
-        Pump(module, s, StartRequest(s, R::QUERYING_PCM_SYNTH_TONE_PARTIAL));
-    }
-    s.initDone = s.handleControlEvents = true;
-    return s;
-}
 
 struct Dt1 {
     Address address;
@@ -81,34 +81,49 @@ kit::Control Described(int page, const std::string& name) {
     return {};
 }
 
-class PcmSynthTonePages : public testing::Test {
+class PcmSynthTonePages : public PageDataFixture {
 protected:
+    PcmSynthTonePages() : PageDataFixture(P::PCM_SYNTH_TONE, 87) {}
     void SetUp() override {
-        ASSERT_EQ(module.LoadTone(0, 87, 64, 0), "");
-        state = ReadTone(module);
+        PageDataFixture::SetUp();
+        if (HasFatalFailure()) return;
+        state = ReadTone();  // as the page holds it once its read has run to the end
         ASSERT_TRUE(state.tone.pCMSynthTone && state.tone.pCMSynthTone->pCMSynthTonePMT &&
                     state.tone.pCMSynthTone->pCMSynthToneCommon2);
     }
-    void TearDown() override {
-        EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason);
+    // The part's tone read afresh from the module, with partial `partial` shown, each read run to
+    // its end as the page's input handler runs it.
+    EditState ReadTone(int partial = 0) {
+        EditState s;
+        const auto read = [&](Bytes first) {
+            PumpReadChain(module, s, std::move(first));
+            while (editor::Tick(s) != TickAction::NOTHING) {
+            }
+        };
+        s.edit_State = Edit_State::NONE;
+        read(QueryToneType(s));
+        if (partial != 0) {
+            s.currentPartial = static_cast<std::uint8_t>(partial);
+            s.handleControlEvents = false;
+            read(StartRequest(s, R::QUERYING_PCM_SYNTH_TONE_PARTIAL));
+        }
+        s.initDone = s.handleControlEvents = true;
+        return s;
     }
-    PageSpec Build(int page) const { return Pcm().pages[static_cast<std::size_t>(page)].build(state); }
     CellSpec Cell(int page, const std::string& name) const {
         const PageSpec spec = Build(page);
         const CellSpec* cell = spec.Find(name);
         if (!cell) ADD_FAILURE() << "no cell " << name;
         return cell ? *cell : CellSpec{};
     }
-    ChangeOutcome Move(const std::string& name, ControlValue v) { return ApplyChange(state, Pcm().changes, name, v); }
+    // The change as the page makes it; what it sends is handed to the module by Send, where a test wants it.
+    ChangeOutcome Change(const std::string& name, ControlValue v) { return ApplyChange(state, Pcm().changes, name, v); }
     static ControlValue SliderAt(double value) { return {CellKind::SLIDER, value, -1, false, {}}; }
     static ControlValue Choice(int index) { return {CellKind::COMBO_BOX, 0, index, false, {}}; }
     static ControlValue Box(bool on) { return {CellKind::CHECK_BOX, 0, -1, on, {}}; }
     void Send(const Bytes& m) {
         module.Receive(m, [](const platform::MidiMessage&) {});
     }
-
-    sim::SimulatedModule module;
-    EditState state;
 };
 
 TEST_F(PcmSynthTonePages, EveryControlOfEveryPageHasItsChangeRowAndItsOwnName) {
@@ -117,6 +132,7 @@ TEST_F(PcmSynthTonePages, EveryControlOfEveryPageHasItsChangeRowAndItsOwnName) {
         const PageSpec spec = Build(page);
         std::set<std::string> names;
         std::set<std::string> labels;
+        std::vector<std::string> shown;
         for (const CellSpec* cell : spec.Cells()) {
             if (cell->kind == CellKind::LABEL) {
                 if (!cell->name.empty()) labels.insert(cell->name);
@@ -124,8 +140,10 @@ TEST_F(PcmSynthTonePages, EveryControlOfEveryPageHasItsChangeRowAndItsOwnName) {
             }
             EXPECT_NE(Pcm().changes.Find(cell->name), nullptr) << cell->name;
             EXPECT_TRUE(names.insert(cell->name).second) << cell->name << " twice: its help would be the other's";
+            shown.push_back(cell->name);
         }
-        ASSERT_EQ(static_cast<int>(names.size()), kControlCount[page]);
+        const auto& fixed = kPageControls[static_cast<std::size_t>(page)];
+        EXPECT_EQ(shown, std::vector<std::string>(fixed.begin(), fixed.end()));
         // A label the change path rewrites is one the page shows.
         for (const CellSpec* cell : spec.Cells()) {
             const ChangeRow* row = cell->kind == CellKind::LABEL ? nullptr : Pcm().changes.Find(cell->name);
@@ -168,7 +186,7 @@ TEST_F(PcmSynthTonePages, EachControlReachesBothEndsOfItsParameterAtItsAddressAn
                 if (cell->kind == CellKind::SLIDER) v = SliderAt(end ? cell->max : cell->min);
                 else if (cell->kind == CellKind::COMBO_BOX) v = Choice(end ? static_cast<int>(cell->items.size()) - 1 : 0);
                 else v = Box(end == 1);
-                const ChangeOutcome out = Move(cell->name, v);
+                const ChangeOutcome out = Change(cell->name, v);
                 ASSERT_TRUE(out.handled);
                 const int position = kit::PositionOf(c, state);
                 const ParameterPage block = kit::BlockOf(c, P::PCM_SYNTH_TONE);
@@ -192,7 +210,7 @@ TEST_F(PcmSynthTonePages, EachControlReachesBothEndsOfItsParameterAtItsAddressAn
                 EXPECT_EQ(module.ParameterValue(dt1.address), value);
                 moved.emplace_back(c, value);
             }
-            EditState reread = ReadTone(module);
+            EditState reread = ReadTone();
             for (auto& [c, value] : moved) {
                 SCOPED_TRACE(c.name);
                 EXPECT_EQ(c.field.get(reread), value);
@@ -202,27 +220,27 @@ TEST_F(PcmSynthTonePages, EachControlReachesBothEndsOfItsParameterAtItsAddressAn
 }
 
 TEST_F(PcmSynthTonePages, ChangesOfAPartialGoToThePartialShown) {
-    state = ReadTone(module, 2);
+    state = ReadTone(2);
     // LPF2 on the third partial of part 1.
-    ChangeOutcome out = Move("cbEditTone_PCMSynthTone_TVF_TVFFilterType", Choice(5));
+    ChangeOutcome out = Change("cbEditTone_PCMSynthTone_TVF_TVFFilterType", Choice(5));
     EXPECT_TRUE(out.helpRefresh);
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x24, 0x48}));
     EXPECT_EQ(Decode(out.message).data, Bytes{5});
     // A byte past 127 of the partial block: LFO2's delay time lies at 01 00.
-    state = ReadTone(module, 1);
-    out = Move("slEditTone_PCMSynthTone_LFO2_LFODelayTime", SliderAt(100));
+    state = ReadTone(1);
+    out = Change("slEditTone_PCMSynthTone_LFO2_LFODelayTime", SliderAt(100));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x23, 0x00}));
-    out = Move("slEditTone_PCMSynthTone_LFO1_LFODelayTime", SliderAt(100));
+    out = Change("slEditTone_PCMSynthTone_LFO1_LFODelayTime", SliderAt(100));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x22, 0x72}));
     // The partial switches belong to the mapping table, whatever partial is shown.
-    out = Move("cbEditTone_PCMSynthTone_Partial3Switch", Box(true));
+    out = Change("cbEditTone_PCMSynthTone_Partial3Switch", Box(true));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x17}));
     EXPECT_EQ(Decode(out.message).data, Bytes{1});
     Send(out.message);
 }
 
 TEST_F(PcmSynthTonePages, ThePhraseNumberTravelsInTheModulesFourNibbles) {
-    const ChangeOutcome out = Move("cbEditTone_PCMSynthTone_PhraseNumber", Choice(243));
+    const ChangeOutcome out = Change("cbEditTone_PCMSynthTone_PhraseNumber", Choice(243));
     const Dt1 d = Decode(out.message);
     EXPECT_EQ(d.address, (Address{0x19, 0x00, 0x30, 0x38}));
     EXPECT_EQ(d.data, (Bytes{0x00, 0x00, 0x0F, 0x03}));
@@ -259,7 +277,7 @@ TEST_F(PcmSynthTonePages, NibbleValuesAndTensGoOutAsTheModuleHoldsThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.shown));
-        const ChangeOutcome out = Move(c.name, SliderAt(c.shown));
+        const ChangeOutcome out = Change(c.name, SliderAt(c.shown));
         ASSERT_TRUE(out.handled);
         EXPECT_EQ(Decode(out.message).data, c.data);
         EXPECT_EQ(out.labelText, c.label);
@@ -344,7 +362,7 @@ TEST_F(PcmSynthTonePages, LabelsAndListsShowStoredValuesAtTheCentreTheEndsAndBey
     EXPECT_EQ(Cell(14, "cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination0").items[33],
               "Destination: ---");
     // A combo box without a selection sends nothing.
-    EXPECT_FALSE(Move("cbEditTone_PCMSynthTone_StepLFO_LFOStepType", Choice(-1)).handled);
+    EXPECT_FALSE(Change("cbEditTone_PCMSynthTone_StepLFO_LFOStepType", Choice(-1)).handled);
 }
 
 // The wave group chosen through the change path is sent once and rebuilds the Wave page, whose lists
@@ -356,7 +374,7 @@ TEST_F(PcmSynthTonePages, ChoosingAnotherWaveGroupSendsItOnceAndListsThatGroupsW
     EXPECT_EQ(Cell(1, "cbEditTone_PCMSynthTone_Wave_WaveNumberL").items[1], names.Names[1]);
     const int left = partial.WaveNumberL;
 
-    const ChangeOutcome out = Move("cbEditTone_PCMSynthTone_Wave_WaveGroupType", Choice(1));
+    const ChangeOutcome out = Change("cbEditTone_PCMSynthTone_Wave_WaveGroupType", Choice(1));
     ASSERT_TRUE(out.handled);
     EXPECT_EQ(out.action, ChangeAction::REBUILD_PAGE);
     EXPECT_TRUE(out.followUps.empty());
@@ -391,7 +409,7 @@ TEST_F(PcmSynthTonePages, ABoundMovedPastItsPartnerTakesThePartnerAlongAndBothAr
     state.currentPMT = 1;
     auto& pmt = *state.tone.pCMSynthTone->pCMSynthTonePMT;
     pmt.PMTKeyboardRangeUpper[1] = 60;
-    ChangeOutcome out = Move("slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower", SliderAt(70));
+    ChangeOutcome out = Change("slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower", SliderAt(70));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x0F}));
     EXPECT_EQ(Decode(out.message).data, Bytes{70});
     ASSERT_EQ(out.followUps.size(), 1u);
@@ -406,7 +424,7 @@ TEST_F(PcmSynthTonePages, ABoundMovedPastItsPartnerTakesThePartnerAlongAndBothAr
 
     state.currentPMT = 0;
     pmt.PMTVelocityRangeLower[0] = 40;
-    out = Move("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", SliderAt(20));
+    out = Change("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", SliderAt(20));
     ASSERT_EQ(out.followUps.size(), 1u);
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x0B}));
     EXPECT_EQ(Decode(out.followUps[0].message).address, (Address{0x19, 0x00, 0x10, 0x0A}));
@@ -415,18 +433,18 @@ TEST_F(PcmSynthTonePages, ABoundMovedPastItsPartnerTakesThePartnerAlongAndBothAr
     Send(out.message);
     Send(out.followUps[0].message);
     // Equal bounds are in order: one message.
-    out = Move("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeLower", SliderAt(20));
+    out = Change("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeLower", SliderAt(20));
     EXPECT_TRUE(out.followUps.empty());
     // Fade widths have no partner.
-    EXPECT_TRUE(Move("slEditTone_PCMSynthTone_PMT_PMTKeyboardFadeWidthLower", SliderAt(127)).followUps.empty());
+    EXPECT_TRUE(Change("slEditTone_PCMSynthTone_PMT_PMTKeyboardFadeWidthLower", SliderAt(127)).followUps.empty());
 
-    EditState reread = ReadTone(module);
+    EditState reread = ReadTone();
     EXPECT_EQ(reread.tone.pCMSynthTone->pCMSynthTonePMT->PMTKeyboardRangeUpper[1], 70);
     EXPECT_EQ(reread.tone.pCMSynthTone->pCMSynthTonePMT->PMTVelocityRangeLower[0], 20);
 }
 
 TEST_F(PcmSynthTonePages, ThePmtSelectorShowsAnotherEntryAndSendsNothing) {
-    ChangeOutcome out = Move("cbEditTone_PCMSynthTone_PMT", Choice(2));
+    ChangeOutcome out = Change("cbEditTone_PCMSynthTone_PMT", Choice(2));
     EXPECT_TRUE(out.handled);
     EXPECT_EQ(out.action, ChangeAction::REBUILD_ONLY);
     EXPECT_TRUE(out.message.empty());
@@ -439,20 +457,20 @@ TEST_F(PcmSynthTonePages, ThePmtSelectorShowsAnotherEntryAndSendsNothing) {
         }
     }
     // The entry's sliders now address entry 3: offsets 18 to 1F.
-    out = Move("slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower", SliderAt(0));
+    out = Change("slEditTone_PCMSynthTone_PMT_PMTKeyboardRangeLower", SliderAt(0));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x18}));
     Send(out.message);
-    out = Move("slEditTone_PCMSynthTone_PMT_PMTVelocityFadeWidthUpper", SliderAt(0));
+    out = Change("slEditTone_PCMSynthTone_PMT_PMTVelocityFadeWidthUpper", SliderAt(0));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x10, 0x1F}));
     Send(out.message);
-    EXPECT_FALSE(Move("cbEditTone_PCMSynthTone_PMT", Choice(4)).handled);
+    EXPECT_FALSE(Change("cbEditTone_PCMSynthTone_PMT", Choice(4)).handled);
     EXPECT_EQ(state.currentPMT, 2);
 }
 
 TEST_F(PcmSynthTonePages, TheMatrixSelectorShowsAnotherMatrixControlAndSendsNothing) {
     auto& common = state.tone.pCMSynthTone->pCMSynthToneCommon;
     common.MatrixControlSens[2][1] = 127;
-    ChangeOutcome out = Move("cbEditTone_PCMSynthTone_MatrixControl_Page", Choice(2));
+    ChangeOutcome out = Change("cbEditTone_PCMSynthTone_MatrixControl_Page", Choice(2));
     EXPECT_TRUE(out.handled);
     EXPECT_TRUE(out.message.empty());
     EXPECT_EQ(state.currentMatrixControlPage, 2);
@@ -460,24 +478,24 @@ TEST_F(PcmSynthTonePages, TheMatrixSelectorShowsAnotherMatrixControlAndSendsNoth
     EXPECT_EQ(page.Find("cbEditTone_PCMSynthTone_MatrixControl_Page")->selected, 2);
     EXPECT_EQ(page.Find("slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens1")->value, 63);
     EXPECT_EQ(page.Find("tbEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens1")->text, "Matrix Control 3 Sens 2: 63");
-    out = Move("cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination1", Choice(9));
+    out = Change("cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlDestination1", Choice(9));
     EXPECT_TRUE(out.helpRefresh);
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x00, 0x40}));
     EXPECT_EQ(common.MatrixControlDestination[2][1], 9);
     Send(out.message);
     state.currentMatrixControlPage = 1;
-    out = Move("slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens3", SliderAt(-63));
+    out = Change("slEditTone_PCMSynthTone_MatrixControl1_MatrixControlSens3", SliderAt(-63));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x00, 0x3C}));
     EXPECT_EQ(Decode(out.message).data, Bytes{1});
     EXPECT_EQ(out.labelText, "Matrix Control 2 Sens 4: -63");
     Send(out.message);
-    state = ReadTone(module, 2);
+    state = ReadTone(2);
     state.currentMatrixControlPage = 1;
-    out = Move("cbEditTone_PCMSynthTone_PartialControlSwitch02", Choice(2));
+    out = Change("cbEditTone_PCMSynthTone_PartialControlSwitch02", Choice(2));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x24, 0x1D}));
     Send(out.message);
     state.currentMatrixControlPage = 3;
-    out = Move("cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlSource", Choice(96));
+    out = Change("cbEditTone_PCMSynthTone_MatrixControl1_MatrixControlSource", Choice(96));
     EXPECT_EQ(Decode(out.message).address, (Address{0x19, 0x00, 0x00, 0x46}));
     EXPECT_EQ(Decode(out.message).data, Bytes{96});
     Send(out.message);
@@ -487,8 +505,8 @@ TEST_F(PcmSynthTonePages, AControlWhoseBlockIsMissingIsShownDisabledAndSendsNoth
     state.tone.pCMSynthTone->pCMSynthTonePMT.reset();
     const PageSpec page = Build(2);
     EXPECT_FALSE(page.Find("cbEditTone_PCMSynthTone_Partial1Switch")->enabled);
-    EXPECT_FALSE(Move("cbEditTone_PCMSynthTone_Partial1Switch", Box(true)).handled);
-    EXPECT_FALSE(Move("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", SliderAt(3)).handled);
+    EXPECT_FALSE(Change("cbEditTone_PCMSynthTone_Partial1Switch", Box(true)).handled);
+    EXPECT_FALSE(Change("slEditTone_PCMSynthTone_PMT_PMTVelocityRangeUpper", SliderAt(3)).handled);
 }
 
 // The help of the pages: every control has its entry at [0][page][its name], the per-choice lists
@@ -502,9 +520,11 @@ TEST_F(PcmSynthTonePages, EveryControlHasItsHelpEntryAndTheQuotedTextsAreExact) 
     for (int page = 0; page < kPages; ++page) {
         SCOPED_TRACE(Pcm().pages[static_cast<std::size_t>(page)].name);
         const auto p = static_cast<std::uint8_t>(page);
-        std::size_t own = 0;  // the page's own controls with entries: neither the description nor the top bar's
-        for (const help::HelpEntries& e : table.Controls(0, p)) own += !help::IsSharedEntry(e.control);
-        EXPECT_EQ(own, static_cast<std::size_t>(kControlCount[page]));
+        std::set<std::string> own;  // the page's own controls with entries: neither the description nor the top bar's
+        for (const help::HelpEntries& e : table.Controls(0, p))
+            if (!help::IsSharedEntry(e.control)) own.insert(e.control);
+        const auto& fixed = kPageControls[static_cast<std::size_t>(page)];
+        EXPECT_EQ(own, std::set<std::string>(fixed.begin(), fixed.end()));
         const PageSpec spec = Build(page);  // the cells point into it
         for (const CellSpec* cell : spec.Cells()) {
             if (cell->kind == CellKind::LABEL) continue;

@@ -495,13 +495,30 @@ TEST_F(PartControls, EveryNamedElementOfThePartSideIsThereOnceAndOfItsKind) {
     for (const auto name : kPartPageNames) EXPECT_NE(Find<QWidget>(name.data()), nullptr) << name;
 }
 
-TEST_F(PartControls, PagesLookedAt) {
+// What each page shows of a part that has been read: every control of the page visible, enabled
+// and inside the panel, none lying over another. The picture is taken of the page asserted.
+TEST_F(PartControls, EachPageShowsEveryControlOfItsPartEnabledInsideThePanelAndApart) {
     ReadParts();
     Open(2);
+    const auto pages = PartPages();
     for (int page = 0; page < kPartPageCount; ++page) {
+        const QString name = QString::fromLatin1(kPartPageNames[static_cast<std::size_t>(page)].data());
+        SCOPED_TRACE(name.toStdString());
         panel->ShowPage(page);
         QApplication::processEvents();
-        const QString name = QString::fromLatin1(kPartPageNames[static_cast<std::size_t>(page)].data());
+        std::vector<std::pair<std::string, QRect>> placed;
+        for (const kit::Control& c : pages[static_cast<std::size_t>(page)].controls) {
+            SCOPED_TRACE(c.name);
+            auto* w = Find<QWidget>(c.name.c_str());
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(w->isEnabled());
+            const QRect r(w->mapTo(panel.get(), QPoint(0, 0)), w->size());
+            EXPECT_FALSE(r.isEmpty());
+            EXPECT_TRUE(panel->rect().contains(r)) << "outside the panel";
+            for (const auto& [other, o] : placed) EXPECT_FALSE(r.intersects(o)) << "over " << other;
+            placed.emplace_back(c.name, r);
+        }
         EXPECT_TRUE(velmora::test::SaveScreenshot(*panel, QStringLiteral("studio-set-part-%1").arg(name)));
     }
 }

@@ -430,8 +430,17 @@ TEST_F(SurroundFiles, BadFilesChangeNothingAndSaySo) {
     EXPECT_TRUE(Module().received.empty());
 }
 
-TEST_F(SurroundPage, Screenshot) {
+// What a musician sees: on a first visit every part stands in the room with its number; with an
+// arrangement, each part stands where it was put, captioned with its label, and the part clicked is
+// the one highlighted with its send-level slider. The pictures are taken of the states asserted.
+TEST_F(SurroundPage, ShowsEveryPartWhereItStandsWithItsCaptionAndTheClickedPartHighlighted) {
     Open();  // as a first visit shows it
+    for (int i = 0; i < PART_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Button(i)->isVisible());
+        EXPECT_TRUE(page->rect().contains(Button(i)->mapTo(page.get(), QPoint(0, 0))));
+        EXPECT_FALSE(Button(i)->Caption().isEmpty());
+    }
     EXPECT_TRUE(test::SaveScreenshot(*page, QStringLiteral("motional_surround_first_visit")));
     const struct {
         double x, y;
@@ -444,9 +453,26 @@ TEST_F(SurroundPage, Screenshot) {
     for (const auto& p : places) records << RecordAt(p.x, p.y, QString::fromUtf8(p.label));
     settings.values[KEY] = records.join(RECORD_SEPARATOR);
     Open();
+    for (int i = 0; i < PART_COUNT; ++i) {
+        const auto& p = places[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(p.label);
+        EXPECT_TRUE(Button(i)->isVisible());
+        EXPECT_NEAR(Centre(i).x(), p.x, 1.0);
+        EXPECT_NEAR(Centre(i).y(), p.y, 1.0);
+        EXPECT_EQ(page->tb[static_cast<std::size_t>(i)]->text(), QString::fromUtf8(p.label));
+        if (*p.label != '\0') {
+            EXPECT_TRUE(Button(i)->Caption().contains(QString::fromUtf8(p.label)));
+        }
+    }
     Mouse(3, QEvent::MouseButtonPress, Centre(3));
     Mouse(3, QEvent::MouseButtonRelease, Centre(3));
     test::RunFor(50);
+    for (int i = 0; i < PART_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Button(i)->Background() == Button(3)->Background(), i == 3);
+        EXPECT_EQ(page->slSendEffect[static_cast<std::size_t>(i)]->isVisible(), i == 3);
+    }
+    EXPECT_TRUE(page->tbSendEffect->text().contains(QStringLiteral("Guitar"))) << page->tbSendEffect->text().toStdString();
     EXPECT_TRUE(test::SaveScreenshot(*page, QStringLiteral("motional_surround")));
 }
 
