@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <algorithm>
@@ -411,9 +412,49 @@ TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {
     dialogs.AnswerPending(0);
     ASSERT_TRUE(test::RunUntil([&] { return page->commonState->midi && page->commonState->midi->BothPortsOpen(); }, 8000));
     ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty() && dialogs.waiting.front().title == "Welcome!"; }, 8000));
-    dialogs.AnswerPending(-1);  // Esc
+    EXPECT_EQ(dialogs.waiting.front().escapeIndex, 2) << "Esc stands for \"Do not scan for user tones\"";
+    ASSERT_TRUE(dialogs.EscapePending());
     ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
     EXPECT_FALSE(page->requests->scanning);
+}
+
+// The start-up question in the program's own dialog: Esc, or closing its window, stands for "Do not
+// scan for user tones", and the page goes on to its tone list without a scan.
+TEST_F(MainPageTest, EscOrClosingTheStartUpQuestionMeansDoNotScan) {
+    platform::QtDialogs real;
+    services.dialogs = &real;
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> dismiss;
+    } cases[] = {
+        {"Esc",
+         [](QMessageBox* box) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(box, &esc);
+         }},
+        {"the window closed", [](QMessageBox* box) { box->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        QPointer<QMessageBox> box;
+        ASSERT_TRUE(test::RunUntil([&] {
+            box = page->findChild<QMessageBox*>();
+            return box && box->isVisible();
+        }, 8000));
+        ASSERT_EQ(box->windowTitle(), QStringLiteral("Welcome!"));
+        const std::size_t sent = module.received.size();
+        c.dismiss(box);
+        ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
+        EXPECT_TRUE(!box || !box->isVisible()) << "the question is gone";
+        EXPECT_FALSE(page->requests->scanning);
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }));
+        // Only the part's tone is read: no scan of the user slots through part 16.
+        for (std::size_t i = sent; i < module.received.size(); ++i)
+            EXPECT_EQ(module.received[i][0], 0xF0) << "no program change of a scan";
+        page->OnLeaving();
+        page.reset();
+    }
 }
 
 TEST_F(MainPageTest, TryAgainGivesTheOldLinksPortBackBeforeTheNewLinkOpensItsOwn) {
