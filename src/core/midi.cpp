@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace velmora::core {
@@ -161,7 +162,24 @@ void MIDI::ReopenLostPorts() {
     emit PortsOpened();
 }
 
+bool MIDI::IsListed(platform::PortDirection direction, const platform::PortInfo& port) const {
+    const auto ports = backend.ListPorts(direction);
+    return std::find(ports.begin(), ports.end(), port) != ports.end();
+}
+
+bool MIDI::KeepWorkingPort(platform::PortDirection direction, const platform::PortInfo& port) {
+    const bool output = direction == platform::PortDirection::OUTPUT;
+    lastError = std::string("The MIDI ") + (output ? "output" : "input") + " port \"" + port.name + "\" is gone.";
+    // The selector listed it from an older poll: it lists what is there now and shows the open port.
+    MidiDeviceWatcher& watcher = output ? *midiOutputDeviceWatcher : *midiInputDeviceWatcher;
+    if (output ? static_cast<bool>(midiOutPort) : static_cast<bool>(midiInPort))
+        watcher.ShowPort(output ? midiOutPort->Name() : midiInPort->Name());
+    watcher.UpdateComboBox();
+    return false;
+}
+
 bool MIDI::OpenOutputPort(const platform::PortInfo& port) {
+    if (!IsListed(platform::PortDirection::OUTPUT, port)) return KeepWorkingPort(platform::PortDirection::OUTPUT, port);
     midiOutputDeviceWatcher->ShowPort(port.name);
     if (midiOutPort) midiOutPort->Close();
     midiOutPort.reset();
@@ -174,6 +192,7 @@ bool MIDI::OpenOutputPort(const platform::PortInfo& port) {
 }
 
 bool MIDI::OpenInputPort(const platform::PortInfo& port) {
+    if (!IsListed(platform::PortDirection::INPUT, port)) return KeepWorkingPort(platform::PortDirection::INPUT, port);
     midiInputDeviceWatcher->ShowPort(port.name);
     // Handlers attached to the old port are dropped with it; pages attach again to the new one.
     if (midiInPort) midiInPort->Close();

@@ -63,9 +63,13 @@ public:
     void Close();
     // Opens another output or input port picked by the user in a selector. The old port is closed
     // first (some drivers give a device to one client at a time), so a port that fails to open
-    // leaves none open in that direction; LastError says why. The selector shows the choice either way.
+    // leaves none open in that direction; LastError says why, and the selector shows the choice.
+    // A port the system no longer lists (gone since the selector was filled) closes nothing: the
+    // open port stays, the selector is filled anew and shows it, and false is returned.
     bool OpenOutputPort(const platform::PortInfo& port);
     bool OpenInputPort(const platform::PortInfo& port);
+    // Whether the system lists the port now.
+    bool IsListed(platform::PortDirection direction, const platform::PortInfo& port) const;
 
     bool NoteOn(int currentChannel, int noteNumber, int velocity);
     // A note on with velocity 0: the module takes it as note off.
@@ -107,6 +111,7 @@ private:
     void WatchOpenPorts();
     void Lose(const QString& reason);
     void ReopenLostPorts();
+    bool KeepWorkingPort(platform::PortDirection direction, const platform::PortInfo& port);
     std::unique_ptr<platform::MidiOut> OpenFirstOutput();
     std::unique_ptr<platform::MidiIn> OpenFirstInput();
 

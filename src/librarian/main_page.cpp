@@ -422,6 +422,7 @@ void MainPage::WaitForReadiness() {
 }
 
 void MainPage::QueryUserTones() {
+    constexpr int DO_NOT_SCAN = 2;
     const QString text =
         QStringList{QStringLiteral("Do you want the librarian to scan your INTEGRA-7 for user tones, or will you only use "
                                    "the INTEGRA-7 preset tones?"),
@@ -433,7 +434,7 @@ void MainPage::QueryUserTones() {
     Services().dialogs->Ask(this, QStringLiteral("Welcome!"), text,
                             {QStringLiteral("Scan all user tone slots"), QStringLiteral("Scan until 10 empty slots found in row"),
                              QStringLiteral("Do not scan for user tones")},
-                            this, [this](int chosen) {
+                            DO_NOT_SCAN, this, [this](int chosen) {
                                 if (chosen == 0 || chosen == 1) {
                                     ShowWaitPanel(QStringLiteral("Please wait while scanning user tones from your INTEGRA-7..."));
                                     if (requests->StartUserToneScan(chosen == 0)) {
@@ -441,7 +442,7 @@ void MainPage::QueryUserTones() {
                                         return;
                                     }
                                 }
-                                // "Do not scan", and also Esc or closing the question.
+                                // "Do not scan" (Esc and closing the question choose it too).
                                 Init2();
                             });
 }
@@ -666,6 +667,16 @@ bool MainPage::OpenChosenPort(platform::PortDirection direction, const platform:
     const QString name = QString::fromStdString(port.name);
     const QString kind = output ? tr("output") : tr("input");
     if (!(output ? midi.OpenOutputPort(port) : midi.OpenInputPort(port))) {
+        // A port gone since the selector was filled leaves the working one open.
+        if (!midi.IsListed(direction, port)) {
+            std::string open;
+            if (output && midi.midiOutPort) open = midi.midiOutPort->Name();
+            if (!output && midi.midiInPort) open = midi.midiInPort->Name();
+            SetStatus(open.empty() ? tr("The MIDI %1 port \"%2\" is gone.").arg(kind, name)
+                                   : tr("The MIDI %1 port \"%2\" is gone; \"%3\" stays open.")
+                                         .arg(kind, name, QString::fromStdString(open)));
+            return false;
+        }
         SetStatus(tr("The MIDI %1 port \"%2\" could not be opened: %3").arg(kind, name, QString::fromStdString(midi.LastError())));
         return false;
     }

@@ -175,6 +175,38 @@ TEST_F(MidiLink, AChosenPortReplacesTheOpenOneAndAFailedChoiceLeavesNoneOpen) {
     EXPECT_TRUE(link->BothPortsOpen());
 }
 
+// A port unplugged since the selectors were filled: choosing it closes nothing. The open port stays
+// and keeps working, and the selector, filled anew, no longer lists the gone port and shows the open one.
+TEST_F(MidiLink, AChosenPortThatIsNoLongerListedKeepsTheOpenOne) {
+    const PortInfo interface{"um-one", "UM-ONE MIDI 1"};
+    sim.extraOutputs = {interface};
+    sim.extraInputs = {interface};
+    RecordingBackend backend(sim);
+    auto link = MakeLink(backend);
+    ASSERT_TRUE(RunUntil([&] { return link->BothPortsOpen() && outputs.count() == 2 && inputs.count() == 2; }));
+    const platform::MidiOut* output = link->midiOutPort.get();
+    const platform::MidiIn* input = link->midiInPort.get();
+    sim.extraOutputs.clear();
+    sim.extraInputs.clear();
+    EXPECT_FALSE(link->IsListed(platform::PortDirection::OUTPUT, interface));
+    EXPECT_TRUE(link->IsListed(platform::PortDirection::OUTPUT, PortInfo{"INTEGRA-7", "INTEGRA-7"}));
+
+    ASSERT_FALSE(link->OpenOutputPort(interface));
+    EXPECT_NE(link->LastError().find("UM-ONE MIDI 1"), std::string::npos) << link->LastError();
+    ASSERT_FALSE(link->OpenInputPort(interface));
+    EXPECT_EQ(link->midiOutPort.get(), output);
+    EXPECT_EQ(link->midiInPort.get(), input);
+    EXPECT_TRUE(link->BothPortsOpen());
+    for (const QComboBox* selector : {&outputs, &inputs}) {
+        EXPECT_EQ(selector->count(), 1);
+        EXPECT_EQ(selector->currentText().toStdString(), "INTEGRA-7");
+    }
+    EXPECT_EQ(backend.openedOutputs.size(), 1u) << "nothing was opened for the choice";
+    EXPECT_EQ(backend.openedInputs.size(), 1u);
+    ASSERT_TRUE(link->NoteOn(0, 60, 100));
+    EXPECT_EQ(Received(), (std::vector<MidiMessage>{{0x90, 60, 100}}));
+}
+
 TEST_F(MidiLink, ChannelMessagesGoOutAsTheirBytes) {
     auto link = OpenLink();
     ASSERT_TRUE(link->NoteOn(0, 60, 100));

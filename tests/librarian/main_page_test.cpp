@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <algorithm>
@@ -163,7 +164,7 @@ protected:
         return out;
     }
     // What the user does to choose a port: opens the selector's list and takes the entry with Return.
-    void ChoosePort(QComboBox* selector, const QString& name) {
+    void PickPort(QComboBox* selector, const QString& name) {
         const int index = selector->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
         selector->showPopup();
@@ -171,6 +172,10 @@ protected:
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(selector->view(), &enter);
         test::RunFor(5);
+    }
+    // The same, and the selector shows the choice.
+    void ChoosePort(QComboBox* selector, const QString& name) {
+        PickPort(selector, name);
         ASSERT_EQ(selector->currentText(), name);
     }
     void Choose(QListWidget* list, const QString& text) {
@@ -411,9 +416,49 @@ TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {
     dialogs.AnswerPending(0);
     ASSERT_TRUE(test::RunUntil([&] { return page->commonState->midi && page->commonState->midi->BothPortsOpen(); }, 8000));
     ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty() && dialogs.waiting.front().title == "Welcome!"; }, 8000));
-    dialogs.AnswerPending(-1);  // Esc
+    EXPECT_EQ(dialogs.waiting.front().escapeIndex, 2) << "Esc stands for \"Do not scan for user tones\"";
+    ASSERT_TRUE(dialogs.EscapePending());
     ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
     EXPECT_FALSE(page->requests->scanning);
+}
+
+// The start-up question in the program's own dialog: Esc, or closing its window, stands for "Do not
+// scan for user tones", and the page goes on to its tone list without a scan.
+TEST_F(MainPageTest, EscOrClosingTheStartUpQuestionMeansDoNotScan) {
+    platform::QtDialogs real;
+    services.dialogs = &real;
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> dismiss;
+    } cases[] = {
+        {"Esc",
+         [](QMessageBox* box) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(box, &esc);
+         }},
+        {"the window closed", [](QMessageBox* box) { box->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        QPointer<QMessageBox> box;
+        ASSERT_TRUE(test::RunUntil([&] {
+            box = page->findChild<QMessageBox*>();
+            return box && box->isVisible();
+        }, 8000));
+        ASSERT_EQ(box->windowTitle(), QStringLiteral("Welcome!"));
+        const std::size_t sent = module.received.size();
+        c.dismiss(box);
+        ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
+        EXPECT_TRUE(!box || !box->isVisible()) << "the question is gone";
+        EXPECT_FALSE(page->requests->scanning);
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }));
+        // Only the part's tone is read: no scan of the user slots through part 16.
+        for (std::size_t i = sent; i < module.received.size(); ++i)
+            EXPECT_EQ(module.received[i][0], 0xF0) << "no program change of a scan";
+        page->OnLeaving();
+        page.reset();
+    }
 }
 
 TEST_F(MainPageTest, TryAgainGivesTheOldLinksPortBackBeforeTheNewLinkOpensItsOwn) {
@@ -1016,6 +1061,49 @@ TEST_F(MainPageTest, APortThatFailsToOpenIsSaidAndTheOldOneIsNotShownAsWorking) 
                 [&](ModuleRequests::Chain, bool a) { answered = a; });
         page->cbChannel->setCurrentIndex(4);
         ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }));
+        EXPECT_TRUE(answered);
+        page->OnLeaving();
+        page.reset();
+        settings.values.clear();
+    }
+}
+
+// A port that went away after the selector was last filled: choosing it keeps the working port open
+// and says the chosen one is gone; the selector shows the open port again and nothing is stored.
+TEST_F(MainPageTest, AChosenPortThatHasJustGoneKeepsTheWorkingOne) {
+    for (const bool output : {true, false}) {
+        SCOPED_TRACE(output ? "output" : "input");
+        backend.extraOutputs = {{"um-out", "UM-ONE MIDI 1"}};
+        backend.extraInputs = {{"um-in", "UM-ONE MIDI 1"}};
+        StartUp(2);
+        QComboBox* selector = output ? page->midiOutPortComboBox : page->midiInPortComboBox;
+        const core::MIDI& link = *page->commonState->midi;
+        const platform::MidiOut* workingOutput = link.midiOutPort.get();
+        const platform::MidiIn* workingInput = link.midiInPort.get();
+        ASSERT_EQ(selector->findText(QStringLiteral("UM-ONE MIDI 1")), 0);
+        // Unplugged between two polls of the watchers: the selector still lists it.
+        backend.extraOutputs.clear();
+        backend.extraInputs.clear();
+        const std::size_t sent = module.received.size();
+        PickPort(selector, QStringLiteral("UM-ONE MIDI 1"));
+        EXPECT_EQ(page->tbStatus->text().toStdString(),
+                  QStringLiteral("The MIDI %1 port \"UM-ONE MIDI 1\" is gone; \"INTEGRA-7\" stays open.")
+                      .arg(output ? "output" : "input")
+                      .toStdString());
+        EXPECT_TRUE(link.BothPortsOpen());
+        EXPECT_EQ(link.midiOutPort.get(), workingOutput) << "the working output was kept";
+        EXPECT_EQ(link.midiInPort.get(), workingInput) << "the working input was kept";
+        EXPECT_FALSE(*backend.outputsGivenBack.back());
+        EXPECT_EQ(selector->currentText().toStdString(), "INTEGRA-7") << "the selector shows the open port";
+        EXPECT_EQ(selector->findText(QStringLiteral("UM-ONE MIDI 1")), -1) << "and no longer the gone one";
+        EXPECT_FALSE(settings.Contains(output ? "MidiOutputPort" : "MidiInputPort"));
+        test::RunFor(50);
+        // The link still works: a part's tone is read through it.
+        bool answered = false;
+        QObject::connect(page->requests.get(), &ModuleRequests::ChainEnded, page.get(),
+                         [&](ModuleRequests::Chain, bool a) { answered = a; });
+        page->cbChannel->setCurrentIndex(3);
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && module.received.size() > sent; }));
         EXPECT_TRUE(answered);
         page->OnLeaving();
         page.reset();
