@@ -6,6 +6,7 @@
 #include "editor/kit/change_table.h"
 #include "editor/files/tone_file_controller.h"
 #include "editor/kit/tone_type.h"
+#include "editor/mfx/mfx_change.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
 #include "editor/kit/control.h"

@@ -2,7 +2,7 @@
 // loaded back into another part, the one-partial form of older files, malformed files refused
 // before anything is sent, and saves that fail without touching the old file.
 #include "core/sysex.h"
-#include "editor/kit/parameter_map.h"
+#include "editor/mfx/mfx_ranges.h"
 #include "editor/files/tone_file_blocks.h"
 #include "editor/files/tone_file_io.h"
 #include "editor/files/tone_file_records.h"

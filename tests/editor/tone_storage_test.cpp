@@ -6,7 +6,7 @@
 #include "core/midi.h"
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/kit/parameter_map.h"
+#include "editor/mfx/mfx_ranges.h"
 #include "editor/kit/tone_pages.h"
 #include "editor/storage/tone_storage.h"
 #include "librarian/main_page.h"

@@ -1,7 +1,7 @@
 #include "editor/files/tone_file_blocks.h"
 
 #include "editor/kit/tone_type.h"
-#include "editor/kit/parameter_map.h"
+#include "editor/mfx/mfx_ranges.h"
 #include "model/block_layout.h"
 #include "model/parameter_table.h"
 #include "model/sn_acoustic_instruments.h"

@@ -1,7 +1,5 @@
 #include "editor/kit/change_table.h"
 
-#include "editor/mfx/mfx_values.h"
-#include "editor/mfx/mfx_model.h"
 #include "editor/kit/parameter_map.h"
 
 #include <algorithm>
@@ -101,38 +99,6 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
     }
     if (row->action != ChangeAction::REBUILD_ONLY) out.message = MessageFor(state, type, *row, stored, value.text);
     if (row->follow) row->follow(state, stored, out);
-    return out;
-}
-
-MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value,
-                                const std::string& currentLabelText) {
-    MfxChangeOutcome out;
-    if (!state.tone.commonMFX) return out;
-    int v = 0;
-    switch (value.kind) {
-        case CellKind::SLIDER: {
-            MfxControlScale scale;
-            scale.valueOffset = binding.ValueOffset;
-            scale.multiplier = binding.ValueMultiplier;
-            v = SentValue(scale, value.value);
-            break;
-        }
-        case CellKind::COMBO_BOX:
-            if (value.index < 0) return out;
-            v = value.index;
-            break;
-        case CellKind::CHECK_BOX: v = value.checked ? 1 : 0; break;
-        default: return out;
-    }
-    const int k = state.mfx.currentMFXTypePageParameterOffset + binding.ParameterNumber;
-    v = ClampMfxParameter(state.mfx.currentMFXType, k, v);
-    StoreMfxValue(*state.tone.commonMFX, k, v);
-    out.handled = true;
-    out.parameter = k;
-    out.stored = v;
-    out.message = core::SystemExclusiveDT1Message(
-        MfxParameterAddress(state.Context(), state.mfx, binding.Offset, binding.ParameterNumber), MfxParameterData(v));
-    if (value.kind == CellKind::SLIDER) out.labelText = MfxSliderLabel(state.mfx, binding, currentLabelText, v);
     return out;
 }
 

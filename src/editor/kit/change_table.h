@@ -141,16 +141,4 @@ int PositionOf(const EditState& state, const ChangeRow& row);
 // The DT1 of one stored value of a row (the address from MakeAddress, the value in the row's wire form).
 Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text = {});
 
-// The same common steps for an MFX page control (its binding in place of a row): the value is kept
-// to the type's range, stored in commonMFX and sent as 08 and three nibbles.
-struct MfxChangeOutcome {
-    bool handled = false;
-    int parameter = 0;  // the type's parameter number
-    int stored = 0;
-    Bytes message;
-    std::string labelText;  // the label's text before the first colon, ": " and the value as the page shows it
-};
-MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value,
-                                const std::string& currentLabelText);
-
 }  // namespace velmora::editor

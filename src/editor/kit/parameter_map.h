@@ -1,16 +1,13 @@
 #pragma once
 // The module's own ranges of the tone parameters the editor writes, from its parameter map. Every
 // value the editor stores and sends passes through Clamp first, so nothing outside a parameter's
-// range reaches the model or the module, whatever a page, a file or a reply held. The MFX type
-// table of the module gives the ranges of the numbered MFX parameters per type and the destinations
-// each type offers its MFX controls.
+// range reaches the model or the module, whatever a page, a file or a reply held (the numbered MFX
+// parameters' ranges are the MFX pages' own, mfx/mfx_ranges.h).
 #include "editor/kit/edit_address.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace velmora::editor {
 
@@ -32,14 +29,5 @@ std::optional<ParameterRange> FindParameter(ProgramType type, ParameterPage page
 // The value kept to the parameter's range; a position without a parameter leaves the value alone
 // (such writes never leave the editor: the module would refuse them).
 int Clamp(ProgramType type, ParameterPage page, int position, int value);
-
-// The numbered MFX parameter k (0-31) of an MFX type, as the editor shows it (the module's field less
-// 32768); none for a type or parameter the module's table does not have.
-std::optional<ParameterRange> MfxParameterRange(int mfxType, int parameter);
-int ClampMfxParameter(int mfxType, int parameter, int value);
-
-// The destinations the MFX controls of a type can be assigned to, in the module's order, without the
-// leading "off" (an MFX type without destinations gives none). Texts as the module writes them.
-const std::vector<std::string>& MfxControlDestinations(int mfxType);
 
 }  // namespace velmora::editor

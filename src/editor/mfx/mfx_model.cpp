@@ -1,6 +1,6 @@
 #include "editor/mfx/mfx_model.h"
 
-#include "editor/kit/parameter_map.h"
+#include "editor/mfx/mfx_ranges.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "editor/mfx/mfx_values.h"
 #include "editor/mfx/mfx_model.h"
-#include "editor/kit/parameter_map.h"
+#include "editor/mfx/mfx_ranges.h"
 #include "model/numbered_parameters_content.h"
 
 namespace velmora::editor {

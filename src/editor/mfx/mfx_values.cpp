@@ -1,6 +1,6 @@
 #include "editor/mfx/mfx_values.h"
 
-#include "editor/kit/parameter_map.h"
+#include "editor/mfx/mfx_ranges.h"
 #include "model/numbered_parameters_content.h"
 #include "model/parameter_sets.h"
 #include "model/parameter_table.h"
