@@ -6,7 +6,7 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "editor/edit_page.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/settings.h"

@@ -6,7 +6,7 @@
 #include "editor/edit_page.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "model/numbered_parameters_content.h"
 #include "platform/dialogs.h"

@@ -8,7 +8,7 @@
 #include "editor/mfx/mfx_model.h"
 #include "editor/files/tone_file_blocks.h"
 #include "editor/files/tone_file_records.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "editor/storage/tone_storage.h"
 #include "fuzz_input.h"

@@ -12,7 +12,7 @@
 #include "editor/kit/control.h"
 #include "editor/kit/parameter_map.h"
 #include "editor/storage/save_delete_controller.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "editor/storage/tone_storage.h"
 #include "editor/top_bar_rows.h"
@@ -147,7 +147,7 @@ void Edit::ShowAgain(bool firstPage) {
 
 void Edit::OnNavigatedTo(const core::NavParam& param) {
     commonState = core::SharedStateOf(param);
-    Help = std::make_unique<help::Help>(HelpGrid);
+    Help = std::make_unique<help::Help>(HelpGrid, ParameterPageCounts());
     if (!commonState || !commonState->midi || !commonState->midi->midiInPort || !commonState->midi->midiOutPort) {
         tbEditTone_Instrument->setText(tr("No connection to the INTEGRA-7"));
         ShowStatus(tr("The INTEGRA-7 is not connected, so the tone cannot be read. Return to the main page and "

@@ -2,7 +2,7 @@
 
 #include "editor/kit/tone_type.h"
 #include "editor/kit/control.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/top_bar_rows.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 
 namespace velmora::help {
 
-Help::Help(HelpView* helpView) : Warning(kWarning), view(helpView) { Init(); }
+Help::Help(HelpView* helpView, const PageCounts& pages) : Warning(kWarning), view(helpView) { Init(pages); }
 
 void Help::Add(std::uint8_t toneType, std::uint8_t page, std::string_view control, std::uint8_t subItem,
                std::string heading, std::string headingImage, std::string text, std::string image,
@@ -34,7 +34,7 @@ void Help::Show(std::uint8_t toneType, std::uint8_t page, std::string_view contr
     }
 }
 
-void Help::Init() {
+void Help::Init(const PageCounts& pages) {
     commonStrings = MakeCommonStrings();
     mainPageDescriptions = MakeMainPageDescriptions();
 
@@ -45,8 +45,7 @@ void Help::Init() {
     // Every page of a tone type's list answers its top-bar controls itself, although the editor asks
     // for them on page 0 only; the save and file pages that follow the list get none.
     for (std::uint8_t t = 0; t < kToneTypeCount; ++t) {
-        const auto pages = editToneParameterPageItems.ParameterPageItems(t).size();
-        for (std::size_t p = 0; p < pages; ++p)
+        for (std::size_t p = 0; p < pages[t]; ++p)
             for (std::size_t i = 0; i < kTopBarControlCount; ++i)
                 Add(t, static_cast<std::uint8_t>(p), TopBarControlName(static_cast<TopBarControl>(i)), 0,
                     commonStrings[t], "", commonStrings[i + 5], "", kTopBarSpaceAssign);

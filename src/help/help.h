@@ -2,12 +2,12 @@
 // The tone editor's parameter help: the table of every help entry and the choice of the entry that
 // the panel shows for a key. The panel itself is a HelpView (help_panel.h); this class decides and
 // has no Widgets include, so the look-up rules are testable without a window.
-#include "help/edit_tone_parameter_page_items.h"
 #include "help/help_item.h"
 #include "help/help_keys.h"
 #include "help/help_table.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,9 +29,14 @@ public:
 //     help.Show(PageControlKeyOf(focusedControl, toneType, page));
 class Help {
 public:
+    // How many pages each tone type's page selector lists before its save and file pages, in
+    // program-type order (the editor's page lists say): each of them answers the top bar's controls.
+    using PageCounts = std::array<std::size_t, kToneTypeCount>;
+
     // Builds the whole table at once (Init); it is read-only afterwards. `view` may be null (nothing
-    // is shown then, the decisions still run) and must outlive this object.
-    explicit Help(HelpView* view = nullptr);
+    // is shown then, the decisions still run) and must outlive this object. Without page counts no
+    // page has the top bar's entries.
+    explicit Help(HelpView* view = nullptr, const PageCounts& pages = {});
 
     // Shows the entry of the key, a fall-back entry (sub-item 0 of the control, the page's own entry,
     // or the tone type's description) or nothing, as HelpTable::Find decides. While SkipShowingNext is
@@ -65,10 +70,9 @@ public:
     std::string Warning;
     std::array<std::string, 17> commonStrings;
     std::array<std::string, 5> mainPageDescriptions;
-    EditToneParameterPageItems editToneParameterPageItems;
 
 private:
-    void Init();
+    void Init(const PageCounts& pages);
 
     HelpTable table;
     HelpView* view = nullptr;

@@ -15,7 +15,7 @@
 #include "editor/page_data_fixture.h"
 #include "editor/sn_acoustic/instrument_page.h"
 #include "editor/sn_drum/pages.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "sim/simulated_module.h"
 

@@ -7,7 +7,7 @@
 #include "editor/edit_page_fixture.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
 #include "editor/tone_reader.h"
 #include "librarian/main_page.h"

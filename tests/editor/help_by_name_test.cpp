@@ -4,7 +4,7 @@
 // no help row names a control its page does not have. A control added, moved or renamed without its
 // help row fails here.
 #include "editor/edit_page_fixture.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
 #include "editor/page_data_fixture.h"

@@ -7,7 +7,7 @@
 #include "core/midi.h"
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/kit/tone_type.h"
 #include "editor/storage/tone_storage.h"
 #include "librarian/main_page.h"

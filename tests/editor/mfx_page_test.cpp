@@ -12,7 +12,7 @@
 #include "editor/mfx/mfx_pages.h"
 #include "editor/kit/parameter_map.h"
 #include "editor/mfx/mfx_ranges.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "model/numbered_parameters_content.h"
 #include "support/qt_test_env.h"
 

@@ -4,7 +4,7 @@
 // are photographed.
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "help/help_keys.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "editor/kit/comp_eq_units.h"
 #include "editor/page_data_fixture.h"
 #include "editor/kit/parameter_map.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "model/name_tables.h"
 #include "sim/simulated_module.h"

@@ -3,7 +3,7 @@
 // keyboard toggle of a check box, the help of a focused control, and screenshots of four pages.
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "help/help_keys.h"
 #include "support/qt_test_env.h"
 

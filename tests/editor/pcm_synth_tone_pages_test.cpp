@@ -6,7 +6,7 @@
 #include "editor/page_data_fixture.h"
 #include "editor/kit/parameter_map.h"
 #include "editor/pcm_synth/pages.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "data/data_files.h"
 #include "help/help.h"

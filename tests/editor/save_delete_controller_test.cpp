@@ -8,7 +8,7 @@
 #include "editor/kit/controls_grid.h"
 #include "editor/kit/tone_type.h"
 #include "editor/storage/save_delete_controller.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
 #include "platform/dialogs.h"
 #include "sim/sim_backend.h"

@@ -3,7 +3,7 @@
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
 #include "editor/sn_acoustic/instrument_page.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "editor/kit/change_table.h"
 #include "editor/kit/parameter_map.h"
 #include "editor/sn_acoustic/instrument_page.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "help/help.h"
 #include "model/super_natural_acoustic_instrument_list.h"
 #include "sim/simulated_module.h"

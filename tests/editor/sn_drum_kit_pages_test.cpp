@@ -9,7 +9,7 @@
 #include "editor/page_data_fixture.h"
 #include "editor/kit/parameter_map.h"
 #include "editor/sn_drum/pages.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "help/help.h"
 #include "help/help_keys.h"
@@ -410,7 +410,7 @@ TEST_F(SnDrumKit, PagesWithoutTheirBlocksSayWhyAndControlsWithoutThemSendNothing
 // ---- help ----
 
 TEST_F(SnDrumKit, EveryControlHasItsOwnHelpEntry) {
-    const help::Help help;
+    const help::Help help(nullptr, ParameterPageCounts());
     constexpr std::uint8_t SND_HELP = 4;
     // The page's own controls with entries: neither the description nor the top bar's.
     auto own = [&](std::size_t page) {

@@ -4,7 +4,7 @@
 // and the Osc, Filter and Modulate LFO pages.
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "editor/page_data_fixture.h"
 #include "editor/kit/parameter_map.h"
 #include "editor/sn_synth/pages.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "help/help.h"
 #include "help/help_keys.h"

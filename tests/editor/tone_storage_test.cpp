@@ -7,7 +7,7 @@
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
 #include "editor/mfx/mfx_ranges.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
 #include "librarian/main_page.h"
 #include "editor/kit/tone_type.h"

@@ -17,7 +17,9 @@ namespace {
 
 class HelpContent : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { help = new Help(); }
+    // The pages each tone type's selector lists before its save and file pages.
+    static constexpr Help::PageCounts kPages = {17, 14, 4, 11, 6};
+    static void SetUpTestSuite() { help = new Help(nullptr, kPages); }
     static void TearDownTestSuite() {
         delete help;
         help = nullptr;
@@ -63,7 +65,7 @@ TEST_F(HelpContent, SharedEntriesOfEveryToneType) {
     // 219, the SuperNATURAL acoustic tone's 82, the SuperNATURAL synth tone's 131 and the SuperNATURAL
     // drum kit's 117 (their Save/Delete pages among them, one page past their parameter pages).
     const std::size_t expected[kToneTypeCount] = {205 + 454, 169 + 219, 49 + 82, 133 + 131, 73 + 117};
-    const std::size_t pages[kToneTypeCount] = {17, 14, 4, 11, 6};
+    const auto& pages = kPages;
     const std::size_t savePageControls[kToneTypeCount] = {4, 4, 4, 4, 4};
     for (std::uint8_t t = 0; t < kToneTypeCount; ++t) {
         SCOPED_TRACE(int(t));

@@ -46,7 +46,8 @@ TEST(HelpKeysTest, MfxControlsAskForTheirRowByTheirParameter) {
 
 // The keys above, asked of the real table, show what the help says they show.
 TEST(HelpKeysTest, KeysReachTheirEntries) {
-    const Help help;
+    // The top bar is asked for on page 0: a list of one page per tone type will do.
+    const Help help(nullptr, {1, 1, 1, 1, 1});
     auto shown = [&](const std::optional<HelpKey>& key) -> const HelpItem* {
         return key ? help.Table().Find(key->toneType, key->page, key->control, key->subItem) : nullptr;
     };

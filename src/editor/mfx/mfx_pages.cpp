@@ -203,6 +203,9 @@ PageSpec BuildMfxControlPage(const EditState& state) {
     return b.page;
 }
 
+namespace {
+
+// The MFX type selector and the twelve MFX control rows of the tone type.
 void AddMfxChangeRows(ChangeTable& table) {
     const ProgramType type = table.Type();
     ChangeRow typeRow;
@@ -251,6 +254,14 @@ void AddMfxChangeRows(ChangeTable& table) {
         };
         table.Add(n.sense + digit, sense);
     }
+}
+
+}  // namespace
+
+void AddMfxPages(ToneTypePages& pages, std::string mfxName, std::string mfxControlName) {
+    AddMfxChangeRows(pages.changes);
+    pages.pages.push_back({std::move(mfxName), PageRole::MFX, BuildMfxPage});
+    pages.pages.push_back({std::move(mfxControlName), PageRole::MFX_CONTROL, BuildMfxControlPage});
 }
 
 }  // namespace velmora::editor

@@ -5,6 +5,9 @@
 #include "editor/kit/change_table.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page_description.h"
+#include "editor/tone_type_pages.h"
+
+#include <string>
 
 namespace velmora::editor {
 
@@ -27,8 +30,10 @@ std::string MfxSenseCaption(ProgramType type, int row);
 // The MFX control page of the tone type.
 PageSpec BuildMfxControlPage(const EditState& state);
 
-// The MFX type selector and the twelve MFX control rows of the tone type.
-void AddMfxChangeRows(ChangeTable& table);
+// Appends the MFX page and the MFX control page to a tone type's list under the names its page
+// selector gives them, and adds the change rows of the MFX type selector and of the twelve MFX
+// control rows.
+void AddMfxPages(ToneTypePages& pages, std::string mfxName, std::string mfxControlName);
 
 // How a Hz/Note or Ms/Note switch finds the rows it shows: its name is the time row's number and
 // " Hz/Note" or " Ms/Note"; the time row's controls are "tbHz"/"slHz" + (j + 1), the note row's

@@ -1,9 +1,9 @@
 // The Common, Wave, WMT and Output pages of a PCM drum kit; pitch, filter and amplifier in
 // key_pages.cpp, compressor and equaliser in comp_eq_pages.cpp. The MFX and MFX control pages are
-// common to all tone types (mfx_pages.cpp).
+// common to all tone types (mfx_pages.cpp); the page list here names them.
 #include "editor/kit/lists.h"
+#include "editor/mfx/mfx_pages.h"
 #include "editor/pcm_drum/pages.h"
-#include "editor/kit/tone_pages.h"
 #include "model/parameter_table.h"
 
 #include <algorithm>
@@ -243,12 +243,19 @@ const kit::Page& OutputPage() {
 
 void AddPCMDrumKitPages(ToneTypePages& pages) {
     using namespace pcm_drum_kit;
-    // The page list comes from the help's page names; a shorter list than ours leaves the rest empty.
-    if (pages.pages.size() <= EQUALIZER_PAGE) return;
-    const kit::Page* own[] = {&CommonPage(),   &WavePage(),    &WmtPage(),   &PitchPage(),
-                              &PitchEnvPage(), &TvfPage(),     &TvfEnvPage(), &TvaPage(),
-                              &TvaEnvPage(),   &OutputPage(),  &CompressorPage(), &EqualizerPage()};
-    for (std::size_t i = 0; i < std::size(own); ++i) UseKitPage(pages, i, *own[i]);
+    AddKitPage(pages, "Common", CommonPage());
+    AddKitPage(pages, "Wave", WavePage());
+    AddKitPage(pages, "WMT (Wave Mix Table)", WmtPage());
+    AddKitPage(pages, "Pitch", PitchPage());
+    AddKitPage(pages, "Pitch env", PitchEnvPage());
+    AddKitPage(pages, "TVF (Time Variant Filter)", TvfPage());
+    AddKitPage(pages, "TVF env", TvfEnvPage());
+    AddKitPage(pages, "TVA (Time Variant Amplitude)", TvaPage());
+    AddKitPage(pages, "TVA env", TvaEnvPage());
+    AddKitPage(pages, "Output", OutputPage());
+    AddKitPage(pages, "Compressor", CompressorPage());
+    AddKitPage(pages, "Equalizer", EqualizerPage());
+    AddMfxPages(pages, "MFX (Multi effects)", "MFX control");
 }
 
 }  // namespace velmora::editor

@@ -6,13 +6,14 @@
 // chooses. No Qt here.
 #include "editor/kit/blocks.h"
 #include "editor/kit/page.h"
+#include "editor/tone_type_pages.h"
 #include "model/pcm_drum_kit.h"
 
 #include <cstdint>
 
 namespace velmora::editor::pcm_drum_kit {
 
-// The page index of each page in the tone type's page list.
+// The page index of each page in the tone type's page list (AddPCMDrumKitPages lists them so).
 enum PageIndex : std::uint8_t {
     COMMON_PAGE = 0,
     WAVE_PAGE = 1,
@@ -60,3 +61,10 @@ const kit::Page& CompressorPage();
 const kit::Page& EqualizerPage();
 
 }  // namespace velmora::editor::pcm_drum_kit
+
+namespace velmora::editor {
+
+// The twelve pages under their names, in the order of the page index, then the MFX pages.
+void AddPCMDrumKitPages(ToneTypePages& pages);
+
+}  // namespace velmora::editor

@@ -1,7 +1,9 @@
-// The PCM synth tone's fifteen parameter pages and their change rows, both made from the pages'
-// control lists. The MFX and MFX control pages are common to all tone types (mfx_pages.cpp).
+// The PCM synth tone's fifteen parameter pages under their names and their change rows, both made
+// from the pages' control lists. The MFX and MFX control pages are common to all tone types
+// (mfx_pages.cpp); this list names them.
 #include "editor/pcm_synth/pages.h"
-#include "editor/kit/tone_pages.h"
+
+#include "editor/mfx/mfx_pages.h"
 
 namespace velmora::editor {
 
@@ -43,11 +45,23 @@ std::vector<std::string> Numbered(const std::string& prefix, int count, int firs
     return items;
 }
 
-const std::vector<kit::Page>& Pages() {
-    static const std::vector<kit::Page> pages = {
-        CommonPage(),   WavePage(),         PmtPage(), PitchPage(),  PitchEnvelopePage(),
-        TvfPage(),      TvfEnvelopePage(),  TvaPage(), TvaEnvelopePage(), OutputPage(),
-        LfoPage(1),     LfoPage(2),         StepLfoPage(), ControlPage(), MatrixControlPage(),
+const std::vector<TitledPage>& Pages() {
+    static const std::vector<TitledPage> pages = {
+        Titled("Common", CommonPage()),
+        Titled("Wave", WavePage()),
+        Titled("PMT (Partial Mapping Table)", PmtPage()),
+        Titled("Pitch", PitchPage()),
+        Titled("Pitch envelope", PitchEnvelopePage()),
+        Titled("TVF (Time Variant Filter)", TvfPage()),
+        Titled("TVF Envelope", TvfEnvelopePage()),
+        Titled("TVA (Time Variant Amplitude)", TvaPage()),
+        Titled("TVA Envelope", TvaEnvelopePage()),
+        Titled("Output", OutputPage()),
+        Titled("LFO1", LfoPage(1)),
+        Titled("LFO2", LfoPage(2)),
+        Titled("Step LFO", StepLfoPage()),
+        Titled("Control", ControlPage()),
+        Titled("Matrix Control", MatrixControlPage()),
     };
     return pages;
 }
@@ -55,9 +69,8 @@ const std::vector<kit::Page>& Pages() {
 }  // namespace pcm_synth
 
 void AddPCMSynthTonePages(ToneTypePages& pages) {
-    const auto& defs = pcm_synth::Pages();
-    for (std::size_t i = 0; i < defs.size() && i < pages.pages.size(); ++i)
-        if (pages.pages[i].role == PageRole::PARAMETERS) UseKitPage(pages, i, defs[i]);
+    for (const TitledPage& page : pcm_synth::Pages()) AddKitPage(pages, page.title, page);
+    AddMfxPages(pages, "MFX (Multi effects)", "MFX Control");
 }
 
 }  // namespace velmora::editor

@@ -4,6 +4,7 @@
 // of the tone's blocks. The partial pages show the partial the partial selector chooses. No Qt here.
 #include "editor/kit/blocks.h"
 #include "editor/kit/page.h"
+#include "editor/tone_type_pages.h"
 
 #include <string>
 #include <vector>
@@ -56,7 +57,14 @@ kit::Page StepLfoPage();
 kit::Page ControlPage();
 kit::Page MatrixControlPage();
 
-// All fifteen, built once, in the order of the page list.
-const std::vector<kit::Page>& Pages();
+// All fifteen, built once, in the order of the page list, each under its name there.
+const std::vector<TitledPage>& Pages();
 
 }  // namespace velmora::editor::pcm_synth
+
+namespace velmora::editor {
+
+// The fifteen pages, then the MFX pages.
+void AddPCMSynthTonePages(ToneTypePages& pages);
+
+}  // namespace velmora::editor

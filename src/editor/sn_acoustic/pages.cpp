@@ -1,14 +1,16 @@
 // The pages of a SuperNATURAL acoustic tone: "Common" (the tone's common settings) and "Instrument"
 // (the instrument the tone is built on and that instrument's own modify parameters), with their
-// change rows. The MFX and MFX control pages are common to all tone types (mfx_pages.cpp).
+// change rows, under their names. The MFX and MFX control pages are common to all tone types
+// (mfx_pages.cpp); the page list here names them.
 //
 // The instrument is the one the tone's own bytes name (common 00 20 and 00 21), so a user tone or a
 // renamed tone shows its instrument's controls. Choosing another bank or instrument sends those two
 // bytes and nothing else; the module then gives the tone the instrument's initial modify values,
 // which the model takes from the module's own table as well, and the page is built again from it.
 #include "editor/kit/blocks.h"
+#include "editor/mfx/mfx_pages.h"
 #include "editor/sn_acoustic/instrument_page.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/sn_acoustic/pages.h"
 #include "model/name_tables.h"
 
 namespace velmora::editor {
@@ -77,9 +79,9 @@ const kit::Page& CommonPage() {
 }  // namespace
 
 void AddSuperNATURALAcousticTonePages(ToneTypePages& pages) {
-    // "Common" and "Instrument" are the first two pages of the list.
-    UseKitPage(pages, 0, CommonPage());
-    UseKitPage(pages, 1, SuperNATURALAcousticInstrumentPage(), BuildSuperNATURALAcousticInstrumentPage);
+    AddKitPage(pages, "Common", CommonPage());
+    AddKitPage(pages, "Instrument", SuperNATURALAcousticInstrumentPage(), BuildSuperNATURALAcousticInstrumentPage);
+    AddMfxPages(pages, "MFX (Multi effects)", "MFX control");
 }
 
 }  // namespace velmora::editor

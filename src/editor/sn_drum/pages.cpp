@@ -1,9 +1,9 @@
 // The pages of a SuperNATURAL drum kit and their change rows: the Common page here, the others in
-// their own files (sn_drum/pages.h). The MFX and MFX control pages are common to all tone types
-// (mfx_pages.cpp).
+// their own files (sn_drum/pages.h), and the page list under its names. The MFX and MFX control pages
+// are common to all tone types (mfx_pages.cpp); the page list names them.
 #include "editor/kit/blocks.h"
+#include "editor/mfx/mfx_pages.h"
 #include "editor/sn_drum/pages.h"
-#include "editor/kit/tone_pages.h"
 
 namespace velmora::editor {
 
@@ -61,14 +61,11 @@ const kit::Page& CommonPage() {
 
 void AddSuperNATURALDrumKitPages(ToneTypePages& pages) {
     using namespace sn_drum_kit;
-    const struct {
-        int index;
-        const kit::Page& page;
-    } own[] = {{COMMON_PAGE, CommonPage()},
-               {DRUM_INSTRUMENT_PAGE, DrumInstrumentPage()},
-               {COMPRESSOR_PAGE, CompressorPage()},
-               {EQUALIZER_PAGE, EqualizerPage()}};
-    for (const auto& p : own) UseKitPage(pages, static_cast<std::size_t>(p.index), p.page);
+    AddKitPage(pages, "Common", CommonPage());
+    AddKitPage(pages, "Drum instrument", DrumInstrumentPage());
+    AddKitPage(pages, "Compressor", CompressorPage());
+    AddKitPage(pages, "Equalizer", EqualizerPage());
+    AddMfxPages(pages, "MFX (Multi effects)", "MFX control");
 }
 
 }  // namespace velmora::editor

@@ -6,6 +6,7 @@
 #include "editor/kit/comp_eq_units.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page.h"
+#include "editor/tone_type_pages.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class DrumInstrument;
 
 namespace velmora::editor::sn_drum_kit {
 
+// Where AddSuperNATURALDrumKitPages lists each page.
 inline constexpr int COMMON_PAGE = 0;
 inline constexpr int DRUM_INSTRUMENT_PAGE = 1;
 inline constexpr int COMPRESSOR_PAGE = 2;
@@ -47,3 +49,10 @@ const kit::Page& CompressorPage();
 const kit::Page& EqualizerPage();
 
 }  // namespace velmora::editor::sn_drum_kit
+
+namespace velmora::editor {
+
+// The four pages under their names, then the MFX pages.
+void AddSuperNATURALDrumKitPages(ToneTypePages& pages);
+
+}  // namespace velmora::editor

@@ -4,7 +4,7 @@
 #include "core/midi.h"
 #include "editor/kit/controls_grid.h"
 #include "editor/kit/tone_type.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
 #include "platform/dialogs.h"
 
