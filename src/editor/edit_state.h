@@ -5,53 +5,15 @@
 // makes a fresh one on every visit, so nothing of an earlier visit is used again.
 #include "core/tone_types.h"
 #include "editor/kit/edit_address.h"
-#include "model/common_mfx.h"
-#include "model/pcm_drum_kit.h"
-#include "model/pcm_synth_tone.h"
-#include "model/supernatural_acoustic_tone.h"
-#include "model/supernatural_drum_kit.h"
-#include "model/supernatural_synth_tone.h"
+#include "editor/kit/edited_tone.h"
+#include "editor/kit/page_state.h"
+#include "editor/kit/tone_type.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace velmora::model {
-struct StudioSet;
-}
-
 namespace velmora::editor {
-
-// The request whose reply the page waits for; numbered as the module's request list of the program.
-enum class CurrentMidiRequest : std::uint32_t {
-    NONE = 0,
-    QUERYING_TONE_TYPE = 1,
-    QUERYING_SELECTED_SOUND = 2,
-    QUERYING_PCM_SYNTH_TONE_COMMON = 3,
-    QUERYING_PCM_SYNTH_TONE_COMMON_MFX = 4,
-    QUERYING_PCM_SYNTH_TONE_PMT = 5,
-    QUERYING_PCM_SYNTH_TONE_PARTIAL = 6,
-    QUERYING_PCM_SYNTH_TONE_COMMON2 = 7,
-    QUERYING_PCM_DRUM_KIT_COMMON = 8,
-    QUERYING_PCM_DRUM_KIT_COMMON_MFX = 9,
-    QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ = 10,
-    QUERYING_PCM_DRUM_KIT_PARTIAL = 11,
-    QUERYING_PCM_DRUM_KIT_COMMON2 = 12,
-    QUERYING_SUPERNATURAL_SYNTH_TONE_UNDOCUMENTED_PARAMETERS = 13,
-    QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON = 14,
-    QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX = 15,
-    QUERYING_SUPERNATURAL_SYNTH_TONE_PMT = 16,
-    QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL = 17,
-    QUERYING_SUPERNATURAL_SYNTH_TONE_MISC = 18,
-    QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON = 19,
-    QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX = 20,
-    QUERYING_SUPERNATURAL_ACOUSTIC_TONE_WAVE = 21,
-    QUERYING_SUPERNATURAL_DRUM_KIT_COMMON = 22,
-    QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX = 23,
-    QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ = 24,
-    QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL = 25,
-    EDIT_TONE_SAVE = 44,
-};
 
 // The read state: INIT (made), WAITING (a request is out), NONE (idle), UPDATE_CONTROLS (a full read
 // has ended, the page is to be built), DONE (built, or a single re-read's reply is in).
@@ -76,23 +38,10 @@ struct MfxState {
     int CurrentRow() const { return currentMFXType + currentMFXTypeOffset; }
 };
 
-// The tone's blocks as read; a container is set once its common block has arrived.
-struct EditedTone {
-    std::optional<core::SelectedTone> selectedSound;
-    std::optional<model::PCMSynthTone> pCMSynthTone;
-    std::optional<model::PCMDrumKit> pCMDrumKit;
-    std::optional<model::SuperNATURALAcousticTone> superNATURALAcousticTone;
-    std::optional<model::SuperNATURALSynthTone> superNATURALSynthTone;
-    std::optional<model::SuperNATURALDrumKit> superNATURALDrumKit;
-    std::optional<model::Undocumented_Parameters> undocumented_Parameters;
-    std::optional<model::CommonMFX> commonMFX;
-};
-
-struct EditState {
+// The tone edit page's state as the page kit's controls see it (kit/page_state.h): the part, tone
+// type, partial and key shown, and the tone read.
+struct EditState final : kit::PageState {
     std::uint8_t currentPart = 0;  // 0-15; a new page always starts on part 1
-    // Where the page is the studio set's, not a tone's: the studio set its controls read and write
-    // (the part they show is `currentPart`). The studio-set page owns it; null on a tone's page.
-    model::StudioSet* studioSet = nullptr;
     // The part's receive channel (0-15) as its part block holds it; what selects a tone on the part.
     std::optional<std::uint8_t> receiveChannel;
     ProgramType currentProgramType = ProgramType::PCM_SYNTH_TONE;
@@ -130,7 +79,8 @@ struct EditState {
 
     EditedTone tone;
 
-    AddressContext Context() const { return {currentPart, currentProgramType, currentPartial, currentKey}; }
+    AddressContext Context() const override { return {currentPart, currentProgramType, currentPartial, currentKey}; }
+    EditedTone* Tone() override { return &tone; }
     bool Ready() const { return initDone && handleControlEvents && !fileSaveReading; }
 };
 

@@ -1,6 +1,7 @@
 #include "editor/top_bar_rows.h"
 
 #include "catalogue/tone_categories.h"
+#include "editor/kit/blocks.h"
 #include "editor/kit/tone_type.h"
 #include "model/parameter_table.h"
 
@@ -47,13 +48,14 @@ void AddSendLevel(ChangeTable& table, const ToneTypeDescription& d, const char* 
     row.page = ParameterPage::COMMONMFX;
     row.position = p->offset;
     // The tone files save the MFX block: the model follows every send.
-    row.store = [level](EditState& s, int v) {
-        if (!s.tone.commonMFX) return false;
-        (*s.tone.commonMFX).*level = static_cast<std::uint8_t>(v);
+    row.store = [level](kit::PageState& s, int v) {
+        model::CommonMFX* mfx = CommonMFXOf(s);
+        if (!mfx) return false;
+        mfx->*level = static_cast<std::uint8_t>(v);
         return true;
     };
     row.labelName = label;
-    row.label = [caption](const EditState&, int v) { return caption + std::to_string(v); };
+    row.label = [caption](const kit::PageState&, int v) { return caption + std::to_string(v); };
     table.Add(control, std::move(row));
 }
 
@@ -68,8 +70,9 @@ void AddCategory(ChangeTable& table, const ToneTypeDescription& d) {
     // The selector lists only the named categories: its entry is not the stored number. An entry past
     // the list ends the change (ApplyChange's caller guards it).
     row.convert = [list](const ControlValue& v) { return static_cast<int>(list->numberOf->at(static_cast<std::size_t>(v.index))); };
-    row.store = [&d](EditState& s, int v) {
-        std::uint8_t* category = d.category(s.tone);
+    row.store = [&d](kit::PageState& s, int v) {
+        EditedTone* tone = s.Tone();
+        std::uint8_t* category = tone ? d.category(*tone) : nullptr;
         if (!category) return false;
         *category = static_cast<std::uint8_t>(v);
         return true;

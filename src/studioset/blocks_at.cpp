@@ -3,32 +3,34 @@
 namespace velmora::studioset {
 
 BlockAt OwnBlock(model::StudioSetBlock block) {
-    return [block](const editor::EditState& s) -> std::optional<core::Address> {
-        if (s.studioSet == nullptr) return std::nullopt;
+    return [block](const editor::kit::PageState& s) -> std::optional<core::Address> {
+        if (StudioSetStateOf(s) == nullptr) return std::nullopt;
         return model::StudioSetBlockAddress(block, 0);
     };
 }
 
 BlockAt PartBlock(model::StudioSetBlock block) {
-    return [block](const editor::EditState& s) -> std::optional<core::Address> {
-        if (s.studioSet == nullptr) return std::nullopt;
-        return model::StudioSetBlockAddress(block, PartShown(s));
+    return [block](const editor::kit::PageState& s) -> std::optional<core::Address> {
+        const StudioSetState* shown = StudioSetStateOf(s);
+        if (shown == nullptr) return std::nullopt;
+        return model::StudioSetBlockAddress(block, PartShown(*shown));
     };
 }
 
 BlockAt ReceiveChannelBlock() {
-    return [](const editor::EditState& s) -> std::optional<core::Address> {
-        const auto channel = ReceiveChannelShown(s);
+    return [](const editor::kit::PageState& s) -> std::optional<core::Address> {
+        const StudioSetState* shown = StudioSetStateOf(s);
+        const auto channel = shown ? ReceiveChannelShown(*shown) : std::nullopt;
         if (!channel) return std::nullopt;
         return model::StudioSetBlockAddress(model::StudioSetBlock::Midi, *channel);
     };
 }
 
-int PartShown(const editor::EditState& state) { return state.currentPart; }
+int PartShown(const StudioSetState& state) { return state.currentPart; }
 
-std::optional<int> ReceiveChannelShown(const editor::EditState& state) {
-    if (state.studioSet == nullptr || state.currentPart >= model::StudioSet::kParts) return std::nullopt;
-    const auto& main = state.studioSet->PartMainSettings[state.currentPart];
+std::optional<int> ReceiveChannelShown(const StudioSetState& state) {
+    if (state.currentPart >= model::StudioSet::kParts) return std::nullopt;
+    const auto& main = state.set.PartMainSettings[state.currentPart];
     if (!main || !main->ReceiveChannel || *main->ReceiveChannel >= model::StudioSet::kChannels) return std::nullopt;
     return static_cast<int>(*main->ReceiveChannel);
 }

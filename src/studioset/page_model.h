@@ -4,8 +4,8 @@
 // carries it, which studio set of the module it is, and the kit's page state over them. Made fresh on
 // every visit; plain data on the user-interface thread.
 #include "core/sysex.h"
-#include "editor/edit_state.h"
 #include "model/studio_set.h"
+#include "studioset/set_state.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +26,7 @@ inline constexpr core::Address kStudioSetNumberAddress = {0x01, 0x00, 0x00, 0x04
 using Send = std::function<bool(const core::Bytes&)>;
 
 struct PageModel {
-    PageModel() { state.studioSet = &set; }
+    PageModel() = default;
     PageModel(const PageModel&) = delete;
     PageModel& operator=(const PageModel&) = delete;
 
@@ -35,8 +35,8 @@ struct PageModel {
     std::array<std::optional<std::string>, model::StudioSet::kParts> toneNames;
     // The module's current studio set, 0-63, as it answered 01 00 00 04.
     std::optional<int> studioSetIndex;
-    // The kit's state: `studioSet` is `set`, `currentPart` the part shown (0-15).
-    editor::EditState state;
+    // The kit's state over `set`: the part shown (0-15) and the part page.
+    StudioSetState state{set};
 };
 
 }  // namespace velmora::studioset

@@ -12,10 +12,17 @@ namespace {
 
 using P = ProgramType;
 
-EditState PcmSynthTone() {
-    EditState s;
-    s.currentProgramType = P::PCM_SYNTH_TONE;
-    s.initDone = s.handleControlEvents = true;
+// The kit needs nothing of a page's state but where its tone lies and the tone itself.
+struct TonePageState final : PageState {
+    AddressContext context;
+    EditedTone tone;
+    AddressContext Context() const override { return context; }
+    EditedTone* Tone() override { return &tone; }
+};
+
+TonePageState PcmSynthTone() {
+    TonePageState s;
+    s.context.currentProgramType = P::PCM_SYNTH_TONE;
     s.tone.pCMSynthTone.emplace();
     auto& c = s.tone.pCMSynthTone->pCMSynthToneCommon;
     c.Level = 100;
@@ -44,7 +51,7 @@ Page KitPage() {
 }
 
 TEST(PageKit, ThePageShowsTheStoredValuesInTheDeclaredForms) {
-    const EditState s = PcmSynthTone();
+    const TonePageState s = PcmSynthTone();
     const PageSpec page = BuildPage(KitPage(), s);
     ASSERT_EQ(page.rows.size(), 4u);
     EXPECT_EQ(page.Find("tbEditTone_Kit_Level")->text, "Tone Level: 100");
@@ -65,8 +72,8 @@ TEST(PageKit, ThePageShowsTheStoredValuesInTheDeclaredForms) {
 TEST(PageKit, AChangeStoresClampsRelabelsAndSendsOnce) {
     ChangeTable table(P::PCM_SYNTH_TONE);
     AddChangeRows(KitPage(), table);
-    EditState s = PcmSynthTone();
-    s.currentPart = 15;
+    TonePageState s = PcmSynthTone();
+    s.context.currentPart = 15;
     struct Case {
         std::string name;
         ControlValue value;
@@ -100,7 +107,7 @@ TEST(PageKit, AChangeStoresClampsRelabelsAndSendsOnce) {
     EXPECT_FALSE(common.LegatoSwitch);
     // A name another table holds, and a block not read yet, change nothing.
     EXPECT_FALSE(ApplyChange(s, table, "slEditTone_Other", slider(1)).handled);
-    EditState empty;
+    TonePageState empty;
     EXPECT_FALSE(ApplyChange(empty, table, "slEditTone_Kit_Level", slider(1)).handled);
 }
 

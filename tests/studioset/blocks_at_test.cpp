@@ -12,29 +12,32 @@ namespace {
 
 using editor::ChangeTable;
 using editor::ControlValue;
-using editor::EditState;
 namespace kit = editor::kit;
+
+// Another page's state: a tone's, say, which holds no studio set.
+struct OtherPageState final : kit::PageState {
+    editor::AddressContext Context() const override { return {}; }
+};
 
 struct StudioSetPage {
     model::StudioSet set;
-    EditState state;
+    StudioSetState state{set};
     kit::Page page;
     ChangeTable table;
     StudioSetPage() {
-        state.studioSet = &set;
         set.PartMainSettings[8].emplace();
         set.PartMainSettings[8]->ReceiveChannel = 3;
         page.controls.push_back(On(PartBlock(model::StudioSetBlock::Part),
                                    kit::Slider("slPartLevel", "NEFP_LEVEL", "Level: ",
-                                               kit::KnownFieldOf([](EditState& s) {
-                                                   auto& main = s.studioSet->PartMainSettings[s.currentPart];
+                                               kit::KnownFieldOf([](StudioSetState& s) {
+                                                   auto& main = s.set.PartMainSettings[s.currentPart];
                                                    return main ? &main->Level : nullptr;
                                                }))));
         page.controls.push_back(On(ReceiveChannelBlock(),
                                    kit::Check("cbPhaseLock", "NEFM_PHASE_LOCK", "Phase lock",
-                                              kit::KnownFieldOf([](EditState& s) {
+                                              kit::KnownFieldOf([](StudioSetState& s) {
                                                   const auto channel = ReceiveChannelShown(s);
-                                                  auto& midi = s.studioSet->Midi[static_cast<std::size_t>(channel.value_or(0))];
+                                                  auto& midi = s.set.Midi[static_cast<std::size_t>(channel.value_or(0))];
                                                   return channel && midi ? &midi->PhaseLock : nullptr;
                                               }))));
         kit::AddChangeRows(page, table);
@@ -78,7 +81,7 @@ TEST(StudioSetControls, RefuseWhatTheMapOrTheStateDoesNotAllow) {
     EXPECT_FALSE(p.Move("slPartLevel", SliderAt(10)).handled);
     EXPECT_FALSE(p.Move("cbPhaseLock", on).handled);
 
-    EditState tone;  // a tone's page has no studio set
+    OtherPageState tone;  // a tone's page has no studio set
     EXPECT_FALSE(editor::ApplyChange(tone, p.table, "slPartLevel", SliderAt(10)).handled);
 }
 

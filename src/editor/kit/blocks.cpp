@@ -9,50 +9,70 @@ T* Held(std::optional<T>& block) {
 }
 }  // namespace
 
-model::PCMSynthToneCommon* PCMSynthToneCommonOf(EditState& s) {
-    return s.tone.pCMSynthTone ? &s.tone.pCMSynthTone->pCMSynthToneCommon : nullptr;
+model::PCMSynthToneCommon* PCMSynthToneCommonOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->pCMSynthTone ? &t->pCMSynthTone->pCMSynthToneCommon : nullptr;
 }
-model::PCMSynthToneCommon2* PCMSynthToneCommon2Of(EditState& s) {
-    return s.tone.pCMSynthTone ? Held(s.tone.pCMSynthTone->pCMSynthToneCommon2) : nullptr;
+model::PCMSynthToneCommon2* PCMSynthToneCommon2Of(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->pCMSynthTone ? Held(t->pCMSynthTone->pCMSynthToneCommon2) : nullptr;
 }
-model::PCMSynthTonePMT* PCMSynthTonePMTOf(EditState& s) {
-    return s.tone.pCMSynthTone ? Held(s.tone.pCMSynthTone->pCMSynthTonePMT) : nullptr;
+model::PCMSynthTonePMT* PCMSynthTonePMTOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->pCMSynthTone ? Held(t->pCMSynthTone->pCMSynthTonePMT) : nullptr;
 }
-model::PCMSynthTonePartial* PCMSynthTonePartialOf(EditState& s) {
-    return s.tone.pCMSynthTone ? &s.tone.pCMSynthTone->pCMSynthTonePartial : nullptr;
+model::PCMSynthTonePartial* PCMSynthTonePartialOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->pCMSynthTone ? &t->pCMSynthTone->pCMSynthTonePartial : nullptr;
 }
-model::PCMDrumKitCommon* PCMDrumKitCommonOf(EditState& s) {
-    return s.tone.pCMDrumKit ? &s.tone.pCMDrumKit->pCMDrumKitCommon : nullptr;
+model::PCMDrumKitCommon* PCMDrumKitCommonOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->pCMDrumKit ? &t->pCMDrumKit->pCMDrumKitCommon : nullptr;
 }
-model::PCMDrumKitCommon2* PCMDrumKitCommon2Of(EditState& s) {
-    return s.tone.pCMDrumKit ? Held(s.tone.pCMDrumKit->pCMDrumKitCommon2) : nullptr;
+model::PCMDrumKitCommon2* PCMDrumKitCommon2Of(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->pCMDrumKit ? Held(t->pCMDrumKit->pCMDrumKitCommon2) : nullptr;
 }
-model::PCMDrumKitCommonCompEQ* PCMDrumKitCommonCompEQOf(EditState& s) {
-    return s.tone.pCMDrumKit ? Held(s.tone.pCMDrumKit->pCMDrumKitCommonCompEQ) : nullptr;
+model::PCMDrumKitCommonCompEQ* PCMDrumKitCommonCompEQOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->pCMDrumKit ? Held(t->pCMDrumKit->pCMDrumKitCommonCompEQ) : nullptr;
 }
-model::PCMDrumKitPartial* PCMDrumKitPartialOf(EditState& s) {
-    return s.tone.pCMDrumKit ? &s.tone.pCMDrumKit->pCMDrumKitPartial : nullptr;
+model::PCMDrumKitPartial* PCMDrumKitPartialOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->pCMDrumKit ? &t->pCMDrumKit->pCMDrumKitPartial : nullptr;
 }
-model::SuperNATURALAcousticToneCommon* SuperNATURALAcousticToneCommonOf(EditState& s) {
-    return s.tone.superNATURALAcousticTone ? &s.tone.superNATURALAcousticTone->superNATURALAcousticToneCommon : nullptr;
+model::SuperNATURALAcousticToneCommon* SuperNATURALAcousticToneCommonOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->superNATURALAcousticTone ? &t->superNATURALAcousticTone->superNATURALAcousticToneCommon : nullptr;
 }
-model::SuperNATURALSynthToneCommon* SuperNATURALSynthToneCommonOf(EditState& s) {
-    return s.tone.superNATURALSynthTone ? &s.tone.superNATURALSynthTone->superNATURALSynthToneCommon : nullptr;
+model::SuperNATURALSynthToneCommon* SuperNATURALSynthToneCommonOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->superNATURALSynthTone ? &t->superNATURALSynthTone->superNATURALSynthToneCommon : nullptr;
 }
-model::SuperNATURALSynthTonePartial* SuperNATURALSynthTonePartialOf(EditState& s) {
-    return s.tone.superNATURALSynthTone ? Held(s.tone.superNATURALSynthTone->superNATURALSynthTonePartial) : nullptr;
+model::SuperNATURALSynthTonePartial* SuperNATURALSynthTonePartialOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->superNATURALSynthTone ? Held(t->superNATURALSynthTone->superNATURALSynthTonePartial) : nullptr;
 }
-model::SuperNATURALSynthToneMisc* SuperNATURALSynthToneMiscOf(EditState& s) {
-    return s.tone.superNATURALSynthTone ? Held(s.tone.superNATURALSynthTone->superNATURALSynthToneMisc) : nullptr;
+model::SuperNATURALSynthToneMisc* SuperNATURALSynthToneMiscOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->superNATURALSynthTone ? Held(t->superNATURALSynthTone->superNATURALSynthToneMisc) : nullptr;
 }
-model::SuperNATURALDrumKitCommon* SuperNATURALDrumKitCommonOf(EditState& s) {
-    return s.tone.superNATURALDrumKit ? &s.tone.superNATURALDrumKit->superNATURALDrumKitCommon : nullptr;
+model::SuperNATURALDrumKitCommon* SuperNATURALDrumKitCommonOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->superNATURALDrumKit ? &t->superNATURALDrumKit->superNATURALDrumKitCommon : nullptr;
 }
-model::SuperNATURALDrumKitCommonCompEQ* SuperNATURALDrumKitCommonCompEQOf(EditState& s) {
-    return s.tone.superNATURALDrumKit ? Held(s.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ) : nullptr;
+model::SuperNATURALDrumKitCommonCompEQ* SuperNATURALDrumKitCommonCompEQOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->superNATURALDrumKit ? Held(t->superNATURALDrumKit->superNATURALDrumKitCommonCompEQ) : nullptr;
 }
-model::SuperNATURALDrumKitKey* SuperNATURALDrumKitKeyOf(EditState& s) {
-    return s.tone.superNATURALDrumKit ? Held(s.tone.superNATURALDrumKit->superNATURALDrumKitKey) : nullptr;
+model::SuperNATURALDrumKitKey* SuperNATURALDrumKitKeyOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t && t->superNATURALDrumKit ? Held(t->superNATURALDrumKit->superNATURALDrumKitKey) : nullptr;
+}
+
+model::CommonMFX* CommonMFXOf(kit::PageState& s) {
+    EditedTone* t = s.Tone();
+    return t ? Held(t->commonMFX) : nullptr;
 }
 
 }  // namespace velmora::editor

@@ -37,11 +37,11 @@ int DefaultConvert(const ChangeRow& row, const ControlValue& v) {
 
 }  // namespace
 
-int PositionOf(const EditState& state, const ChangeRow& row) {
+int PositionOf(const kit::PageState& state, const ChangeRow& row) {
     return row.positionFor ? row.positionFor(state) : row.position;
 }
 
-Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text) {
+Bytes MessageFor(const kit::PageState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text) {
     const auto offset = OffsetBytes(PositionOf(state, row));
     Address address{};
     if (row.blockAt) {
@@ -63,7 +63,7 @@ Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row,
     return core::SystemExclusiveDT1Message(address, data);
 }
 
-ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::string_view name, const ControlValue& value) {
+ChangeOutcome ApplyChange(kit::PageState& state, const ChangeTable& table, std::string_view name, const ControlValue& value) {
     ChangeOutcome out;
     const ChangeRow* row = table.Find(name);
     if (row == nullptr) return out;

@@ -4,7 +4,7 @@
 // value becomes the stored value, where it is stored in the model, and what the control's label then
 // reads. ApplyChange does the common steps for every row: convert, clamp to the module's range,
 // store, relabel, and build the one DT1 message. No Qt here.
-#include "editor/edit_state.h"
+#include "editor/kit/page_state.h"
 #include "editor/kit/page_description.h"
 
 #include <functional>
@@ -43,7 +43,7 @@ struct ChangeRow {
     int position = 0;  // data position in the block (a two-byte offset 01 0A is 138)
     // Where the position follows what the page shows (a drum key's wave layer lies at a step of its
     // own within the key's block), this gives it at the time of the change; `position` is then unused.
-    std::function<int(const EditState&)> positionFor;
+    std::function<int(const kit::PageState&)> positionFor;
     Wire wire = Wire::BYTE;
     // Control value to stored value; the default adds `valueOffset` to a slider's value (cut toward
     // zero), takes a combo box's index + valueOffset, and a check box as 1 or 0.
@@ -53,29 +53,29 @@ struct ChangeRow {
     // module's): entry k stores entryValues[k], and an index past them stores nothing.
     std::vector<int> entryValues;
     // Stores the value into the model; false when the block it belongs to has not been read.
-    std::function<bool(EditState&, int stored)> store;
+    std::function<bool(kit::PageState&, int stored)> store;
     // The label's name and its text for a stored value; no label when the name is empty.
     std::string labelName;
-    std::function<std::string(const EditState&, int stored)> label;
+    std::function<std::string(const kit::PageState&, int stored)> label;
     // Where the module's range of the parameter depends on other values of the tone (the modify
     // parameters of an acoustic instrument): the value is kept to it after the map's range.
-    std::function<int(const EditState&, int stored)> clamp;
+    std::function<int(const kit::PageState&, int stored)> clamp;
     // The message's data bytes, for a row whose message carries more than its own byte (an acoustic
     // instrument's bank select and number go together); the row's wire form when not set. Called
     // after the value is stored.
-    std::function<Bytes(const EditState&, int stored)> data;
+    std::function<Bytes(const kit::PageState&, int stored)> data;
     // Show the help of the new choice before storing (combo boxes whose choices have own help).
     bool helpRefresh = false;
     ChangeAction action = ChangeAction::STORE_AND_SEND;
     // Runs after the value has been stored and its message made: a row that keeps another parameter
     // in step with this one (a range's other bound) stores it and adds its message and display here.
-    std::function<void(EditState&, int stored, ChangeOutcome&)> follow;
+    std::function<void(kit::PageState&, int stored, ChangeOutcome&)> follow;
     // The tone type whose block MakeAddress is given (the table's own, set when the row is added).
     std::optional<ProgramType> type;
     // Where the row's block is not a tone's (a studio set's block, of the part or channel the state
     // shows): the block's address, or none when the state shows no such block. `page` and `type` are
     // then unused, and a value outside `accepted` (the map's range) is refused rather than clamped.
-    std::function<std::optional<Address>(const EditState&)> blockAt;
+    std::function<std::optional<Address>(const kit::PageState&)> blockAt;
     std::optional<std::pair<int, int>> accepted;
 };
 
@@ -133,12 +133,12 @@ bool GuardedStep(Step&& step) noexcept {
 
 // The common steps of a row. Nothing happens (handled false) for an unknown name, for a combo box
 // without a selection, or when the row's block has not been read.
-ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::string_view name, const ControlValue& value);
+ChangeOutcome ApplyChange(kit::PageState& state, const ChangeTable& table, std::string_view name, const ControlValue& value);
 
 // The data position a row writes in the editor's present state.
-int PositionOf(const EditState& state, const ChangeRow& row);
+int PositionOf(const kit::PageState& state, const ChangeRow& row);
 
 // The DT1 of one stored value of a row (the address from MakeAddress, the value in the row's wire form).
-Bytes MessageFor(const EditState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text = {});
+Bytes MessageFor(const kit::PageState& state, ProgramType type, const ChangeRow& row, int stored, std::string_view text = {});
 
 }  // namespace velmora::editor

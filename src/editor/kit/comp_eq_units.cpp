@@ -1,5 +1,6 @@
 #include "editor/kit/comp_eq_units.h"
 
+#include "editor/kit/blocks.h"
 #include "model/parameter_sets.h"
 #include "model/parameter_table.h"
 
@@ -44,9 +45,9 @@ std::vector<std::string> Suffixed(std::initializer_list<const char*> values, con
 }
 
 template <class T>
-kit::FieldRef UnitField(CompEqUnits* (*units)(EditState&), int unit, T model::CompEq::*member) {
+kit::FieldRef UnitField(CompEqUnits* (*units)(kit::PageState&), int unit, T model::CompEq::*member) {
     const auto u = static_cast<std::size_t>(unit);
-    return kit::FieldOf([units, u, member](EditState& s) {
+    return kit::FieldOf([units, u, member](kit::PageState& s) {
         CompEqUnits* all = units(s);
         return all ? &((*all)[u].*member) : nullptr;
     });
@@ -73,9 +74,9 @@ kit::FieldRef FieldOfUnit(const CompEqKit& kit, C p, int unit) {
     return {};
 }
 
-CompEqUnits* PCMDrumKitUnits(EditState& s) {
-    if (!s.tone.pCMDrumKit || !s.tone.pCMDrumKit->pCMDrumKitCommonCompEQ) return nullptr;
-    return &s.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq;
+CompEqUnits* PCMDrumKitUnits(kit::PageState& s) {
+    model::PCMDrumKitCommonCompEQ* block = PCMDrumKitCommonCompEQOf(s);
+    return block ? &block->CompEq : nullptr;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct CompEqKit {
     // The map's names of the block's parameters begin with it: "RFRCQ".
     std::string mapPrefix;
     // The kit's units in the edited tone; null until its compressor and equaliser block has been read.
-    CompEqUnits* (*units)(EditState&) = nullptr;
+    CompEqUnits* (*units)(kit::PageState&) = nullptr;
 };
 
 const CompEqKit& PCMDrumKitCompEq();

@@ -15,13 +15,13 @@ int Display::Stored(double shown) const { return static_cast<int>(std::trunc(sho
 int Display::FromSlider(double shown) const { return static_cast<int>(std::trunc(shown / factor + offset)); }
 
 ValueText NumberText(Display display, std::string unit) {
-    return [display, unit = unit.empty() ? unit : " " + unit](const EditState&, int stored) {
+    return [display, unit = unit.empty() ? unit : " " + unit](const PageState&, int stored) {
         return std::to_string(static_cast<int>(display.Shown(stored))) + unit;
     };
 }
 
 ValueText TextOf(std::string (*text)(int stored)) {
-    return [text](const EditState&, int stored) { return text(stored); };
+    return [text](const PageState&, int stored) { return text(stored); };
 }
 
 std::string PanText(int stored) {
@@ -103,7 +103,7 @@ Control Selector(std::string name, std::vector<std::string> items, FieldRef fiel
     return c;
 }
 
-Control InSeries(Control control, int stride, std::function<int(const EditState&)> element) {
+Control InSeries(Control control, int stride, std::function<int(const PageState&)> element) {
     control.stride = stride;
     control.element = std::move(element);
     return control;
@@ -113,7 +113,7 @@ std::string LabelNameOf(const std::string& sliderName) {
     return sliderName.starts_with("sl") ? "tb" + sliderName.substr(2) : "tb" + sliderName;
 }
 
-int PositionOf(const Control& c, const EditState& s) {
+int PositionOf(const Control& c, const PageState& s) {
     if (c.parameter == nullptr) return 0;
     return c.parameter->offset + (c.element ? c.stride * c.element(s) : 0);
 }
@@ -136,14 +136,14 @@ Wire WireOf(const model::MapParameter& p) {
     return Wire::BYTE;
 }
 
-Range RangeOf(const Control& c, const EditState& s) {
+Range RangeOf(const Control& c, const PageState& s) {
     if (c.range)
         if (const auto own = c.range(s)) return *own;
     if (c.parameter == nullptr) return {0, static_cast<int>(c.items.size()) - 1};
     return {c.parameter->min, c.parameter->max};
 }
 
-std::string LabelText(const Control& c, const EditState& s, int stored) {
+std::string LabelText(const Control& c, const PageState& s, int stored) {
     if (c.label) return c.label(s, stored);
     return c.caption + (c.text ? c.text(s, stored) : NumberText(c.display)(s, stored));
 }

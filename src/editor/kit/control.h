@@ -6,7 +6,7 @@
 // address, offset or slider end of its own. What the page makes of the stored value is the control's
 // display rule: an offset and a factor, and the text behind the caption. No Qt here.
 #include "editor/kit/change_table.h"
-#include "editor/edit_state.h"
+#include "editor/kit/page_state.h"
 #include "editor/kit/page_description.h"
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velmora::model {
@@ -45,9 +46,9 @@ inline constexpr Display REVERSED_LIST{1, -1};  // a two-entry list in the other
 // A model field as the page reads it and the change path writes it: `get` gives -1 and `set` false
 // while the block that holds it has not been read.
 struct FieldRef {
-    std::function<int(const EditState&)> get;
-    std::function<bool(EditState&, int)> set;
-    bool Present(const EditState& s) const { return get && get(s) >= 0; }
+    std::function<int(const PageState&)> get;
+    std::function<bool(PageState&, int)> set;
+    bool Present(const PageState& s) const { return get && get(s) >= 0; }
 };
 
 namespace detail {
@@ -56,19 +57,46 @@ void Assign(T& field, int value) {
     if constexpr (std::is_same_v<T, bool>) field = value != 0;
     else field = static_cast<T>(value);
 }
+
+// The state an accessor takes: PageState, or the page's own state that derives from it.
+template <class F>
+struct StateArgument : StateArgument<decltype(&F::operator())> {};
+template <class R, class S>
+struct StateArgument<R (*)(S&)> {
+    using type = S;
+};
+template <class C, class R, class S>
+struct StateArgument<R (C::*)(S&) const> {
+    using type = S;
+};
+template <class C, class R, class S>
+struct StateArgument<R (C::*)(S&)> {
+    using type = S;
+};
+template <class F>
+using StateOf = typename StateArgument<std::decay_t<F>>::type;
+
+// What `access` finds in the page's own state; null where the state is another page's.
+template <class Access>
+auto Find(const Access& access, PageState& s) -> decltype(access(std::declval<StateOf<Access>&>())) {
+    auto* own = OwnState<StateOf<Access>>(s);
+    return own ? access(*own) : nullptr;
+}
 }  // namespace detail
 
-// The field `access` finds in the state (a pointer to it, or null while its block is not read). The
-// page only reads through it; the change path writes.
+// The field `access` finds in the page's state (a pointer to it, or null while its block is not
+// read). `access` takes the state of the page the control is on (PageState where the tone is enough);
+// on another page's state the field is not there. The page only reads through it; the change path
+// writes.
 template <class Access>
 FieldRef FieldOf(Access access) {
     FieldRef f;
-    f.get = [access](const EditState& s) -> int {
-        const auto* field = access(const_cast<EditState&>(s));
+    f.get = [access](const PageState& s) -> int {
+        const auto* field = detail::Find(access, const_cast<PageState&>(s));
         return field ? static_cast<int>(*field) : -1;
     };
-    f.set = [access](EditState& s, int value) {
-        auto* field = access(s);
+    f.set = [access](PageState& s, int value) {
+        auto* field = detail::Find(access, s);
         if (!field) return false;
         detail::Assign(*field, value);
         return true;
@@ -76,17 +104,18 @@ FieldRef FieldOf(Access access) {
     return f;
 }
 
-// A value that may be unknown (a studio-set record's std::optional): `access` finds it in the state,
-// or gives null while its block is not read. The page reads an unknown value as -1, as an unread one.
+// A value that may be unknown (a studio-set record's std::optional): `access` finds it in the page's
+// state, as for FieldOf, or gives null while its block is not read. The page reads an unknown value
+// as -1, as an unread one.
 template <class Access>
 FieldRef KnownFieldOf(Access access) {
     FieldRef f;
-    f.get = [access](const EditState& s) -> int {
-        const auto* known = access(const_cast<EditState&>(s));
+    f.get = [access](const PageState& s) -> int {
+        const auto* known = detail::Find(access, const_cast<PageState&>(s));
         return known && known->has_value() ? static_cast<int>(**known) : -1;
     };
-    f.set = [access](EditState& s, int value) {
-        auto* known = access(s);
+    f.set = [access](PageState& s, int value) {
+        auto* known = detail::Find(access, s);
         if (!known) return false;
         using T = typename std::remove_cvref_t<decltype(*known)>::value_type;
         if constexpr (std::is_same_v<T, bool>) *known = value != 0;
@@ -98,25 +127,25 @@ FieldRef KnownFieldOf(Access access) {
 
 // A member of a block record, reached through nested members: Field(&PCMSynthTonePartialOf,
 // &PCMSynthTonePartial::TVF, &TVF::TVFResonance).
-template <class Block, class... Path>
-FieldRef Field(Block* (*block)(EditState&), Path... path) {
-    return FieldOf([block, path...](EditState& s) {
+template <class Block, class State, class... Path>
+FieldRef Field(Block* (*block)(State&), Path... path) {
+    return FieldOf([block, path...](State& s) {
         Block* b = block(s);
         return b ? &((*b) .* ... .* path) : nullptr;
     });
 }
 
 // Element i of an array member of a block record (the last member of the path).
-template <class Block, class... Path>
-FieldRef Element(Block* (*block)(EditState&), std::size_t i, Path... path) {
-    return FieldOf([block, i, path...](EditState& s) {
+template <class Block, class State, class... Path>
+FieldRef Element(Block* (*block)(State&), std::size_t i, Path... path) {
+    return FieldOf([block, i, path...](State& s) {
         Block* b = block(s);
         return b && i < ((*b) .* ... .* path).size() ? &((*b) .* ... .* path)[i] : nullptr;
     });
 }
 
 // The text behind a label's caption for a stored value.
-using ValueText = std::function<std::string(const EditState&, int stored)>;
+using ValueText = std::function<std::string(const PageState&, int stored)>;
 ValueText NumberText(Display display = PLAIN, std::string unit = {});  // the shown number: "-12", "-12 dB"
 ValueText TextOf(std::string (*text)(int stored));
 std::string PanText(int stored);         // "L64", "Center", "R63"
@@ -144,7 +173,7 @@ struct Control {
     // A series: the parameter shown lies `stride` bytes on from `parameter` for each step that
     // `element` counts (a drum key's wave layer, a PMT entry, a matrix control).
     int stride = 0;
-    std::function<int(const EditState&)> element;
+    std::function<int(const PageState&)> element;
 
     // A slider's caption before its value ("Tone Level: "), a check box's text, a list's leading label.
     std::string caption;
@@ -156,7 +185,7 @@ struct Control {
     std::string builtCaption;
     std::string labelName;  // the value label; a slider's is LabelNameOf(name) unless given
     std::vector<std::string> items;  // a list's texts, by index ...
-    std::function<std::vector<std::string>(const EditState&)> itemsFor;  // ... or made for the tone shown
+    std::function<std::vector<std::string>(const PageState&)> itemsFor;  // ... or made for the tone shown
     // The module value each of `items` stands for, where the list is in another order than the
     // module's; empty where entry k stands for the value `display` makes of k.
     std::vector<int> values;
@@ -167,23 +196,23 @@ struct Control {
 
     // What some controls add, each for the page or the change path as named.
     // Placed only while this holds (an acoustic instrument's own controls).
-    std::function<bool(const EditState&)> shown;
+    std::function<bool(const PageState&)> shown;
     // The stored values offered where the tone narrows the map's range (an acoustic instrument's
     // ranges): the slider's ends and the list's length follow it, and a change is kept to it.
-    std::function<std::optional<Range>(const EditState&)> range;
+    std::function<std::optional<Range>(const PageState&)> range;
     // The control's cell where the page makes it itself; its name is the kit's.
-    std::function<CellSpec(const EditState&)> cell;
+    std::function<CellSpec(const PageState&)> cell;
     // A stored value is taken only where this holds (a list the tone decides the length of).
-    std::function<bool(const EditState&, int stored)> accepts;
+    std::function<bool(const PageState&, int stored)> accepts;
     // As the change row's own (change_table.h): a range that other values of the tone decide, the
     // data of a message that carries more than the control's byte, and what a change moves along.
-    std::function<int(const EditState&, int stored)> clamp;
-    std::function<Bytes(const EditState&, int stored)> data;
-    std::function<void(EditState&, int stored, ChangeOutcome&)> follow;
+    std::function<int(const PageState&, int stored)> clamp;
+    std::function<Bytes(const PageState&, int stored)> data;
+    std::function<void(PageState&, int stored, ChangeOutcome&)> follow;
     // The address of the block the parameter lies in, for a page whose blocks are not a tone's (the
     // studio set's, by the part or channel shown); none while the state shows no such block. A
     // control with it is kept to the map's range by refusing, not clamping (change_table.h).
-    std::function<std::optional<Address>(const EditState&)> blockAt;
+    std::function<std::optional<Address>(const PageState&)> blockAt;
 };
 
 // The map parameter of that name; a name the map does not have is a fault of the page, not of the
@@ -204,23 +233,23 @@ Control Check(std::string name, std::string_view parameter, std::string text, Fi
 // parameter, its list is its range, and choosing only rebuilds the page.
 Control Selector(std::string name, std::vector<std::string> items, FieldRef field);
 // The control's parameter moving with what the page shows: `stride` bytes per step of `element`.
-Control InSeries(Control control, int stride, std::function<int(const EditState&)> element);
+Control InSeries(Control control, int stride, std::function<int(const PageState&)> element);
 
 // "slEditTone_X_Y" -> "tbEditTone_X_Y": the value label that belongs to a slider.
 std::string LabelNameOf(const std::string& sliderName);
 
 // The control's data position in its block for what the state shows.
-int PositionOf(const Control& control, const EditState& state);
+int PositionOf(const Control& control, const PageState& state);
 // The block of the tone type that holds the control's parameter; throws std::logic_error for a
 // parameter of another tone type's block.
 ParameterPage BlockOf(const Control& control, ProgramType type);
 // The wire form of a map parameter.
 Wire WireOf(const model::MapParameter& parameter);
 // The stored values the control offers for the state: the tone's own range, else the map's.
-Range RangeOf(const Control& control, const EditState& state);
+Range RangeOf(const Control& control, const PageState& state);
 // A slider's label for a stored value, as a move writes it and, unless a built caption differs, as
 // the page is built with it.
-std::string LabelText(const Control& control, const EditState& state, int stored);
+std::string LabelText(const Control& control, const PageState& state, int stored);
 // The list entry that shows a stored value; -1 where no entry does.
 int EntryOf(const Control& control, int stored);
 // The stored value of list entry `index` (one of the list's entries).

@@ -21,7 +21,7 @@ std::string LabelNameFor(const Control& c) {
     return LabelNameOf(c.name);
 }
 
-std::vector<std::string> ItemsFor(const Control& c, const EditState& s) {
+std::vector<std::string> ItemsFor(const Control& c, const PageState& s) {
     std::vector<std::string> items = c.itemsFor ? c.itemsFor(s) : c.items;
     if (c.range) {
         // The list ends with the last value the tone's range holds.
@@ -33,7 +33,7 @@ std::vector<std::string> ItemsFor(const Control& c, const EditState& s) {
     return items;
 }
 
-CellSpec ControlCell(const Control& c, const EditState& s, int stored) {
+CellSpec ControlCell(const Control& c, const PageState& s, int stored) {
     const bool read = stored >= 0;
     CellSpec cell;
     switch (c.kind) {
@@ -56,7 +56,7 @@ CellSpec ControlCell(const Control& c, const EditState& s, int stored) {
     return cell;
 }
 
-CellSpec LabelCell(const Control& c, const EditState& s, int stored) {
+CellSpec LabelCell(const Control& c, const PageState& s, int stored) {
     if (c.kind == CellKind::COMBO_BOX && !c.label) return B::Label("", c.caption);
     if (stored < 0) return B::Label(LabelNameFor(c), c.caption);
     if (!c.builtCaption.empty()) {
@@ -97,7 +97,7 @@ const Control* Page::Find(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<CellSpec> CellsOf(const Control& c, const EditState& s) {
+std::vector<CellSpec> CellsOf(const Control& c, const PageState& s) {
     if (c.shown && !c.shown(s)) return {};
     const int stored = c.field.get ? c.field.get(s) : -1;
     CellSpec control = c.cell ? c.cell(s) : ControlCell(c, s, stored);
@@ -106,7 +106,7 @@ std::vector<CellSpec> CellsOf(const Control& c, const EditState& s) {
     return {LabelCell(c, s, stored), control};
 }
 
-PageSpec BuildPage(const Page& page, const EditState& state) {
+PageSpec BuildPage(const Page& page, const PageState& state) {
     B b;
     if (page.ready && !page.ready(state)) {
         b.page.note = page.note;
@@ -155,7 +155,7 @@ ChangeRow ChangeRowOf(const Control& c, ProgramType type) {
     }
     if (c.element) {
         const int first = c.parameter ? c.parameter->offset : 0;
-        row.positionFor = [first, stride = c.stride, element = c.element](const EditState& s) {
+        row.positionFor = [first, stride = c.stride, element = c.element](const PageState& s) {
             return first + stride * element(s);
         };
     } else {
@@ -178,13 +178,13 @@ ChangeRow ChangeRowOf(const Control& c, ProgramType type) {
     // A selector of what the page shows has no range in the map: its list is its range.
     const bool selector = c.parameter == nullptr;
     const int listEnd = static_cast<int>(c.items.size());
-    row.store = [field = c.field, accepts = c.accepts, selector, listEnd](EditState& s, int stored) {
+    row.store = [field = c.field, accepts = c.accepts, selector, listEnd](PageState& s, int stored) {
         if (selector && (stored < 0 || stored >= listEnd)) return false;
         if (accepts && !accepts(s, stored)) return false;
         return field.set && field.set(s, stored);
     };
     if (c.range) {
-        row.clamp = [control = c, clamp = c.clamp](const EditState& s, int stored) {
+        row.clamp = [control = c, clamp = c.clamp](const PageState& s, int stored) {
             const Range range = RangeOf(control, s);
             stored = std::clamp(stored, range.min, range.max);
             return clamp ? clamp(s, stored) : stored;
@@ -194,7 +194,7 @@ ChangeRow ChangeRowOf(const Control& c, ProgramType type) {
     }
     if (c.kind == CellKind::SLIDER) {
         row.labelName = LabelNameFor(c);
-        row.label = [control = c](const EditState& s, int stored) { return LabelText(control, s, stored); };
+        row.label = [control = c](const PageState& s, int stored) { return LabelText(control, s, stored); };
     }
     row.data = c.data;
     row.follow = c.follow;

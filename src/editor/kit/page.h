@@ -44,19 +44,19 @@ struct Page {
     // whose controls are all left out is left out.
     std::vector<Row> rows;
     // While this does not hold, the page is `note` alone (the blocks it shows have not been read).
-    std::function<bool(const EditState&)> ready;
+    std::function<bool(const PageState&)> ready;
     std::string note;
 
     const Control* Find(std::string_view name) const;
 };
 
 // The page for the state: every value read from the model, nothing sent.
-PageSpec BuildPage(const Page& page, const EditState& state);
+PageSpec BuildPage(const Page& page, const PageState& state);
 // The change row of every control of the page, for the tone type of the table.
 void AddChangeRows(const Page& page, ChangeTable& table);
 ChangeRow ChangeRowOf(const Control& control, ProgramType type);
 // A control's cells as the page shows them (its value label first, where it has one); none where it
 // is not shown.
-std::vector<CellSpec> CellsOf(const Control& control, const EditState& state);
+std::vector<CellSpec> CellsOf(const Control& control, const PageState& state);
 
 }  // namespace velmora::editor::kit

@@ -7,7 +7,7 @@
 #include "core/sysex.h"
 #include "core/tone_types.h"
 #include "editor/kit/edit_address.h"
-#include "editor/edit_state.h"
+#include "editor/kit/edited_tone.h"
 
 #include <cstdint>
 #include <span>
@@ -16,6 +16,38 @@
 #include <vector>
 
 namespace velmora::editor {
+
+// The requests of the tone edit page, whose reply it waits for: each read of a tone type's chain,
+// the first two that find the tone, and the Save page's. Numbered as the program's request list.
+enum class CurrentMidiRequest : std::uint32_t {
+    NONE = 0,
+    QUERYING_TONE_TYPE = 1,
+    QUERYING_SELECTED_SOUND = 2,
+    QUERYING_PCM_SYNTH_TONE_COMMON = 3,
+    QUERYING_PCM_SYNTH_TONE_COMMON_MFX = 4,
+    QUERYING_PCM_SYNTH_TONE_PMT = 5,
+    QUERYING_PCM_SYNTH_TONE_PARTIAL = 6,
+    QUERYING_PCM_SYNTH_TONE_COMMON2 = 7,
+    QUERYING_PCM_DRUM_KIT_COMMON = 8,
+    QUERYING_PCM_DRUM_KIT_COMMON_MFX = 9,
+    QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ = 10,
+    QUERYING_PCM_DRUM_KIT_PARTIAL = 11,
+    QUERYING_PCM_DRUM_KIT_COMMON2 = 12,
+    QUERYING_SUPERNATURAL_SYNTH_TONE_UNDOCUMENTED_PARAMETERS = 13,
+    QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON = 14,
+    QUERYING_SUPERNATURAL_SYNTH_TONE_COMMON_MFX = 15,
+    QUERYING_SUPERNATURAL_SYNTH_TONE_PMT = 16,
+    QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL = 17,
+    QUERYING_SUPERNATURAL_SYNTH_TONE_MISC = 18,
+    QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON = 19,
+    QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX = 20,
+    QUERYING_SUPERNATURAL_ACOUSTIC_TONE_WAVE = 21,
+    QUERYING_SUPERNATURAL_DRUM_KIT_COMMON = 22,
+    QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX = 23,
+    QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ = 24,
+    QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL = 25,
+    EDIT_TONE_SAVE = 44,
+};
 
 // One block of a tone type's temporary tone.
 struct ToneBlock {

@@ -1,5 +1,6 @@
 #include "editor/mfx/mfx_pages.h"
 
+#include "editor/kit/blocks.h"
 #include "model/block_layout.h"
 
 #include "editor/mfx/mfx_values.h"
@@ -219,9 +220,10 @@ void AddMfxChangeRows(ChangeTable& table) {
         ChangeRow source;
         source.page = ParameterPage::COMMONMFX;
         source.position = MfxPosition("RFPF_MFX_CTRL1_SRC") + 2 * i;
-        source.store = [k](EditState& s, int v) {
-            if (!s.tone.commonMFX) return false;
-            s.tone.commonMFX->MFXControlSource[k] = static_cast<std::uint8_t>(v);
+        source.store = [k](kit::PageState& s, int v) {
+            model::CommonMFX* mfx = CommonMFXOf(s);
+            if (!mfx) return false;
+            mfx->MFXControlSource[k] = static_cast<std::uint8_t>(v);
             return true;
         };
         table.Add(n.source + digit, source);
@@ -229,12 +231,13 @@ void AddMfxChangeRows(ChangeTable& table) {
         ChangeRow assign;
         assign.page = ParameterPage::COMMONMFX;
         assign.position = MfxPosition("RFPF_MFX_CTRL_ASGN1") + i;
-        assign.store = [k](EditState& s, int v) {
-            if (!s.tone.commonMFX) return false;
+        assign.store = [k](kit::PageState& s, int v) {
+            model::CommonMFX* mfx = CommonMFXOf(s);
+            if (!mfx) return false;
             // The module's range of an assign depends on the MFX type: "off" and its destinations.
-            const int limit = static_cast<int>(MfxControlDestinations(s.tone.commonMFX->MFXType).size());
+            const int limit = static_cast<int>(MfxControlDestinations(mfx->MFXType).size());
             if (v > limit) return false;
-            s.tone.commonMFX->MFXControlAssign[k] = static_cast<std::uint8_t>(v);
+            mfx->MFXControlAssign[k] = static_cast<std::uint8_t>(v);
             return true;
         };
         table.Add(n.assign + digit, assign);
@@ -243,13 +246,14 @@ void AddMfxChangeRows(ChangeTable& table) {
         sense.page = ParameterPage::COMMONMFX;
         sense.position = MfxPosition("RFPF_MFX_CTRL1_SENS") + 2 * i;
         sense.valueOffset = SENSE_CENTRE;
-        sense.store = [k](EditState& s, int v) {
-            if (!s.tone.commonMFX) return false;
-            s.tone.commonMFX->MFXControlSens[k] = static_cast<std::uint8_t>(v);
+        sense.store = [k](kit::PageState& s, int v) {
+            model::CommonMFX* mfx = CommonMFXOf(s);
+            if (!mfx) return false;
+            mfx->MFXControlSens[k] = static_cast<std::uint8_t>(v);
             return true;
         };
         sense.labelName = n.senseLabel + digit;
-        sense.label = [type, i](const EditState&, int stored) {
+        sense.label = [type, i](const kit::PageState&, int stored) {
             return MfxSenseCaption(type, i) + std::to_string(stored - SENSE_CENTRE);
         };
         table.Add(n.sense + digit, sense);

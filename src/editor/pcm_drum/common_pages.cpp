@@ -26,7 +26,7 @@ using W = model::WMT;
 // follow the partial selector at the time of the change.
 template <class T>
 kit::FieldRef LayerField(T W::*member) {
-    return kit::FieldOf([member](EditState& s) {
+    return kit::FieldOf([member](kit::PageState& s) {
         K* p = PCMDrumKitPartialOf(s);
         return p ? &(p->WMT[static_cast<std::size_t>(Layer(s))].*member) : nullptr;
     });
@@ -34,15 +34,15 @@ kit::FieldRef LayerField(T W::*member) {
 
 Control OfLayer(Control c) { return kit::InSeries(std::move(c), W::kLayerBytes, Layer); }
 
-std::string LayerNumber(const EditState& s) { return std::to_string(Layer(s) + 1); }
+std::string LayerNumber(const kit::PageState& s) { return std::to_string(Layer(s) + 1); }
 
 // The wave lists of the layer on show name the waves of the layer's group.
-const W* ShownLayer(const EditState& s) {
-    const K* p = PCMDrumKitPartialOf(const_cast<EditState&>(s));  // read only
+const W* ShownLayer(const kit::PageState& s) {
+    const K* p = PCMDrumKitPartialOf(const_cast<kit::PageState&>(s));  // read only
     return p ? &p->WMT[static_cast<std::size_t>(Layer(s))] : nullptr;
 }
 int HighestWaveNumber() { return kit::ParameterNamed("RFRT_WMT1_WAV_NUML").max; }
-std::vector<std::string> WaveItems(const EditState& s) {
+std::vector<std::string> WaveItems(const kit::PageState& s) {
     const W* w = ShownLayer(s);
     if (!w) return {};
     return kit::PCMWaveItems(w->WMTWaveGroupType, std::max(w->WMTWaveNumberL, w->WMTWaveNumberR), HighestWaveNumber());
@@ -54,8 +54,8 @@ Control WaveNumber(const std::string& side, const char* parameter, std::uint16_t
     Control c = OfLayer(Combo("cbEditTone_PCMDrumKit_Wave_WMTWaveNumber" + side, parameter, {}, LayerField(member)));
     c.itemsFor = WaveItems;
     c.labelName = "tbEditTone_Wave_WaveNumber" + side;
-    c.label = [caption = std::move(caption)](const EditState& s, int) { return caption + LayerNumber(s) + ":"; };
-    c.accepts = [](const EditState& s, int stored) {
+    c.label = [caption = std::move(caption)](const kit::PageState& s, int) { return caption + LayerNumber(s) + ":"; };
+    c.accepts = [](const kit::PageState& s, int stored) {
         const W* w = ShownLayer(s);
         return w && static_cast<std::size_t>(stored) <
                         kit::PCMWaveItemCount(w->WMTWaveGroupType, std::max(w->WMTWaveNumberL, w->WMTWaveNumberR),
@@ -89,7 +89,7 @@ std::vector<Control> LayerSwitches() {
         const auto layer = static_cast<std::size_t>(n - 1);
         switches.push_back(Check("cbEditTone_PCMDrumKit_Partial" + std::to_string(n) + "Switch",
                                  "RFRT_WMT" + std::to_string(n) + "_SW", "Partial " + std::to_string(n),
-                                 kit::FieldOf([layer](EditState& s) {
+                                 kit::FieldOf([layer](kit::PageState& s) {
                                      K* p = PCMDrumKitPartialOf(s);
                                      return p ? &p->WMT[layer].WMTWaveSwitch : nullptr;
                                  })));
@@ -104,13 +104,16 @@ kit::Row LayerSwitchRow() {
 
 }  // namespace
 
-int Layer(const EditState& s) { return s.currentPartial < W::kLayerCount ? s.currentPartial : 0; }
+int Layer(const kit::PageState& s) {
+    const int partial = s.Context().currentPartial;
+    return partial < W::kLayerCount ? partial : 0;
+}
 
 kit::Page KeyPage(std::vector<kit::Control> controls, std::vector<kit::Row> rows) {
     kit::Page page;
     page.controls = std::move(controls);
     page.rows = std::move(rows);
-    page.ready = [](const EditState& s) { return s.tone.pCMDrumKit.has_value(); };
+    page.ready = [](const kit::PageState& s) { return PCMDrumKitCommonOf(const_cast<kit::PageState&>(s)) != nullptr; };
     page.note = NOT_READ;
     return page;
 }

@@ -53,7 +53,7 @@ kit::Page UnitsPage(std::initializer_list<C> kinds, std::vector<kit::Row> rows) 
     for (const C p : kinds)
         for (int u = 0; u < COMP_EQ_UNITS; ++u) controls.push_back(Unit(p, u));
     kit::Page page = KeyPage(std::move(controls), std::move(rows));
-    page.ready = [](const EditState& s) { return PCMDrumKitCommonCompEQOf(const_cast<EditState&>(s)) != nullptr; };
+    page.ready = [](const kit::PageState& s) { return PCMDrumKitCommonCompEQOf(const_cast<kit::PageState&>(s)) != nullptr; };
     return page;
 }
 

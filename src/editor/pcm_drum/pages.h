@@ -30,7 +30,7 @@ enum PageIndex : std::uint8_t {
 };
 
 // The wave layer the partial selector shows (layer 1 for a selector out of range).
-int Layer(const EditState& state);
+int Layer(const kit::PageState& state);
 
 // What a page says while the kit has not been read.
 inline constexpr const char* NOT_READ = "The drum kit has not been read from the INTEGRA-7 yet.";

@@ -17,7 +17,10 @@ using CT = model::PCMSynthToneCommon;
 using PT = model::PCMSynthTonePartial;
 using L = model::LFO;
 
-int MatrixShown(const EditState& s) { return std::min<int>(s.currentMatrixControlPage, 3); }
+int MatrixShown(const kit::PageState& s) {
+    const auto* edit = kit::OwnState<EditState>(s);
+    return edit ? std::min<int>(edit->currentMatrixControlPage, 3) : 0;
+}
 // The four matrix controls follow each other at this step in the common block, their switches in
 // the partial's block at theirs.
 constexpr int MATRIX_CONTROL_BYTES = 9;
@@ -120,7 +123,7 @@ std::vector<std::string> MatrixDestinations() {
 // A value of the matrix control shown, in the common block or the partial's.
 template <class Array>
 kit::FieldRef MatrixCommonField(Array CT::*member, std::size_t d) {
-    return kit::FieldOf([member, d](EditState& s) {
+    return kit::FieldOf([member, d](kit::PageState& s) {
         CT* c = PCMSynthToneCommonOf(s);
         return c ? &(c->*member)[static_cast<std::size_t>(MatrixShown(s))][d] : nullptr;
     });
@@ -134,7 +137,7 @@ kit::Page MatrixControlPage() {
         // Only what the page shows changes: the four matrix controls have been read with the common block.
         kit::Selector("cbEditTone_PCMSynthTone_MatrixControl_Page", Numbered("Matrix control ", 4),
                       kit::FieldOf([](EditState& s) { return &s.currentMatrixControlPage; })),
-        kit::InSeries(Combo("cb" + n + "MatrixControlSource", "RFPC_CTRL1_SRC", MatrixSources(), kit::FieldOf([](EditState& s) {
+        kit::InSeries(Combo("cb" + n + "MatrixControlSource", "RFPC_CTRL1_SRC", MatrixSources(), kit::FieldOf([](kit::PageState& s) {
                                 CT* c = PCMSynthToneCommonOf(s);
                                 return c ? &c->MatrixControlSource[static_cast<std::size_t>(MatrixShown(s))] : nullptr;
                             })),
@@ -149,7 +152,7 @@ kit::Page MatrixControlPage() {
         destination.helpRefresh = true;
         controls.push_back(std::move(destination));
         controls.push_back(kit::InSeries(Combo("cbEditTone_PCMSynthTone_PartialControlSwitch0" + digit, "RFPT_CTRL1_SW" + number,
-                                               {"Off", "On", "Reverse"}, kit::FieldOf([k](EditState& s) {
+                                               {"Off", "On", "Reverse"}, kit::FieldOf([k](kit::PageState& s) {
                                                    PT* x = PCMSynthTonePartialOf(s);
                                                    return x ? &x->PartialControlSwitch[static_cast<std::size_t>(MatrixShown(s))][k]
                                                             : nullptr;
@@ -159,7 +162,7 @@ kit::Page MatrixControlPage() {
         Control sens = kit::InSeries(Slider("sl" + n + "MatrixControlSens" + digit, "RFPC_CTRL1_SENS" + number, "",
                                             MatrixCommonField(&CT::MatrixControlSens, k), CENTRED),
                                      MATRIX_CONTROL_BYTES, MatrixShown);
-        sens.label = [number](const EditState& s, int v) {
+        sens.label = [number](const kit::PageState& s, int v) {
             return "Matrix Control " + std::to_string(MatrixShown(s) + 1) + " Sens " + number + ": " + std::to_string(v - 64);
         };
         controls.push_back(std::move(sens));

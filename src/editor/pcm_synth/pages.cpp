@@ -37,7 +37,7 @@ kit::Page WithSwitches(std::vector<kit::Control> controls) {
     return page;
 }
 
-std::string PartialNumber(const EditState& s) { return std::to_string(s.currentPartial + 1); }
+std::string PartialNumber(const kit::PageState& s) { return std::to_string(s.Context().currentPartial + 1); }
 
 std::vector<std::string> Numbered(const std::string& prefix, int count, int first) {
     std::vector<std::string> items;

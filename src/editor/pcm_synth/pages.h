@@ -37,7 +37,7 @@ kit::Row SliderRow(const std::string& name, std::vector<int> widths = {1, 2});
 // A page of the partial switches and then `controls`.
 kit::Page WithSwitches(std::vector<kit::Control> controls);
 // The partial shown, counted from 1.
-std::string PartialNumber(const EditState& state);
+std::string PartialNumber(const kit::PageState& state);
 // "prefix 1" ... "prefix n" (or from `first`).
 std::vector<std::string> Numbered(const std::string& prefix, int count, int first = 1);
 

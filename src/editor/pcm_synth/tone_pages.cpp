@@ -32,8 +32,13 @@ std::vector<std::string> PhraseItems() {
     return items;
 }
 
-std::string PmtNumber(const EditState& s) { return "PMT" + std::to_string(s.currentPMT + 1); }
-int Entry(const EditState& s) { return std::min<int>(s.currentPMT, 3); }
+// The PMT entry the page shows, from 0.
+int PmtShown(const kit::PageState& s) {
+    const auto* edit = kit::OwnState<EditState>(s);
+    return edit ? edit->currentPMT : 0;
+}
+std::string PmtNumber(const kit::PageState& s) { return "PMT" + std::to_string(PmtShown(s) + 1); }
+int Entry(const kit::PageState& s) { return std::min<int>(PmtShown(s), 3); }
 
 }  // namespace
 
@@ -97,8 +102,8 @@ kit::Page CommonPage() {
 namespace {
 
 // The wave lists name the waves of the partial's group.
-std::vector<std::string> WaveItems(const EditState& state) {
-    const auto* partial = PCMSynthTonePartialOf(const_cast<EditState&>(state));  // read only
+std::vector<std::string> WaveItems(const kit::PageState& state) {
+    const auto* partial = PCMSynthTonePartialOf(const_cast<kit::PageState&>(state));  // read only
     const int highest = kit::ParameterNamed("RFPT_WAV_NUML").max;
     if (!partial) return kit::PCMWaveItems(0, 0, highest);
     return kit::PCMWaveItems(partial->WaveGroupType, std::max(partial->WaveNumberL, partial->WaveNumberR), highest);
@@ -108,7 +113,7 @@ Control WaveNumber(const std::string& side, const char* parameter, std::uint16_t
     Control c = Combo("cbEditTone_PCMSynthTone_Wave_WaveNumber" + side, parameter, {}, PartialField(member));
     c.itemsFor = WaveItems;
     c.labelName = "tbEditTone_Wave_WaveNumber" + side;
-    c.label = [caption = std::move(caption)](const EditState& s, int) { return caption + PartialNumber(s) + ":"; };
+    c.label = [caption = std::move(caption)](const kit::PageState& s, int) { return caption + PartialNumber(s) + ":"; };
     return c;
 }
 
@@ -183,19 +188,19 @@ std::string BoundSlider(const Bound& b) { return std::string("slEditTone_PCMSynt
 
 Control BoundControl(const Bound& b) {
     const PmtArray array = b.array;
-    Control c = kit::InSeries(Slider(BoundSlider(b), b.parameter, "", kit::FieldOf([array](EditState& s) {
+    Control c = kit::InSeries(Slider(BoundSlider(b), b.parameter, "", kit::FieldOf([array](kit::PageState& s) {
                                          PX* pmt = PCMSynthTonePMTOf(s);
                                          return pmt ? &(pmt->*array)[static_cast<std::size_t>(Entry(s))] : nullptr;
                                      })),
                               ENTRY_BYTES, Entry);
-    c.label = [caption = std::string(b.caption), key = b.key](const EditState& s, int v) {
+    c.label = [caption = std::string(b.caption), key = b.key](const kit::PageState& s, int v) {
         return PmtNumber(s) + caption + (key ? kit::KeyName(v) : std::to_string(v));
     };
     return c;
 }
 
 // Keeps the range ordered after a bound took `stored`: the partner follows a crossing.
-void KeepOrdered(const Bound& partner, bool movedIsLower, EditState& s, int stored, ChangeOutcome& out) {
+void KeepOrdered(const Bound& partner, bool movedIsLower, kit::PageState& s, int stored, ChangeOutcome& out) {
     PX* pmt = PCMSynthTonePMTOf(s);
     if (!pmt) return;
     auto& partnerValue = (pmt->*partner.array)[static_cast<std::size_t>(Entry(s))];
@@ -241,7 +246,7 @@ kit::Page PmtPage() {
     const auto pair = [&controls](std::size_t self, std::size_t partner, bool lower) {
         for (Control& c : controls)
             if (c.name == BoundSlider(kBounds[self]))
-                c.follow = [partner, lower](EditState& s, int v, ChangeOutcome& out) { KeepOrdered(kBounds[partner], lower, s, v, out); };
+                c.follow = [partner, lower](kit::PageState& s, int v, ChangeOutcome& out) { KeepOrdered(kBounds[partner], lower, s, v, out); };
     };
     pair(2, 1, true);
     pair(1, 2, false);
@@ -262,9 +267,9 @@ kit::Page PmtPage() {
 kit::Page PitchPage() {
     const std::string n = "EditTone_PCMSynthTone_Pitch_";
     Control coarse = Slider("sl" + n + "PartialCoarseTune", "RFPT_PIT_CRS", "", PartialField(&PT::PartialCoarseTune), CENTRED);
-    coarse.label = [](const EditState& s, int v) { return "Partial " + PartialNumber(s) + " Coarse Tune: " + std::to_string(v - 64); };
+    coarse.label = [](const kit::PageState& s, int v) { return "Partial " + PartialNumber(s) + " Coarse Tune: " + std::to_string(v - 64); };
     Control fine = Slider("sl" + n + "PartialFineTune", "RFPT_PIT_FINE", "", PartialField(&PT::PartialFineTune), CENTRED);
-    fine.label = [](const EditState& s, int v) { return "Partial " + PartialNumber(s) + " Fine Tune: " + std::to_string(v - 64); };
+    fine.label = [](const kit::PageState& s, int v) { return "Partial " + PartialNumber(s) + " Fine Tune: " + std::to_string(v - 64); };
     std::vector<std::string> depths;
     for (int d = 0; d <= 10; ++d) depths.push_back(std::to_string(d));
     for (int d = 20; d <= 100; d += 10) depths.push_back(std::to_string(d));

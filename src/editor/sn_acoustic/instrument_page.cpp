@@ -26,7 +26,7 @@ constexpr std::uint8_t C::*MODIFY[32] = {
     &C::ModifyParameter31, &C::ModifyParameter32,
 };
 
-const C* CommonOf(const EditState& s) { return SuperNATURALAcousticToneCommonOf(const_cast<EditState&>(s)); }
+const C* CommonOf(const kit::PageState& s) { return SuperNATURALAcousticToneCommonOf(const_cast<kit::PageState&>(s)); }
 
 std::vector<std::string> Numbered(const std::string& head, int from, int to, bool plus) {
     std::vector<std::string> items;
@@ -149,7 +149,7 @@ bool ExtraConditionHolds(int position, const SnAcousticInstrument& instrument) {
     return true;
 }
 
-bool Shown(const EditState& s, int position) {
+bool Shown(const kit::PageState& s, int position) {
     const SnAcousticInstrument* instrument = InstrumentOf(s);
     if (!instrument || !InstrumentList().ParameterMask[instrument->maskRow][static_cast<std::size_t>(position)]) return false;
     if (position == VARIATION_POSITION && !SnAcousticInstruments::Get().VariationOf(*instrument)) return false;
@@ -170,7 +170,7 @@ std::vector<std::string> VariationItems(const SnAcousticInstrument& instrument,
 }
 
 // "Off" is 0, a variation its index + the row's offset - 1.
-CellSpec VariationCell(const EditState& s) {
+CellSpec VariationCell(const kit::PageState& s) {
     const SnAcousticInstrument* instrument = InstrumentOf(s);
     const auto* row = instrument ? SnAcousticInstruments::Get().VariationOf(*instrument) : nullptr;
     if (!row) return B::Combo(SNA_VARIATION_SELECTOR, {}, -1);
@@ -192,13 +192,13 @@ kit::Control ControlOf(const E& e) {
     }
     if (!e.labelName.empty()) c.labelName = e.labelName;
     const int position = e.position, modify = e.modifyParameter;
-    c.shown = [position](const EditState& s) { return Shown(s, position); };
+    c.shown = [position](const kit::PageState& s) { return Shown(s, position); };
     if (position == VARIATION_POSITION) {
         // "Off" alone says little: the row names what it chooses.
         c.caption = "Variation: ";
         c.cell = VariationCell;
         // The choice is an index of the list, which the instrument's variation row turns into the value.
-        c.clamp = [](const EditState& s, int index) {
+        c.clamp = [](const kit::PageState& s, int index) {
             const SnAcousticInstrument* instrument = InstrumentOf(s);
             int stored = index;
             if (stored > 0) {
@@ -210,7 +210,7 @@ kit::Control ControlOf(const E& e) {
         };
     } else {
         // The module's range of a modify parameter is the instrument's.
-        c.range = [modify](const EditState& s) -> std::optional<kit::Range> {
+        c.range = [modify](const kit::PageState& s) -> std::optional<kit::Range> {
             const auto range = RangeOf(InstrumentOf(s), modify);
             if (!range) return std::nullopt;
             return kit::Range{range->min, range->max};
@@ -238,11 +238,11 @@ void TakeInstrument(C& common, const SnAcousticInstrument& instrument) {
 
 // A selector of the tone's instrument: the two bytes that name it go out together, and the page is
 // built again for the instrument's own controls.
-kit::Control InstrumentSelector(const char* name, std::function<CellSpec(const EditState&)> cell,
-                                std::function<const SnAcousticInstrument*(const EditState&, int index)> choose) {
+kit::Control InstrumentSelector(const char* name, std::function<CellSpec(const kit::PageState&)> cell,
+                                std::function<const SnAcousticInstrument*(const kit::PageState&, int index)> choose) {
     kit::FieldRef field;
-    field.get = [](const EditState& s) { return CommonOf(s) ? 0 : -1; };
-    field.set = [choose](EditState& s, int index) {
+    field.get = [](const kit::PageState& s) { return CommonOf(s) ? 0 : -1; };
+    field.set = [choose](kit::PageState& s, int index) {
         C* common = SuperNATURALAcousticToneCommonOf(s);
         if (!common) return false;
         const SnAcousticInstrument* next = choose(s, index);
@@ -253,7 +253,7 @@ kit::Control InstrumentSelector(const char* name, std::function<CellSpec(const E
     };
     kit::Control c = kit::Combo(name, "SNTC_INST_BS_LSB", {}, std::move(field));
     c.cell = std::move(cell);
-    c.data = [](const EditState& s, int) {
+    c.data = [](const kit::PageState& s, int) {
         const C* common = CommonOf(s);
         return Bytes{common->InstVariation, common->InstNumber};
     };
@@ -266,14 +266,14 @@ kit::Page MakePage() {
     kit::Page page;
     page.controls.push_back(InstrumentSelector(
         SNA_BANK_SELECTOR,
-        [&instruments](const EditState& s) {
+        [&instruments](const kit::PageState& s) {
             const SnAcousticInstrument* instrument = InstrumentOf(s);
             const auto& banks = instruments.Banks();
             const int bank =
                 instrument ? static_cast<int>(std::find(banks.begin(), banks.end(), instrument->bank) - banks.begin()) : -1;
             return B::Combo(SNA_BANK_SELECTOR, banks, bank);
         },
-        [&instruments](const EditState&, int index) -> const SnAcousticInstrument* {
+        [&instruments](const kit::PageState&, int index) -> const SnAcousticInstrument* {
             const auto& banks = instruments.Banks();
             if (index < 0 || static_cast<std::size_t>(index) >= banks.size()) return nullptr;
             // Another bank starts at its first instrument.
@@ -282,7 +282,7 @@ kit::Page MakePage() {
     // Choosing the instrument the tone already has changes nothing.
     page.controls.push_back(InstrumentSelector(
         SNA_INSTRUMENT_SELECTOR,
-        [&instruments](const EditState& s) {
+        [&instruments](const kit::PageState& s) {
             const SnAcousticInstrument* instrument = InstrumentOf(s);
             std::vector<std::string> items;
             if (instrument)
@@ -290,7 +290,7 @@ kit::Page MakePage() {
                     items.push_back(std::to_string(i->position + 1) + ": " + i->name);
             return B::Combo(SNA_INSTRUMENT_SELECTOR, std::move(items), instrument ? instrument->position : -1);
         },
-        [&instruments](const EditState& s, int index) -> const SnAcousticInstrument* {
+        [&instruments](const kit::PageState& s, int index) -> const SnAcousticInstrument* {
             const SnAcousticInstrument* current = InstrumentOf(s);
             return current ? instruments.At(current->bank, index) : nullptr;
         }));
@@ -319,7 +319,7 @@ const std::vector<SnAcousticCatalogueEntry>& SnAcousticCatalogue() {
     return catalogue;
 }
 
-const SnAcousticInstrument* InstrumentOf(const EditState& state) {
+const SnAcousticInstrument* InstrumentOf(const kit::PageState& state) {
     const C* common = CommonOf(state);
     return common ? SnAcousticInstruments::Get().Find(common->InstVariation, common->InstNumber) : nullptr;
 }
@@ -329,7 +329,7 @@ const kit::Page& SuperNATURALAcousticInstrumentPage() {
     return page;
 }
 
-PageSpec BuildSuperNATURALAcousticInstrumentPage(const EditState& state) {
+PageSpec BuildSuperNATURALAcousticInstrumentPage(const kit::PageState& state) {
     PageSpec page = kit::BuildPage(SuperNATURALAcousticInstrumentPage(), state);
     const C* common = CommonOf(state);
     if (common && !InstrumentOf(state))

@@ -4,7 +4,7 @@
 // 51 controls by the instrument's mask row. Each catalogue position has a name of its own, which keeps
 // its help whatever the instrument shows, and each control's range and list follow the module's table
 // for the instrument. The page is a control list of the page kit (kit/page.h). No Qt here.
-#include "editor/edit_state.h"
+#include "editor/kit/page_state.h"
 #include "editor/kit/page.h"
 #include "editor/kit/page_description.h"
 #include "model/sn_acoustic_instruments.h"
@@ -34,11 +34,11 @@ struct SnAcousticCatalogueEntry {
 const std::vector<SnAcousticCatalogueEntry>& SnAcousticCatalogue();
 
 // The instrument the tone's bytes name, or nullptr (no tone read, or bytes of no instrument).
-const SnAcousticInstrument* InstrumentOf(const EditState& state);
+const SnAcousticInstrument* InstrumentOf(const kit::PageState& state);
 
 // The page's controls: the two selectors, then the catalogue's, and its rows.
 const kit::Page& SuperNATURALAcousticInstrumentPage();
 // The page for the state, with a note where the tone names no instrument the module has.
-PageSpec BuildSuperNATURALAcousticInstrumentPage(const EditState& state);
+PageSpec BuildSuperNATURALAcousticInstrumentPage(const kit::PageState& state);
 
 }  // namespace velmora::editor

@@ -12,7 +12,7 @@ namespace {
 
 using C = CompEqParameter;
 
-CompEqUnits* Units(EditState& s) {
+CompEqUnits* Units(kit::PageState& s) {
     model::SuperNATURALDrumKitCommonCompEQ* block = SuperNATURALDrumKitCommonCompEQOf(s);
     return block ? &block->CompEQ : nullptr;
 }
@@ -48,7 +48,7 @@ kit::Page UnitsPage(std::initializer_list<C> kinds, std::vector<kit::Row> rows) 
     for (const C p : kinds)
         for (int u = 0; u < COMP_EQ_UNITS; ++u) page.controls.push_back(Unit(p, u));
     page.rows = std::move(rows);
-    page.ready = [](const EditState& s) { return Units(const_cast<EditState&>(s)) != nullptr; };
+    page.ready = [](const kit::PageState& s) { return Units(const_cast<kit::PageState&>(s)) != nullptr; };
     page.note = NOT_READ;
     return page;
 }

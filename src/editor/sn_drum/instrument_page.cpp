@@ -28,7 +28,7 @@ const catalogue::SuperNATURALDrumKitInstrumentList& Instruments() {
     return list;
 }
 
-const K* KeyOf(const EditState& s) { return SuperNATURALDrumKitKeyOf(const_cast<EditState&>(s)); }
+const K* KeyOf(const kit::PageState& s) { return SuperNATURALDrumKitKeyOf(const_cast<kit::PageState&>(s)); }
 
 std::vector<std::string> BankItems() { return {"Instrument bank: Internal", "Instrument bank: ExSN6 (only if loaded)"}; }
 
@@ -73,7 +73,7 @@ struct InstrumentCells {
     CellSpec bank, internal, expansion, variation;
 };
 
-InstrumentCells MakeInstrumentCells(const EditState& s) {
+InstrumentCells MakeInstrumentCells(const kit::PageState& s) {
     const K* key = KeyOf(s);
     const int bank = key ? key->BankNumber : -1;
     InstrumentCells c;
@@ -94,54 +94,54 @@ InstrumentCells MakeInstrumentCells(const EditState& s) {
 
 // After another bank or instrument: the lists as the page would show them, the variation without a
 // choice, and the key's new name.
-void ShowNewInstrument(EditState& s, ChangeOutcome& out) {
+void ShowNewInstrument(kit::PageState& s, ChangeOutcome& out) {
     InstrumentCells c = MakeInstrumentCells(s);
     c.variation.selected = -1;
     out.refreshed = {c.bank, c.internal, c.expansion, c.variation};
     if (const catalogue::DrumInstrument* instrument = InstrumentOf(s)) out.keyName = NameOfItem(InstrumentItem(*instrument));
 }
 
-Bytes InstrumentNumberData(const EditState& s, int) {
+Bytes InstrumentNumberData(const kit::PageState& s, int) {
     const K* key = KeyOf(s);
     return EncodeNibbles4(key ? key->ModuleInstrumentNumber() : 0);
 }
 
 // The bank and instrument selectors both send the instrument number as the module counts it across
 // both banks, and show the key's new instrument.
-kit::Control InstrumentSelector(const char* name, kit::FieldRef field, std::function<CellSpec(const EditState&)> cell) {
+kit::Control InstrumentSelector(const char* name, kit::FieldRef field, std::function<CellSpec(const kit::PageState&)> cell) {
     kit::Control c = kit::Combo(name, "SDKN_INST_NUM", {}, std::move(field));
     c.cell = std::move(cell);
     c.data = InstrumentNumberData;
-    c.follow = [](EditState& s, int, ChangeOutcome& out) { ShowNewInstrument(s, out); };
+    c.follow = [](kit::PageState& s, int, ChangeOutcome& out) { ShowNewInstrument(s, out); };
     return c;
 }
 
 kit::Control BankSelector() {
     kit::Control bank = InstrumentSelector(BANK_SELECTOR, KeyField(&K::BankNumber),
-                                           [](const EditState& s) { return MakeInstrumentCells(s).bank; });
-    bank.clamp = [](const EditState&, int stored) { return std::clamp(stored, 0, BANK_COUNT - 1); };
+                                           [](const kit::PageState& s) { return MakeInstrumentCells(s).bank; });
+    bank.clamp = [](const kit::PageState&, int stored) { return std::clamp(stored, 0, BANK_COUNT - 1); };
     return bank;
 }
 
 // One bank's instrument list; the choice is a position in the list of the key's bank.
 kit::Control InstrumentList(int bank) {
     kit::FieldRef field;
-    field.get = [](const EditState& s) {
+    field.get = [](const kit::PageState& s) {
         const K* key = KeyOf(s);
         return key && key->BankNumber < BANK_COUNT ? key->InstNumber[key->BankNumber] : -1;
     };
-    field.set = [](EditState& s, int stored) {
+    field.set = [](kit::PageState& s, int stored) {
         K* key = SuperNATURALDrumKitKeyOf(s);
         // A key on a bank the module does not have takes no instrument from either list.
         if (!key || key->BankNumber >= BANK_COUNT) return false;
         key->InstNumber[key->BankNumber] = static_cast<std::uint8_t>(stored);
         return true;
     };
-    kit::Control list = InstrumentSelector(INSTRUMENT_SELECTOR, std::move(field), [bank](const EditState& s) {
+    kit::Control list = InstrumentSelector(INSTRUMENT_SELECTOR, std::move(field), [bank](const kit::PageState& s) {
         const InstrumentCells c = MakeInstrumentCells(s);
         return bank == 0 ? c.internal : c.expansion;
     });
-    list.clamp = [](const EditState& s, int stored) {
+    list.clamp = [](const kit::PageState& s, int stored) {
         const K* key = KeyOf(s);
         const auto count = key ? static_cast<int>(InstrumentsOfBank(key->BankNumber).size()) : 0;
         return count > 0 ? std::clamp(stored, 0, count - 1) : 0;
@@ -159,7 +159,7 @@ std::vector<const catalogue::DrumInstrument*> InstrumentsOfBank(int bank) {
     return list;
 }
 
-const catalogue::DrumInstrument* InstrumentOf(const EditState& s) {
+const catalogue::DrumInstrument* InstrumentOf(const kit::PageState& s) {
     const K* key = KeyOf(s);
     if (!key || key->BankNumber >= BANK_COUNT) return nullptr;
     // Each bank's own list: an ExSN6 key's number counts within ExSN6, not among the internal ones.
@@ -172,7 +172,7 @@ std::string InstrumentItem(const catalogue::DrumInstrument& i) {
     return i.Group + " " + std::to_string(i.Number) + ": " + i.Name;
 }
 
-std::vector<std::string> VariationItems(const EditState& s) {
+std::vector<std::string> VariationItems(const kit::PageState& s) {
     std::vector<std::string> items;
     if (const catalogue::DrumInstrument* instrument = InstrumentOf(s))
         for (const auto& v : instrument->Variations()) items.push_back("Variation: " + v);
@@ -191,7 +191,7 @@ const kit::Page& DrumInstrumentPage() {
         }
         // Its items are the key's instrument's; the page makes them.
         kit::Control variation = kit::Combo(VARIATION_SELECTOR, "SDKN_FLAM_CTRL", {}, KeyField(&K::Variation));
-        variation.cell = [](const EditState& s) { return MakeInstrumentCells(s).variation; };
+        variation.cell = [](const kit::PageState& s) { return MakeInstrumentCells(s).variation; };
         p.controls.push_back(std::move(variation));
         p.controls.push_back(kit::Combo("cbEditTone_superNATURALDrumKit_Druminstrument_OutputAssign", "SDKN_OUTPUT_ASSIGN",
                                         {"Output assign: Part", "Output assign: Comp+Eq1", "Output assign: Comp+Eq2",
@@ -199,7 +199,7 @@ const kit::Page& DrumInstrumentPage() {
                                          "Output assign: Comp+Eq6"},
                                         KeyField(&K::OutputAssign)));
         p.rows.push_back({{VARIATION_SELECTOR, "cbEditTone_superNATURALDrumKit_Druminstrument_OutputAssign"}});
-        p.ready = [](const EditState& s) { return KeyOf(s) != nullptr; };
+        p.ready = [](const kit::PageState& s) { return KeyOf(s) != nullptr; };
         p.note = NOT_READ;
         return p;
     }();

@@ -50,7 +50,7 @@ const kit::Page& CommonPage() {
             kit::Slider("sl" + n + "AmbienceLevel", "SDKC_AMBIENCE_LEVEL", "Ambience Level: ",
                         kit::Field(&SuperNATURALDrumKitCommonOf, &C::AmbienceLevel)),
         };
-        p.ready = [](const EditState& s) { return s.tone.superNATURALDrumKit.has_value(); };
+        p.ready = [](const kit::PageState& s) { return SuperNATURALDrumKitCommonOf(const_cast<kit::PageState&>(s)) != nullptr; };
         p.note = NOT_READ;
         return p;
     }();

@@ -4,7 +4,7 @@
 // and how) and the "Compressor" and "Equalizer" pages of the kit's six units. Keys 27 to 88 are the
 // kit's 62 keys; the key pages show the one key the key selector has read. No Qt here.
 #include "editor/kit/comp_eq_units.h"
-#include "editor/edit_state.h"
+#include "editor/kit/page_state.h"
 #include "editor/kit/page.h"
 #include "editor/tone_type_pages.h"
 
@@ -34,11 +34,11 @@ inline constexpr const char* NOT_READ = "This part of the drum kit has not been 
 // The instruments of a bank (0 internal, 1 ExSN6) in the order the module numbers them within it.
 std::vector<const catalogue::DrumInstrument*> InstrumentsOfBank(int bank);
 // The instrument the shown key plays, or null (no key read, or a number its bank does not have).
-const catalogue::DrumInstrument* InstrumentOf(const EditState& state);
+const catalogue::DrumInstrument* InstrumentOf(const kit::PageState& state);
 // An instrument's item in its bank's list: group, blank, number, ": ", name (" 0: Off").
 std::string InstrumentItem(const catalogue::DrumInstrument& instrument);
 // The key's variation list for its instrument: "Variation: Off" alone when it has none.
-std::vector<std::string> VariationItems(const EditState& state);
+std::vector<std::string> VariationItems(const kit::PageState& state);
 
 // The kit's form of the compressor and equaliser units: "Thresh.1: 64", "Outp.2 gain: 24", "Low1 gain: -15".
 const CompEqKit& SuperNATURALDrumKitCompEq();

@@ -91,7 +91,7 @@ std::vector<Control> CommonControls() {
     // A stored 1 shows unticked and stays until the box is clicked.
     Control ring = kit::Check("cb" + n + "RINGSwitch", "SHPC_SYNC_RING_SEL", "RING Switch", CommonField(&C::RINGSwitchValue));
     ring.on = 2;
-    ring.field.set = [](EditState& s, int v) {
+    ring.field.set = [](kit::PageState& s, int v) {
         C* c = SuperNATURALSynthToneCommonOf(s);
         if (!c) return false;
         c->RINGSwitchValue = static_cast<std::uint8_t>(v);
@@ -286,8 +286,8 @@ Page Make(std::string title, Shown block, std::vector<Control> controls) {
         page.rows.push_back(kit::Own(c.name));
         page.controls.push_back(std::move(c));
     }
-    page.ready = [block](const EditState& s) {
-        EditState& read = const_cast<EditState&>(s);  // read only
+    page.ready = [block](const kit::PageState& s) {
+        kit::PageState& read = const_cast<kit::PageState&>(s);  // read only
         switch (block) {
             case Shown::COMMON: return SuperNATURALSynthToneCommonOf(read) != nullptr;
             case Shown::PARTIAL: return SuperNATURALSynthToneCommonOf(read) && SuperNATURALSynthTonePartialOf(read);

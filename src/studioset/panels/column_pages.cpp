@@ -12,7 +12,6 @@
 namespace velmora::studioset::panels {
 namespace {
 
-using editor::EditState;
 using model::StudioSet;
 using model::StudioSetBlock;
 
@@ -46,7 +45,7 @@ kit::Control Choice(kit::Control c, std::string caption) {
 }
 
 kit::Control NotChosenWhenNotAvailable(kit::Control c) {
-    c.accepts = [items = c.items](const EditState&, int stored) {
+    c.accepts = [items = c.items](const kit::PageState&, int stored) {
         return stored >= 0 && static_cast<std::size_t>(stored) < items.size() && items[static_cast<std::size_t>(stored)] != kNotAvailable;
     };
     return c;
@@ -74,7 +73,7 @@ kit::Control NamedCaption(kit::Control c, bool showChoice) {
     c.labelName = "tb" + c.name.substr(2);
     // The change path writes the labels of sliders only: a choice shows the panel anew, label and all.
     if (showChoice) c.action = editor::ChangeAction::REBUILD_PAGE;
-    c.label = [caption = c.caption, items = c.items, display = c.display, showChoice](const EditState&, int stored) {
+    c.label = [caption = c.caption, items = c.items, display = c.display, showChoice](const kit::PageState&, int stored) {
         if (!showChoice) return caption;
         const auto index = static_cast<long>(display.Shown(stored));
         return index >= 0 && index < static_cast<long>(items.size()) ? caption + items[static_cast<std::size_t>(index)]

@@ -5,6 +5,7 @@
 // field in the model. The lists are built once and shared by every page.
 #include "editor/kit/page.h"
 #include "model/studio_set.h"
+#include "studioset/set_state.h"
 
 #include <optional>
 #include <string>
@@ -31,8 +32,8 @@ const kit::Page& ReverbPage();
 const kit::Page* ReverbTypePage(int type);  // 1-5 share one layout, 6 the GM2 reverb's
 
 // The type in force as the model holds it; none while the block is not read.
-std::optional<int> ChorusTypeInForce(const editor::EditState& state);
-std::optional<int> ReverbTypeInForce(const editor::EditState& state);
+std::optional<int> ChorusTypeInForce(const StudioSetState& state);
+std::optional<int> ReverbTypeInForce(const StudioSetState& state);
 
 // The entry of a control-source list that stands for no value the user may choose.
 inline constexpr const char* kNotAvailable = "N/A";
@@ -45,9 +46,9 @@ kit::Control NamedCaption(kit::Control c, bool showChoice = false);
 // the record, which is absent until its block is read.
 template <class R, class Member>
 kit::FieldRef Known(std::optional<R> model::StudioSet::*record, Member member) {
-    return kit::KnownFieldOf([record, member](editor::EditState& s) -> decltype(member(std::declval<R&>())) {
-        if (s.studioSet == nullptr || !(s.studioSet->*record)) return nullptr;
-        return member(*(s.studioSet->*record));
+    return kit::KnownFieldOf([record, member](StudioSetState& s) -> decltype(member(std::declval<R&>())) {
+        if (!(s.set.*record)) return nullptr;
+        return member(*(s.set.*record));
     });
 }
 

@@ -14,7 +14,6 @@
 namespace velmora::studioset::panels {
 namespace {
 
-using editor::EditState;
 using model::StudioSet;
 using model::StudioSetBlock;
 
@@ -45,18 +44,19 @@ const model::EffectType* TypeOf(StudioSetBlock block, int type) {
     return block == StudioSetBlock::Chorus ? table.Chorus(type) : table.Reverb(type);
 }
 
-std::optional<int> TypeInForce(const EditState& s, StudioSetBlock block) {
-    if (s.studioSet == nullptr) return std::nullopt;
+std::optional<int> TypeInForce(const kit::PageState& state, StudioSetBlock block) {
+    const StudioSetState* s = StudioSetStateOf(state);
+    if (s == nullptr) return std::nullopt;
     const auto& type = block == StudioSetBlock::Chorus
-                           ? (s.studioSet->CommonChorus ? s.studioSet->CommonChorus->Type : std::nullopt)
-                           : (s.studioSet->CommonReverb ? s.studioSet->CommonReverb->Type : std::nullopt);
+                           ? (s->set.CommonChorus ? s->set.CommonChorus->Type : std::nullopt)
+                           : (s->set.CommonReverb ? s->set.CommonReverb->Type : std::nullopt);
     if (!type) return std::nullopt;
     return static_cast<int>(*type);
 }
 
 // The block, while `type` is the one in force; else none, so that nothing is stored or sent.
 BlockAt InForce(StudioSetBlock block, int type) {
-    return [own = OwnBlock(block), block, type](const EditState& s) -> std::optional<core::Address> {
+    return [own = OwnBlock(block), block, type](const kit::PageState& s) -> std::optional<core::Address> {
         if (TypeInForce(s, block) != type) return std::nullopt;
         return own(s);
     };
@@ -88,7 +88,7 @@ kit::Page TypePage(StudioSetBlock block, int type, std::span<const Slot> slots) 
         }
         if (slot.switchAt > 0) {
             const kit::FieldRef switchField = NumberedField(block, slot.switchAt);
-            c.shown = [switchField, setting = slot.setting](const EditState& s) {
+            c.shown = [switchField, setting = slot.setting](const kit::PageState& s) {
                 return switchField.get(s) == kNumbered.offset + setting;
             };
         }
@@ -155,8 +155,8 @@ kit::Control Captioned(kit::Control c, const char* caption) {
 
 }  // namespace
 
-std::optional<int> ChorusTypeInForce(const EditState& state) { return TypeInForce(state, StudioSetBlock::Chorus); }
-std::optional<int> ReverbTypeInForce(const EditState& state) { return TypeInForce(state, StudioSetBlock::Reverb); }
+std::optional<int> ChorusTypeInForce(const StudioSetState& state) { return TypeInForce(state, StudioSetBlock::Chorus); }
+std::optional<int> ReverbTypeInForce(const StudioSetState& state) { return TypeInForce(state, StudioSetBlock::Reverb); }
 
 const kit::Page& ChorusPage() {
     static const kit::Page page = [] {

@@ -92,7 +92,7 @@ std::vector<std::string> ModuleItems(const model::MapParameter& p) {
 
 editor::kit::ValueText ModuleValueText(const model::MapParameter& p) {
     const bool note = std::string_view(p.name).ends_with("_NOTE");
-    return [&p, note](const editor::EditState&, int stored) { return ModuleText(p, stored) + (note ? " note" : ""); };
+    return [&p, note](const editor::kit::PageState&, int stored) { return ModuleText(p, stored) + (note ? " note" : ""); };
 }
 
 }  // namespace velmora::studioset

@@ -10,7 +10,6 @@ namespace velmora::studioset {
 namespace {
 
 namespace kit = editor::kit;
-using editor::EditState;
 using model::StudioSet;
 using model::StudioSetBlock;
 
@@ -18,9 +17,9 @@ using model::StudioSetBlock;
 // block is not read.
 template <class Record, class T>
 kit::FieldRef PartField(StudioSet::PerPart<Record> StudioSet::*records, model::Known<T> Record::*member) {
-    return kit::KnownFieldOf([records, member](EditState& s) -> model::Known<T>* {
-        if (s.studioSet == nullptr || s.currentPart >= StudioSet::kParts) return nullptr;
-        auto& record = (s.studioSet->*records)[s.currentPart];
+    return kit::KnownFieldOf([records, member](StudioSetState& s) -> model::Known<T>* {
+        if (s.currentPart >= StudioSet::kParts) return nullptr;
+        auto& record = (s.set.*records)[s.currentPart];
         return record ? &((*record).*member) : nullptr;
     });
 }
@@ -52,10 +51,10 @@ kit::FieldRef EqOf(model::Known<T> model::StudioSet_PartEQ::*member) {
 
 // The phase lock is the MIDI channel's, so the part shows that of the channel it receives on.
 kit::FieldRef PhaseLockOfChannel() {
-    return kit::KnownFieldOf([](EditState& s) -> model::Known<bool>* {
+    return kit::KnownFieldOf([](StudioSetState& s) -> model::Known<bool>* {
         const auto channel = ReceiveChannelShown(s);
         if (!channel) return nullptr;
-        auto& midi = s.studioSet->Midi[static_cast<std::size_t>(*channel)];
+        auto& midi = s.set.Midi[static_cast<std::size_t>(*channel)];
         return midi ? &midi->PhaseLock : nullptr;
     });
 }
@@ -65,7 +64,7 @@ kit::Control InPartEq(kit::Control c) { return On(PartBlock(StudioSetBlock::Part
 
 // A value above `limit` stands for the tone's own setting.
 kit::ValueText ToneAbove(int limit) {
-    return [limit](const EditState&, int stored) { return stored > limit ? std::string("Tone") : std::to_string(stored); };
+    return [limit](const kit::PageState&, int stored) { return stored > limit ? std::string("Tone") : std::to_string(stored); };
 }
 
 // The module's own texts of a list parameter, one per value from 0 up; its unit in brackets is
@@ -99,18 +98,19 @@ kit::Control Combo(std::string name, std::string_view parameter, std::string cap
 // A list whose caption is a label of the page's own name.
 kit::Control NamedCaption(kit::Control c, std::string labelName) {
     c.labelName = std::move(labelName);
-    c.label = [caption = c.caption](const EditState&, int) { return caption; };
+    c.label = [caption = c.caption](const kit::PageState&, int) { return caption; };
     return c;
 }
 
-bool PartRead(const EditState& s, StudioSetBlock block) {
-    return s.studioSet != nullptr && s.currentPart < StudioSet::kParts && s.studioSet->Holds(block, s.currentPart);
+bool PartRead(const kit::PageState& state, StudioSetBlock block) {
+    const StudioSetState* s = StudioSetStateOf(state);
+    return s != nullptr && s->currentPart < StudioSet::kParts && s->set.Holds(block, s->currentPart);
 }
 
 kit::Page PageOf(StudioSetBlock block, std::vector<kit::Control> controls) {
     kit::Page page;
     page.controls = std::move(controls);
-    page.ready = [block](const EditState& s) { return PartRead(s, block); };
+    page.ready = [block](const kit::PageState& s) { return PartRead(s, block); };
     page.note = "This part has not been read from the INTEGRA-7 yet.";
     return page;
 }
@@ -259,7 +259,7 @@ kit::Page MidiPage() {
 
 // A place in the room as the module shows it: "L64" .. "0" .. "63R" across, "64B" .. "63F" front to back.
 kit::ValueText SideText(char below, char above) {
-    return [below, above](const editor::EditState&, int stored) {
+    return [below, above](const kit::PageState&, int stored) {
         const int shown = stored - 64;
         if (shown == 0) return std::string("0");
         if (below == 'L' && shown < 0) return std::string("L") + std::to_string(-shown);
