@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "sim/sim_backend.h"
 
+#include "bench/bench_loop.h"
 #include "bench/bench_wire.h"
 
 #include <benchmark/benchmark.h>
@@ -208,13 +209,7 @@ void BM_StartUpToUsableMainPage(benchmark::State& state) {
             ++clicks;
         });
         clicker.start(1);
-        bool hung = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
-        guard.start(20000);
-        while (!taken && !hung) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (hung) state.SkipWithError("the main page took no click");
+        if (!velmora::bench::RunUntil([&] { return taken; }, 20000)) state.SkipWithError("the main page took no click");
 
         state.PauseTiming();
         account.Pause();

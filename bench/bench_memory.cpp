@@ -13,6 +13,8 @@
 #include "platform/settings.h"
 #include "sim/sim_backend.h"
 
+#include "bench/bench_loop.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -22,19 +24,18 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 
 #include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace {
 
 namespace ed = velmora::editor;
 namespace lib = velmora::librarian;
+using velmora::bench::RunUntil;
 
 // The process's resident set in MiB, as the system counts it.
 double ResidentMiB() {
@@ -48,17 +49,6 @@ double ResidentMiB() {
 
 // The heap the program holds at this moment, in KiB.
 double HeapInUseKiB() { return static_cast<double>(mallinfo2().uordblks) / 1024.0; }
-
-// The loop sleeps between events until `done`; false if 10 s passed first.
-bool RunUntil(const std::function<bool()>& done) {
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
-    guard.start(10000);
-    while (!done() && !hung) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
 
 class Session {
 public:
