@@ -6,11 +6,43 @@
 #include "librarian/main_page.h"
 #include "librarian/main_page_settings.h"
 
+#include <QApplication>
+#include <QPalette>
+
 namespace velmora::librarian {
 namespace {
 
-constexpr const char* FAVORITE_ON = "background-color: #9BE882;";   // green
-constexpr const char* FAVORITE_OFF = "background-color: #CCCCCC;";  // gray
+// The favourites button's colour, green for a favourite, else gray. The style keeps the button
+// pictures it draws in a cache keyed by the palette, among other things, and every palette made
+// for one widget has a key of its own: a page that coloured its button so would add a picture on
+// every visit, kept until the cache is full, megabytes later. So both colours are whole palettes,
+// every colour of them set, made once from the application's palette and shared by every page:
+// a widget given one keeps its key.
+const QPalette& FavoriteMarkPalette(bool on) {
+    struct Marks {
+        qint64 madeFrom = 0;
+        QPalette on, off;
+    };
+    static Marks marks;
+    const QPalette base = QApplication::palette();
+    if (marks.madeFrom != base.cacheKey()) {
+        const auto mark = [&](const QColor& button) {
+            QPalette p = base;
+            for (int g = 0; g < QPalette::NColorGroups; ++g) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                    const auto role = static_cast<QPalette::ColorRole>(r);
+                    p.setBrush(group, role, role == QPalette::Button ? QBrush(button) : base.brush(group, role));
+                }
+            }
+            return p;
+        };
+        marks.on = mark(QColor(0x9B, 0xE8, 0x82));
+        marks.off = mark(QColor(0xCC, 0xCC, 0xCC));
+        marks.madeFrom = base.cacheKey();
+    }
+    return on ? marks.on : marks.off;
+}
 
 int RowOf(const QListWidgetItem* item) { return item == nullptr ? -1 : item->data(Qt::UserRole).toInt(); }
 
@@ -114,7 +146,7 @@ bool MainPage::IsFavorite() const {
 
 void MainPage::SetFavoriteMark() {
     const bool on = IsFavorite();
-    btnShowFavorites->setStyleSheet(QLatin1String(on ? FAVORITE_ON : FAVORITE_OFF));
+    btnShowFavorites->setPalette(FavoriteMarkPalette(on));
     btnShowFavorites->setProperty("favorite", on);
 }
 
