@@ -419,7 +419,7 @@ void EditStudioSet::ModuleLost() {
         LeaveForCommunicationError();
         return;
     }
-    ShowStatus(commonState->midi->LostText() + QLatin1Char(' ') + tr("Nothing is sent to it until it is back."));
+    ShowStatus(commonState->midi->LostText());
     UpdateEditable();
 }
 

@@ -418,6 +418,7 @@ TEST_F(StudioSetPageTest, LostLinkIsSaidAndRefusesPicksAndCutsOffARead) {
     from = Module().received.size();
     backend.SetPluggedIn(false);
     ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }, 5000));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), state->midi->LostText()) << "each sentence once";
     EXPECT_FALSE(page->cbStudioSetPartSelector->isEnabled());
     EXPECT_FALSE(page->cbStudioSetSelector->isEnabled());
     Pick(page->cbStudioSetPartSelector, 4);
