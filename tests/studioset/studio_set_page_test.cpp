@@ -13,6 +13,7 @@
 #include "sim/sim_backend.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
+#include "studioset/storage/studio_set_file.h"
 #include "studioset/storage/studio_set_store.h"
 #include "studioset/studio_set_page.h"
 #include "support/qt_test_env.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -148,6 +151,11 @@ protected:
         from = Module().received.size();
         pick();
         return RunUntil([&] { return page->readsShown > shown; }, 10000);
+    }
+
+    // The page takes changes: not reading, link there, the selectors open.
+    static bool Editable(EditStudioSet* page) {
+        return !page->Reading() && page->cbStudioSetPartSelector->isEnabled() && page->cbStudioSetSelector->isEnabled();
     }
 
     sim::SimBackend backend;
@@ -434,6 +442,44 @@ TEST_F(StudioSetPageTest, LostLinkIsSaidAndRefusesPicksAndCutsOffARead) {
     EXPECT_TRUE(page->Busy());
     backend.SetPluggedIn(false);
     ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 8000));
+}
+
+// After a read the panel shown is filled; the others when they are shown, with what the model holds then.
+TEST_F(StudioSetPageTest, SecondColumnFillsThePanelShownAndTheOthersWhenShown) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x06, 0x01}, 77));  // reverb level
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    auto* selector = page->findChild<QComboBox*>(QStringLiteral("cbColumn2Selector"));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->currentIndex(), 0);
+    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("SystemCommonGrid"))->findChild<QSlider*>(), nullptr);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("ReverbCommon"))->findChild<QSlider*>(), nullptr)
+        << "a panel not shown is not filled";
+    const auto level = [&] { return page->findChild<QSlider*>(QStringLiteral("slStudioSetReverbLevel")); };
+    Pick(selector, 3);
+    RunUntil([] { return false; }, 50);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->value(), 77);
+
+    // A file loaded while the reverb is not shown: shown again, it has the file's value.
+    Pick(selector, 0);
+    model::StudioSet inFile = page->model.set;
+    inFile.CommonReverb->Level = 33;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("level") + QString::fromLatin1(kStudioSetFileExtension));
+    ASSERT_TRUE(SaveStudioSetFile(path, inFile).error.isEmpty());
+    picker.paths.push_back(path);
+    page->findChild<QPushButton*>(QStringLiteral("btnFileLoad"))->click();
+    ASSERT_TRUE(RunUntil([&] { return page->model.set.CommonReverb->Level == 33 && Editable(page); }));
+    EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x06, 0x01}), 33);
+    Pick(selector, 3);
+    RunUntil([] { return false; }, 50);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->value(), 33);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_reverb_shown_after_a_load"));
+    EXPECT_EQ(page->model.set.CommonReverb->Level, 33);
 }
 
 }  // namespace
