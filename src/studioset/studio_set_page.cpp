@@ -3,6 +3,8 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "librarian/module_requests.h"
+#include "librarian/studio_set_names_question.h"
+#include "platform/dialogs.h"
 #include "studioset/panels/second_column.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
@@ -248,11 +250,30 @@ void EditStudioSet::IdentityRead() {
         ShowStatus(tr("The INTEGRA-7 names no user studio set as its current one, so none is selected. Choose one "
                       "to store into or to read."));
     if (commonState->studioSetNames) StartFullRead(true);
-    else StartNameScan();
+    else AskNameScan();
+}
+
+void EditStudioSet::AskNameScan() {
+    // The scan selects each studio set in turn, which loses the unsaved changes of the module's
+    // current one: the user decides, as on the main page. Without the names the numbers stand alone.
+    platform::Dialogs* dialogs = Context().services ? Services().dialogs : nullptr;
+    if (dialogs == nullptr) {
+        // Nobody to ask: the numbers change nothing on the module.
+        StartFullRead(true);
+        return;
+    }
+    Progress->hide();
+    dialogs->Ask(this, librarian::StudioSetNamesTitle(), librarian::StudioSetNamesQuestion(),
+                 librarian::StudioSetNamesAnswers(), this, [this](int chosen) {
+                     if (leaving || linkLost) return;
+                     if (chosen == librarian::kReadTheNames) StartNameScan();
+                     else StartFullRead(true);
+                 });
 }
 
 void EditStudioSet::StartNameScan() {
     PleaseWaitWhileScanning->setText(tr("Please wait while reading the studio-set names from your INTEGRA-7..."));
+    ShowReading(true);
     nameScan = std::make_unique<librarian::ModuleRequests>(commonState);
     // The module has just answered: no readiness probe is needed before the scan's requests.
     nameScan->initDone = true;

@@ -1,8 +1,9 @@
 #pragma once
 // The studio-set page: the frame around the part panel, the second column and the storage bar. It
 // asks the module which studio set is current, scans the 64 names when no page has (the main page's
-// scan), reads the studio set and shows it; it switches the module to the studio set the user picks
-// and reads that one, and reads a part anew when the user picks it. A pick that would start a read is
+// scan, after the main page's question: the scan loses the unsaved changes of the current set),
+// reads the studio set and shows it; it switches the module to the studio set the user picks and
+// reads that one, and reads a part anew when the user picks it. A pick that would start a read is
 // refused while one runs. What goes wrong is said on the status line: a request without an answer
 // offers "Try again", a lost link is named and nothing is sent until it is back. An entry whose very
 // first request goes unanswered, or a read the lost link cuts off, leaves for the communication-error
@@ -76,6 +77,7 @@ private:
     void MessageReceived(const platform::MidiMessage& message);
     void ListenToInput();
     void IdentityRead();
+    void AskNameScan();
     void StartNameScan();
     void NameScanEnded(bool answered);
     void StartFullRead(bool withSystemCommon);

@@ -9,6 +9,7 @@
 #include "core/sysex.h"
 #include "librarian/main_page.h"
 #include "librarian/module_requests.h"
+#include "librarian/studio_set_names_question.h"
 #include "platform/services.h"
 #include "sim/sim_backend.h"
 #include "studioset/parts/part_panel.h"
@@ -21,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -35,7 +38,7 @@
 namespace velmora::studioset {
 namespace {
 
-using test::RunUntil;
+using velmora::test::RunUntil;
 
 // A message as a short text: "RQ1 18 00 20 00 4D" (address and size) or "DT1 01 00 00 04 : 55 00 05".
 std::string Describe(const platform::MidiMessage& m) {
@@ -172,8 +175,12 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
     ASSERT_TRUE(Module().SelectStudioSet(6));
     ASSERT_TRUE(Module().SetUserStudioSetName(2, "Strings & Pads  "));
     ASSERT_FALSE(state->studioSetNames);
+    dialogs.QueueAnswer(0);  // "Read the names"
+    const std::size_t asked = dialogs.asked.size();
     EditStudioSet* page = Open();
     ASSERT_NE(page, nullptr);
+    ASSERT_EQ(dialogs.asked.size(), asked + 1);
+    EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Studio Sets"));
     std::vector<std::string> expected = {Rq(0x01, 0, 0, 0x04, 3), Rq(0x01, 0, 0, 0x04, 3)};
     for (int n = 0; n < 64; ++n) {
         expected.push_back(Select(n));
@@ -194,7 +201,7 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
     EXPECT_FALSE(page->Progress->isVisible());
     EXPECT_TRUE(page->cbStudioSetPartSelector->isEnabled());
     RunUntil([] { return false; }, 300);
-    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page"));
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page"));
 
     // Back and in again: the names are known; which studio set is current is asked all the same
     // (the module's panel may have changed it meanwhile).
@@ -207,6 +214,73 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
     ExpectSent(expected);
     EXPECT_EQ(state->CurrentStudioSet, 9);
     EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 9);
+    EXPECT_EQ(dialogs.asked.size(), asked + 1) << "known names are not asked about";
+}
+
+// Reading the names selects each of the 64 studio sets in turn, which loses the unsaved changes of
+// the module's current one: entry asks first, in the main page's words, without holding up the
+// event loop; the numbers only (or closing the question) enter at once and select nothing.
+TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtOnce) {
+    ASSERT_TRUE(Module().SelectStudioSet(6));
+    for (const int answer : {1, -1}) {
+        SCOPED_TRACE(answer);
+        const std::size_t asked = dialogs.asked.size();
+        from = Module().received.size();
+        qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+        ASSERT_TRUE(RunUntil([&] { return !dialogs.waiting.empty(); }, 5000));
+        auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(dialogs.asked.size(), asked + 1);
+        const auto& question = dialogs.asked.back();
+        EXPECT_EQ(question.title, QStringLiteral("Studio Sets"));
+        EXPECT_EQ(question.buttons, (QStringList{"Read the names", "Show the numbers only"}));
+        EXPECT_TRUE(question.text.contains(QStringLiteral("Unsaved changes to the current studio set are lost")));
+        EXPECT_EQ(question.text, librarian::StudioSetNamesQuestion()) << "the main page's words";
+        // While the user thinks, the page waits and sends nothing more.
+        RunUntil([] { return false; }, 200);
+        ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});
+        EXPECT_EQ(page->readsShown, 0);
+
+        from = Module().received.size();
+        ASSERT_TRUE(dialogs.AnswerPending(answer));
+        ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
+        ExpectSent(FullRead(true, 0));
+        EXPECT_FALSE(state->studioSetNames) << "no names were read";
+        ASSERT_EQ(page->cbStudioSetSelector->count(), 64);
+        EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
+        EXPECT_EQ(page->cbStudioSetSelector->itemText(63), QStringLiteral("64"));
+        EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 6);
+        EXPECT_EQ(Module().CurrentStudioSet(), 6);
+        EXPECT_TRUE(Editable(page));
+        ASSERT_TRUE(Return(page));  // and asked again next time
+    }
+}
+
+// The question is the platform's own message box, opened without a loop of its own.
+TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersAnswer) {
+    platform::QtDialogs boxes;
+    services.dialogs = &boxes;
+    qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+        box = page ? page->findChild<QMessageBox*>() : nullptr;
+        return box != nullptr && box->isVisible();
+    }, 5000));
+    auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Studio Sets"));
+    RunUntil([] { return false; }, 200);
+    EXPECT_TRUE(velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_entry_question")));
+    QAbstractButton* numbers = nullptr;
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == QStringLiteral("Show the numbers only")) numbers = b;
+    ASSERT_NE(numbers, nullptr);
+    numbers->click();
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
+    EXPECT_FALSE(state->studioSetNames);
+    EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
+    services.dialogs = &dialogs;
 }
 
 TEST_F(StudioSetPageTest, PickedStudioSetIsSelectedAndReadWithoutSystemCommonPastStrayMessages) {
@@ -341,7 +415,7 @@ TEST_F(StudioSetPageTest, StoreAndDeleteThroughThePageChangeItsSelectorOnceConfi
     ExpectSent(expected);
     EXPECT_EQ(Module().UserStudioSetName(4), "Piano1          ");
     RunUntil([] { return false; }, 300);
-    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_after_store"));
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_after_store"));
 
     Pick(slot, 0);
     dialogs.QueueAnswer(0);
@@ -390,7 +464,7 @@ TEST_F(StudioSetPageTest, SilentModuleMidReadOffersTryAgainWhichFinishesTheRead)
     EXPECT_TRUE(page->tbStudioSetStatus->isVisible());
     EXPECT_TRUE(page->btnStudioSetReturn->isEnabled());
     EXPECT_EQ(page->readsShown, shown);
-    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_try_again"));
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_try_again"));
     page->btnStudioSetTryAgain->click();
     ASSERT_TRUE(RunUntil([&] { return page->readsShown > shown; }, 5000));
     EXPECT_FALSE(page->btnStudioSetTryAgain->isVisible());
