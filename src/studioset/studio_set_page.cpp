@@ -165,6 +165,7 @@ void EditStudioSet::BuildPanels() {
         if (deleted && !cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
         UpdateEditable();
     });
+    connect(storageBar, &StorageBar::LoadCutOff, this, &EditStudioSet::LoadCutOff);
     connect(storageBar, &StorageBar::Loaded, this, [this] {
         partPanel->ShowPart();
         secondColumn->ShowModel();
@@ -324,6 +325,7 @@ void EditStudioSet::ReadEnded(ReadKind kind) {
         case ReadKind::FULL:
         case ReadKind::FULL_FROM_COMMON:
             entering = false;
+            readAgain = false;
             ShowReading(false);
             FillStudioSetSelector();
             SelectShown();
@@ -362,6 +364,23 @@ void EditStudioSet::ReadNotSent() {
     ShowStatus(tr("The request could not be sent to the INTEGRA-7."), !linkLost);
 }
 
+void EditStudioSet::LoadCutOff() {
+    readAgain = true;
+    if (linkLost) {
+        ShowStatus(commonState->midi->LostText() + QLatin1Char(' ') +
+                   tr("Then the studio set is read again: the file reached the INTEGRA-7 only in part."));
+    } else {
+        ReadAgain();
+    }
+    UpdateEditable();
+}
+
+void EditStudioSet::ReadAgain() {
+    if (cycle->Running()) return;
+    // The file holds system common too, so the read starts there.
+    StartFullRead(true);
+}
+
 void EditStudioSet::TryAgain() {
     if (linkLost) {
         ModuleLost();
@@ -374,7 +393,7 @@ void EditStudioSet::TryAgain() {
 // ---------------------------------------------------------------- the user's picks
 
 void EditStudioSet::StudioSetChosen(int index) {
-    if (Busy() || linkLost || entering) {
+    if (Busy() || linkLost || entering || readAgain) {
         SelectShown();
         if (!linkLost) ShowStatus(tr("Please wait until the studio set has been read."));
         return;
@@ -408,9 +427,9 @@ bool EditStudioSet::SelectInModule(int index) {
 }
 
 void EditStudioSet::PartChosen(int index) {
-    if (Busy() || linkLost || entering || index < 0 || index >= model::StudioSet::kParts) {
+    if (Busy() || linkLost || entering || readAgain || index < 0 || index >= model::StudioSet::kParts) {
         SelectShown();
-        if (Busy() || entering) ShowStatus(tr("Please wait until the studio set has been read."));
+        if (Busy() || entering || readAgain) ShowStatus(tr("Please wait until the studio set has been read."));
         return;
     }
     model.state.currentPart = static_cast<std::uint8_t>(index);
@@ -450,6 +469,7 @@ void EditStudioSet::ModuleBack() {
     // The ports are new objects: the page listens to the new input.
     ListenToInput();
     ShowStatus(tr("The INTEGRA-7 is connected again."));
+    if (readAgain) ReadAgain();
     UpdateEditable();
 }
 
@@ -495,7 +515,7 @@ void EditStudioSet::ShowReading(bool reading) {
 }
 
 void EditStudioSet::UpdateEditable() {
-    const bool editable = !Reading() && !linkLost && !entering;
+    const bool editable = !Reading() && !linkLost && !entering && !readAgain;
     if (partPanel != nullptr) partPanel->SetEditable(editable);
     secondColumn->SetEditable(editable);
     if (storageBar != nullptr) storageBar->SetEditable(editable);

@@ -7,7 +7,8 @@
 // refused while one runs. What goes wrong is said on the status line: a request without an answer
 // offers "Try again", a lost link is named and nothing is sent until it is back. An entry whose very
 // first request goes unanswered, or a read the lost link cuts off, leaves for the communication-error
-// page, as start-up does. Building or showing the page sends nothing but the read's requests.
+// page, as start-up does; a file load it cuts off has the studio set read again before the page
+// takes a change. Building or showing the page sends nothing but the read's requests.
 #include "core/page.h"
 #include "platform/midi_port.h"
 #include "studioset/page_model.h"
@@ -84,6 +85,8 @@ private:
     void ReadEnded(ReadKind kind);
     void ReadTimedOut(ReadKind kind, bool answered);
     void ReadNotSent();
+    void LoadCutOff();
+    void ReadAgain();
     void TryAgain();
     void StudioSetChosen(int index);
     bool SelectInModule(int index);
@@ -103,6 +106,9 @@ private:
     bool leaving = false;
     bool entering = false;   // from the first request until the first full read has been shown
     bool linkLost = false;
+    // A file load stopped part-way: the module holds part of a file the model does not, until the
+    // studio set has been read again.
+    bool readAgain = false;
     QMetaObject::Connection inputConnection;
     QTimer scanTimer;  // the name scan's own ticks, as the main page gives them
     QWidget* column = nullptr;

@@ -1,6 +1,8 @@
 // The studio-set page in the program's own frame against the simulated module: what it sends on
 // entry, on a pick of another studio set or part, and what it does when the module falls silent or
 // the link is lost.
+#include "storage_fixture.h"
+
 #include "app/frame.h"
 #include "app/page_registry.h"
 #include "core/common_state.h"
@@ -93,6 +95,38 @@ std::vector<std::string> FullRead(bool systemCommon, int shown) {
     return r;
 }
 
+// The simulated module, whose cable can be pulled in the middle of a long send: the message after
+// the next `n` finds it unplugged.
+class CuttableBackend : public sim::SimBackend {
+public:
+    void UnplugAfter(int n) { sendsLeft = n; }
+    std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
+        auto inner = sim::SimBackend::OpenOutput(port);
+        if (!inner) return inner;
+        return std::make_unique<Cuttable>(*this, std::move(inner));
+    }
+
+private:
+    class Cuttable : public platform::MidiOut {
+    public:
+        Cuttable(CuttableBackend& owner, std::unique_ptr<platform::MidiOut> inner) : owner(owner), inner(std::move(inner)) {}
+        bool Send(std::span<const std::uint8_t> message) override {
+            if (owner.sendsLeft >= 0 && owner.sendsLeft-- == 0) owner.SetPluggedIn(false);
+            const bool sent = inner->Send(message);
+            lastError = inner->LastError();
+            return sent;
+        }
+        std::string Name() const override { return inner->Name(); }
+        void Close() override { inner->Close(); }
+        bool IsOpen() const override { return inner->IsOpen(); }
+
+    private:
+        CuttableBackend& owner;
+        std::unique_ptr<platform::MidiOut> inner;
+    };
+    int sendsLeft = -1;
+};
+
 class StudioSetPageTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -161,7 +195,7 @@ protected:
         return !page->Reading() && page->cbStudioSetPartSelector->isEnabled() && page->cbStudioSetSelector->isEnabled();
     }
 
-    sim::SimBackend backend;
+    CuttableBackend backend;
     platform::MemorySettings settings;
     platform::ScriptedDialogs dialogs;
     platform::ScriptedFilePicker picker;
@@ -516,6 +550,53 @@ TEST_F(StudioSetPageTest, LostLinkIsSaidAndRefusesPicksAndCutsOffARead) {
     EXPECT_TRUE(page->Busy());
     backend.SetPluggedIn(false);
     ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 8000));
+}
+
+// A file load that the lost module cuts off leaves the module holding part of the file: once it is
+// back the page reads the studio set again before it takes a change, and a read that stalls keeps
+// it read-only with "Try again".
+TEST_F(StudioSetPageTest, LoadCutOffByALostModuleIsReadAgainBeforeTheNextChange) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    const model::StudioSet before = page->model.set;
+    model::StudioSet inFile = page->model.set;
+    inFile.Common->Name = "From the file   ";
+    for (auto& part : inFile.PartMainSettings) part->Level = 20;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("cut") + QString::fromLatin1(kStudioSetFileExtension));
+    ASSERT_TRUE(SaveStudioSetFile(path, inFile).error.isEmpty());
+
+    // System common, common and chorus reach the module; the reverb finds it unplugged.
+    picker.paths.push_back(path);
+    backend.UnplugAfter(3);
+    page->findChild<QPushButton*>(QStringLiteral("btnFileLoad"))->click();
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.asked.empty() && dialogs.asked.back().text.contains("not loaded completely"); }));
+    EXPECT_EQ(Module().Text({0x18, 0x00, 0x00, 0x00}), "From the file   ");
+    EXPECT_EQ(page->model.set, before);
+    EXPECT_FALSE(Editable(page));
+
+    page->cycle->timeoutMs = 150;
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 3};
+    from = Module().received.size();
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 8000));
+    EXPECT_FALSE(Editable(page)) << "the module holds what the page does not show";
+    ASSERT_TRUE(RunUntil([&] { return page->btnStudioSetTryAgain->isVisible(); }, 5000));
+    RunUntil([] { return false; }, 300);
+    EXPECT_FALSE(Editable(page));
+    const int shown = page->readsShown;
+    page->btnStudioSetTryAgain->click();
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > shown && Editable(page); }, 8000));
+    auto expected = FullRead(true, 0);
+    expected.insert(expected.begin() + 3, expected[2]);  // the request asked once more
+    ExpectSent(expected);
+    EXPECT_EQ(page->model.set, test::ReadStudioSet(Module())) << "the page shows what the module holds";
+    EXPECT_EQ(*page->model.set.Common->Name, "From the file   ");
+    EXPECT_EQ(page->model.set.PartMainSettings[0]->Level, before.PartMainSettings[0]->Level);
+    auto* name = page->findChild<QLineEdit*>(QStringLiteral("tbStudioSetName"));
+    EXPECT_EQ(name->text(), QStringLiteral("From the file"));
 }
 
 // After a read the panel shown is filled; the others when they are shown, with what the model holds then.
