@@ -24,6 +24,8 @@ namespace {
 constexpr std::uint8_t kStudioSetControlChannel = 15;  // MIDI channel 16
 // The main page's conversation ticks every 10 ms; its time-outs count those ticks.
 constexpr int kNameScanTickMs = 10;
+// A display frame: a bar that moves more often shows nobody anything more.
+constexpr int kProgressFrameMs = 16;
 
 // The seven pages of a part, in the order the part panel numbers them.
 const char* const kPartPages[] = {"Settings 1", "Settings 2", "Keyboard", "Scale tune", "MIDI", "Motional surround", "EQ"};
@@ -102,9 +104,14 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     btnStudioSetTryAgain->hide();
 
     cycle = new ReadCycle(model, send, this);
+    progressTimer.setSingleShot(true);
+    progressTimer.setInterval(kProgressFrameMs);
+    connect(&progressTimer, &QTimer::timeout, this, &EditStudioSet::ShowProgress);
     connect(cycle, &ReadCycle::Progressed, this, [this](int done, int total) {
-        Progress->setRange(0, total);
-        Progress->setValue(done);
+        // The bar follows when the frame is over: the replies that came meanwhile move it once.
+        progressDone = done;
+        progressTotal = total;
+        if (!progressTimer.isActive()) progressTimer.start();
         // A late answer, or one to "Try again", carries the read on: the complaint is over.
         if (!cycle->Stalled() && !btnStudioSetTryAgain->isHidden()) ShowStatus({});
     });
@@ -211,6 +218,7 @@ void EditStudioSet::OnLeaving() {
     leaving = true;
     cycle->Stop();
     scanTimer.stop();
+    progressTimer.stop();
     if (nameScan && nameScan->ChainRunning() && commonState) {
         // A scan cut short publishes no names, and the module goes back to the set it was on.
         commonState->studioSetNames.reset();
@@ -311,9 +319,18 @@ void EditStudioSet::NameScanEnded(bool answered) {
 }
 
 void EditStudioSet::StartFullRead(bool withSystemCommon) {
+    progressTimer.stop();
+    progressDone = 0;
+    // A new read's bar starts empty.
+    Progress->setValue(0);
     ShowReading(true);
     cycle->ReadAll(withSystemCommon);
     UpdateEditable();
+}
+
+void EditStudioSet::ShowProgress() {
+    Progress->setRange(0, progressTotal);
+    Progress->setValue(progressDone);
 }
 
 // ---------------------------------------------------------------- the reads
@@ -326,6 +343,7 @@ void EditStudioSet::ReadEnded(ReadKind kind) {
         case ReadKind::FULL_FROM_COMMON:
             entering = false;
             readAgain = false;
+            progressTimer.stop();
             ShowReading(false);
             FillStudioSetSelector();
             SelectShown();
@@ -477,6 +495,7 @@ void EditStudioSet::LeaveForCommunicationError() {
     if (leaving) return;
     cycle->Stop();
     scanTimer.stop();
+    progressTimer.stop();
     NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
 }
 

@@ -87,6 +87,7 @@ private:
     void ReadNotSent();
     void LoadCutOff();
     void ReadAgain();
+    void ShowProgress();
     void TryAgain();
     void StudioSetChosen(int index);
     bool SelectInModule(int index);
@@ -111,6 +112,11 @@ private:
     bool readAgain = false;
     QMetaObject::Connection inputConnection;
     QTimer scanTimer;  // the name scan's own ticks, as the main page gives them
+    // The progress bar moves once a frame at most, whatever the replies' pace: a paint costs about
+    // as long as a reply takes on the wire.
+    QTimer progressTimer;
+    int progressDone = 0;
+    int progressTotal = 1;
     QWidget* column = nullptr;
     QHBoxLayout* body = nullptr;
     QHBoxLayout* buttons = nullptr;

@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -125,6 +126,19 @@ private:
         std::unique_ptr<platform::MidiOut> inner;
     };
     int sendsLeft = -1;
+};
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
 };
 
 class StudioSetPageTest : public testing::Test {
@@ -597,6 +611,32 @@ TEST_F(StudioSetPageTest, LoadCutOffByALostModuleIsReadAgainBeforeTheNextChange)
     EXPECT_EQ(page->model.set.PartMainSettings[0]->Level, before.PartMainSettings[0]->Level);
     auto* name = page->findChild<QLineEdit*>(QStringLiteral("tbStudioSetName"));
     EXPECT_EQ(name->text(), QStringLiteral("From the file"));
+}
+
+// Replies come much faster than anybody sees a bar move: the bar is not painted for each of them.
+TEST_F(StudioSetPageTest, FullReadPaintsTheProgressBarFarFewerTimesThanItHasReplies) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    backend.Link().options.bytesPerSecond = sim::kUsbMidiBytesPerSecond;
+    auto* counter = new PaintCounter(page->Progress);
+    int most = 0;
+    const int shown = page->readsShown;
+    from = Module().received.size();
+    QElapsedTimer clock;
+    clock.start();
+    Pick(page->cbStudioSetSelector, 3);
+    ASSERT_TRUE(RunUntil([&] {
+        most = std::max(most, page->Progress->value());
+        return page->readsShown > shown;
+    }, 10000));
+    const auto elapsed = clock.elapsed();
+    EXPECT_EQ(Sent().size(), 3 + FullRead(false, 0).size());
+    EXPECT_GT(counter->paints, 0) << "the bar shows the read";
+    EXPECT_GT(most, 0) << "and moves";
+    // Once as it shows, then once a display frame at most.
+    EXPECT_LE(counter->paints, 2 + elapsed / 16) << elapsed << " ms";
+    EXPECT_LE(counter->paints, 18) << "55 replies";
 }
 
 // After a read the panel shown is filled; the others when they are shown, with what the model holds then.
