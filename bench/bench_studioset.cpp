@@ -20,11 +20,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,17 +121,6 @@ void BM_StudioSetFullReadOverUsb(benchmark::State& state) {
 }
 BENCHMARK(BM_StudioSetFullReadOverUsb)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// The loop sleeps between events until `done`; false if 10 s passed first.
-bool RunUntil(const std::function<bool()>& done) {
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
-    guard.start(10000);
-    while (!done() && !hung) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
-
 // The page from its building to the studio set shown and taking input, on the in-process module at
 // the USB rate with the module's answer time (ms) as the argument. The names are known, so the
 // entry is the studio set's number and the full read: 56 requests. program_ms is the page's own
@@ -162,7 +149,7 @@ void BM_StudioSetPageEntry(benchmark::State& state) {
         page->setGeometry(frame.rect());
         page->show();
         page->OnNavigatedTo(common);
-        const bool shown = RunUntil([&] { return page->readsShown > 0 && !page->Reading(); });
+        const bool shown = velmora::bench::RunUntil([&] { return page->readsShown > 0 && !page->Reading(); });
         // What the show at the end left for the event loop (its paint among it) belongs to the entry.
         QCoreApplication::processEvents();
         return shown;
