@@ -5,6 +5,7 @@
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "librarian/main_page_settings.h"
+#include "librarian/studio_set_names_question.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -45,17 +46,6 @@ const QPalette& FavoriteMarkPalette(bool on) {
 }
 
 int RowOf(const QListWidgetItem* item) { return item == nullptr ? -1 : item->data(Qt::UserRole).toInt(); }
-
-QString StudioSetNamesQuestion() {
-    return QStringList{QStringLiteral("To list the names of the studio sets, the librarian selects each of the 64 studio "
-                                      "sets on your INTEGRA-7 in turn and then goes back to the current one."),
-                       QString(),
-                       QStringLiteral("Note: Unsaved changes to the current studio set are lost. If you have unsaved "
-                                      "data, save it before choosing 'Read the names'!"),
-                       QString(),
-                       QStringLiteral("With the numbers only, nothing on your INTEGRA-7 changes.")}
-        .join(QStringLiteral("\r\n"));
-}
 
 }  // namespace
 
@@ -230,9 +220,8 @@ void MainPage::lvGroups_SelectionChanged() {
     }
     // Reading the names selects every studio set in turn, which throws away the unsaved edits of the
     // one the module is on: the user decides.
-    Services().dialogs->Ask(this, QStringLiteral("Studio Sets"), StudioSetNamesQuestion(),
-                            {QStringLiteral("Read the names"), QStringLiteral("Show the numbers only")}, this,
-                            [this](int chosen) { ReadStudioSets(chosen == 0); });
+    Services().dialogs->Ask(this, StudioSetNamesTitle(), StudioSetNamesQuestion(), StudioSetNamesAnswers(), this,
+                            [this](int chosen) { ReadStudioSets(chosen == kReadTheNames); });
 }
 
 void MainPage::ReadStudioSets(bool withNames) {

@@ -35,6 +35,7 @@ TEST(StudioSetNavigation, MainPageOpensTheStudioSetPageAndGetsTheSameStateBack) 
                                             main->EditStudioSetButton->isEnabled(); }, 15000));
     const std::shared_ptr<core::CommonState> state = main->commonState;
 
+    dialogs.QueueAnswer(0);  // read the studio-set names
     main->EditStudioSetButton->click();
     ASSERT_TRUE(test::RunUntil([&] { return qobject_cast<EditStudioSet*>(frame.CurrentPage()) != nullptr; }));
     auto* page = qobject_cast<EditStudioSet*>(frame.CurrentPage());

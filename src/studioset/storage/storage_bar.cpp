@@ -272,7 +272,8 @@ void StorageBar::LoadFile(const QString& path) {
         if (!send || !send(m)) {
             emit SendFailed();
             Tell(tr("The file was not loaded completely: the INTEGRA-7 could not be reached, so it may hold part of "
-                    "it. The page keeps the studio set as it was read."));
+                    "it. The page reads the studio set from it again before it takes a change."));
+            emit LoadCutOff();
             return;
         }
     model::StudioSet merged = MergedStudioSet(model.set, *read.loaded);

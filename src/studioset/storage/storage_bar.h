@@ -39,6 +39,9 @@ public:
 signals:
     // A file was loaded into the model and sent: the page shows the model anew (sending nothing).
     void Loaded();
+    // A file load stopped part-way (a message did not leave): the module may hold part of the file,
+    // the model holds none of it.
+    void LoadCutOff();
     // A store or delete was confirmed. After a delete the page reads the selected part again (the
     // module's current set is now the emptied slot's); after a store it reads nothing.
     void Stored(bool deleted);
