@@ -2,13 +2,11 @@
 // The program's time beside the wire's for the same bytes, reported the same way by every benchmark
 // of a path that talks to the module: a user waits for whichever is longer, so only the program's
 // share is ours to make smaller.
+#include "bench/bench_loop.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_link.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <cstdint>
 #include <ctime>
@@ -22,18 +20,6 @@ inline double ThreadCpuMicros() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-// The loop sleeps between events until `done`; false if 10 s passed first. The page's own timers and
-// the link's wake it.
-inline bool RunUntil(const std::function<bool()>& done) {
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
-    guard.start(10000);
-    while (!done() && !hung) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
 }
 
 // Every byte the simulated module was handed and gave back so far.
