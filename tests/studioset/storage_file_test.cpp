@@ -294,14 +294,44 @@ TEST(StudioSetFile, AMemberThatDiffersFromTheRawDataIsALaterEditAndWins) {
         QByteArray member;
         int loaded;
     };
-    for (const Case& c : {Case{"88", 600}, Case{"50", 50}, Case{"89", 89}}) {
-        SCOPED_TRACE(c.member.toStdString());
-        const StudioSetFileRead read = DeserializeStudioSet(test::WithValue(file, "CenterMs", c.member, "<Delay>"));
-        ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
-        sim::SimulatedModule module;
-        Taken(module, read.loaded->Dt1Messages());
-        EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x04, 0x20}), kZero + c.loaded);
-    }
+    // The RawData as the module sends the block, and as its bare 84 data bytes.
+    const QByteArray open = "<RawData>";
+    const qsizetype at = file.indexOf(open, file.indexOf("<LeftMsNote>")) + open.size();
+    const qsizetype end = file.indexOf("</RawData>", at);
+    const QByteArray message = QByteArray::fromBase64(file.mid(at, end - at));
+    ASSERT_EQ(message.size(), 97);
+    const QByteArray data = message.mid(11, 84);
+    for (const QByteArray& raw : {message, data})
+        for (const Case& c : {Case{"88", 600}, Case{"50", 50}, Case{"89", 89}}) {
+            SCOPED_TRACE(c.member.toStdString() + " over a RawData of " + std::to_string(raw.size()) + " bytes");
+            QByteArray text = file;
+            text.replace(at, end - at, raw.toBase64());
+            const StudioSetFileRead read = DeserializeStudioSet(test::WithValue(text, "CenterMs", c.member, "<Delay>"));
+            ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+            sim::SimulatedModule module;
+            Taken(module, read.loaded->Dt1Messages());
+            EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x04, 0x20}), kZero + c.loaded);
+        }
+}
+
+// Without the channels' own list, each part's phase lock is its receive channel's; where two parts
+// of a channel differ, the part of the channel's number decides, and a channel no part receives on
+// keeps the module's.
+TEST(StudioSetFile, PartPhaseLocksGoToTheChannelsTheyReceiveOn) {
+    QByteArray file = MembersOnlyFile();
+    file = test::WithValue(file, "ReceiveChannel", "0", "<ReceiveChannel>1</ReceiveChannel>");  // part 2 on channel 1
+    const qsizetype second = file.indexOf("<StudioSet_PartMidi>", file.indexOf("<StudioSet_PartMidi>") + 1);
+    const QByteArray off = "<PhaseLock>false</PhaseLock>";
+    const qsizetype lock = file.indexOf(off, second);
+    ASSERT_GT(lock, second);
+    file.replace(lock, off.size(), "<PhaseLock>true</PhaseLock>");  // part 2's
+    const StudioSetFileRead read = DeserializeStudioSet(file);
+    ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+    ASSERT_TRUE(read.loaded->Midi[0].has_value());
+    EXPECT_EQ(read.loaded->Midi[0]->PhaseLock, false) << "part 1's, not part 2's";
+    EXPECT_FALSE(read.loaded->Midi[1].has_value()) << "no part receives on channel 2";
+    ASSERT_TRUE(read.loaded->Midi[3].has_value());
+    EXPECT_EQ(read.loaded->Midi[3]->PhaseLock, true);
 }
 
 // The Delay's RawData with a left time of `ms`, as the module would send it.
