@@ -296,6 +296,27 @@ TEST_F(StorageBarTest, SaveThenLoadSendsEverythingTheFileHoldsAndCancelDoesNothi
     EXPECT_EQ(test::ModuleBlocks(backend.Module()), blocksSaved);
 }
 
+TEST_F(StorageBarTest, ASaveSaysWhereItWroteAndOneTheDiskDidNotTakeSaysNothingOfIt) {
+    QSignalSpy saved(bar.get(), &StorageBar::Saved);
+    QTemporaryDir dir;
+    picker.paths.push_back(dir.filePath(QStringLiteral("mine")));
+    Click("btnFileSave");
+    ASSERT_TRUE(RunUntil([&] { return saved.count() == 1; }));
+    EXPECT_EQ(saved[0][0].toString(), QStringLiteral("Saved to ") + dir.filePath(QStringLiteral("mine.xml")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("mine.xml"))));
+    EXPECT_TRUE(dialogs.asked.empty()) << "a save that succeeds asks nothing";
+
+    bar->UseFileWriter([](const QString&, const QByteArray&, QString* why) {
+        *why = QStringLiteral("injected fault");
+        return false;
+    });
+    picker.paths.push_back(dir.filePath(QStringLiteral("other.xml")));
+    Click("btnFileSave");
+    ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == 1; }));
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other.xml"))));
+}
+
 TEST_F(StorageBarTest, AFailedSaveIsToldAndLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.xml"));

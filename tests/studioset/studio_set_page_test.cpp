@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -480,6 +481,22 @@ TEST_F(StudioSetPageTest, StoreAndDeleteThroughThePageChangeItsSelectorOnceConfi
     EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01 INIT STUDIO     "));
     EXPECT_EQ(Module().UserStudioSetName(0), "INIT STUDIO     ");
     EXPECT_EQ(*page->model.set.Common->Name, "Piano1          ") << "the set stored into is current; it keeps its name";
+}
+
+TEST_F(StudioSetPageTest, AFileSaveSaysWhereItWroteOnTheStatusLine) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    auto* save = page->findChild<QPushButton*>(QStringLiteral("btnFileSave"));
+    ASSERT_TRUE(save && save->isEnabled());
+    QTemporaryDir dir;
+    picker.paths.push_back(dir.filePath(QStringLiteral("evening")));
+    from = Module().received.size();
+    save->click();
+    ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Saved to ") + dir.filePath(QStringLiteral("evening.xml")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("evening.xml"))));
+    EXPECT_TRUE(Sent().empty()) << "a save sends nothing";
 }
 
 TEST_F(StudioSetPageTest, UserToneAbsentFromTheCatalogueAndSixteenCharacterNameReadInFull) {

@@ -239,6 +239,7 @@ void StorageBar::SaveFileClicked() {
         if (path.isEmpty()) return;
         const StudioSetFileSave saved = SaveStudioSetFile(path, model.set, fileWriter);
         if (!saved.error.isEmpty()) Tell(saved.error);
+        else emit Saved(tr("Saved to %1").arg(saved.path));
     });
 }
 

@@ -47,6 +47,8 @@ signals:
     void Stored(bool deleted);
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
+    // A file was written: `text` says where ("Saved to …"), for the page's status line.
+    void Saved(const QString& text);
 
 public:
     // The dialogs and the file picker; without a call the bar uses those of the page it sits on.
