@@ -20,41 +20,39 @@ namespace {
 using model::EffectType;
 using model::MapParameter;
 
-// A type's parameter as a member of its object: the parameter's number in the block, how many of
-// its last nibbles the member holds, and how the module's texts end the parameter's name (empty
-// where the texts have no name for it).
+// A type's parameter as a member of its object: the parameter's number in the block and how many of
+// its last nibbles the member holds.
 struct Member {
     std::string_view name;
     int number;
     int nibbles;
-    std::string_view textsName;
 };
 
 constexpr Member kChorusMembers[] = {
-    {"FilterType", 1, 1, "_CHO_FILT"},      {"FilterCutoffFrequency", 2, 2, "_CHO_SPLT"},
-    {"PreDelay", 3, 2, "_CHO_DELAY"},       {"RateHzNote", 4, 1, "_CHO_RATE_SYNC"},
-    {"RateHz", 5, 2, "_CHO_RATE_HZ"},       {"RateNote", 6, 2, "_CHO_RATE_NOTE"},
-    {"Depth", 7, 2, "_CHO_DEPTH"},          {"Phase", 8, 2, "_CHO_PHS"},
-    {"Feedback", 9, 2, "_CHO_FB"},
+    {"FilterType", 1, 1},      {"FilterCutoffFrequency", 2, 2},
+    {"PreDelay", 3, 2},       {"RateHzNote", 4, 1},
+    {"RateHz", 5, 2},       {"RateNote", 6, 2},
+    {"Depth", 7, 2},          {"Phase", 8, 2},
+    {"Feedback", 9, 2},
 };
 constexpr Member kDelayMembers[] = {
-    {"LeftMsNote", 1, 1, "_DLY_L_SYNC"},    {"LeftMs", 2, 2, "_DLY_L_MSEC"},    {"LeftNote", 3, 2, "_DLY_L_NOTE"},
-    {"RightMsNote", 4, 1, "_DLY_R_SYNC"},   {"RightMs", 5, 2, "_DLY_R_MSEC"},   {"RightNote", 6, 2, "_DLY_R_NOTE"},
-    {"CenterMsNote", 7, 1, "_DLY_C_SYNC"},  {"CenterMs", 8, 2, "_DLY_C_MSEC"},  {"CenterNote", 9, 2, "_DLY_C_NOTE"},
-    {"CenterFeedback", 10, 2, "_DLY_FBK"},  {"HFDamp", 11, 2, "_DLY_HF_DAMP"},  {"LeftLevel", 12, 2, "_DLY_LEVEL_L"},
-    {"RightLevel", 13, 2, "_DLY_LEVEL_R"},  {"CenterLevel", 14, 2, "_DLY_LEVEL_C"},
+    {"LeftMsNote", 1, 1},    {"LeftMs", 2, 2},    {"LeftNote", 3, 2},
+    {"RightMsNote", 4, 1},   {"RightMs", 5, 2},   {"RightNote", 6, 2},
+    {"CenterMsNote", 7, 1},  {"CenterMs", 8, 2},  {"CenterNote", 9, 2},
+    {"CenterFeedback", 10, 2},  {"HFDamp", 11, 2},  {"LeftLevel", 12, 2},
+    {"RightLevel", 13, 2},  {"CenterLevel", 14, 2},
 };
 constexpr Member kGm2ChorusMembers[] = {
-    {"PreLPF", 1, 1, "_GM2CHO_PRE_LPF"}, {"Level", 2, 2, "_GM2CHO_LEVEL"}, {"Feedback", 3, 2, "_GM2CHO_FB"},
-    {"Delay", 4, 2, "_GM2CHO_DELAY"},    {"Rate", 5, 2, "_GM2CHO_RATE"},   {"Depth", 6, 2, "_GM2CHO_DEPTH"},
-    {"SendLevelToReverb", 7, 2, "_GM2CHO_REV_SEND"},
+    {"PreLPF", 1, 1}, {"Level", 2, 2}, {"Feedback", 3, 2},
+    {"Delay", 4, 2},    {"Rate", 5, 2},   {"Depth", 6, 2},
+    {"SendLevelToReverb", 7, 2},
 };
 // Room 1, Room 2, Hall 1, Hall 2 and Plate: Parameter 1 is none of their members.
 constexpr Member kReverbMembers[] = {
-    {"PreDelay", 2, 2, "_PREDLY"}, {"Time", 3, 2, "_TIME"},   {"Density", 4, 2, "_DNSTY"}, {"Diffusion", 5, 2, "_DFSN"},
-    {"LFDamp", 6, 2, "_LFDMP"},    {"HFDamp", 7, 2, "_HFDMP"}, {"Spread", 8, 2, "_SPRED"}, {"Tone", 9, 2, "_TONE"},
+    {"PreDelay", 2, 2}, {"Time", 3, 2},   {"Density", 4, 2}, {"Diffusion", 5, 2},
+    {"LFDamp", 6, 2},    {"HFDamp", 7, 2}, {"Spread", 8, 2}, {"Tone", 9, 2},
 };
-constexpr Member kGm2ReverbMembers[] = {{"Character", 1, 2, {}}, {"Time", 4, 2, "_GM2REV_TIME"}};
+constexpr Member kGm2ReverbMembers[] = {{"Character", 1, 2}, {"Time", 4, 2}};
 
 struct TypeObject {
     std::string_view element;
@@ -288,20 +286,8 @@ QString UnitOf(const MapParameter& p) {
     return last.substr(lastNumber.size()) == unit ? QString::fromStdString(unit) : QString();
 }
 
-const MapParameter* ParameterOf(const EffectType& type, const Member& member, std::span<const Member> members) {
-    const auto named = [&type](std::string_view end) -> const MapParameter* {
-        if (end.empty()) return nullptr;
-        for (const MapParameter& p : type.parameters)
-            if (!p.name.empty() && std::string_view(p.name).ends_with(end)) return &p;
-        return nullptr;
-    };
-    if (const MapParameter* p = named(member.textsName)) return p;
-    const MapParameter* at = type.At(member.number);
-    if (at == nullptr) return nullptr;
-    for (const Member& other : members)
-        if (named(other.textsName) == at) return nullptr;
-    return at;
-}
+// The type's own parameter that a member stands for, narrowed to the type's range.
+const MapParameter* ParameterOf(const EffectType& type, const Member& member) { return type.At(member.number); }
 
 template <class R>
 QString ReadObjects(const core::XmlNode& block, R& record) {
@@ -340,7 +326,7 @@ QString ReadObjects(const core::XmlNode& block, R& record) {
     const EffectType* type = Effect<R>::Type(*record.Type);
     if (type == nullptr || inForce == nullptr) return {};
     for (const Member& m : inForce->members) {
-        const MapParameter* p = ParameterOf(*type, m, inForce->members);
+        const MapParameter* p = ParameterOf(*type, m);
         const auto& value = record.Parameters[static_cast<std::size_t>(m.number - 1)];
         if (p == nullptr || !value || (*value >= p->min && *value <= p->max)) continue;
         const QString unit = UnitOf(*p);
@@ -389,7 +375,7 @@ const MapParameter* TypeParameter(model::StudioSetBlock block, int type, int num
     const auto object = std::find_if(objects.begin(), objects.end(), [type](const TypeObject& o) { return o.type == type; });
     if (effect == nullptr || object == objects.end()) return nullptr;
     for (const Member& m : object->members)
-        if (m.number == number) return ParameterOf(*effect, m, object->members);
+        if (m.number == number) return ParameterOf(*effect, m);
     return nullptr;
 }
 
