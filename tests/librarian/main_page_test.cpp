@@ -762,6 +762,60 @@ TEST_F(MainPageTest, TheModuleLostMidScanLeavesOnlyWhatWasReadInItsOwnSlots) {
     }
 }
 
+// The studio-set editor switches the part and makes the tone it chose for any part the current tone.
+// Back from it, the page keeps its own part and that part's link channel, shows the tone it showed
+// before until the module has said which tone the part has now, then shows that one.
+TEST_F(MainPageTest, BackFromTheStudioSetEditorThePageKeepsItsPartAndAsksItsTone) {
+    constexpr int NEW_TONE_ROW = 925;    // "128voicePno": what the editor left on the page's part
+    constexpr int OTHER_PART_ROW = 100;  // what it chose for part 2
+    for (const int ownPart : {0, 2}) {
+        SCOPED_TRACE(ownPart);
+        StartUp(2);
+        if (ownPart != 0) {
+            page->cbChannel->setCurrentIndex(ownPart);
+            ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && !page->requests->showCurrentToneReadFromI7; }));
+            test::RunFor(30);
+        }
+        const QString before = page->lblToneName->text();
+        ASSERT_EQ(before.toStdString(), std::string(base::Trimmed(module.PartToneName(ownPart))));
+        auto state = page->commonState;
+        const auto& newTone = state->toneList.Tones[NEW_TONE_ROW];
+        const auto& otherTone = state->toneList.Tones[OTHER_PART_ROW];
+        ASSERT_NE(QString::fromStdString(newTone[catalogue::NAME]), before);
+        ASSERT_NE(QString::fromStdString(otherTone[catalogue::NAME]), before);
+        page->EditStudioSetButton->click();
+        ASSERT_FALSE(navigator.calls.empty());
+        EXPECT_EQ(navigator.calls.back().first, core::PageKind::EDIT_STUDIO_SET);
+        page->OnLeaving();
+        page.reset();
+
+        // What the editor leaves behind.
+        state->SetCurrentPart(1);
+        state->currentTone = catalogue::ToneFromRow(otherTone);
+        const std::uint8_t bank[3] = {static_cast<std::uint8_t>(std::stoi(newTone[catalogue::BANK_MSB])),
+                                      static_cast<std::uint8_t>(std::stoi(newTone[catalogue::BANK_LSB])),
+                                      static_cast<std::uint8_t>(std::stoi(newTone[catalogue::PROGRAM]) - 1)};
+        module.Receive(core::SystemExclusiveDT1Message(
+                           core::Address{0x18, 0x00, static_cast<std::uint8_t>(0x20 + ownPart), 0x06}, bank),
+                       {});
+        backend.Link().options.replyDelayMs = 200;
+        Open(state);
+        EXPECT_EQ(page->cbChannel->currentIndex(), ownPart);
+        EXPECT_EQ(state->CurrentPart, ownPart);
+        EXPECT_EQ(state->midi->MidiOutPortChannel, ownPart) << "a tone chosen here goes to the page's own part";
+        EXPECT_EQ(page->requests->RunningChain(), ModuleRequests::Chain::CURRENT_TONE) << "the part is asked its tone";
+        EXPECT_EQ(page->lblToneName->text().toStdString(), before.toStdString()) << "until the module answers";
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && !page->requests->showCurrentToneReadFromI7; }));
+        test::RunFor(30);
+        EXPECT_EQ(page->lblToneName->text().toStdString(), newTone[catalogue::NAME]);
+        ASSERT_TRUE(state->currentTone);
+        EXPECT_EQ(state->currentTone->Index, NEW_TONE_ROW);
+        backend.Link().options.replyDelayMs = 0;
+        page->OnLeaving();
+        page.reset();
+    }
+}
+
 TEST_F(MainPageTest, RenewalRebuildsOnlyTheLinkAndEndsWithTheGridShown) {
     auto old = std::make_shared<core::CommonState>();
     old->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0, 1000);

@@ -5,6 +5,7 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/sysex.h"
+#include "editor/edit_page.h"
 #include "librarian/main_page.h"
 #include "librarian/module_requests.h"
 #include "platform/services.h"
@@ -168,6 +169,56 @@ TEST_F(StudioSetRoads, AnUnaskedNameDuringTheEditorsScanListsNoSlotAsEmptyAndASt
     ASSERT_EQ(dialogs.asked.size(), asked + 1) << "a store into a slot whose name was not read asks first";
     EXPECT_EQ(dialogs.asked.back().text, "This slot contains another Studio Set. Are you sure you want to overwrite it?");
     EXPECT_EQ(Module().UserStudioSetName(11), "Live Set        ");
+}
+
+// A tone chosen for part 2 in the editor is part 2's: back on the main page, the page keeps the part
+// it had, shows that part's tone as the module has it, plays it and opens it in the tone editor.
+TEST_F(StudioSetRoads, AToneChosenForPart2LeavesTheMainPageOnPart1WithPart1sTone) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");  // the names are known: no scan
+    const std::string part1Tone = PartTone(0);
+    ASSERT_EQ(Main()->cbChannel->currentIndex(), 0);
+    ASSERT_EQ(Main()->lblToneName->text().toStdString(), part1Tone);
+    EditStudioSet* page = OpenEditor();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ReadAfter(page, [&] { Pick(page->cbStudioSetPartSelector, 1); }));
+    auto* group = page->findChild<QComboBox*>(QStringLiteral("cbStudioSetPartSettings1Group"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(ReadAfter(page, [&] { Pick(group, group->findText(QStringLiteral("SuperNATURAL Synth Tone"))); }));
+    const std::string part2Tone = PartTone(1);
+    ASSERT_NE(part2Tone, part1Tone);
+    ASSERT_TRUE(state->currentTone);
+    ASSERT_EQ(state->currentTone->Name.toStdString(), part2Tone) << "the editor's choice is the tone worked on";
+
+    const std::size_t from = Module().received.size();
+    page->btnStudioSetReturn->click();
+    ASSERT_TRUE(test::RunUntil([&] { return MainSettled(); }, 5000));
+    auto* main = Main();
+    EXPECT_EQ(main->cbChannel->currentIndex(), 0);
+    EXPECT_EQ(state->CurrentPart, 0);
+    EXPECT_EQ(state->midi->MidiOutPortChannel, 0) << "a tone chosen on the main page goes to part 1";
+    const auto asked = RequestsSince(from);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), core::Address{0x18, 0x00, 0x20, 0x00}), asked.end())
+        << "part 1 is asked for its tone";
+    EXPECT_EQ(main->lblToneName->text().toStdString(), part1Tone);
+    ASSERT_TRUE(state->currentTone);
+    EXPECT_EQ(state->currentTone->Name.toStdString(), part1Tone);
+    test::SaveScreenshot(frame, QStringLiteral("main_page_after_studio_set_editor"));
+
+    // "Edit tone" reads part 1, whose tone the main page shows.
+    ASSERT_TRUE(main->EditButton->isEnabled());
+    const std::size_t editFrom = Module().received.size();
+    main->EditButton->click();
+    ASSERT_TRUE(test::RunUntil([&] {
+        auto* edit = qobject_cast<editor::Edit*>(frame.CurrentPage());
+        return edit != nullptr && edit->state.Ready();
+    }, 15000));
+    auto* edit = qobject_cast<editor::Edit*>(frame.CurrentPage());
+    EXPECT_EQ(edit->state.currentPart, 0);
+    const auto read = RequestsSince(editFrom);
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.front(), (core::Address{0x18, 0x00, 0x20, 0x00})) << "the tone type of part 1";
+    EXPECT_TRUE(edit->tbEditTone_Instrument->text().endsWith(QString::fromStdString(part1Tone)))
+        << edit->tbEditTone_Instrument->text().toStdString();
 }
 
 }  // namespace
