@@ -777,9 +777,11 @@ void MainPage::Timer_Tick() {
     if (requests->chainFailed) {
         requests->chainFailed = false;
         SetStatus(requests->status);
-        if (requests->RunningChain() == ModuleRequests::Chain::NONE && lvGroups->currentRow() == lvGroups->count() - 1 &&
-            (commonState->studioSetNames || studioSetNumbersOnly))
-            PopulateStudioSetSelector();
+        const bool studioSetsShown =
+            requests->RunningChain() == ModuleRequests::Chain::NONE && lvGroups->currentRow() == lvGroups->count() - 1;
+        // Names that could not be read are listed as nothing: the numbers still choose a studio set.
+        if (studioSetsShown && !commonState->studioSetNames) studioSetNumbersOnly = true;
+        if (studioSetsShown && (commonState->studioSetNames || studioSetNumbersOnly)) PopulateStudioSetSelector();
         ShowMainGrid();
     }
     UpdateBusyState();

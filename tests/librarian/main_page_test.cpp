@@ -493,6 +493,53 @@ TEST_F(MainPageTest, AnUnansweredRequestChainEndsWithItsStatusAndAUsablePage) {
     }
 }
 
+// A data set from the name's address that the name scan did not ask for stops it: the page says so,
+// lists no name, so none stands for another studio set or shows a used one as empty, and offers the
+// numbers, which still choose. Asked again, the names are read, each in its own place.
+TEST_F(MainPageTest, AnUnaskedNameStopsTheStudioSetScanAndThePageListsTheNumbersOnly) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 12 Live Set\ncurrent-studio-set 3\n"), "");
+    StartUp(2);
+    backend.Link().options.replyDelayMs = 5;
+    const std::uint8_t strayName[16] = {'S', 't', 'r', 'a', 'y', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const auto stray = core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x00, 0x00}, strayName);
+    const auto selectsSince = [&](std::size_t from) {
+        int n = 0;
+        for (std::size_t i = from; i < module.received.size(); ++i)
+            if (module.received[i].size() > 7 && module.received[i][6] == core::COMMAND_DT1) ++n;
+        return n;
+    };
+    const std::size_t from = module.received.size();
+    dialogs.QueueAnswer(0);  // read the names
+    Choose(page->lvGroups, "Studio Sets");
+    // On the wire in order with the module's answers, while the scan is at the fifth studio set.
+    ASSERT_TRUE(test::RunUntil([&] { return selectsSince(from) >= 5; }));
+    backend.Link().Reply(stray);
+    ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && page->gridMainPage->isVisible(); }, 10000));
+    test::RunFor(30);
+    EXPECT_TRUE(page->tbStatus->text().contains("not asked for")) << page->tbStatus->text().toStdString();
+    EXPECT_FALSE(page->commonState->studioSetNames);
+    ASSERT_EQ(page->lvCategories->count(), 64);
+    EXPECT_EQ(page->lvCategories->item(10)->text().toStdString(), "11");
+    EXPECT_EQ(page->lvCategories->item(11)->text().toStdString(), "12");
+    EXPECT_EQ(page->lvCategories->currentRow(), 2);
+    EXPECT_EQ(module.CurrentStudioSet(), 2) << "back on the studio set it had";
+    Shot("main-page-studio-set-names-stopped");
+    Choose(page->lvCategories, "05");
+    EXPECT_EQ(module.CurrentStudioSet(), 4) << "a number chooses its studio set";
+
+    backend.Link().options.replyDelayMs = 0;
+    Choose(page->lvGroups, "PCM Synth Tone");
+    dialogs.QueueAnswer(0);
+    Choose(page->lvGroups, "Studio Sets");
+    ASSERT_TRUE(test::RunUntil([&] { return page->commonState->studioSetNames && !page->requests->ChainRunning() &&
+                                           page->lvCategories->count() == 64; }, 10000));
+    test::RunFor(30);
+    EXPECT_EQ(page->lvCategories->item(0)->text().toStdString(), "01 " + module.UserStudioSetName(0));
+    EXPECT_EQ(page->lvCategories->item(10)->text().toStdString(), "11 " + module.UserStudioSetName(10));
+    EXPECT_EQ(page->lvCategories->item(11)->text().toStdString(), "12 " + module.UserStudioSetName(11));
+    EXPECT_EQ(module.CurrentStudioSet(), 4);
+}
+
 TEST_F(MainPageTest, ScanListsUserTonesAndButtonsLeadToTheirPages) {
     ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Warm Pad\ntone pcm-drum 1 My Kit\n"), "");
     StartUp(1);
