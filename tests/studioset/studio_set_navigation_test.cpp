@@ -6,6 +6,7 @@
 #include "core/midi.h"
 #include "core/sysex.h"
 #include "editor/edit_page.h"
+#include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "librarian/module_requests.h"
 #include "platform/services.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -203,6 +205,23 @@ TEST_F(StudioSetRoads, AToneChosenForPart2LeavesTheMainPageOnPart1WithPart1sTone
     ASSERT_TRUE(state->currentTone);
     EXPECT_EQ(state->currentTone->Name.toStdString(), part1Tone);
     test::SaveScreenshot(frame, QStringLiteral("main_page_after_studio_set_editor"));
+
+    // The keyboard plays part 1.
+    const std::size_t keysFrom = Module().received.size();
+    const QPoint key(main->keyboard->width() / 3, main->keyboard->height() * 9 / 10);
+    QTest::mousePress(main->keyboard, Qt::LeftButton, {}, key);
+    test::RunFor(20);
+    QTest::mouseRelease(main->keyboard, Qt::LeftButton, {}, key);
+    test::RunFor(10);
+    int noteOns = 0;
+    for (std::size_t i = keysFrom; i < Module().received.size(); ++i) {
+        const auto& m = Module().received[i];
+        if (m.size() == 3 && (m[0] & 0xF0) == 0x90 && m[2] > 0) {
+            ++noteOns;
+            EXPECT_EQ(m[0], 0x90) << "on part 1's channel";
+        }
+    }
+    EXPECT_EQ(noteOns, 1);
 
     // "Edit tone" reads part 1, whose tone the main page shows.
     ASSERT_TRUE(main->EditButton->isEnabled());
