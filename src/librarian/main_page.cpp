@@ -14,6 +14,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace velmora::librarian {
 namespace {
 
@@ -290,8 +292,7 @@ void MainPage::Wire() {
     connect(btnPlayStop, &QPushButton::clicked, this, &MainPage::btnPlayStop_Click);
     connect(btnResetVolume, &QPushButton::clicked, this, &MainPage::ResetVolumeButton_Click);
     connect(EditButton, &QPushButton::clicked, this, &MainPage::EditButton_Click);
-    connect(EditStudioSetButton, &QPushButton::clicked, this,
-            [this] { NavigateTo(core::PageKind::EDIT_STUDIO_SET, commonState); });
+    connect(EditStudioSetButton, &QPushButton::clicked, this, &MainPage::OpenStudioSetEditor);
     connect(btnMotionalSurround, &QPushButton::clicked, this,
             [this] { NavigateTo(core::PageKind::MOTIONAL_SURROUND, commonState); });
     connect(btnShowFavorites, &QPushButton::clicked, this, [this] { OpenFavorites("Show"); });
@@ -324,8 +325,10 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
     if (state && state->midi && state->midi->BothPortsOpen()) {
         road = Road::RETURN;
         commonState = std::move(state);
+        TakeBackView();
         {
-            // A return keeps the current tone: the part is asked for its tone only when it changes.
+            // A return keeps the current tone: the part is asked for its tone only when it changes, or
+            // when the studio-set editor was open, which may have loaded another tone into it.
             const QSignalBlocker block(cbChannel);
             cbChannel->setCurrentIndex(0);
         }
@@ -358,6 +361,7 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         gridMainPage->setVisible(false);
         ShowWaitPanel(tr("Looking for the INTEGRA-7 ..."));
         commonState = state ? std::move(state) : std::make_shared<core::CommonState>(btnPlayStop);
+        TakeBackView();
         requests = std::make_unique<ModuleRequests>(commonState);
         browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
     }
@@ -374,6 +378,20 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
     commonState->reactToMidiIn = core::ReactToMidiIn::MAIN;
     initMidi = true;
     PortWait(PORT_WAIT_STEPS);
+}
+
+void MainPage::OpenStudioSetEditor() {
+    commonState->mainPageView = core::CommonState::MainPageView{commonState->CurrentPart, commonState->currentTone};
+    NavigateTo(core::PageKind::EDIT_STUDIO_SET, commonState);
+}
+
+// Until the module has said which tone the part has now, the page shows the one it showed before.
+void MainPage::TakeBackView() {
+    auto view = std::exchange(commonState->mainPageView, std::nullopt);
+    if (!view) return;
+    commonState->SetCurrentPart(view->part);
+    commonState->currentTone = std::move(view->tone);
+    ownPartOnReturn = view->part;
 }
 
 void MainPage::OnLeaving() {
@@ -464,6 +482,7 @@ void MainPage::Init2() {
         }
     }
     ReadSettings();
+    if (ownPartOnReturn) commonState->SetCurrentPart(*ownPartOnReturn);
     {
         const QSignalBlocker block(lvGroups);
         lvGroups->clear();
@@ -487,7 +506,12 @@ void MainPage::Init2() {
     requests->initDone = true;
     // Selecting the stored part asks the module for that part's tone. On a first start the selector
     // starts empty, so this is always a change; on a return only a part other than the first is.
-    cbChannel->setCurrentIndex(commonState->CurrentPart < 16 ? commonState->CurrentPart : 0);
+    const int part = commonState->CurrentPart < 16 ? commonState->CurrentPart : 0;
+    const bool partChanges = cbChannel->currentIndex() != part;
+    cbChannel->setCurrentIndex(part);
+    // The studio-set editor may have given this part another tone: it is asked, as a part change does.
+    if (ownPartOnReturn && !partChanges) PartChanged();
+    ownPartOnReturn.reset();
     EditButton->setEnabled(cbChannel->currentIndex() == 0);
     ShowMainGrid();
     ScrollSelectionsIntoView();
@@ -502,7 +526,8 @@ void MainPage::ScrollSelectionsIntoView() {
 void MainPage::ReadSettings() {
     if (Services().settings == nullptr) return;
     const MainPageSettings s = ReadMainPageSettings(*Services().settings);
-    if (s.midiChannel) commonState->CurrentPart = static_cast<std::uint8_t>(*s.midiChannel);
+    // The link's channels too: another page may have left them on another part.
+    if (s.midiChannel) commonState->SetCurrentPart(*s.midiChannel);
     if (s.transpose) {
         keyboardModel.SetTranspose(*s.transpose);
         lblTranspose->setText(keyboardModel.StartRangeLabel());
@@ -763,9 +788,11 @@ void MainPage::Timer_Tick() {
     if (requests->chainFailed) {
         requests->chainFailed = false;
         SetStatus(requests->status);
-        if (requests->RunningChain() == ModuleRequests::Chain::NONE && lvGroups->currentRow() == lvGroups->count() - 1 &&
-            (commonState->studioSetNames || studioSetNumbersOnly))
-            PopulateStudioSetSelector();
+        const bool studioSetsShown =
+            requests->RunningChain() == ModuleRequests::Chain::NONE && lvGroups->currentRow() == lvGroups->count() - 1;
+        // Names that could not be read are listed as nothing: the numbers still choose a studio set.
+        if (studioSetsShown && !commonState->studioSetNames) studioSetNumbersOnly = true;
+        if (studioSetsShown && (commonState->studioSetNames || studioSetNumbersOnly)) PopulateStudioSetSelector();
         ShowMainGrid();
     }
     UpdateBusyState();

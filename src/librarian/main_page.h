@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora::librarian {
@@ -167,6 +168,9 @@ private:
     // part, preview, pages
     void cbChannel_SelectionChanged(int index);
     void PartChanged();
+    void OpenStudioSetEditor();
+    // Takes back the part and tone the page showed when it opened the studio-set editor.
+    void TakeBackView();
     void ResetVolumeButton_Click();
     void btnPlayStop_Click();
     void EditButton_Click();
@@ -194,6 +198,9 @@ private:
     bool lastBusy = false;
     // The user chose to see the studio sets without their names.
     bool studioSetNumbersOnly = false;
+    // Back from the studio-set editor: the page's own part, which Init2 keeps over the stored one and
+    // asks for its tone.
+    std::optional<std::uint8_t> ownPartOnReturn;
     bool lossShown = false;
 };
 
