@@ -8,7 +8,7 @@
 #include "core/sysex.h"
 #include "librarian/main_page.h"
 #include "librarian/module_requests.h"
-#include "librarian/tone_browser.h"
+#include "catalogue/tone_browser.h"
 #include "sim/sim_backend.h"
 
 #include "bench/bench_wire.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using velmora::librarian::ToneBrowser;
+using velmora::catalogue::ToneBrowser;
 
 void BM_SearchKeystroke(benchmark::State& state) {
     const velmora::catalogue::ToneList tones;
