@@ -3,12 +3,12 @@
 // to the main page's first click taken on the in-process simulated module with the USB timing model.
 #include "app/app.h"
 #include "catalogue/drum_key_assign_lists.h"
+#include "catalogue/tone_browser.h"
 #include "catalogue/tone_list.h"
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/sysex.h"
 #include "librarian/module_requests.h"
-#include "librarian/tone_browser.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "sim/sim_backend.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-using velmora::librarian::ToneBrowser;
+using velmora::catalogue::ToneBrowser;
 
 void BM_SearchKeystroke(benchmark::State& state) {
     const velmora::catalogue::ToneList tones;

@@ -333,7 +333,7 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
             cbChannel->setCurrentIndex(0);
         }
         requests = std::make_unique<ModuleRequests>(commonState);
-        browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
+        browser = std::make_unique<catalogue::ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
         // The link outlives the page that made it: its watchers now fill this page's selectors.
         commonState->midi->midiOutputDeviceWatcher->SetPortList(midiOutPortComboBox);
         commonState->midi->midiInputDeviceWatcher->SetPortList(midiInPortComboBox);
@@ -363,7 +363,7 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         commonState = state ? std::move(state) : std::make_shared<core::CommonState>(btnPlayStop);
         TakeBackView();
         requests = std::make_unique<ModuleRequests>(commonState);
-        browser = std::make_unique<ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
+        browser = std::make_unique<catalogue::ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
     }
     connect(requests.get(), &ModuleRequests::ChainEnded, this, [this] { UpdateBusyState(); });
     // The answer's own handling ends first: the start-up goes on in the turn after it, not inside it.

@@ -9,7 +9,7 @@
 #include "core/page.h"
 #include "librarian/keyboard_model.h"
 #include "librarian/module_requests.h"
-#include "librarian/tone_browser.h"
+#include "catalogue/tone_browser.h"
 #include "platform/midi_port.h"
 
 #include <QCheckBox>
@@ -27,6 +27,8 @@
 
 namespace velmora::librarian {
 
+using catalogue::SearchLine;
+
 class KeyboardView;
 
 class MainPage : public core::Page {
@@ -39,7 +41,7 @@ public:
 
     std::shared_ptr<core::CommonState> commonState;
     std::unique_ptr<ModuleRequests> requests;  // made with the shared state
-    std::unique_ptr<ToneBrowser> browser;
+    std::unique_ptr<catalogue::ToneBrowser> browser;
     KeyboardModel keyboardModel;
 
     // --- controls, named as the user-interface tests find them ---

@@ -288,7 +288,7 @@ void MainPage::tbSearch_TextChanged(const QString& text) {
     lvGroups->setEnabled(empty);
     lvCategories->setEnabled(empty);
     lvToneNames->setEnabled(empty);
-    if (text.size() >= ToneBrowser::MIN_SEARCH_LENGTH) {
+    if (text.size() >= catalogue::ToneBrowser::MIN_SEARCH_LENGTH) {
         lvToneNames->setVisible(false);
         lvSearchResults->setVisible(true);
         PopulateSearchResults();
