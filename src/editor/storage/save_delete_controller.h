@@ -100,7 +100,7 @@ private:
         bool deleted = false;
         std::string answer;    // the name the confirming answer carries when the module took it
     };
-    // Sends the messages, the last the confirming request, and waits for its answer; false when one
+    // Sends the messages and then the confirming request, and waits for its answer; false when one
     // did not leave (the user has been told).
     bool Send(std::vector<core::Bytes> messages, PendingStore store);
     // The lists (and, while the editor still shows that tone, its name) take a confirmed store.

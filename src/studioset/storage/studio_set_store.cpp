@@ -128,8 +128,8 @@ bool StudioSetStore::Run(int slot, std::vector<core::Bytes> messages, std::strin
         return false;
     }
     const core::SendClock* sendClock = clock ? clock() : nullptr;
-    // The wait starts when the confirming request can have left. Messages sent after it (a
-    // delete's name put back) can only delay the answer by their own few milliseconds.
+    // The wait starts when the confirming request can have left. The clock is read after the last
+    // message, so a delete's wait also covers the name put back behind it: a few milliseconds more.
     const std::uint64_t request = sendClock ? sendClock->LastRequestFor(*confirmAddress) : 0;
     const auto queued = sendClock ? sendClock->UntilLeft() : std::chrono::milliseconds::zero();
     confirmations.Await(Pending{slot, std::move(slotName), std::move(expectedAnswer), deleted}, *confirmAddress, request);
@@ -161,8 +161,8 @@ bool StudioSetStore::Reply(std::span<const std::uint8_t> message) {
         // The store request reached the module before its confirming request: the slot may hold the
         // current set under the name the module gave.
         emit NotConfirmed(done.slot);
-        emit Failed(tr("After the %1 the INTEGRA-7 names its studio set \"%2\", not \"%3\", so it did not take it. The "
-                       "slot is listed as not confirmed.")
+        emit Failed(tr("After the %1 the INTEGRA-7 names its studio set \"%2\", not \"%3\", so the slot may not hold "
+                       "what was asked. It is listed as not confirmed.")
                         .arg(done.deleted ? tr("delete") : tr("store"), QString::fromLatin1(answer->c_str()),
                              QString::fromLatin1(done.expectedAnswer.c_str())));
         return true;
