@@ -6,6 +6,7 @@
 // crash the store or make it send what the module refuses, a store or delete is said to be done only
 // when the module's slot holds what it names, and each store ends in one outcome.
 #include "core/midi.h"
+#include "answers_in_order.h"
 #include "fuzz_input.h"
 #include "model/studio_set.h"
 #include "sim/simulated_module.h"
@@ -13,10 +14,8 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,10 +52,6 @@ class Conversation {
 public:
     Conversation(World& world, velmora::fuzz::Input& in) : world(world), in(in) {
         world.module = world.pristine;
-        // A link that has carried everything by the time it is asked: the wait is the store's time
-        // alone, none here, so a time-out is one turn of the event loop. Which request was last for
-        // an address is what the late answers go by.
-        clock.UseNow([this] { return std::chrono::microseconds(++ticks * 1'000'000'000LL); });
         Enter();
     }
     ~Conversation() {
@@ -66,18 +61,12 @@ public:
 
     void Run() {
         for (int steps = 0; steps < 400; ++steps) {
-            const Bytes front = answers.empty() ? Bytes() : answers.front();
-            const velmora::fuzz::Step step = velmora::fuzz::NextStep(in, pending, front);
+            const velmora::fuzz::Step step = wire.Next(in);
             if (step.kind == velmora::fuzz::Step::Kind::END) break;
             if (step.kind == velmora::fuzz::Step::Kind::ACTION) {
                 Act(step.action);
                 continue;
             }
-            // The module's answer, as it is or damaged on the way, takes its place in the order;
-            // anything else comes between the answers.
-            const auto address = velmora::core::MessageAddress(step.message);
-            if (!answers.empty() && (step.message == front || (address && pending.known && *address == pending.address)))
-                answers.pop_front();
             store->Reply(step.message);
             Require(store->Waiting() == waitingSlot.has_value(), "the store waits exactly until its outcome");
         }
@@ -86,8 +75,9 @@ public:
 
 private:
     void Enter() {
+        // No wait of its own: a time-out is one turn of the event loop.
         store = std::make_unique<studioset::StudioSetStore>([this](const Bytes& m) { return Send(m); }, nullptr, 0,
-                                                            [this] { return &clock; });
+                                                            [this] { return &wire.clock; });
         QObject::connect(store.get(), &studioset::StudioSetStore::Done, [this](int slot, const QString& name, bool) {
             Outcome(slot);
             Require(world.module.UserStudioSetName(slot) == name.toStdString(), "a confirmed slot holds what it names");
@@ -122,10 +112,7 @@ private:
     bool Send(const Bytes& m) {
         if (!linkUp || (failAfter >= 0 && failAfter-- == 0)) return false;
         Require(velmora::core::IsSendableSysEx(m), "the store sends complete SysEx");
-        clock.Sent(m);
-        pending.Take(m);
-        world.module.Receive(m, [this](const velmora::platform::MidiMessage& r) { answers.push_back(r); });
-        velmora::fuzz::RequireNothingRefused(world.module);
+        wire.Sent(world.module, m);
         return true;
     }
 
@@ -144,9 +131,7 @@ private:
                 Begin(slot, store->Delete(slot, studioset::StoredStudioSetName(U"My set")));
                 break;
             }
-            case 4:
-                if (!answers.empty()) answers.pop_front();  // lost on the wire
-                break;
+            case 4: wire.Lose(); break;
             case 5: {
                 // The page reads the set's common block: a request for the confirmation's address.
                 const auto block = velmora::model::StudioSetBlockAddress(velmora::model::StudioSetBlock::Common);
@@ -180,11 +165,8 @@ private:
 
     World& world;
     velmora::fuzz::Input& in;
-    velmora::core::SendClock clock;
-    std::int64_t ticks = 0;
+    velmora::fuzz::AnswersInOrder wire;
     std::unique_ptr<studioset::StudioSetStore> store;
-    std::deque<Bytes> answers;  // the module's answers on their way, in order
-    velmora::fuzz::PendingRequest pending;
     std::optional<int> waitingSlot;
     bool notConfirmed = false;
     bool linkUp = true;

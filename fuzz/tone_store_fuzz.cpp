@@ -14,15 +14,14 @@
 #include "editor/kit/tone_type.h"
 #include "editor/storage/save_delete_controller.h"
 #include "editor/storage/tone_storage.h"
+#include "answers_in_order.h"
 #include "fuzz_input.h"
 #include "sim/simulated_module.h"
 
 #include <QCoreApplication>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 namespace {
@@ -98,10 +97,6 @@ public:
             case P::SUPERNATURAL_SYNTH_TONE: state.tone.superNATURALSynthTone.emplace(); break;
             case P::SUPERNATURAL_DRUM_KIT: state.tone.superNATURALDrumKit.emplace(); break;
         }
-        // A link that has carried everything by the time it is asked: the wait is the confirmation's
-        // time alone, none here, so a time-out is one turn of the event loop. Which request was last
-        // for an address is what the late answers go by.
-        clock.UseNow([this] { return std::chrono::microseconds(++ticks * 1'000'000'000LL); });
         Enter();
     }
     ~Conversation() {
@@ -115,17 +110,10 @@ public:
 
     void Run() {
         for (int steps = 0; steps < 400; ++steps) {
-            const Bytes front = answers.empty() ? Bytes() : answers.front();
-            const velmora::fuzz::Step step = velmora::fuzz::NextStep(in, pending, front);
+            const velmora::fuzz::Step step = wire.Next(in);
             if (step.kind == velmora::fuzz::Step::Kind::END) break;
-            if (step.kind == velmora::fuzz::Step::Kind::ACTION) {
-                Act(step.action);
-            } else {
-                // The module's answer, as it is or damaged on the way, takes its place in the order;
-                // anything else comes between the answers.
-                if (!answers.empty() && (step.message == front || !IsStray(step.message))) answers.pop_front();
-                controller->TakeReply(step.message);
-            }
+            if (step.kind == velmora::fuzz::Step::Kind::ACTION) Act(step.action);
+            else controller->TakeReply(step.message);
             CheckNames();
         }
         QCoreApplication::processEvents();
@@ -133,13 +121,6 @@ public:
     }
 
 private:
-    // A message that is not in the place of the module's next answer: a DT1 at an address the
-    // program did not ask, or bytes that are no DT1 of the module.
-    bool IsStray(const Bytes& message) const {
-        const auto address = velmora::core::MessageAddress(message);
-        return !address || !pending.known || *address != pending.address;
-    }
-
     // The page is entered: a new controller over the same shared names.
     void Enter() {
         editor::SaveDeleteController::Services s;
@@ -150,18 +131,15 @@ private:
         s.showStatus = [](const QString&) {};
         s.category = [] { return std::string("Ac.Piano"); };
         s.showAgain = [](bool) {};
-        s.confirmMs = 0;
-        s.clock = [this] { return &clock; };
+        s.confirmMs = 0;  // a time-out is one turn of the event loop
+        s.clock = [this] { return &wire.clock; };
         controller = std::make_unique<editor::SaveDeleteController>(std::move(s));
     }
 
     bool Send(const Bytes& m) {
         if (!linkUp) return false;
         Require(velmora::core::IsSendableSysEx(m), "the program sends complete SysEx");
-        clock.Sent(m);
-        pending.Take(m);
-        module.Receive(m, [this](const velmora::platform::MidiMessage& r) { answers.push_back(r); });
-        velmora::fuzz::RequireNothingRefused(module);
+        wire.Sent(module, m);
         return true;
     }
 
@@ -185,9 +163,7 @@ private:
                 if (!before && controller->Confirming()) waitingSlot = slot;
                 break;
             }
-            case 4:
-                if (!answers.empty()) answers.pop_front();  // lost on the wire
-                break;
+            case 4: wire.Lose(); break;
             case 5: {
                 // The editor reads the tone's common block: a request for the confirmation's address.
                 const editor::ToneTypeDescription& d = editor::DescriptionOf(type);
@@ -202,7 +178,7 @@ private:
             case 6: linkUp = !linkUp; break;
             case 7:
                 controller->LinkLost(QStringLiteral("the port is gone"));
-                answers.clear();
+                wire.Clear();
                 break;
             case 8:
                 controller->Leave();
@@ -232,11 +208,8 @@ private:
     const ProgramType type;
     velmora::sim::SimulatedModule& module = world.module;
     editor::EditState state;
-    velmora::core::SendClock clock;
-    std::int64_t ticks = 0;
+    velmora::fuzz::AnswersInOrder wire;
     std::unique_ptr<editor::SaveDeleteController> controller;
-    std::deque<Bytes> answers;  // the module's answers on their way, in order
-    velmora::fuzz::PendingRequest pending;
     bool linkUp = true;
     int waitingSlot = -1;  // the slot of the store that waits
 };
