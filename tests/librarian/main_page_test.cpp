@@ -538,6 +538,53 @@ TEST_F(MainPageTest, AnUnansweredRequestChainEndsWithItsStatusAndAUsablePage) {
     }
 }
 
+// A data set from the name's address that the name scan did not ask for stops it: the page says so,
+// lists no name, so none stands for another studio set or shows a used one as empty, and offers the
+// numbers, which still choose. Asked again, the names are read, each in its own place.
+TEST_F(MainPageTest, AnUnaskedNameStopsTheStudioSetScanAndThePageListsTheNumbersOnly) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 12 Live Set\ncurrent-studio-set 3\n"), "");
+    StartUp(2);
+    backend.Link().options.replyDelayMs = 5;
+    const std::uint8_t strayName[16] = {'S', 't', 'r', 'a', 'y', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const auto stray = core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x00, 0x00}, strayName);
+    const auto selectsSince = [&](std::size_t from) {
+        int n = 0;
+        for (std::size_t i = from; i < module.received.size(); ++i)
+            if (module.received[i].size() > 7 && module.received[i][6] == core::COMMAND_DT1) ++n;
+        return n;
+    };
+    const std::size_t from = module.received.size();
+    dialogs.QueueAnswer(0);  // read the names
+    Choose(page->lvGroups, "Studio Sets");
+    // On the wire in order with the module's answers, while the scan is at the fifth studio set.
+    ASSERT_TRUE(test::RunUntil([&] { return selectsSince(from) >= 5; }));
+    backend.Link().Reply(stray);
+    ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && page->gridMainPage->isVisible(); }, 10000));
+    test::RunFor(30);
+    EXPECT_TRUE(page->tbStatus->text().contains("not asked for")) << page->tbStatus->text().toStdString();
+    EXPECT_FALSE(page->commonState->studioSetNames);
+    ASSERT_EQ(page->lvCategories->count(), 64);
+    EXPECT_EQ(page->lvCategories->item(10)->text().toStdString(), "11");
+    EXPECT_EQ(page->lvCategories->item(11)->text().toStdString(), "12");
+    EXPECT_EQ(page->lvCategories->currentRow(), 2);
+    EXPECT_EQ(module.CurrentStudioSet(), 2) << "back on the studio set it had";
+    Shot("main-page-studio-set-names-stopped");
+    Choose(page->lvCategories, "05");
+    EXPECT_EQ(module.CurrentStudioSet(), 4) << "a number chooses its studio set";
+
+    backend.Link().options.replyDelayMs = 0;
+    Choose(page->lvGroups, "PCM Synth Tone");
+    dialogs.QueueAnswer(0);
+    Choose(page->lvGroups, "Studio Sets");
+    ASSERT_TRUE(test::RunUntil([&] { return page->commonState->studioSetNames && !page->requests->ChainRunning() &&
+                                           page->lvCategories->count() == 64; }, 10000));
+    test::RunFor(30);
+    EXPECT_EQ(page->lvCategories->item(0)->text().toStdString(), "01 " + module.UserStudioSetName(0));
+    EXPECT_EQ(page->lvCategories->item(10)->text().toStdString(), "11 " + module.UserStudioSetName(10));
+    EXPECT_EQ(page->lvCategories->item(11)->text().toStdString(), "12 " + module.UserStudioSetName(11));
+    EXPECT_EQ(module.CurrentStudioSet(), 4);
+}
+
 TEST_F(MainPageTest, ScanListsUserTonesAndButtonsLeadToTheirPages) {
     ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Warm Pad\ntone pcm-drum 1 My Kit\n"), "");
     StartUp(1);
@@ -804,6 +851,60 @@ TEST_F(MainPageTest, TheModuleLostMidScanLeavesOnlyWhatWasReadInItsOwnSlots) {
         page->OnLeaving();
         page.reset();
         backend.SetPluggedIn(true);
+    }
+}
+
+// The studio-set editor switches the part and makes the tone it chose for any part the current tone.
+// Back from it, the page keeps its own part and that part's link channel, shows the tone it showed
+// before until the module has said which tone the part has now, then shows that one.
+TEST_F(MainPageTest, BackFromTheStudioSetEditorThePageKeepsItsPartAndAsksItsTone) {
+    constexpr int NEW_TONE_ROW = 925;    // "128voicePno": what the editor left on the page's part
+    constexpr int OTHER_PART_ROW = 100;  // what it chose for part 2
+    for (const int ownPart : {0, 2}) {
+        SCOPED_TRACE(ownPart);
+        StartUp(2);
+        if (ownPart != 0) {
+            page->cbChannel->setCurrentIndex(ownPart);
+            ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && !page->requests->showCurrentToneReadFromI7; }));
+            test::RunFor(30);
+        }
+        const QString before = page->lblToneName->text();
+        ASSERT_EQ(before.toStdString(), std::string(base::Trimmed(module.PartToneName(ownPart))));
+        auto state = page->commonState;
+        const auto& newTone = state->toneList.Tones[NEW_TONE_ROW];
+        const auto& otherTone = state->toneList.Tones[OTHER_PART_ROW];
+        ASSERT_NE(QString::fromStdString(newTone[catalogue::NAME]), before);
+        ASSERT_NE(QString::fromStdString(otherTone[catalogue::NAME]), before);
+        page->EditStudioSetButton->click();
+        ASSERT_FALSE(navigator.calls.empty());
+        EXPECT_EQ(navigator.calls.back().first, core::PageKind::EDIT_STUDIO_SET);
+        page->OnLeaving();
+        page.reset();
+
+        // What the editor leaves behind.
+        state->SetCurrentPart(1);
+        state->currentTone = catalogue::ToneFromRow(otherTone);
+        const std::uint8_t bank[3] = {static_cast<std::uint8_t>(std::stoi(newTone[catalogue::BANK_MSB])),
+                                      static_cast<std::uint8_t>(std::stoi(newTone[catalogue::BANK_LSB])),
+                                      static_cast<std::uint8_t>(std::stoi(newTone[catalogue::PROGRAM]) - 1)};
+        module.Receive(core::SystemExclusiveDT1Message(
+                           core::Address{0x18, 0x00, static_cast<std::uint8_t>(0x20 + ownPart), 0x06}, bank),
+                       {});
+        backend.Link().options.replyDelayMs = 200;
+        Open(state);
+        EXPECT_EQ(page->cbChannel->currentIndex(), ownPart);
+        EXPECT_EQ(state->CurrentPart, ownPart);
+        EXPECT_EQ(state->midi->MidiOutPortChannel, ownPart) << "a tone chosen here goes to the page's own part";
+        EXPECT_EQ(page->requests->RunningChain(), ModuleRequests::Chain::CURRENT_TONE) << "the part is asked its tone";
+        EXPECT_EQ(page->lblToneName->text().toStdString(), before.toStdString()) << "until the module answers";
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && !page->requests->showCurrentToneReadFromI7; }));
+        test::RunFor(30);
+        EXPECT_EQ(page->lblToneName->text().toStdString(), newTone[catalogue::NAME]);
+        ASSERT_TRUE(state->currentTone);
+        EXPECT_EQ(state->currentTone->Index, NEW_TONE_ROW);
+        backend.Link().options.replyDelayMs = 0;
+        page->OnLeaving();
+        page.reset();
     }
 }
 
