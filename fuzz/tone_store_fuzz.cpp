@@ -10,7 +10,7 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "editor/edit_state.h"
-#include "editor/kit/tone_pages.h"
+#include "editor/tone_pages.h"
 #include "editor/kit/tone_type.h"
 #include "editor/storage/save_delete_controller.h"
 #include "editor/storage/tone_storage.h"
