@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -374,6 +376,89 @@ TEST(MfxModuleRanges, ASliderLabelKeepsItsUnitWhenMoved) {
     EXPECT_EQ(ApplyMfxChange(compressor, *gain.mfx, SliderAt(18), "Post gain: 0 dB").labelText, "Post gain: 18 dB");
 }
 
+// What a slider's label reads after a move, value by value: the ends, the centre, beyond the ends (kept
+// to the module's range) and each way a label writes a value (a unit, steps of 0.05 and of 2, a range
+// the module's rule rescales, an uneven list, a pan kept as the kind table words it, a check box's text).
+struct MovedLabel {
+    int row;              // the MFX page row
+    std::string control;  // the slider's objectName
+    double shown;         // the value the slider is moved to
+    std::string label;
+};
+const MovedLabel kMovedLabels[] = {
+    {1, "slMfx1", -15, "Low gain: -15"},
+    {1, "slMfx1", 0, "Low gain: 0"},
+    {1, "slMfx1", 15, "Low gain: 15"},
+    {1, "slMfx1", 40, "Low gain: 15"},
+    {1, "slMfx1", -40, "Low gain: -15"},
+    {1, "slMfx10", 0, "Output level: 0"},
+    {1, "slMfx10", 127, "Output level: 127"},
+    {1, "slMfx10", 200, "Output level: 127"},
+    {6, "slHz1", 0.05, "Rate (Hz): 0.05 Hz"},
+    {6, "slHz1", 2.05, "Rate (Hz): 2.05 Hz"},
+    {6, "slHz1", 10, "Rate (Hz): 10 Hz"},
+    {6, "slHz1", 0, "Rate (Hz): 0.05 Hz"},
+    {6, "slHz1", 12, "Rate (Hz): 10 Hz"},
+    {9, "slMfx9", 0, "Input sync threshold: 0"},
+    {9, "slMfx9", 127, "Input sync threshold: 127"},
+    {9, "slMfx13", -64, "Pan: -64"},
+    {9, "slMfx13", 0, "Pan: 0"},
+    {9, "slMfx13", 63, "Pan: 63"},
+    {9, "slMfx13", 64, "Pan: 63"},
+    {16, "slMfx1", -100, "Speed: -100"},
+    {16, "slMfx1", 0, "Speed: 0"},
+    {16, "slMfx1", 100, "Speed: 100"},
+    {16, "slMfx1", 101, "Speed: 100"},
+    {17, "slMfx5", -100, "FX/Direct sound balance: -100"},
+    {17, "slMfx5", 0, "FX/Direct sound balance: 0"},
+    {17, "slMfx5", 100, "FX/Direct sound balance: 100"},
+    {20, "slMfx0", -64, "Band 01: -64"},
+    {20, "slMfx0", 0, "Band 01: 0"},
+    {20, "slMfx0", 63, "Band 01: 63"},
+    {22, "slMfx5", 0, "Input sync: 0"},
+    {22, "slMfx5", 64, "Input sync: 64"},
+    {22, "slMfx5", 127, "Input sync: 127"},
+    {28, "slMfx7", 0, "Phase: 0"},
+    {28, "slMfx7", 90, "Phase: 90"},
+    {28, "slMfx7", 180, "Phase: 180"},
+    {28, "slMfx7", 190, "Phase: 180"},
+    {29, "slMfx8", -98, "Feedback: -98"},
+    {29, "slMfx8", 0, "Feedback: 0"},
+    {29, "slMfx8", 98, "Feedback: 98"},
+    {38, "slMfx2", 0, "Post gain: 0 dB"},
+    {38, "slMfx2", 18, "Post gain: 18 dB"},
+    {38, "slMfx2", 19, "Post gain: 18 dB"},
+    {43, "slHz1", 0, "Delay left: 0 ms"},
+    {43, "slHz1", 1300, "Delay left: 1300 ms"},
+    {43, "slHz1", 2600, "Delay left: 2600 ms"},
+    {43, "slHz1", 2700, "Delay left: 2600 ms"},
+    {54, "slMfx0", -24, "Coarse: -24"},
+    {54, "slMfx0", 0, "Coarse: 0"},
+    {54, "slMfx0", 12, "Coarse: 12"},
+    {54, "slMfx0", 24, "Coarse: 12"},
+    {54, "slMfx1", -100, "Fine: -100"},
+    {54, "slMfx1", 100, "Fine: 100"},
+    {57, "slMfx2", 0, "Chorus pre-delay: 0.0 ms"},
+    {57, "slMfx2", 51, "Chorus pre-delay: 5.5 ms"},
+    {57, "slMfx2", 125, "Chorus pre-delay: 100 ms"},
+    {57, "slMfx2", 130, "Chorus pre-delay: 100 ms"},
+    {59, "slHz3", 0, "Delay time: 0 ms"},
+    {59, "slHz3", 2600, "Delay time: 2600 ms"},
+};
+
+TEST(MfxPage, ASliderLabelReadsTheModulesValueAfterAMove) {
+    for (const MovedLabel& c : kMovedLabels) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + ", " + c.control + " to " + FormatNumber(c.shown));
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(c.row)), c.row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec* slider = page.Find(c.control);
+        ASSERT_TRUE(slider && slider->mfx);
+        const CellSpec* label = page.Find(slider->mfx->labelName);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(ApplyMfxChange(s, *slider->mfx, SliderAt(c.shown), label->text).labelText, c.label);
+    }
+}
+
 TEST(MfxPage, ATypeTheTableLacksShowsOnlyTheSelector) {
     EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(255));
     EXPECT_FALSE(SetMFXOffsetValues(s.mfx, 255));
@@ -667,6 +752,34 @@ TEST_F(MfxModuleTable, EveryControlOfEveryTypeReachesTheModuleAtBothEndsAndShows
             if (!name.empty() && !controlled.count(name)) without.push_back(name);
         }
     EXPECT_EQ(without, (std::vector<std::string>{"MFX_THRU_DUMMY", "MFX_COMP_RATIO"}));
+    EXPECT_TRUE(Module().rejected.empty());
+}
+
+TEST_F(MfxModuleTable, ASliderMovedOnThePageRewritesItsLabelAsTheModuleShowsTheValue) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");  // part 1: a PCM synth tone
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).MfxPageIndex()));
+    ASSERT_TRUE(RunUntil([&] { return edit->Control<QComboBox>(QString::fromLatin1(MFX_TYPE_SELECTOR)) != nullptr; }));
+    for (const MovedLabel& c : kMovedLabels) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + ", " + c.control + " to " + FormatNumber(c.shown));
+        if (edit->state.mfx.CurrentRow() != c.row) {
+            ASSERT_TRUE(Choose(edit, edit->Control<QComboBox>(QString::fromLatin1(MFX_TYPE_SELECTOR)), c.row));
+        }
+        const CellSpec* cell = edit->ShownPage().Find(c.control);
+        ASSERT_TRUE(cell && cell->mfx);
+        auto* slider = edit->Control<QSlider>(QString::fromStdString(c.control));
+        ASSERT_NE(slider, nullptr);
+        // The slider stops at its ends as the user's hand does; a value beyond them is the end's.
+        const int position = std::clamp(static_cast<int>(std::lround(c.shown / cell->step)), slider->minimum(),
+                                        slider->maximum());
+        if (slider->value() == position) slider->setValue(position == slider->minimum() ? slider->maximum() : slider->minimum());
+        slider->setValue(position);
+        const QString labelName = QString::fromStdString(cell->mfx->labelName);
+        const QString label = cell->mfx->labelIsCheckBox ? edit->Control<QCheckBox>(labelName)->text()
+                                                         : edit->Control<QLabel>(labelName)->text();
+        EXPECT_EQ(label.toStdString(), c.label);
+    }
     EXPECT_TRUE(Module().rejected.empty());
 }
 
