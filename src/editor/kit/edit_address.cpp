@@ -2,6 +2,8 @@
 
 #include "editor/kit/tone_type.h"
 
+#include "core/nibbles.h"
+
 namespace velmora::editor {
 
 namespace {
@@ -49,11 +51,6 @@ std::optional<Bytes> AddBytes16(std::span<const std::uint8_t> a, std::span<const
     return out;
 }
 
-std::array<std::uint8_t, 4> SplitToBytes16(std::uint16_t value) {
-    return {static_cast<std::uint8_t>(value >> 12 & 0x0F), static_cast<std::uint8_t>(value >> 8 & 0x0F),
-            static_cast<std::uint8_t>(value >> 4 & 0x0F), static_cast<std::uint8_t>(value & 0x0F)};
-}
-
 Address PartOffset(int part) {
     return {static_cast<std::uint8_t>(part / 4), static_cast<std::uint8_t>((part % 4) * 32), 0, 0};
 }
@@ -93,14 +90,9 @@ std::array<std::uint8_t, 2> OffsetBytes(int position) {
 
 Bytes EncodeByte(std::uint8_t value) { return {value}; }
 
-Bytes EncodeNibbles4(std::uint16_t value) {
-    const auto n = SplitToBytes16(value);
-    return {n.begin(), n.end()};
-}
+Bytes EncodeNibbles4(std::uint16_t value) { return core::SplitNibbles(value, 4); }
 
-Bytes EncodeNibbles2(std::uint8_t value) {
-    return {static_cast<std::uint8_t>(value >> 4 & 0x0F), static_cast<std::uint8_t>(value & 0x0F)};
-}
+Bytes EncodeNibbles2(std::uint8_t value) { return core::SplitNibbles(value, 2); }
 
 Bytes EncodeName(std::string_view text, std::size_t length) {
     Bytes out(length, ' ');

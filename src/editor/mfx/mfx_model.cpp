@@ -2,6 +2,8 @@
 
 #include "editor/kit/parameter_map.h"
 
+#include "core/nibbles.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +22,8 @@ const model::NumberedParameterValues& Defaults() {
 }
 
 constexpr int BLOCK_HEAD_BYTES = 17;
+constexpr std::uint32_t MFX_FIELD_ZERO = 0x8000;
+constexpr std::uint32_t MFX_FIELD_VALUE_BITS = 0x0FFF;
 
 }  // namespace
 
@@ -95,9 +99,8 @@ std::string FormatNumber(double value) {
 }
 
 Bytes MfxParameterData(int value) {
-    const auto v = static_cast<unsigned>(value);
-    return {0x08, static_cast<std::uint8_t>(v >> 8 & 0x0F), static_cast<std::uint8_t>(v >> 4 & 0x0F),
-            static_cast<std::uint8_t>(v & 0x0F)};
+    // The module writes 8 into the first nibble of every field: 32768 + v for the value's 12 bits.
+    return core::SplitNibbles(MFX_FIELD_ZERO | (static_cast<std::uint32_t>(value) & MFX_FIELD_VALUE_BITS), 4);
 }
 
 Address MfxParameterAddress(const AddressContext& context, const MfxState& mfx, int offset, int parameterNumber) {
