@@ -1,5 +1,6 @@
 #include "model/studio_set_layout.h"
 
+#include "base/printable_ascii.h"
 #include "core/nibbles.h"
 
 #include <algorithm>
@@ -98,9 +99,8 @@ void BlockImage::Put(const MapParameter& p, const std::string& text) {
     if (i < 0 || !p.IsName() || static_cast<int>(text.size()) > p.size) return;
     for (const char c : text)
         if (static_cast<unsigned char>(c) < p.min || static_cast<unsigned char>(c) > p.max) return;
-    for (int k = 0; k < p.size; ++k)
-        bytes[static_cast<std::size_t>(p.offset + k)] =
-            k < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]) : ' ';
+    const std::string name = base::FixedLengthName(text, static_cast<std::size_t>(p.size));
+    std::copy(name.begin(), name.end(), bytes.begin() + p.offset);
     given[static_cast<std::size_t>(i)] = true;
 }
 

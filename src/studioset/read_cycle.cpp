@@ -1,11 +1,10 @@
 #include "studioset/read_cycle.h"
 
+#include "base/printable_ascii.h"
 #include "core/received_data.h"
 #include "core/tone_types.h"
 #include "editor/kit/edit_address.h"
 #include "editor/kit/tone_type.h"
-
-#include <algorithm>
 
 namespace velmora::studioset {
 namespace {
@@ -212,9 +211,8 @@ void ReadCycle::Take(const core::Bytes& data) {
             // The name as the tone's own reply has it, blanks kept; a character no name can hold
             // leaves the name unknown rather than shown wrong.
             std::string name(data.begin(), data.end());
-            const bool printable = std::all_of(name.begin(), name.end(), [](char c) { return c >= 32 && c <= 126; });
             auto& shown = model.toneNames[static_cast<std::size_t>(step.index)];
-            if (printable) shown = std::move(name);
+            if (base::IsPrintableAscii(name)) shown = std::move(name);
             else shown.reset();
             break;
         }

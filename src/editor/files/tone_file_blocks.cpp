@@ -1,5 +1,6 @@
 #include "editor/files/tone_file_blocks.h"
 
+#include "base/printable_ascii.h"
 #include "core/nibbles.h"
 #include "editor/kit/tone_type.h"
 #include "editor/kit/parameter_map.h"
@@ -108,13 +109,13 @@ public:
             return;
         }
         for (const char c : text)
-            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) {
+            if (!base::IsPrintableAscii(c)) {
                 faults << QObject::tr("%1: the %2 holds a character that is not printable ASCII (code %3)")
                               .arg(block.label, Latin(member))
                               .arg(static_cast<unsigned char>(c));
                 return;
             }
-        text.resize(kNameLength, ' ');
+        text = base::FixedLengthName(text, kNameLength);
         for (int k = 0; k < kNameLength; ++k) Set(position + k, static_cast<unsigned char>(text[static_cast<std::size_t>(k)]));
     }
 

@@ -2,6 +2,7 @@
 
 #include "editor/kit/tone_type.h"
 
+#include "base/printable_ascii.h"
 #include "core/nibbles.h"
 
 namespace velmora::editor {
@@ -95,11 +96,10 @@ Bytes EncodeNibbles4(std::uint16_t value) { return core::SplitNibbles(value, 4);
 Bytes EncodeNibbles2(std::uint8_t value) { return core::SplitNibbles(value, 2); }
 
 Bytes EncodeName(std::string_view text, std::size_t length) {
-    Bytes out(length, ' ');
-    for (std::size_t i = 0; i < length && i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        out[i] = (c >= 0x20 && c < 0x7F) ? c : static_cast<std::uint8_t>(' ');
-    }
+    Bytes out;
+    out.reserve(length);
+    for (const char c : base::FixedLengthName(text, length))
+        out.push_back(static_cast<std::uint8_t>(base::IsPrintableAscii(c) ? c : ' '));
     return out;
 }
 
