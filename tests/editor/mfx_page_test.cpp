@@ -117,16 +117,16 @@ TEST(MfxPage, ASliderMoveSendsItsParameterAndWritesTheModel) {
     ControlValue v;
     v.kind = CellKind::SLIDER;
     v.value = -10;
-    const MfxChangeOutcome out = ApplyMfxChange(s, *pan.mfx, v, "Pan: 0");
+    const MfxChangeOutcome out = ApplyMfxChange(s, *pan.mfx, v);
     ASSERT_TRUE(out.handled);
     EXPECT_EQ(out.message, Hex({0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x12, 0x19, 0x00, 0x02, 0x25, 0x08, 0x00, 0x03,
                                 0x06, 0x2F, 0xF7}));
-    EXPECT_EQ(out.labelText, "Pan: -10");
+    EXPECT_EQ(out.labelText, content.ParameterNames[static_cast<std::size_t>(row)][5] + ": -10");
     EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, 5), 54);
 
     EditState eq = StateWith(P::PCM_SYNTH_TONE, MfxBlock(1, {{1, 15}}));
     v.value = 3;
-    const MfxChangeOutcome gain = ApplyMfxChange(eq, *ControlOfParameter(BuildMfxPage(eq), 1).mfx, v, "Low gain: 0");
+    const MfxChangeOutcome gain = ApplyMfxChange(eq, *ControlOfParameter(BuildMfxPage(eq), 1).mfx, v);
     EXPECT_EQ(std::vector<std::uint8_t>(gain.message.begin() + 7, gain.message.end() - 2),
               Hex({0x19, 0x00, 0x02, 0x15, 0x08, 0x00, 0x01, 0x02}));
 }
@@ -144,7 +144,7 @@ TEST(MfxPage, SlidersOfAFurtherPageSendToTheirOwnParameters) {
     v.kind = first.kind;
     v.value = first.value;
     v.index = first.selected;
-    const MfxChangeOutcome out = ApplyMfxChange(s, *first.mfx, v, "x: 0");
+    const MfxChangeOutcome out = ApplyMfxChange(s, *first.mfx, v);
     EXPECT_EQ(out.parameter, 16);
     // 17 + 4 * 16 = 81 = 00 51 in the MFX block.
     EXPECT_EQ(out.message[9], 0x02);
@@ -180,7 +180,7 @@ TEST(MfxPage, RateGroupsNameTheirRowsAndShowOneOfThem) {
     ControlValue v;
     v.kind = CellKind::SLIDER;
     v.value = 2.1;
-    EXPECT_EQ(ApplyMfxChange(s, *time->mfx, v, "Rate: 2.05 Hz").stored, 42);
+    EXPECT_EQ(ApplyMfxChange(s, *time->mfx, v).stored, 42);
 
     EditState note1 = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(6), {{k, 1}}), 6);
     page = BuildMfxPage(note1);
@@ -212,7 +212,7 @@ TEST(MfxPage, ValuesAboveAByteAreShownAsTheModuleStoresThem) {
     ControlValue v;
     v.kind = CellKind::SLIDER;
     v.value = 2600;
-    const MfxChangeOutcome out = ApplyMfxChange(s, *time->mfx, v, "Delay: 2000 ms");
+    const MfxChangeOutcome out = ApplyMfxChange(s, *time->mfx, v);
     EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(2600));
     EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, k + 1), 2600);
 }
@@ -261,7 +261,7 @@ TEST(MfxModuleRanges, ThePreDelayListOfTheChorusTypesHasTheModules126Values) {
         ControlValue v;
         v.kind = CellKind::COMBO_BOX;
         v.index = 125;
-        const MfxChangeOutcome out = ApplyMfxChange(s, *list.mfx, v, "");
+        const MfxChangeOutcome out = ApplyMfxChange(s, *list.mfx, v);
         EXPECT_EQ(out.stored, 125);
         EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(125));
     }
@@ -284,10 +284,10 @@ TEST(MfxModuleRanges, ThePreDelaySlidersOfTheCombinationTypesShowTheModulesList)
         EXPECT_EQ(slider.value, 51);
         const std::string caption = CaptionOf(row, j);
         EXPECT_EQ(page.Find(slider.mfx->labelName)->text, caption + ": 5.5 ms");
-        MfxChangeOutcome out = ApplyMfxChange(s, *slider.mfx, SliderAt(125), caption + ": 5.5 ms");
+        MfxChangeOutcome out = ApplyMfxChange(s, *slider.mfx, SliderAt(125));
         EXPECT_EQ(out.stored, 125);
         EXPECT_EQ(out.labelText, caption + ": 100 ms");
-        out = ApplyMfxChange(s, *slider.mfx, SliderAt(0), out.labelText);
+        out = ApplyMfxChange(s, *slider.mfx, SliderAt(0));
         EXPECT_EQ(out.stored, 0);
         EXPECT_EQ(out.labelText, caption + ": 0.0 ms");
     }
@@ -311,7 +311,7 @@ TEST(MfxModuleRanges, TheInfinitePhaserSpeedRunsFromMinus100To100InOnes) {
     } moves[] = {{100, 200}, {-100, 0}, {1, 101}, {-1, 99}};
     for (const auto& m : moves) {
         SCOPED_TRACE(m.shown);
-        const MfxChangeOutcome out = ApplyMfxChange(s, *speed.mfx, SliderAt(m.shown), "Speed: 0");
+        const MfxChangeOutcome out = ApplyMfxChange(s, *speed.mfx, SliderAt(m.shown));
         EXPECT_EQ(out.stored, m.stored);
         EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(m.stored));
         EXPECT_EQ(out.labelText, "Speed: " + FormatNumber(m.shown));
@@ -331,9 +331,9 @@ TEST(MfxModuleRanges, TheTapDelayTimesGoTo2600MsAndTheOtherDelaysStayAt1300) {
         if (tapDelay) tapDelayTypes.insert(type);
         EXPECT_EQ(time.max, tapDelay ? 2600 : 1300);
         EXPECT_EQ(page.Find(time.mfx->labelName)->text, CaptionOf(row, j) + ": 1300 ms");
-        const MfxChangeOutcome out = ApplyMfxChange(s, *time.mfx, SliderAt(time.max), "Delay: 1300 ms");
+        const MfxChangeOutcome out = ApplyMfxChange(s, *time.mfx, SliderAt(time.max));
         EXPECT_EQ(out.stored, static_cast<int>(time.max));
-        EXPECT_EQ(out.labelText, "Delay: " + FormatNumber(time.max) + " ms");
+        EXPECT_EQ(out.labelText, CaptionOf(row, j) + ": " + FormatNumber(time.max) + " ms");
     }
     EXPECT_EQ(tapDelayTypes, (std::set<int>{36, 37, 38}));
 }
@@ -369,11 +369,11 @@ TEST(MfxModuleRanges, ASliderLabelKeepsItsUnitWhenMoved) {
     const PageSpec page = BuildMfxPage(s);
     const CellSpec* rate = page.Find("slHz1");
     ASSERT_NE(rate, nullptr);
-    EXPECT_EQ(ApplyMfxChange(s, *rate->mfx, SliderAt(2.1), "Rate (Hz): 2.05 Hz").labelText, "Rate (Hz): 2.1 Hz");
+    EXPECT_EQ(ApplyMfxChange(s, *rate->mfx, SliderAt(2.1)).labelText, "Rate (Hz): 2.1 Hz");
     EditState compressor = StateWith(P::PCM_SYNTH_TONE, MfxBlock(31));
     const PageSpec compressorPage = BuildMfxPage(compressor);
     const CellSpec& gain = ControlOfParameter(compressorPage, 2);
-    EXPECT_EQ(ApplyMfxChange(compressor, *gain.mfx, SliderAt(18), "Post gain: 0 dB").labelText, "Post gain: 18 dB");
+    EXPECT_EQ(ApplyMfxChange(compressor, *gain.mfx, SliderAt(18)).labelText, "Post gain: 18 dB");
 }
 
 // How each slider kind counts: the value it shows at stored 0 (its offset) and the stored units per
@@ -495,7 +495,7 @@ TEST(MfxPage, ASliderLabelReadsTheModulesValueAfterAMove) {
         ASSERT_TRUE(slider && slider->mfx);
         const CellSpec* label = page.Find(slider->mfx->labelName);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(ApplyMfxChange(s, *slider->mfx, SliderAt(c.shown), label->text).labelText, c.label);
+        EXPECT_EQ(ApplyMfxChange(s, *slider->mfx, SliderAt(c.shown)).labelText, c.label);
     }
 }
 

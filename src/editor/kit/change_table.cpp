@@ -1,6 +1,5 @@
 #include "editor/kit/change_table.h"
 
-#include "editor/mfx/mfx_values.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/kit/parameter_map.h"
 
@@ -100,8 +99,7 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
     return out;
 }
 
-MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value,
-                                const std::string& currentLabelText) {
+MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value) {
     MfxChangeOutcome out;
     if (!state.tone.commonMFX) return out;
     int v = 0;
@@ -128,7 +126,7 @@ MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const Co
     out.stored = v;
     out.message = core::SystemExclusiveDT1Message(
         MfxParameterAddress(state.Context(), state.mfx, binding.Offset, binding.ParameterNumber), MfxParameterData(v));
-    if (value.kind == CellKind::SLIDER) out.labelText = MfxSliderLabel(state.mfx, binding, currentLabelText, v);
+    if (value.kind == CellKind::SLIDER && binding.label) out.labelText = binding.label(v);
     return out;
 }
 
