@@ -6,14 +6,18 @@
 
 namespace {
 
+// The first tone list of a process parses the 6,023 preset rows, which every later list shares: this
+// parse is part of the start-up a user waits for.
 void BM_ToneListBuild(benchmark::State& state) {
-    { velmora::catalogue::ToneList warm; }  // the shared preset rows are parsed once per process
+    std::size_t rows = 0;
     for (auto _ : state) {
-        velmora::catalogue::ToneList list;
-        benchmark::DoNotOptimize(list.PresetsCount);
+        const auto presets = velmora::catalogue::ParsePresetRows();
+        rows = presets.size();
+        benchmark::DoNotOptimize(presets.data());
     }
+    state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_ToneListBuild);
+BENCHMARK(BM_ToneListBuild)->Unit(benchmark::kMillisecond);
 
 void BM_BuildRq1(benchmark::State& state) {
     const std::uint8_t address[4] = {0x19, 0x00, 0x00, 0x00};

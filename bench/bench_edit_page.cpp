@@ -12,14 +12,13 @@
 #include "platform/settings.h"
 #include "sim/sim_backend.h"
 
+#include "bench/bench_loop.h"
 #include "bench/bench_wire.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -55,17 +54,6 @@ struct EditVisit {
         edit.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // The loop sleeps between events until `done`; false if the guard's 10 s passed first. The
-    // page's own timer and the link's wake it.
-    static bool RunUntil(const std::function<bool()>& done) {
-        bool hung = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
-        guard.start(10000);
-        while (!done() && !hung) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return done();
-    }
     bool Usable(int buildsBefore) const { return edit->state.Ready() && edit->pageBuilds > buildsBefore; }
 };
 
@@ -79,7 +67,7 @@ void BM_EditPageOpen(benchmark::State& state) {
     for (auto _ : state) {
         const auto bytes = velmora::bench::WireBytes(v.backend);
         v.Open();
-        if (!EditVisit::RunUntil([&] { return v.Usable(0); })) state.SkipWithError("the edit page did not become usable");
+        if (!velmora::bench::RunUntil([&] { return v.Usable(0); })) state.SkipWithError("the edit page did not become usable");
         account.AddBytes(velmora::bench::WireBytes(v.backend) - bytes);
         state.PauseTiming();
         account.Pause();
@@ -96,7 +84,7 @@ void BM_EditMfxPageVisit(benchmark::State& state) {
     const int type = static_cast<int>(state.range(0));
     EditVisit v(type);
     v.Open();
-    if (!EditVisit::RunUntil([&] { return v.Usable(0); })) state.SkipWithError("the edit page did not become usable");
+    if (!velmora::bench::RunUntil([&] { return v.Usable(0); })) state.SkipWithError("the edit page did not become usable");
     const int mfxPage = ed::PagesOf(static_cast<velmora::core::ProgramType>(type)).MfxPageIndex();
     const auto choose = [&](int index) {
         v.edit->cbEditTone_ParameterPages->setCurrentIndex(index);
@@ -107,13 +95,13 @@ void BM_EditMfxPageVisit(benchmark::State& state) {
         const auto bytes = velmora::bench::WireBytes(v.backend);
         const int builds = v.edit->pageBuilds;
         choose(mfxPage);
-        if (!EditVisit::RunUntil([&] { return v.Usable(builds); })) state.SkipWithError("the MFX page did not become usable");
+        if (!velmora::bench::RunUntil([&] { return v.Usable(builds); })) state.SkipWithError("the MFX page did not become usable");
         account.AddBytes(velmora::bench::WireBytes(v.backend) - bytes);
         state.PauseTiming();
         account.Pause();
         const int back = v.edit->pageBuilds;
         choose(0);  // the first page reads nothing
-        EditVisit::RunUntil([&] { return v.Usable(back); });
+        velmora::bench::RunUntil([&] { return v.Usable(back); });
         account.Resume();
         state.ResumeTiming();
     }

@@ -1,3 +1,4 @@
+#include "catalogue/tone_list.h"
 #include "librarian/favorites_files.h"
 #include "librarian/favorites_list.h"
 
@@ -37,7 +38,8 @@ BENCHMARK(BM_FavoritesXmlExport)->Arg(5)->Arg(50);
 
 void BM_FavoritesXmlImport(benchmark::State& state) {
     const QByteArray bytes = velmora::librarian::FavoritesXml(Collection(static_cast<int>(state.range(0)), 40));
-    for (auto _ : state) benchmark::DoNotOptimize(velmora::librarian::ReadFavoritesXml(bytes).list.has_value());
+    const int rows = velmora::catalogue::ToneList().Tones.size();
+    for (auto _ : state) benchmark::DoNotOptimize(velmora::librarian::ReadFavoritesXml(bytes, rows).list.has_value());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
 }
 BENCHMARK(BM_FavoritesXmlImport)->Arg(5)->Arg(50);

@@ -1,26 +1,36 @@
 // The librarian's own work next to the wire: a search keystroke over the whole catalogue and drum
 // table, filling the browser lists, the user-tone scan's processing of one reply, and the start-up
-// to a usable main page on the in-process simulated module with the USB timing model.
+// to the main page's first click taken on the in-process simulated module with the USB timing model.
+#include "app/app.h"
 #include "catalogue/drum_key_assign_lists.h"
+#include "catalogue/tone_browser.h"
 #include "catalogue/tone_list.h"
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/sysex.h"
-#include "librarian/main_page.h"
 #include "librarian/module_requests.h"
-#include "librarian/tone_browser.h"
+#include "platform/dialogs.h"
+#include "platform/settings.h"
 #include "sim/sim_backend.h"
 
+#include "bench/bench_loop.h"
 #include "bench/bench_wire.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+
+#include <memory>
 
 namespace {
 
-using velmora::librarian::ToneBrowser;
+using velmora::catalogue::ToneBrowser;
 
 void BM_SearchKeystroke(benchmark::State& state) {
     const velmora::catalogue::ToneList tones;
@@ -132,18 +142,41 @@ void BM_ScanReplyProcessing(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanReplyProcessing)->Unit(benchmark::kMicrosecond);
 
-struct NullNavigator : velmora::core::Navigator {
-    void Navigate(velmora::core::PageKind, velmora::core::NavParam) override {}
+// Whether a widget has been painted since it was watched.
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(bool& painted) : painted(painted) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+
+private:
+    bool& painted;
 };
 
-// From the page's construction to a usable main grid with the part's tone shown: the readiness
-// probe as soon as the ports are open, the question answered at once, then the part's tone read over
-// USB MIDI timing. The time is the user's wait; the program's
-// is this thread's CPU time, as the loop sleeps between events.
+// A left click at `at` in the window, posted as the window system hands it over: it reaches whatever
+// widget is there when it is taken.
+void PostClick(QMainWindow& window, QPoint at) {
+    QWindow* handle = window.windowHandle();
+    const QPointF local(at);
+    const QPointF global(window.mapToGlobal(at));
+    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+// From the start to the first click the main page takes: the window made and shown with its frame,
+// laid out and painted, the readiness probe as soon as the ports are open, the question answered at
+// once, the part's tone read over USB MIDI timing. From the moment the window is exposed, a click is
+// posted every millisecond on "Edit tone" as soon as the button has been painted where the user sees
+// it; the clock stops when one reaches the button's handler. The time is the user's wait; the
+// program's is this thread's CPU time, as the loop sleeps between events.
 void BM_StartUpToUsableMainPage(benchmark::State& state) {
     qRegisterMetaType<velmora::platform::MidiMessage>();
     velmora::bench::ProgramAndWire account;
-    double messages = 0;
+    double messages = 0, clicks = 0;
     for (auto _ : state) {
         velmora::sim::SimBackend backend;
         backend.Link().options.bytesPerSecond = velmora::sim::kUsbMidiBytesPerSecond;
@@ -151,28 +184,46 @@ void BM_StartUpToUsableMainPage(benchmark::State& state) {
         velmora::platform::MemoryClipboard clipboard;
         velmora::platform::MemorySettings settings;
         velmora::platform::Services services{&backend, &dialogs, nullptr, &clipboard, &settings, 500, nullptr};
-        NullNavigator navigator;
-        dialogs.QueueAnswer(2);
-        velmora::librarian::MainPage page(velmora::core::PageContext{&navigator, &services});
-        page.OnNavigatedTo(QString());
-        const auto usable = [&] {
-            return page.requests->initDone && !page.requests->ChainRunning() && !page.requests->showCurrentToneReadFromI7 &&
-                   page.gridMainPage->isVisibleTo(&page);
-        };
-        // The page's own tick wakes the loop every 10 ms; the guard only ends a start-up that hangs.
-        bool hung = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
-        guard.start(20000);
-        while (!usable() && !hung) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        page.OnLeaving();
-        if (hung) state.SkipWithError("the main page did not become usable");
+        dialogs.QueueAnswer(2);  // "Do not scan for user tones"
+        auto app = std::make_unique<velmora::app::App>(services);
+        app->OnLaunched(QString());
+
+        QMainWindow& window = app->Window();
+        QPointer<QPushButton> edit;
+        bool painted = false, taken = false;
+        PaintSeen paintSeen(painted);
+        QTimer clicker;
+        clicker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            if (!window.windowHandle() || !window.windowHandle()->isExposed()) return;
+            if (!edit) {
+                auto* page = app->RootFrame() ? app->RootFrame()->CurrentPage() : nullptr;
+                edit = page ? page->findChild<QPushButton*>(QStringLiteral("EditButton")) : nullptr;
+                if (!edit) return;
+                edit->installEventFilter(&paintSeen);
+                // After the page's own handler, which was connected when the page was built.
+                QObject::connect(edit, &QPushButton::clicked, &clicker, [&] { taken = true; });
+            }
+            if (!painted || !edit->isVisible()) return;
+            PostClick(window, edit->mapTo(&window, edit->rect().center()));
+            ++clicks;
+        });
+        clicker.start(1);
+        if (!velmora::bench::RunUntil([&] { return taken; }, 20000)) state.SkipWithError("the main page took no click");
+
+        state.PauseTiming();
+        account.Pause();
+        clicker.stop();
         account.AddBytes(velmora::bench::WireBytes(backend));
         messages += static_cast<double>(backend.Wire().messagesFromProgram);
+        app.reset();
+        account.Resume();
+        state.ResumeTiming();
     }
     account.Report(state, velmora::bench::Per::MILLISECOND);
-    state.counters["messages"] = messages / static_cast<double>(state.iterations());
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["messages"] = messages / n;
+    state.counters["clicks_posted"] = clicks / n;
 }
 BENCHMARK(BM_StartUpToUsableMainPage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -1,11 +1,18 @@
 // The studio-set page's full read: our own processing of its 55 replies, and the whole read over the
 // in-process link at the USB MIDI rate with the module's answer time, against the wire's time for
 // its bytes. The read asks the next block as soon as a reply is in, so it should take little more
-// than the wire and the module's answers: the goal is 1.5 x (wire + 55 x the reply delay).
+// than the wire and the module's answers: the goal is 1.5 x (wire + 55 x the reply delay). Then
+// the page itself as the user enters it with the names known: built, shown, reading with its
+// progress bar and showing what it read.
+#include "core/common_state.h"
 #include "core/midi.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "platform/settings.h"
 #include "sim/sim_backend.h"
 #include "sim/simulated_module.h"
 #include "studioset/read_cycle.h"
+#include "studioset/studio_set_page.h"
 
 #include "bench/bench_wire.h"
 
@@ -13,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <deque>
 #include <memory>
@@ -112,5 +120,71 @@ void BM_StudioSetFullReadOverUsb(benchmark::State& state) {
     if (readMs / n > goalMs) state.SkipWithError("the read took longer than 1.5 x (wire + the module's answers)");
 }
 BENCHMARK(BM_StudioSetFullReadOverUsb)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The page from its building to the studio set shown and taking input, on the in-process module at
+// the USB rate with the module's answer time (ms) as the argument. The names are known, so the
+// entry is the studio set's number and the full read: 56 requests. program_ms is the page's own
+// time (this thread's CPU time), wire_ms the wire's for the same bytes; goal_ms is
+// 1.5 x (wire + the module's answers) + 20 ms.
+void BM_StudioSetPageEntry(benchmark::State& state) {
+    const int delayMs = static_cast<int>(state.range(0));
+    velmora::sim::SimBackend backend;
+    backend.Link().options.bytesPerSecond = velmora::sim::kUsbMidiBytesPerSecond;
+    backend.Link().options.replyDelayMs = delayMs;
+    velmora::platform::MemorySettings settings;
+    velmora::platform::ScriptedDialogs dialogs;
+    velmora::platform::Services services{&backend, &dialogs, nullptr, nullptr, &settings, 50};
+    auto common = std::make_shared<velmora::core::CommonState>();
+    common->midi = std::make_unique<velmora::core::MIDI>(backend, nullptr, nullptr, 0, 0);
+    common->midi->Init();
+    common->studioSetNames.emplace(64, "INIT STUDIO     ");
+    // The frame the page lives in, as the program's window holds every page.
+    QWidget frame;
+    frame.resize(1280, 800);
+    frame.show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<velmora::studioset::EditStudioSet> page;
+    const auto enter = [&] {
+        page = std::make_unique<velmora::studioset::EditStudioSet>(velmora::core::PageContext{nullptr, &services}, &frame);
+        page->setGeometry(frame.rect());
+        page->show();
+        page->OnNavigatedTo(common);
+        const bool shown = velmora::bench::RunUntil([&] { return page->readsShown > 0 && !page->Reading(); });
+        // What the show at the end left for the event loop (its paint among it) belongs to the entry.
+        QCoreApplication::processEvents();
+        return shown;
+    };
+    const auto leave = [&] {
+        page->OnLeaving();
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Once before the clock: the tables every page reads are built on first use.
+    if (!enter()) state.SkipWithError("the page did not show the studio set");
+    leave();
+    velmora::bench::ProgramAndWire account;
+    std::uint64_t requests = 0;
+    for (auto _ : state) {
+        const auto bytes = velmora::bench::WireBytes(backend);
+        const auto sent = common->midi->MessagesSent();
+        if (!enter()) state.SkipWithError("the page did not show the studio set");
+        account.AddBytes(velmora::bench::WireBytes(backend) - bytes);
+        requests += common->midi->MessagesSent() - sent;
+        state.PauseTiming();
+        account.Pause();
+        leave();
+        account.Resume();
+        state.ResumeTiming();
+    }
+    account.Report(state, velmora::bench::Per::MILLISECOND);
+    const double n = static_cast<double>(state.iterations());
+    const double perEntry = static_cast<double>(requests) / n;
+    const double goalMs = 1.5 * (state.counters["wire_ms"] + perEntry * delayMs) + 20;
+    state.counters["requests"] = perEntry;
+    state.counters["goal_ms"] = goalMs;
+    if (state.counters["program_ms"] > goalMs)
+        state.SkipWithError("the page took longer than 1.5 x (wire + the module's answers) + 20 ms");
+}
+BENCHMARK(BM_StudioSetPageEntry)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace

@@ -1,16 +1,11 @@
 // Reading a tone file of 12 MB that is almost all elements no record names: the time, and the
 // peak memory the reading takes above what the program held before.
+#include "bench/bench_memory.h"
 #include "editor/files/tone_file_records.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -33,55 +28,16 @@ QByteArray FileOfUnknownElements() {
     return text;
 }
 
-// A field of /proc/self/status ("VmRSS", "VmHWM") in KiB; -1 when it cannot be read.
-long StatusKiB(const char* field) {
-    long value = -1;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        const std::size_t n = std::strlen(field);
-        while (std::fgets(line, sizeof line, f))
-            if (std::strncmp(line, field, n) == 0 && line[n] == ':') value = std::strtol(line + n + 1, nullptr, 10);
-        std::fclose(f);
-    }
-    return value;
-}
-
-// The peak resident memory of one reading above the memory held before it, in KiB; -1 when unknown.
-// Measured in a child process whose high-water mark is reset first, so that what the benchmark
-// process held at any earlier moment does not count.
-long PeakOfOneReading(const QByteArray& file) {
-    int link[2];
-    if (pipe(link) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        ::close(link[0]);
-        long peak = -1;
-        if (FILE* reset = std::fopen("/proc/self/clear_refs", "w")) {
-            std::fputs("5", reset);  // resets the high-water mark to the present size
-            std::fclose(reset);
-            const long before = StatusKiB("VmRSS");
-            const auto read = ed::PCMData::Deserialize(file);
-            benchmark::DoNotOptimize(read);
-            peak = StatusKiB("VmHWM") - before;
-        }
-        if (write(link[1], &peak, sizeof peak) != static_cast<ssize_t>(sizeof peak)) _exit(1);
-        _exit(0);
-    }
-    ::close(link[1]);
-    long peak = -1;
-    if (child < 0 || read(link[0], &peak, sizeof peak) != static_cast<ssize_t>(sizeof peak)) peak = -1;
-    ::close(link[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
-    return peak;
-}
-
 void BM_ToneFileOfUnknownElements(benchmark::State& state) {
     const QByteArray file = FileOfUnknownElements();
     for (auto _ : state) {
         auto read = ed::PCMData::Deserialize(file);
         benchmark::DoNotOptimize(read);
     }
-    const long peak = PeakOfOneReading(file);
+    const long peak = velmora::bench::PeakOfOneCall([&file] {
+        const auto read = ed::PCMData::Deserialize(file);
+        benchmark::DoNotOptimize(read);
+    });
     state.counters["file_MB"] = static_cast<double>(file.size()) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
     state.counters["peak_per_file_byte"] = static_cast<double>(peak) * 1024.0 / static_cast<double>(file.size());

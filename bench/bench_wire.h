@@ -2,6 +2,7 @@
 // The program's time beside the wire's for the same bytes, reported the same way by every benchmark
 // of a path that talks to the module: a user waits for whichever is longer, so only the program's
 // share is ours to make smaller.
+#include "bench/bench_loop.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_link.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 
 namespace velmora::bench {

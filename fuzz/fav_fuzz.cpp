@@ -13,7 +13,7 @@ using velmora::fuzz::Require;
 namespace librarian = velmora::librarian;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const librarian::FavoritesFileRead read = librarian::ReadFavFile(velmora::fuzz::Bytes(data, size));
+    const librarian::FavoritesFileRead read = librarian::ReadFavFile(velmora::fuzz::Bytes(data, size), velmora::fuzz::CatalogueRows());
     Require(!(read.list && !read.error.isEmpty()), "a .fav file gives a model or a reason, not both");
     if (!read.list) return 0;
     Require(read.unread == read.list->UnreadCount(), "every unread piece is kept in its folder");

@@ -1,10 +1,17 @@
 #pragma once
 // How the favourites targets compare two models: what the user would see of them.
+#include "catalogue/tone_list.h"
 #include "librarian/favorites_list.h"
 
 #include <QString>
 
 namespace velmora::fuzz {
+
+// The rows of the preset catalogue, which an imported tone's numbers must name.
+inline int CatalogueRows() {
+    static const int rows = catalogue::ToneList().Tones.size();
+    return rows;
+}
 
 // `withIndex`: the catalogue row, which the settings string does not keep. `withUnread`: the text
 // kept unread, which the settings string keeps but may move to the end of its folder.

@@ -14,11 +14,11 @@ using velmora::fuzz::Require;
 namespace librarian = velmora::librarian;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const librarian::FavoritesFileRead read = librarian::ReadFavoritesXml(velmora::fuzz::Bytes(data, size));
+    const librarian::FavoritesFileRead read = librarian::ReadFavoritesXml(velmora::fuzz::Bytes(data, size), velmora::fuzz::CatalogueRows());
     Require(read.list.has_value() != !read.error.isEmpty(), "a favourites file imports or says why not");
     if (!read.list) return 0;
     const QByteArray exported = librarian::FavoritesXml(*read.list);
-    const librarian::FavoritesFileRead again = librarian::ReadFavoritesXml(exported);
+    const librarian::FavoritesFileRead again = librarian::ReadFavoritesXml(exported, velmora::fuzz::CatalogueRows());
     Require(again.list.has_value(), "an exported favourites file imports");
     Require(DescribeFavorites(*again.list, true) == DescribeFavorites(*read.list, true),
             "an exported favourites file imports to the same favourites");

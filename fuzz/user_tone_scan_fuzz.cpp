@@ -2,8 +2,11 @@
 // user-tone scan and of the other chains it shares (the part's tone, the studio-set number and
 // names, the readiness probe), and its timer, fed any messages in any order (fuzz_input.h) with the
 // page's starts of chains in between. The simulated module answers each request the program sends,
-// so most runs follow a real scan a while before they stray. No message may crash the scan, make the
-// program send what the module refuses, or leave the lists the page shows out of shape.
+// and its answers wait on the wire in order until the input delivers them, so most runs follow a real
+// scan a while before they stray. No message may crash the scan, make the program send what the
+// module refuses, or leave the lists the page shows out of shape; and a scan that ends with every
+// answer of the module delivered lists each name in its own slot, whatever came between them.
+#include "base/trimmed.h"
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "fuzz_input.h"
@@ -14,8 +17,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -108,6 +113,8 @@ public:
         world.backend.sent = [this](std::span<const std::uint8_t> m) { FromProgram(m); };
         requests = std::make_unique<ModuleRequests>(world.state);
         requests->requestTimeoutTicks = 2;
+        QObject::connect(requests.get(), &ModuleRequests::ChainEnded,
+                         [this](ModuleRequests::Chain chain, bool answered) { ChainEnded(chain, answered); });
     }
     // What the run added to the shared state goes at its end, so that every allocation of a run is
     // freed within it (libFuzzer takes anything else for a leak and checks at length).
@@ -131,13 +138,22 @@ public:
         requests->integra_7Ready = (first & 2) != 0;
         Start(first >> 2);
         for (int steps = 0; steps < 8192; ++steps) {
-            const velmora::fuzz::Step step = velmora::fuzz::NextStep(in, pending, answer);
+            static const Bytes none;
+            const velmora::fuzz::Step step =
+                velmora::fuzz::NextStep(in, pending, answers.empty() ? none : answers.front().message);
             if (step.kind == velmora::fuzz::Step::Kind::END) break;
-            if (step.kind == velmora::fuzz::Step::Kind::ACTION)
+            if (step.kind == velmora::fuzz::Step::Kind::ACTION) {
                 Act(step.action);
-            else
+            } else {
+                // The module's next answer is off the wire once it is delivered as it is.
+                if (!answers.empty() && step.message == answers.front().message) {
+                    if (requests->Ticks() - answers.front().sentTick >= requests->TimeoutTicks()) late = true;
+                    answers.pop_front();
+                }
                 requests->MidiInPort_MessageReceived(step.message);
+            }
             CheckLists();
+            CheckOwnSlots();
         }
     }
 
@@ -145,11 +161,15 @@ private:
     // The page starts a chain only while none runs; the class refuses otherwise.
     void Start(std::uint8_t which) {
         switch (which % 5) {
-            case 0: requests->StartUserToneScan(false); break;
-            case 1: requests->StartUserToneScan(true); break;
+            case 0:
+            case 1:
+                if (requests->StartUserToneScan(which % 5 == 1)) toneScanAnswered = false;
+                break;
             case 2: requests->GetToneFromI7(); break;
             case 3: requests->QueryCurrentStudioSetNumber(false); break;
-            case 4: requests->QueryCurrentStudioSetNumber(true); break;
+            case 4:
+                if (requests->QueryCurrentStudioSetNumber(true)) namesScanAnswered = false;
+                break;
         }
     }
 
@@ -176,13 +196,48 @@ private:
         requests->StudioSetSelectorItems();
     }
 
-    // What the program sends reaches the module; an answer waits until the input delivers it.
+    // What the program sends reaches the module; its answers wait, in the order it gave them, until
+    // the input delivers them.
     void FromProgram(std::span<const std::uint8_t> message) {
         pending.Take(message);
-        if (message.size() == velmora::core::RQ1_BYTES) answer.clear();
-        module.Receive(message, [this](const platform::MidiMessage& reply) { answer = reply; });
+        module.Receive(message, [this](const platform::MidiMessage& reply) { answers.push_back({reply, requests->Ticks()}); });
         velmora::fuzz::RequireNothingRefused(module);
     }
+
+    // A message nobody asked for, or an answer changed, that a scan took for the answer it came
+    // before shows through the module's own answer, which then comes with no request out for it. So
+    // once a scan has ended answered and the module's every answer has come, each in its time, the
+    // scan has taken every name from its own slot's answer.
+    void ChainEnded(ModuleRequests::Chain chain, bool answered) {
+        if (chain == ModuleRequests::Chain::USER_TONE_SCAN) toneScanAnswered = answered;
+        if (chain == ModuleRequests::Chain::STUDIO_SET_NAMES) namesScanAnswered = answered;
+    }
+    void CheckOwnSlots() {
+        if (late || !answers.empty()) return;
+        if (namesScanAnswered) {
+            Require(state.studioSetNames && state.studioSetNames->size() == 64, "a finished name scan lists 64 names");
+            for (std::size_t set = 0; set < 64; ++set)
+                Require((*state.studioSetNames)[set] == module.UserStudioSetName(static_cast<int>(set)),
+                        "each studio-set name in its own studio set's place");
+        }
+        if (toneScanAnswered) {
+            const auto& types = ModuleRequests::SlotTypes();
+            for (std::size_t t = 0; t < types.size(); ++t) {
+                const auto& names = state.toneNames[t];
+                for (std::size_t slot = 0; slot < names.size(); ++slot) {
+                    const int s = static_cast<int>(slot);
+                    const std::string own = module.IsUserToneSlotEmpty(kSimTypes[t], s)
+                                                ? std::string(types[t].emptyName)
+                                                : std::string(velmora::base::Trimmed(module.UserToneName(kSimTypes[t], s)));
+                    Require(names[slot] == own, "each user tone's name in its own slot");
+                }
+            }
+        }
+    }
+    static constexpr velmora::sim::ToneType kSimTypes[5] = {
+        velmora::sim::ToneType::PCM_SYNTH_TONE, velmora::sim::ToneType::PCM_DRUM_KIT,
+        velmora::sim::ToneType::SUPERNATURAL_ACOUSTIC_TONE, velmora::sim::ToneType::SUPERNATURAL_SYNTH_TONE,
+        velmora::sim::ToneType::SUPERNATURAL_DRUM_KIT};
 
     // The page lists one name per slot of each type, and one row of 88 key names per user kit.
     void CheckLists() {
@@ -206,7 +261,17 @@ private:
     velmora::sim::SimulatedModule& module = world.module;
     std::unique_ptr<ModuleRequests> requests;
     velmora::fuzz::PendingRequest pending;
-    Bytes answer;
+    // The module's answers not yet delivered, each with the tick its request left on.
+    struct Answer {
+        Bytes message;
+        int sentTick;
+    };
+    std::deque<Answer> answers;
+    // An answer came later than the program waits for one: past that, a reply is no longer matched
+    // to its request, and the names are not checked.
+    bool late = false;
+    bool toneScanAnswered = false;
+    bool namesScanAnswered = false;
 };
 
 }  // namespace

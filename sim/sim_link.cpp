@@ -2,8 +2,12 @@
 
 #include "sim/framing.h"
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace velmora::sim {
 
@@ -12,6 +16,23 @@ ReplyLink::ReplyLink(Sink sink, QObject* parent) : QObject(parent), sink(std::mo
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &ReplyLink::DeliverDue);
+    wakeFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (wakeFd >= 0) {
+        wake = new QSocketNotifier(wakeFd, QSocketNotifier::Read, this);
+        connect(wake, &QSocketNotifier::activated, this, [this] {
+            std::uint64_t expirations = 0;
+            if (read(wakeFd, &expirations, sizeof expirations) < 0) {
+                // Nothing to read: the wake-up was taken back (Clear) after it fired.
+            }
+            wakeArmed = false;
+            DeliverDue();
+        });
+    }
+}
+
+ReplyLink::~ReplyLink() {
+    delete wake;
+    if (wakeFd >= 0) close(wakeFd);
 }
 
 double ReplyLink::WireMicros(std::size_t bytes) const {
@@ -50,18 +71,34 @@ void ReplyLink::Reply(const platform::MidiMessage& reply) {
 void ReplyLink::Clear() {
     queue.clear();
     timer.stop();
+    if (wakeArmed) {
+        const itimerspec off{};
+        timerfd_settime(wakeFd, 0, &off, nullptr);
+        wakeArmed = false;
+    }
 }
 
 void ReplyLink::Arm() {
     if (queue.empty()) return;
     const double wait = queue.front().dueMicros - NowMicros();
+    if (wait > 0 && wakeFd >= 0) {
+        // The front of the queue is the earliest reply: the wake-up is set for it, whatever it was.
+        const auto ns = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(wait * 1000.0)));
+        itimerspec at{};
+        at.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+        at.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+        if (timerfd_settime(wakeFd, 0, &at, nullptr) == 0) {
+            wakeArmed = true;
+            return;
+        }
+    }
     const int ms = wait <= 0 ? 0 : static_cast<int>(std::ceil(wait / 1000.0));
     if (!timer.isActive() || timer.remainingTime() > ms) timer.start(ms);
 }
 
 void ReplyLink::DeliverDue() {
     // Each message is handed on by itself: the sink may send more requests or clear the queue.
-    while (!queue.empty() && queue.front().dueMicros <= NowMicros() + 500.0) {
+    while (!queue.empty() && queue.front().dueMicros <= NowMicros()) {
         platform::MidiMessage message = std::move(queue.front().message);
         queue.pop_front();
         sink(message);

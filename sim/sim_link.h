@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdint>
@@ -33,12 +34,15 @@ struct LinkOptions {
     std::set<int> corruptLengthReplies;    // last data byte missing, checksum made to fit
 };
 
-// Carries the module's replies to the program with the configured time and faults, in order.
+// Carries the module's replies to the program with the configured time and faults, in order. A
+// reply is handed over at the time the model gives it, to the microsecond: a whole-millisecond timer
+// would make a read of many small replies take up to twice its wire time.
 class ReplyLink : public QObject {
     Q_OBJECT
 public:
     using Sink = std::function<void(const platform::MidiMessage&)>;
     explicit ReplyLink(Sink sink, QObject* parent = nullptr);
+    ~ReplyLink() override;
 
     LinkOptions options;
 
@@ -64,7 +68,12 @@ private:
     };
     Sink sink;
     QElapsedTimer clock;
+    // Replies already due go on the next event-loop turn; later ones when the wake-up clock (a
+    // timer descriptor, which counts in nanoseconds) fires. Without one, the millisecond timer.
     QTimer timer;
+    int wakeFd = -1;
+    QSocketNotifier* wake = nullptr;
+    bool wakeArmed = false;
     std::deque<InFlight> queue;
     double requestArrivesMicros = 0;  // when the last request has crossed the wire
     double replyWireFreeMicros = 0;   // when the module's direction of the wire is free again

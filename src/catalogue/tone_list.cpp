@@ -13,22 +13,25 @@ namespace {
 
 std::shared_ptr<const std::vector<ToneRow>> PresetRows() {
     // Built once on first use (the user-interface thread builds the first shared state).
-    static const std::shared_ptr<const std::vector<ToneRow>> rows = [] {
-        auto table = std::make_shared<std::vector<ToneRow>>();
-        const auto parsed = data::ParseTsv(data::kPresetTonesTsv);
-        table->reserve(parsed.size());
-        for (std::size_t i = 0; i < parsed.size(); ++i) {
-            ToneRow row;
-            for (std::size_t c = 0; c < 9 && c < parsed[i].size(); ++c) row[c] = std::string(parsed[i][c]);
-            row[INDEX] = std::to_string(i);
-            table->push_back(std::move(row));
-        }
-        return table;
-    }();
+    static const std::shared_ptr<const std::vector<ToneRow>> rows =
+        std::make_shared<const std::vector<ToneRow>>(ParsePresetRows());
     return rows;
 }
 
 }  // namespace
+
+std::vector<ToneRow> ParsePresetRows() {
+    std::vector<ToneRow> table;
+    const auto parsed = data::ParseTsv(data::kPresetTonesTsv);
+    table.reserve(parsed.size());
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        ToneRow row;
+        for (std::size_t c = 0; c < 9 && c < parsed[i].size(); ++c) row[c] = std::string(parsed[i][c]);
+        row[INDEX] = std::to_string(i);
+        table.push_back(std::move(row));
+    }
+    return table;
+}
 
 void ToneTable::push_back(ToneRow row) {
     row[INDEX] = std::to_string(size());

@@ -53,6 +53,10 @@ private:
     std::vector<ToneRow> user;
 };
 
+// The preset rows parsed from the embedded table, in catalogue order: what every ToneList shares,
+// made on the first one's construction.
+std::vector<ToneRow> ParsePresetRows();
+
 // A tone entry made from a catalogue row: group, category and name of the row, its index column as
 // Index, and no list positions. A row whose index column is no number gives Index -1.
 Tone ToneFromRow(const ToneRow& row);

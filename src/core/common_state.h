@@ -57,6 +57,14 @@ public:
     std::optional<std::string> ToneSource;
     std::uint8_t CurrentStudioSet = 0;
     std::uint8_t CurrentPart = 0;
+    // The main page's part and the tone it showed, kept while the studio-set editor is open: the
+    // editor switches the part and makes any part's chosen tone the current tone, and the main page
+    // takes its own back on its return.
+    struct MainPageView {
+        std::uint8_t part = 0;
+        std::optional<catalogue::Tone> tone;
+    };
+    std::optional<MainPageView> mainPageView;
     ReactToMidiIn reactToMidiIn = ReactToMidiIn::MAIN;
     bool VenderDriverIsInstalled = false;
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace velmora::core {
@@ -39,6 +40,33 @@ std::unique_ptr<Port> OpenFirst(const std::vector<platform::PortInfo>& ports, co
 }
 
 }  // namespace
+
+SendClock::SendClock(Now now) { UseNow(std::move(now)); }
+
+void SendClock::UseNow(Now clock) {
+    now = clock ? std::move(clock) : Now([] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    });
+}
+
+void SendClock::Sent(std::span<const std::uint8_t> message) {
+    // Whole microseconds: a byte takes exactly 320 of them at the DIN rate.
+    const auto wire = std::chrono::microseconds(static_cast<std::int64_t>(message.size()) * 1'000'000 / kBytesPerSecond);
+    leftBy = std::max(now(), leftBy) + wire;
+    if (message.size() == RQ1_BYTES && message[6] == COMMAND_RQ1)
+        if (const auto address = MessageAddress(message)) lastRequest[*address] = ++requests;
+}
+
+std::chrono::milliseconds SendClock::UntilLeft() const {
+    const auto rest = leftBy - now();
+    if (rest <= std::chrono::microseconds::zero()) return std::chrono::milliseconds::zero();
+    return std::chrono::ceil<std::chrono::milliseconds>(rest);
+}
+
+std::uint64_t SendClock::LastRequestFor(const Address& address) const {
+    const auto it = lastRequest.find(address);
+    return it == lastRequest.end() ? 0 : it->second;
+}
 
 MIDI::MIDI(platform::MidiBackend& backend, QComboBox* OutputDeviceSelector, QComboBox* InputDeviceSelector,
            int outChannel, int inChannel, int portPollMs, std::string deviceName, PreferredPorts preferred)
@@ -161,7 +189,24 @@ void MIDI::ReopenLostPorts() {
     emit PortsOpened();
 }
 
+bool MIDI::IsListed(platform::PortDirection direction, const platform::PortInfo& port) const {
+    const auto ports = backend.ListPorts(direction);
+    return std::find(ports.begin(), ports.end(), port) != ports.end();
+}
+
+bool MIDI::KeepWorkingPort(platform::PortDirection direction, const platform::PortInfo& port) {
+    const bool output = direction == platform::PortDirection::OUTPUT;
+    lastError = std::string("The MIDI ") + (output ? "output" : "input") + " port \"" + port.name + "\" is gone.";
+    // The selector listed it from an older poll: it lists what is there now and shows the open port.
+    MidiDeviceWatcher& watcher = output ? *midiOutputDeviceWatcher : *midiInputDeviceWatcher;
+    if (output ? static_cast<bool>(midiOutPort) : static_cast<bool>(midiInPort))
+        watcher.ShowPort(output ? midiOutPort->Name() : midiInPort->Name());
+    watcher.UpdateComboBox();
+    return false;
+}
+
 bool MIDI::OpenOutputPort(const platform::PortInfo& port) {
+    if (!IsListed(platform::PortDirection::OUTPUT, port)) return KeepWorkingPort(platform::PortDirection::OUTPUT, port);
     midiOutputDeviceWatcher->ShowPort(port.name);
     if (midiOutPort) midiOutPort->Close();
     midiOutPort.reset();
@@ -174,6 +219,7 @@ bool MIDI::OpenOutputPort(const platform::PortInfo& port) {
 }
 
 bool MIDI::OpenInputPort(const platform::PortInfo& port) {
+    if (!IsListed(platform::PortDirection::INPUT, port)) return KeepWorkingPort(platform::PortDirection::INPUT, port);
     midiInputDeviceWatcher->ShowPort(port.name);
     // Handlers attached to the old port are dropped with it; pages attach again to the new one.
     if (midiInPort) midiInPort->Close();
@@ -213,6 +259,7 @@ bool MIDI::SendChannelMessage(std::span<const std::uint8_t> message) {
     }
     ++messagesSent;
     bytesSent += message.size();
+    sendClock.Sent(message);
     return true;
 }
 

@@ -27,18 +27,21 @@ struct FavoritesFileRead {
     int unread = 0;
 };
 
+// Each of a tone's four numbers must be -1 (none) or a row of the catalogue of `catalogueRows` rows:
+// no list the browser shows is longer than the catalogue, and a number beyond it would select
+// nothing or another tone. A file with a number outside is refused whole, the message naming the
+// tone, its folder, the member and the number.
+
 // Requires the root FavoritesList in our namespace; tolerates other member orders, unknown elements,
 // a byte-order mark, LF line ends and missing or nil lists (read as empty). A missing number reads as
-// -1; a number that is not a 32-bit integer fails the whole file.
-FavoritesFileRead ReadFavoritesXml(const QByteArray& bytes);
+// -1. A number that is not a 32-bit integer, one outside the catalogue, or a member given twice (a
+// list, a folder's name or tones, a tone's member: nobody can tell which of the two was meant) fails
+// the whole file; the message gives each fault's line and the members that lead to it.
+FavoritesFileRead ReadFavoritesXml(const QByteArray& bytes, int catalogueRows);
 
-// The lines of the file (LF or CR LF), joined with LF, read as a favourites settings string.
-FavoritesFileRead ReadFavFile(const QByteArray& bytes);
-
-// What is wrong with the numbers of an imported model, or the empty text. Each of a tone's four
-// numbers is -1 (none) or a row of the catalogue of `catalogueRows` rows: no list the browser shows
-// is longer than the catalogue, and a number beyond it would select nothing or another tone.
-QString FavoriteIndexFault(const FavoritesList& list, int catalogueRows);
+// The lines of the file (LF or CR LF), joined with LF, read as a favourites settings string; a tone
+// whose numbers name no catalogue row fails the whole file.
+FavoritesFileRead ReadFavFile(const QByteArray& bytes, int catalogueRows);
 
 // Whether a picked file is read as a ".fav" file (the extension as written, lower case); every other
 // name is read as XML.

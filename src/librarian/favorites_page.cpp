@@ -634,7 +634,8 @@ void Favorites::Load() {
             return;
         }
         const QByteArray& bytes = file.bytes;
-        const FavoritesFileRead read = IsFavFileName(path) ? ReadFavFile(bytes) : ReadFavoritesXml(bytes);
+        const int rows = commonState->toneList.Tones.size();
+        const FavoritesFileRead read = IsFavFileName(path) ? ReadFavFile(bytes, rows) : ReadFavoritesXml(bytes, rows);
         if (!read.list) {
             if (read.error.isEmpty()) {
                 UpdateFoldersList();  // an empty ".fav" file changes nothing
@@ -643,11 +644,6 @@ void Favorites::Load() {
                                                     "unchanged.")
                                                      .arg(fileName, read.error));
             }
-            return;
-        }
-        if (const QString fault = FavoriteIndexFault(*read.list, commonState->toneList.Tones.size()); !fault.isEmpty()) {
-            TellFailure(tr("Import failed"),
-                        tr("%1 could not be read as favourites: %2\nYour favourites are unchanged.").arg(fileName, fault));
             return;
         }
         AdoptImported(*read.list, read.unread);

@@ -9,7 +9,7 @@
 #include "core/page.h"
 #include "librarian/keyboard_model.h"
 #include "librarian/module_requests.h"
-#include "librarian/tone_browser.h"
+#include "catalogue/tone_browser.h"
 #include "platform/midi_port.h"
 
 #include <QCheckBox>
@@ -22,9 +22,12 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora::librarian {
+
+using catalogue::SearchLine;
 
 class KeyboardView;
 
@@ -38,7 +41,7 @@ public:
 
     std::shared_ptr<core::CommonState> commonState;
     std::unique_ptr<ModuleRequests> requests;  // made with the shared state
-    std::unique_ptr<ToneBrowser> browser;
+    std::unique_ptr<catalogue::ToneBrowser> browser;
     KeyboardModel keyboardModel;
 
     // --- controls, named as the user-interface tests find them ---
@@ -167,6 +170,9 @@ private:
     // part, preview, pages
     void cbChannel_SelectionChanged(int index);
     void PartChanged();
+    void OpenStudioSetEditor();
+    // Takes back the part and tone the page showed when it opened the studio-set editor.
+    void TakeBackView();
     void ResetVolumeButton_Click();
     void btnPlayStop_Click();
     void EditButton_Click();
@@ -194,6 +200,9 @@ private:
     bool lastBusy = false;
     // The user chose to see the studio sets without their names.
     bool studioSetNumbersOnly = false;
+    // Back from the studio-set editor: the page's own part, which Init2 keeps over the stored one and
+    // asks for its tone.
+    std::optional<std::uint8_t> ownPartOnReturn;
     bool lossShown = false;
 };
 

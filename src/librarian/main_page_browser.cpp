@@ -5,25 +5,47 @@
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "librarian/main_page_settings.h"
+#include "librarian/studio_set_names_question.h"
+
+#include <QApplication>
+#include <QPalette>
 
 namespace velmora::librarian {
 namespace {
 
-constexpr const char* FAVORITE_ON = "background-color: #9BE882;";   // green
-constexpr const char* FAVORITE_OFF = "background-color: #CCCCCC;";  // gray
+// The favourites button's colour, green for a favourite, else gray. The style keeps the button
+// pictures it draws in a cache keyed by the palette, among other things, and every palette made
+// for one widget has a key of its own: a page that coloured its button so would add a picture on
+// every visit, kept until the cache is full, megabytes later. So both colours are whole palettes,
+// every colour of them set, made once from the application's palette and shared by every page:
+// a widget given one keeps its key.
+const QPalette& FavoriteMarkPalette(bool on) {
+    struct Marks {
+        qint64 madeFrom = 0;
+        QPalette on, off;
+    };
+    static Marks marks;
+    const QPalette base = QApplication::palette();
+    if (marks.madeFrom != base.cacheKey()) {
+        const auto mark = [&](const QColor& button) {
+            QPalette p = base;
+            for (int g = 0; g < QPalette::NColorGroups; ++g) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                    const auto role = static_cast<QPalette::ColorRole>(r);
+                    p.setBrush(group, role, role == QPalette::Button ? QBrush(button) : base.brush(group, role));
+                }
+            }
+            return p;
+        };
+        marks.on = mark(QColor(0x9B, 0xE8, 0x82));
+        marks.off = mark(QColor(0xCC, 0xCC, 0xCC));
+        marks.madeFrom = base.cacheKey();
+    }
+    return on ? marks.on : marks.off;
+}
 
 int RowOf(const QListWidgetItem* item) { return item == nullptr ? -1 : item->data(Qt::UserRole).toInt(); }
-
-QString StudioSetNamesQuestion() {
-    return QStringList{QStringLiteral("To list the names of the studio sets, the librarian selects each of the 64 studio "
-                                      "sets on your INTEGRA-7 in turn and then goes back to the current one."),
-                       QString(),
-                       QStringLiteral("Note: Unsaved changes to the current studio set are lost. If you have unsaved "
-                                      "data, save it before choosing 'Read the names'!"),
-                       QString(),
-                       QStringLiteral("With the numbers only, nothing on your INTEGRA-7 changes.")}
-        .join(QStringLiteral("\r\n"));
-}
 
 }  // namespace
 
@@ -114,7 +136,7 @@ bool MainPage::IsFavorite() const {
 
 void MainPage::SetFavoriteMark() {
     const bool on = IsFavorite();
-    btnShowFavorites->setStyleSheet(QLatin1String(on ? FAVORITE_ON : FAVORITE_OFF));
+    btnShowFavorites->setPalette(FavoriteMarkPalette(on));
     btnShowFavorites->setProperty("favorite", on);
 }
 
@@ -198,9 +220,8 @@ void MainPage::lvGroups_SelectionChanged() {
     }
     // Reading the names selects every studio set in turn, which throws away the unsaved edits of the
     // one the module is on: the user decides.
-    Services().dialogs->Ask(this, QStringLiteral("Studio Sets"), StudioSetNamesQuestion(),
-                            {QStringLiteral("Read the names"), QStringLiteral("Show the numbers only")}, this,
-                            [this](int chosen) { ReadStudioSets(chosen == 0); });
+    Services().dialogs->Ask(this, StudioSetNamesTitle(), StudioSetNamesQuestion(), StudioSetNamesAnswers(), this,
+                            [this](int chosen) { ReadStudioSets(chosen == kReadTheNames); });
 }
 
 void MainPage::ReadStudioSets(bool withNames) {
@@ -267,7 +288,7 @@ void MainPage::tbSearch_TextChanged(const QString& text) {
     lvGroups->setEnabled(empty);
     lvCategories->setEnabled(empty);
     lvToneNames->setEnabled(empty);
-    if (text.size() >= ToneBrowser::MIN_SEARCH_LENGTH) {
+    if (text.size() >= catalogue::ToneBrowser::MIN_SEARCH_LENGTH) {
         lvToneNames->setVisible(false);
         lvSearchResults->setVisible(true);
         PopulateSearchResults();

@@ -144,6 +144,7 @@ void ModuleRequests::Start(Request request) {
 
 void ModuleRequests::Transmit(const Request& request) {
     ++requestsSent;
+    lastSentTick = tickNow;
     triesOut.push_back({request.address, tickNow});
     if (!commonState || !commonState->midi) return;  // the time-out ends the chain
     auto& midi = *commonState->midi;
@@ -172,6 +173,11 @@ void ModuleRequests::Tick() {
         }
     } else {
         SettleTries();
+        if (namesSettling && triesOut.empty() && tickNow - lastSentTick >= TimeoutTicks()) {
+            namesSettling = false;
+            studioSetNamesJustRead = true;
+            EndChain(true);
+        }
     }
     // The probe would overwrite a chain's pending request: it waits while one runs.
     const bool portsOpen = commonState && commonState->midi && commonState->midi->BothPortsOpen();
@@ -220,6 +226,7 @@ QString ModuleRequests::UnreadSlotsText() const {
 
 void ModuleRequests::Fail() {
     chainFailed = true;
+    namesSettling = false;
     answered = true;  // tries still out are given up by their time; their answers are dropped
     queued.reset();
     switch (chain) {
@@ -253,7 +260,7 @@ void ModuleRequests::Fail() {
             // number to go back to.
             if (commonState) commonState->studioSetNames.reset();
             if (last.type == QueryType::STUDIO_SET_NAMES) SetStudioSet(currentStudioSetNumberAsBytes);
-            status = QStringLiteral("The INTEGRA-7 did not answer; the studio-set names could not be read.");
+            if (status.isEmpty()) status = QStringLiteral("The INTEGRA-7 did not answer; the studio-set names could not be read.");
             break;
         case Chain::NONE: break;
     }
@@ -273,6 +280,14 @@ void ModuleRequests::LinkLost() {
 // A reply came that no try asked for, at an address the scan reads: one of the names taken may have
 // been it, and from then on every answer could belong to the slot before. Nothing read can be placed.
 void ModuleRequests::OutOfStep() {
+    if (chain == Chain::STUDIO_SET_NAMES) {
+        // Fail lists no name, so no studio set goes by another one's name or shows as empty.
+        status = QStringLiteral("The INTEGRA-7 sent a reply that was not asked for, so the studio-set names read could "
+                                "not be matched to their studio sets; none is listed. They are read again when they "
+                                "are needed next.");
+        Fail();
+        return;
+    }
     kitOpen = false;
     kitKeyNames.clear();
     auto& tones = commonState->toneList.Tones;
@@ -305,7 +320,7 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
         const bool asked = std::find(askedAddresses.begin(), askedAddresses.end(), *address) != askedAddresses.end();
         if (asked) {
             ++repliesDropped;
-            if (awaiting && chain == Chain::USER_TONE_SCAN) OutOfStep();
+            if (awaiting && (chain == Chain::USER_TONE_SCAN || chain == Chain::STUDIO_SET_NAMES)) OutOfStep();
         }
         return;
     }
@@ -397,8 +412,9 @@ void ModuleRequests::HandleReply(const std::vector<std::uint8_t>& m) {
             if (studioSetNumberIndexAsBytes[2] < STUDIO_SETS) {
                 ScanForStudioSetNames();
             } else {
-                studioSetNamesJustRead = true;
-                EndChain(true);
+                // Still running: Tick gives the names out once no answer can prove them shifted.
+                awaiting = true;
+                namesSettling = true;
             }
             break;
         default: break;
@@ -652,6 +668,7 @@ bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
     r.address = STUDIO_SET_SELECT_ADDRESS;
     r.size = Size(3);
     chainFailed = false;
+    status.clear();
     return Send(std::move(r));
 }
 

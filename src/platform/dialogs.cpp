@@ -6,7 +6,7 @@
 namespace velmora::platform {
 
 void QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-                    QObject* context, Answer answer) {
+                    int escapeIndex, QObject* context, Answer answer) {
     auto* box = new QMessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(title);
@@ -15,18 +15,24 @@ void QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text, 
     QList<QAbstractButton*> made;
     for (const QString& caption : buttons) made.push_back(box->addButton(caption, QMessageBox::AcceptRole));
     if (!made.isEmpty()) box->setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    // With buttons of one role only, the box finds no escape button of its own among several.
+    const bool escapes = escapeIndex >= 0 && escapeIndex < made.size();
+    if (escapes) box->setEscapeButton(made[escapeIndex]);
     QPointer<QObject> guard(context);
     const bool hasContext = context != nullptr;
-    QObject::connect(box, &QMessageBox::finished, box, [box, made, guard, hasContext, answer](int) {
+    QObject::connect(box, &QMessageBox::finished, box, [box, made, guard, hasContext, answer, escapes, escapeIndex](int) {
         if (!answer || (hasContext && guard.isNull())) return;
-        answer(static_cast<int>(made.indexOf(box->clickedButton())));
+        int chosen = static_cast<int>(made.indexOf(box->clickedButton()));
+        // Closing the window finishes the box before it counts as a click of the escape button.
+        if (chosen < 0 && escapes) chosen = escapeIndex;
+        answer(chosen);
     });
     box->open();
 }
 
 void ScriptedDialogs::Ask(QWidget*, const QString& title, const QString& text, const QStringList& buttons,
-                          QObject* context, Answer answer) {
-    Question q{title, text, buttons, QPointer<QObject>(context), context != nullptr, std::move(answer)};
+                          int escapeIndex, QObject* context, Answer answer) {
+    Question q{title, text, buttons, escapeIndex, QPointer<QObject>(context), context != nullptr, std::move(answer)};
     asked.push_back(q);
     if (!script.empty()) {
         const int index = script.front();
@@ -43,6 +49,14 @@ bool ScriptedDialogs::AnswerPending(int index) {
     waiting.pop_front();
     if (q.answer && (!q.hasContext || !q.context.isNull())) q.answer(index);
     return true;
+}
+
+bool ScriptedDialogs::EscapePending() {
+    if (waiting.empty()) return false;
+    const Question& q = waiting.front();
+    if (q.escapeIndex >= 0 && q.escapeIndex < q.buttons.size()) return AnswerPending(q.escapeIndex);
+    if (q.buttons.size() == 1) return AnswerPending(0);
+    return false;
 }
 
 }  // namespace velmora::platform

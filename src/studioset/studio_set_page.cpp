@@ -3,6 +3,8 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "librarian/module_requests.h"
+#include "librarian/studio_set_names_question.h"
+#include "platform/dialogs.h"
 #include "studioset/panels/second_column.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr std::uint8_t kStudioSetControlChannel = 15;  // MIDI channel 16
 // The main page's conversation ticks every 10 ms; its time-outs count those ticks.
 constexpr int kNameScanTickMs = 10;
+// A display frame: a bar that moves more often shows nobody anything more.
+constexpr int kProgressFrameMs = 16;
 
 // The seven pages of a part, in the order the part panel numbers them.
 const char* const kPartPages[] = {"Settings 1", "Settings 2", "Keyboard", "Scale tune", "MIDI", "Motional surround", "EQ"};
@@ -100,9 +104,14 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     btnStudioSetTryAgain->hide();
 
     cycle = new ReadCycle(model, send, this);
+    progressTimer.setSingleShot(true);
+    progressTimer.setInterval(kProgressFrameMs);
+    connect(&progressTimer, &QTimer::timeout, this, &EditStudioSet::ShowProgress);
     connect(cycle, &ReadCycle::Progressed, this, [this](int done, int total) {
-        Progress->setRange(0, total);
-        Progress->setValue(done);
+        // The bar follows when the frame is over: the replies that came meanwhile move it once.
+        progressDone = done;
+        progressTotal = total;
+        if (!progressTimer.isActive()) progressTimer.start();
         // A late answer, or one to "Try again", carries the read on: the complaint is over.
         if (!cycle->Stalled() && !btnStudioSetTryAgain->isHidden()) ShowStatus({});
     });
@@ -155,6 +164,7 @@ void EditStudioSet::BuildPanels() {
     connect(partPanel, &PartPanel::SendFailed, this, failed);
     connect(secondColumn, &SecondColumn::SendFailed, this, failed);
     connect(storageBar, &StorageBar::SendFailed, this, failed);
+    connect(storageBar, &StorageBar::Status, this, [this](const QString& text) { ShowStatus(text); });
     connect(storageBar, &StorageBar::Stored, this, [this](bool deleted) {
         // The names changed with the store or delete: the selector reads them anew.
         FillStudioSetSelector();
@@ -163,6 +173,7 @@ void EditStudioSet::BuildPanels() {
         if (deleted && !cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
         UpdateEditable();
     });
+    connect(storageBar, &StorageBar::LoadCutOff, this, &EditStudioSet::LoadCutOff);
     connect(storageBar, &StorageBar::Loaded, this, [this] {
         partPanel->ShowPart();
         secondColumn->ShowModel();
@@ -208,6 +219,7 @@ void EditStudioSet::OnLeaving() {
     leaving = true;
     cycle->Stop();
     scanTimer.stop();
+    progressTimer.stop();
     if (nameScan && nameScan->ChainRunning() && commonState) {
         // A scan cut short publishes no names, and the module goes back to the set it was on.
         commonState->studioSetNames.reset();
@@ -248,11 +260,30 @@ void EditStudioSet::IdentityRead() {
         ShowStatus(tr("The INTEGRA-7 names no user studio set as its current one, so none is selected. Choose one "
                       "to store into or to read."));
     if (commonState->studioSetNames) StartFullRead(true);
-    else StartNameScan();
+    else AskNameScan();
+}
+
+void EditStudioSet::AskNameScan() {
+    // The scan selects each studio set in turn, which loses the unsaved changes of the module's
+    // current one: the user decides, as on the main page. Without the names the numbers stand alone.
+    platform::Dialogs* dialogs = Context().services ? Services().dialogs : nullptr;
+    if (dialogs == nullptr) {
+        // Nobody to ask: the numbers change nothing on the module.
+        StartFullRead(true);
+        return;
+    }
+    Progress->hide();
+    dialogs->Ask(this, librarian::StudioSetNamesTitle(), librarian::StudioSetNamesQuestion(),
+                 librarian::StudioSetNamesAnswers(), this, [this](int chosen) {
+                     if (leaving || linkLost) return;
+                     if (chosen == librarian::kReadTheNames) StartNameScan();
+                     else StartFullRead(true);
+                 });
 }
 
 void EditStudioSet::StartNameScan() {
     PleaseWaitWhileScanning->setText(tr("Please wait while reading the studio-set names from your INTEGRA-7..."));
+    ShowReading(true);
     nameScan = std::make_unique<librarian::ModuleRequests>(commonState);
     // The module has just answered: no readiness probe is needed before the scan's requests.
     nameScan->initDone = true;
@@ -289,9 +320,18 @@ void EditStudioSet::NameScanEnded(bool answered) {
 }
 
 void EditStudioSet::StartFullRead(bool withSystemCommon) {
+    progressTimer.stop();
+    progressDone = 0;
+    // A new read's bar starts empty.
+    Progress->setValue(0);
     ShowReading(true);
     cycle->ReadAll(withSystemCommon);
     UpdateEditable();
+}
+
+void EditStudioSet::ShowProgress() {
+    Progress->setRange(0, progressTotal);
+    Progress->setValue(progressDone);
 }
 
 // ---------------------------------------------------------------- the reads
@@ -303,6 +343,8 @@ void EditStudioSet::ReadEnded(ReadKind kind) {
         case ReadKind::FULL:
         case ReadKind::FULL_FROM_COMMON:
             entering = false;
+            readAgain = false;
+            progressTimer.stop();
             ShowReading(false);
             FillStudioSetSelector();
             SelectShown();
@@ -341,6 +383,23 @@ void EditStudioSet::ReadNotSent() {
     ShowStatus(tr("The request could not be sent to the INTEGRA-7."), !linkLost);
 }
 
+void EditStudioSet::LoadCutOff() {
+    readAgain = true;
+    if (linkLost) {
+        ShowStatus(commonState->midi->LostText() + QLatin1Char(' ') +
+                   tr("Then the studio set is read again: the file reached the INTEGRA-7 only in part."));
+    } else {
+        ReadAgain();
+    }
+    UpdateEditable();
+}
+
+void EditStudioSet::ReadAgain() {
+    if (cycle->Running()) return;
+    // The file holds system common too, so the read starts there.
+    StartFullRead(true);
+}
+
 void EditStudioSet::TryAgain() {
     if (linkLost) {
         ModuleLost();
@@ -353,7 +412,7 @@ void EditStudioSet::TryAgain() {
 // ---------------------------------------------------------------- the user's picks
 
 void EditStudioSet::StudioSetChosen(int index) {
-    if (Busy() || linkLost || entering) {
+    if (Busy() || linkLost || entering || readAgain) {
         SelectShown();
         if (!linkLost) ShowStatus(tr("Please wait until the studio set has been read."));
         return;
@@ -387,9 +446,9 @@ bool EditStudioSet::SelectInModule(int index) {
 }
 
 void EditStudioSet::PartChosen(int index) {
-    if (Busy() || linkLost || entering || index < 0 || index >= model::StudioSet::kParts) {
+    if (Busy() || linkLost || entering || readAgain || index < 0 || index >= model::StudioSet::kParts) {
         SelectShown();
-        if (Busy() || entering) ShowStatus(tr("Please wait until the studio set has been read."));
+        if (Busy() || entering || readAgain) ShowStatus(tr("Please wait until the studio set has been read."));
         return;
     }
     model.state.currentPart = static_cast<std::uint8_t>(index);
@@ -419,7 +478,7 @@ void EditStudioSet::ModuleLost() {
         LeaveForCommunicationError();
         return;
     }
-    ShowStatus(commonState->midi->LostText() + QLatin1Char(' ') + tr("Nothing is sent to it until it is back."));
+    ShowStatus(commonState->midi->LostText());
     UpdateEditable();
 }
 
@@ -429,6 +488,7 @@ void EditStudioSet::ModuleBack() {
     // The ports are new objects: the page listens to the new input.
     ListenToInput();
     ShowStatus(tr("The INTEGRA-7 is connected again."));
+    if (readAgain) ReadAgain();
     UpdateEditable();
 }
 
@@ -436,6 +496,7 @@ void EditStudioSet::LeaveForCommunicationError() {
     if (leaving) return;
     cycle->Stop();
     scanTimer.stop();
+    progressTimer.stop();
     NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
 }
 
@@ -474,7 +535,7 @@ void EditStudioSet::ShowReading(bool reading) {
 }
 
 void EditStudioSet::UpdateEditable() {
-    const bool editable = !Reading() && !linkLost && !entering;
+    const bool editable = !Reading() && !linkLost && !entering && !readAgain;
     if (partPanel != nullptr) partPanel->SetEditable(editable);
     secondColumn->SetEditable(editable);
     if (storageBar != nullptr) storageBar->SetEditable(editable);

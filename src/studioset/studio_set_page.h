@@ -1,12 +1,14 @@
 #pragma once
 // The studio-set page: the frame around the part panel, the second column and the storage bar. It
 // asks the module which studio set is current, scans the 64 names when no page has (the main page's
-// scan), reads the studio set and shows it; it switches the module to the studio set the user picks
-// and reads that one, and reads a part anew when the user picks it. A pick that would start a read is
+// scan, after the main page's question: the scan loses the unsaved changes of the current set),
+// reads the studio set and shows it; it switches the module to the studio set the user picks and
+// reads that one, and reads a part anew when the user picks it. A pick that would start a read is
 // refused while one runs. What goes wrong is said on the status line: a request without an answer
 // offers "Try again", a lost link is named and nothing is sent until it is back. An entry whose very
 // first request goes unanswered, or a read the lost link cuts off, leaves for the communication-error
-// page, as start-up does. Building or showing the page sends nothing but the read's requests.
+// page, as start-up does; a file load it cuts off has the studio set read again before the page
+// takes a change. Building or showing the page sends nothing but the read's requests.
 #include "core/page.h"
 #include "platform/midi_port.h"
 #include "studioset/page_model.h"
@@ -76,12 +78,16 @@ private:
     void MessageReceived(const platform::MidiMessage& message);
     void ListenToInput();
     void IdentityRead();
+    void AskNameScan();
     void StartNameScan();
     void NameScanEnded(bool answered);
     void StartFullRead(bool withSystemCommon);
     void ReadEnded(ReadKind kind);
     void ReadTimedOut(ReadKind kind, bool answered);
     void ReadNotSent();
+    void LoadCutOff();
+    void ReadAgain();
+    void ShowProgress();
     void TryAgain();
     void StudioSetChosen(int index);
     bool SelectInModule(int index);
@@ -101,8 +107,16 @@ private:
     bool leaving = false;
     bool entering = false;   // from the first request until the first full read has been shown
     bool linkLost = false;
+    // A file load stopped part-way: the module holds part of a file the model does not, until the
+    // studio set has been read again.
+    bool readAgain = false;
     QMetaObject::Connection inputConnection;
     QTimer scanTimer;  // the name scan's own ticks, as the main page gives them
+    // The progress bar moves once a frame at most, whatever the replies' pace: a paint costs about
+    // as long as a reply takes on the wire.
+    QTimer progressTimer;
+    int progressDone = 0;
+    int progressTotal = 1;
     QWidget* column = nullptr;
     QHBoxLayout* body = nullptr;
     QHBoxLayout* buttons = nullptr;

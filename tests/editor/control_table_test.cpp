@@ -3,12 +3,15 @@
 // address tree places its map parameter, of the parameter's size, with a value in the parameter's
 // range, which the module takes; a slider's ends are the parameter's own ends (or the instrument's,
 // for an acoustic tone's modify parameters); and a slider's label shows the number of the map's value
-// text, with its unit. The map's side is worked out here from the map alone, not from the kit.
+// text, with its unit. Every entry of every list, not only its ends, sends a value whose text in the
+// map names what the entry says, and that value read back selects the entry. The map's side is worked
+// out here from the map alone, not from the kit.
 // The table's header goes first: its MFX slots are a member Qt's headers would take for their macro.
 #include "model/parameter_table.h"
 
 #include "core/sysex.h"
 #include "editor/kit/page.h"
+#include "editor/list_entry_texts.h"
 #include "editor/page_data_fixture.h"
 #include "editor/sn_acoustic/instrument_page.h"
 #include "editor/sn_drum/pages.h"
@@ -81,20 +84,6 @@ std::string MapText(const MapParameter& p, int value) {
     return f.unit.empty() ? text : text + " [" + f.unit + "]";
 }
 
-// A key by its name, the map's ("Eb4", "C -" for C-1, "C 0") or the pages' ("D#4", "C-1", "C").
-std::optional<int> KeyNumber(const std::string& name) {
-    static const std::regex note(R"(^([A-G])([#b]?) ?(-1|-|\d)?$)");
-    std::smatch m;
-    if (!std::regex_match(name, m, note)) return std::nullopt;
-    static const std::string letters = "C D EF G A B";
-    int semitone = static_cast<int>(letters.find(m[1].str()[0]));
-    if (m[2] == "#") ++semitone;
-    if (m[2] == "b") --semitone;
-    const std::string octave = m[3];
-    const int o = octave.empty() ? 0 : octave == "-" ? -1 : std::stoi(octave);
-    return (o + 1) * 12 + semitone;
-}
-
 // A shown number in the wordings the pages and the map use: "+12", "-3", "L64", "64R", "R63", "Center".
 std::optional<double> Number(const std::string& text) {
     static const std::regex plain(R"(^[+-]?\d+(\.\d+)?$)");
@@ -138,7 +127,7 @@ const std::set<std::string>& WithoutUnit() {
         shown.resize(shown.size() - unit.size());
     }
     const auto a = Number(shown), b = Number(m.bare);
-    const auto ka = KeyNumber(shown), kb = KeyNumber(m.bare);
+    const auto ka = list_texts::KeyIn(shown), kb = list_texts::KeyIn(m.bare);
     const bool same = (a && b) ? *a == *b : (ka && kb) ? *ka == *kb : shown == m.bare;
     if (same) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << label << "\" does not show the map's \"" << map << "\"";
@@ -316,6 +305,75 @@ TEST_P(EveryToneControl, ReachesTheModuleAtItsMapAddressAtBothEndsAndLabelsTheMa
         MoveEveryControl(*instruments, isSelector);
     }
     EXPECT_GT(moved, 0);
+}
+
+// ---- every list entry against the module's text of the value it sends ----
+
+// Lists of values the map words only as numbers while the page names them from a table of its own:
+// phrases (the phrase table; the synth tone's captions count them from 1), the acoustic and drum
+// instruments (their tables, by bank and number), and an acoustic instrument's modify parameters,
+// whose meaning is the instrument's and for which the module's map has no texts.
+bool NamedFromATableOfItsOwn(std::string_view parameter) {
+    return parameter.ends_with("_PHRASE") || parameter == "SNTC_INST_BS_LSB" || parameter == "SDKN_INST_NUM" ||
+           parameter.starts_with("SNTC_MOD_PRM");
+}
+
+// Entries the pages word otherwise than the module words the value they send, kept as the pages have
+// always read; each is pinned to the module's text of its own value, so one moved elsewhere fails.
+const std::set<std::pair<std::string, std::string>>& OwnWordings() {
+    static const std::set<std::pair<std::string, std::string>> pairs = {
+        {"Partial Delay Mode KEY-OFF-DELAY", "KEY-OFF-DECAY"},
+        {"Type 0", "TYPE1"},
+        {"Type 1", "TYPE2"},
+        {"Destination: MFX", "FXM"},
+        {"Source: LF01", "LFO1"},
+        {"Source: LF02", "LFO2"},
+    };
+    return pairs;
+}
+
+TEST_P(EveryToneControl, EveryListEntrySendsTheValueTheMapNamesAsTheEntryDoes) {
+    const ToneTypePages& pages = PagesOf(GetParam().type);
+    int compared = 0;
+    for (const PageEntry& entry : pages.pages) {
+        if (entry.role != PageRole::PARAMETERS || !entry.controls) continue;
+        SCOPED_TRACE(entry.name);
+        for (const kit::Control& c : entry.controls->controls) {
+            if (c.kind != CellKind::COMBO_BOX || c.parameter == nullptr) continue;  // a selector of what is shown
+            const auto cells = kit::CellsOf(c, state);
+            if (cells.empty() || !cells.back().enabled) continue;  // not shown for this tone, key or bank
+            const int position = kit::PositionOf(c, state);
+            const model::MapBlock* block = model::ParameterTable::Get().Block(c.parameter->block);
+            const MapParameter* p = block ? block->At(position) : nullptr;
+            ASSERT_NE(p, nullptr) << c.name;
+            if (NamedFromATableOfItsOwn(p->name)) continue;
+            SCOPED_TRACE(c.name);
+            const std::vector<std::string>& items = cells.back().items;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                SCOPED_TRACE(items[i]);
+                ControlValue v;
+                v.kind = CellKind::COMBO_BOX;
+                v.index = static_cast<int>(i);
+                EditState moving = state;
+                const ChangeOutcome out = ApplyChange(moving, pages.changes, c.name, v);
+                ASSERT_TRUE(out.handled);
+                ASSERT_TRUE(core::IsIntegraDt1(out.message));
+                const int value = ValueOf(std::span<const std::uint8_t>(out.message.data() + core::DT1_DATA_START,
+                                                                        out.message.size() - core::DT1_OVERHEAD_BYTES));
+                const std::optional<std::string> text =
+                    p->textsAreList ? list_texts::ListText(*p, value) : std::optional<std::string>(MapText(*p, value));
+                if (text) {
+                    const bool named = list_texts::NamesModuleText(items[i], *text) || OwnWordings().contains({items[i], *text});
+                    EXPECT_TRUE(named) << "sends " << value << ", which the module shows as \"" << *text << "\"";
+                    ++compared;
+                }
+                const auto back = kit::CellsOf(c, moving);
+                ASSERT_FALSE(back.empty());
+                EXPECT_EQ(back.back().selected, static_cast<int>(i)) << "the " << value << " it stores shows another entry";
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ToneTypes, EveryToneControl,

@@ -2,6 +2,7 @@
 // the description's ranges, items and states; the user's moves are reported with the cell's name and
 // the value in the cell's own units; building, rebuilding and every in-place update report nothing.
 #include "editor/kit/controls_grid.h"
+#include "support/qt_test_env.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include <string>
 #include <vector>
@@ -144,6 +146,53 @@ TEST_F(ControlsGridTest, ReportsTheUsersMovesWithTheCellsNameAndValue) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(Get<QLabel>("tbDepth"), &in);  // labels have no help of their own
     EXPECT_EQ(focused, (std::vector<std::string>{"slDepth", "cbWave", "tbName"}));
+}
+
+// A rebuild keeps the keyboard user's place: the control of the same name on the new page gets the
+// focus, the page's first control where the new page has none, and a focus outside the grid (a
+// selector above it) stays where it is.
+TEST(ControlsGridFocus, ARebuildGivesTheFocusBackToTheControlTheUserWasOn) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* above = new QComboBox(&window);
+    above->setObjectName(QStringLiteral("cbAbove"));
+    above->addItems({QStringLiteral("Part 1"), QStringLiteral("Part 2")});
+    layout->addWidget(above);
+    auto* grid = new ControlsGrid(&window);
+    layout->addWidget(grid);
+    window.resize(700, 360);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(test::RunUntil([&] { return QApplication::activeWindow() == &window; }));
+    PageSpec withoutSync = SmallPage();
+    withoutSync.rows.erase(withoutSync.rows.begin() + 2);
+    const struct {
+        const char* what;
+        const char* focused;  // before the rebuild
+        PageSpec next;
+        const char* expected;  // after it
+    } cases[] = {
+        {"a list", "cbWave", SmallPage(), "cbWave"},
+        {"a text box", "tbName", SmallPage(), "tbName"},
+        {"a control the new page lacks", "chkSync", withoutSync, "slDepth"},
+        {"a selector above the grid", "cbAbove", SmallPage(), "cbAbove"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->Show(SmallPage());
+        QWidget* start = window.findChild<QWidget*>(QString::fromLatin1(c.focused));
+        ASSERT_NE(start, nullptr);
+        start->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), start);
+        grid->Show(c.next);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->objectName().toStdString(), c.expected);
+        if (std::string(c.expected) != "cbAbove") {
+            EXPECT_NE(now, start) << "a control of the new page";
+            EXPECT_EQ(grid->CellOf(now)->name, c.expected);
+        }
+    }
 }
 
 TEST_F(ControlsGridTest, BuildingRefreshingAndShowingValuesReportNothing) {

@@ -1,10 +1,12 @@
 // The MFX page and the MFX control pages as data, and what their controls send; every MFX control on
-// the Edit page against the module's MFX table and the simulated module.
+// the Edit page against the module's MFX table and the simulated module; every entry of every MFX
+// list against the module's text of the value it sends.
 // First: the module's MFX types keep their parameters in `slots`, which Qt's headers make a keyword.
 #include "model/parameter_table.h"
 
 #include "editor/kit/change_table.h"
 #include "editor/edit_page_fixture.h"
+#include "editor/list_entry_texts.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
 #include "editor/kit/parameter_map.h"
@@ -21,7 +23,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace velmora::editor {
@@ -823,5 +827,138 @@ TEST_F(MfxModuleTable, ASliderMovedOnThePageRewritesItsLabelAsTheModuleShowsTheV
     EXPECT_TRUE(Module().rejected.empty());
 }
 
+// ---- every entry of every MFX list against the module's texts ----
+
+// The value an MFX parameter's DT1 carries, in the module's raw form (32768 is 0).
+int MfxRawValue(const Bytes& message) {
+    int v = 0;
+    for (std::size_t i = core::DT1_DATA_START; i + 1 < message.size() - 1; ++i) v = v * 16 + message[i];
+    return v;
+}
+
+// Each entry of a list, chosen, sends a value whose module text (from `texts`) names what the entry
+// says, and the state it leaves shows that entry again. `choose` makes the choice in the state and
+// gives the value sent (none when it was not taken); `selected` is the list's selection in a state.
+void ExpectEveryEntryToNameItsValue(const EditState& s, const std::vector<std::string>& items,
+                                    const model::MapParameter& texts,
+                                    const std::function<std::optional<int>(EditState&, int index)>& choose,
+                                    const std::function<int(const EditState&)>& selected, int& compared) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(items[i]);
+        EditState moving = s;
+        const std::optional<int> value = choose(moving, static_cast<int>(i));
+        ASSERT_TRUE(value.has_value());
+        const auto text = list_texts::ListText(texts, *value);
+        ASSERT_TRUE(text.has_value()) << "sends " << *value << ", which the module has no text for";
+        EXPECT_TRUE(list_texts::NamesModuleText(items[i], *text))
+            << "sends " << *value << ", which the module shows as \"" << *text << "\"";
+        ++compared;
+        EXPECT_EQ(selected(moving), static_cast<int>(i)) << "the value it stores shows another entry";
+    }
+}
+
+ControlValue ComboAt(int index) {
+    ControlValue v;
+    v.kind = CellKind::COMBO_BOX;
+    v.index = index;
+    return v;
+}
+
+// The selection of the list of that name on a page; -2 where the page has no such list.
+int SelectionOn(const PageSpec& page, const std::string& name) {
+    const CellSpec* cell = page.Find(name);
+    return cell ? cell->selected : -2;
+}
+
+TEST(MfxLists, EveryEntryOfEveryTypesListsSendsTheValueTheModuleNamesAsTheEntryDoes) {
+    const model::ParameterTable& table = model::ParameterTable::Get();
+    int compared = 0;
+    for (int row = 0; row < model::NumberedParametersContent::ROW_COUNT; ++row) {
+        const int type = content.TypeOfRow(row);
+        const model::MfxType* mfx = table.Mfx(type);
+        ASSERT_NE(mfx, nullptr);
+        const EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(type), row);
+        const PageSpec page = BuildMfxPage(s);
+        for (const CellSpec* cell : page.Cells()) {
+            if (!cell->mfx || cell->kind != CellKind::COMBO_BOX) continue;
+            const int k = s.mfx.currentMFXTypePageParameterOffset + cell->mfx->ParameterNumber;
+            const model::MapParameter& slot = mfx->rows.at(static_cast<std::size_t>(4 + k));
+            SCOPED_TRACE(std::string(slot.name) + " (" + cell->name + " of row " + std::to_string(row) + ")");
+            const Buddy binding = *cell->mfx;
+            ExpectEveryEntryToNameItsValue(
+                s, cell->items, slot,
+                [&](EditState& moving, int index) -> std::optional<int> {
+                    const MfxChangeOutcome out = ApplyMfxChange(moving, binding, ComboAt(index));
+                    if (!out.handled) return std::nullopt;
+                    return MfxRawValue(out.message);
+                },
+                [&](const EditState& moving) { return SelectionOn(BuildMfxPage(moving), cell->name); }, compared);
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+// A row of the type selector is a page of a type, in words of the page's own: it leads with the
+// number of the type it chooses, which is the module's place of that type in its list.
+TEST(MfxLists, EachRowOfTheTypeSelectorLeadsWithTheNumberOfTheTypeItChooses) {
+    const std::vector<std::string> types = model::ParameterTable::Get().Find("RFPF_MFX_TYPE")->DisplayTexts();
+    ASSERT_EQ(types.size(), static_cast<std::size_t>(model::NumberedParametersContent::TYPE_COUNT));
+    EXPECT_EQ(types[45], "Overdrive -> Chorus");
+    const PageSpec page = BuildMfxPage(StateWith(P::PCM_SYNTH_TONE, MfxBlock(1)));
+    const CellSpec* selector = page.Find(MFX_TYPE_SELECTOR);
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->items.size(), static_cast<std::size_t>(model::NumberedParametersContent::ROW_COUNT));
+    for (std::size_t row = 0; row < selector->items.size(); ++row) {
+        const std::string& item = selector->items[row];
+        SCOPED_TRACE(item);
+        const std::size_t digits = item.find_first_not_of(' ');
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(1));
+        const std::optional<Bytes> block = ChangeMfxType(*s.tone.commonMFX, s.mfx, static_cast<int>(row));
+        ASSERT_TRUE(block.has_value());
+        ASSERT_NE(digits, std::string::npos);
+        EXPECT_EQ(std::stoi(item.substr(digits)), (*block)[0]) << "chooses " << types.at((*block)[0]);
+    }
+}
+
+// The MFX control page of every tone type: each source entry sends the module's value of its source,
+// and each assign entry the value of its destination in the MFX type's list.
+TEST(MfxLists, EveryEntryOfTheControlSourcesAndAssignsSendsTheValueTheModuleNamesAsTheEntryDoes) {
+    const model::ParameterTable& table = model::ParameterTable::Get();
+    int compared = 0;
+    for (const P type : {P::PCM_SYNTH_TONE, P::PCM_DRUM_KIT, P::SUPERNATURAL_ACOUSTIC_TONE, P::SUPERNATURAL_SYNTH_TONE,
+                         P::SUPERNATURAL_DRUM_KIT}) {
+        const MfxControlNames& names = MfxControlNamesOf(type);
+        const model::MapBlock* block = table.Block(BlockId(type, ParameterPage::COMMONMFX));
+        ASSERT_NE(block, nullptr);
+        const auto everyEntry = [&](const EditState& s, const std::string& name, const model::MapParameter& texts) {
+            const PageSpec page = BuildMfxControlPage(s);
+            const CellSpec* cell = page.Find(name);
+            ASSERT_NE(cell, nullptr) << name;
+            SCOPED_TRACE(name + " for MFX type " + std::to_string(s.tone.commonMFX->MFXType));
+            ExpectEveryEntryToNameItsValue(
+                s, cell->items, texts,
+                [&](EditState& moving, int index) -> std::optional<int> {
+                    const ChangeOutcome out = ApplyChange(moving, PagesOf(type).changes, name, ComboAt(index));
+                    if (!out.handled) return std::nullopt;
+                    return out.message.at(core::DT1_DATA_START);
+                },
+                [&](const EditState& moving) { return SelectionOn(BuildMfxControlPage(moving), name); }, compared);
+        };
+        for (int n = 0; n < 4; ++n) {
+            const model::MapParameter* source = nullptr;
+            for (const model::MapParameter& p : block->parameters)
+                if (std::string_view(p.name).ends_with("_MFX_CTRL" + std::to_string(n + 1) + "_SRC")) source = &p;
+            ASSERT_NE(source, nullptr);
+            everyEntry(StateWith(type, MfxBlock(1)), names.source + std::to_string(n), *source);
+            // Every type's destinations on the first assign; the others show the same list on their
+            // own rows, held for one type with many destinations.
+            for (int mfxType = 0; mfxType < model::NumberedParametersContent::TYPE_COUNT; ++mfxType)
+                if (n == 0 || mfxType == 55)
+                    everyEntry(StateWith(type, MfxBlock(mfxType)), names.assign + std::to_string(n),
+                               table.Mfx(mfxType)->rows.at(static_cast<std::size_t>(n)));
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
 }  // namespace
 }  // namespace velmora::editor

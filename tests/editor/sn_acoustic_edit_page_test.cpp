@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include <stdexcept>
 #include <string>
@@ -109,6 +110,44 @@ TEST_F(SnAcousticEditPageTest, FocusShowsTheControlsOwnHelpWhateverTheInstrument
     QApplication::sendEvent(bar8, &event);
     EXPECT_EQ(edit->HelpGrid->HeadingText(), QStringLiteral("SuperNATURAL Acoustic Tone"));
     EXPECT_TRUE(edit->HelpGrid->tbEditToneHelpsText->text().contains(QStringLiteral("Harmonic Bar 8'")));
+}
+
+// A keyboard user walks the instruments with the arrow keys: each step rebuilds the page, and the
+// focus stays on the instrument selector, so the next step is the next instrument of the same
+// part, not another part (which would read another tone).
+TEST_F(SnAcousticEditPageTest, ArrowKeysOnTheInstrumentSelectorWalkTheInstrumentsOfThePart) {
+    Edit* edit = OpenOn(Named("INT", "Concert Grand"));
+    ASSERT_NE(edit, nullptr);
+    frame->activateWindow();
+    ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == frame.get(); }));
+    auto* number = edit->Control<QComboBox>(QString::fromLatin1(SNA_INSTRUMENT_SELECTOR));
+    ASSERT_NE(number, nullptr);
+    number->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), number);
+    const auto& bank = SnAcousticInstruments::Get().OfBank("INT");
+    const int first = Named("INT", "Concert Grand").position;
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        const SnAcousticInstrument& next = *bank[static_cast<std::size_t>(first + step)];
+        const std::size_t before = Module().received.size();
+        const int builds = edit->pageBuilds;
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(focused, &down);
+        ASSERT_TRUE(RunUntil([&] { return edit->pageBuilds > builds && edit->state.Ready(); }));
+        // The one message is the instrument's two bytes; no part change, no read.
+        ASSERT_EQ(Module().received.size(), before + 1);
+        EXPECT_EQ(Module().received.back(),
+                  core::SystemExclusiveDT1Message(Address{0x19, 0x02, 0x00, 0x20}, Bytes{next.bankSelectLsb, next.number}));
+        EXPECT_EQ(edit->state.currentPart, 0);
+        EXPECT_EQ(edit->cbEditTone_PartSelector->currentIndex(), 0);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), SNA_INSTRUMENT_SELECTOR);
+        auto* shown = edit->Control<QComboBox>(QString::fromLatin1(SNA_INSTRUMENT_SELECTOR));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->currentText().endsWith(QString::fromStdString(next.name)));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The SuperNATURAL synth tone on the Edit page, against the simulated module: its pages are built
 // without a message to the module, another partial is read and shown, a slider sends to the partial
-// chosen, a waveform picked shows its own help first, and the Osc, Filter and Modulate LFO pages.
+// chosen, a waveform picked shows its own help first, a filter picked is the filter the module gets,
+// and the Osc, Filter and Modulate LFO pages.
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
 #include "editor/kit/tone_pages.h"
@@ -66,6 +67,29 @@ TEST_F(SnSynthEditPageTest, AWaveformPickedShowsItsOwnHelpAndIsSent) {
     EXPECT_EQ(edit->Help->LastShown()->Image, "SNS/Osc/05.png");
     ASSERT_EQ(Module().received.size(), before + 1);
     EXPECT_EQ(Module().received.back(), core::SystemExclusiveDT1Message(Address{0x19, 0x01, 0x20, 0x00}, Bytes{4}));
+}
+
+TEST_F(SnSynthEditPageTest, AFilterPickedIsTheFilterTheModuleGetsAndAReadShowsTheModulesFilter) {
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChoosePage(edit, 3));
+    const QString name = QStringLiteral("cbEditTone_superNATURALSynthTone_Pitch_FILTERMode");
+    auto* mode = edit->Control<QComboBox>(name);
+    ASSERT_NE(mode, nullptr);
+    const Address address{0x19, 0x01, 0x20, 0x0A};  // partial 1's filter mode
+    ASSERT_EQ(mode->itemText(5), QStringLiteral("Filter mode: HPF"));
+    Pick(mode, 5);
+    EXPECT_EQ(Module().ParameterValue(address), 2);
+    ASSERT_EQ(mode->itemText(7), QStringLiteral("Filter mode: PKG"));
+    Pick(mode, 7);
+    EXPECT_EQ(Module().ParameterValue(address), 4);
+    // The module's 5 is its LPF2: read again through the partial selector, the page says so.
+    ASSERT_TRUE(Module().SetParameterValue(address, 5));
+    ASSERT_TRUE(Choose(edit, edit->cbEditTone_PartialSelector, 1, [&] { return edit->state.currentPartial == 1; }));
+    ASSERT_TRUE(Choose(edit, edit->cbEditTone_PartialSelector, 0, [&] {
+        return edit->state.currentPartial == 0 && edit->Control<QComboBox>(name) != nullptr &&
+               edit->Control<QComboBox>(name)->currentText() == QStringLiteral("Filter mode: LPF2");
+    }));
 }
 
 }  // namespace

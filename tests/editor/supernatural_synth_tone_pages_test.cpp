@@ -3,6 +3,7 @@
 // shown; what the module then holds reads back into the model; labels, the wave and phrase numbering,
 // the mono switch, the ring switch, lists shorter than their parameter, and the help of every control.
 #include "editor/kit/change_table.h"
+#include "editor/kit/control.h"
 #include "editor/page_data_fixture.h"
 #include "editor/kit/parameter_map.h"
 #include "editor/sn_synth/pages.h"
@@ -11,6 +12,7 @@
 #include "help/help.h"
 #include "help/help_keys.h"
 #include "help/help_pictures.h"
+#include "model/parameter_table.h"
 
 #include <QDir>
 #include <QPainter>
@@ -269,8 +271,8 @@ TEST(SnSynthPages, LabelsAndSelectionsShowTheStoredValues) {
          "Wave Gain: +12 dB"},
         {2, "cbEditTone_superNATURALSynthTone_Pitch_OSCOctaveShift", [](Session& x) { x.Common().OctaveShift = 64; }, 3,
          "Octave Shift: 0"},
-        {3, "cbEditTone_superNATURALSynthTone_Pitch_FILTERMode", [](Session& x) { x.Partial().FILTERMode = 5; }, 5,
-         "Filter mode: HPF"},
+        {3, "cbEditTone_superNATURALSynthTone_Pitch_FILTERMode", [](Session& x) { x.Partial().FILTERMode = 5; }, 2,
+         "Filter mode: LPF2"},
         {5, "cbEditTone_superNATURALSynthTone_LFO_LFOShape", [](Session& x) { x.Partial().LFOShape = 4; }, 4,
          "LFO Shape: Sample & hold"},
         {5, "cbEditTone_superNATURALSynthTone_LFO_LFOTempoSyncNote", [](Session& x) { x.Partial().LFOTempoSyncNote = 5; },
@@ -371,6 +373,47 @@ TEST(SnSynthPages, RingSwitchIsTwoWhenTickedAndKeepsAStoredOne) {
     // The tone files' boolean follows what is sent.
     s.Change(name, Check(true));
     EXPECT_TRUE(s.Common().RINGSwitch);
+    EXPECT_TRUE(s.module.rejected.empty());
+}
+
+TEST(SnSynthPages, EachFilterModeEntrySendsTheModulesNumberOfItsFilterAndAReadShowsIt) {
+    // The module numbers its filters in an order of its own, which the page does not list them in.
+    ASSERT_EQ(kit::ParameterNamed("SHPT_FILT_MODE").DisplayTexts(),
+              (std::vector<std::string>{"BYPASS", "LPF1", "HPF", "BPF", "PKG", "LPF2", "LPF3", "LPF4"}));
+    const struct {
+        const char* entry;
+        int value;
+    } filters[] = {{"Filter mode: Bypass", 0}, {"Filter mode: LPF1", 1}, {"Filter mode: LPF2", 5},
+                   {"Filter mode: LPF3", 6},   {"Filter mode: LPF4", 7}, {"Filter mode: HPF", 2},
+                   {"Filter mode: BPF", 3},    {"Filter mode: PKG", 4}};
+    Session s(0, 1);
+    const std::string name = "cbEditTone_superNATURALSynthTone_Pitch_FILTERMode";
+    const Address address = MakeAddress(s.state.Context(), P::SUPERNATURAL_SYNTH_TONE, ParameterPage::PARTIAL, 0x0A);
+    std::vector<std::string> entries;
+    for (const auto& f : filters) entries.emplace_back(f.entry);
+    ASSERT_EQ(Cell(s.Build(3), name).items, entries);
+    for (std::size_t i = 0; i < std::size(filters); ++i) {
+        SCOPED_TRACE(filters[i].entry);
+        const ChangeOutcome out = s.Change(name, Combo(static_cast<int>(i)));
+        ASSERT_TRUE(out.handled);
+        const Bytes value{static_cast<std::uint8_t>(filters[i].value)};
+        EXPECT_EQ(out.message, core::SystemExclusiveDT1Message(address, value));
+        EXPECT_EQ(s.Partial().FILTERMode, filters[i].value);
+        EXPECT_EQ(s.module.ParameterValue(address), filters[i].value);
+    }
+    // What the module holds, read, selects the entry of that filter.
+    for (std::size_t i = 0; i < std::size(filters); ++i) {
+        SCOPED_TRACE(filters[i].entry);
+        ASSERT_TRUE(s.module.SetParameterValue(address, filters[i].value));
+        s.ReadPartial(1);
+        const CellSpec cell = Cell(s.Build(3), name);
+        EXPECT_EQ(cell.selected, static_cast<int>(i));
+    }
+    // An entry past the list stands for no filter: nothing is stored or sent.
+    const std::size_t before = s.module.received.size();
+    EXPECT_FALSE(s.Change(name, Combo(8)).handled);
+    EXPECT_EQ(s.module.received.size(), before);
+    EXPECT_EQ(s.Partial().FILTERMode, 4);
     EXPECT_TRUE(s.module.rejected.empty());
 }
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <algorithm>
@@ -163,7 +164,7 @@ protected:
         return out;
     }
     // What the user does to choose a port: opens the selector's list and takes the entry with Return.
-    void ChoosePort(QComboBox* selector, const QString& name) {
+    void PickPort(QComboBox* selector, const QString& name) {
         const int index = selector->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
         selector->showPopup();
@@ -171,6 +172,10 @@ protected:
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(selector->view(), &enter);
         test::RunFor(5);
+    }
+    // The same, and the selector shows the choice.
+    void ChoosePort(QComboBox* selector, const QString& name) {
+        PickPort(selector, name);
         ASSERT_EQ(selector->currentText(), name);
     }
     void Choose(QListWidget* list, const QString& text) {
@@ -411,9 +416,49 @@ TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {
     dialogs.AnswerPending(0);
     ASSERT_TRUE(test::RunUntil([&] { return page->commonState->midi && page->commonState->midi->BothPortsOpen(); }, 8000));
     ASSERT_TRUE(test::RunUntil([&] { return !dialogs.waiting.empty() && dialogs.waiting.front().title == "Welcome!"; }, 8000));
-    dialogs.AnswerPending(-1);  // Esc
+    EXPECT_EQ(dialogs.waiting.front().escapeIndex, 2) << "Esc stands for \"Do not scan for user tones\"";
+    ASSERT_TRUE(dialogs.EscapePending());
     ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
     EXPECT_FALSE(page->requests->scanning);
+}
+
+// The start-up question in the program's own dialog: Esc, or closing its window, stands for "Do not
+// scan for user tones", and the page goes on to its tone list without a scan.
+TEST_F(MainPageTest, EscOrClosingTheStartUpQuestionMeansDoNotScan) {
+    platform::QtDialogs real;
+    services.dialogs = &real;
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> dismiss;
+    } cases[] = {
+        {"Esc",
+         [](QMessageBox* box) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(box, &esc);
+         }},
+        {"the window closed", [](QMessageBox* box) { box->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        QPointer<QMessageBox> box;
+        ASSERT_TRUE(test::RunUntil([&] {
+            box = page->findChild<QMessageBox*>();
+            return box && box->isVisible();
+        }, 8000));
+        ASSERT_EQ(box->windowTitle(), QStringLiteral("Welcome!"));
+        const std::size_t sent = module.received.size();
+        c.dismiss(box);
+        ASSERT_TRUE(test::RunUntil([&] { return page->gridMainPage->isVisible() && page->requests->initDone; }, 5000));
+        EXPECT_TRUE(!box || !box->isVisible()) << "the question is gone";
+        EXPECT_FALSE(page->requests->scanning);
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }));
+        // Only the part's tone is read: no scan of the user slots through part 16.
+        for (std::size_t i = sent; i < module.received.size(); ++i)
+            EXPECT_EQ(module.received[i][0], 0xF0) << "no program change of a scan";
+        page->OnLeaving();
+        page.reset();
+    }
 }
 
 TEST_F(MainPageTest, TryAgainGivesTheOldLinksPortBackBeforeTheNewLinkOpensItsOwn) {
@@ -491,6 +536,53 @@ TEST_F(MainPageTest, AnUnansweredRequestChainEndsWithItsStatusAndAUsablePage) {
         page->OnLeaving();
         page.reset();
     }
+}
+
+// A data set from the name's address that the name scan did not ask for stops it: the page says so,
+// lists no name, so none stands for another studio set or shows a used one as empty, and offers the
+// numbers, which still choose. Asked again, the names are read, each in its own place.
+TEST_F(MainPageTest, AnUnaskedNameStopsTheStudioSetScanAndThePageListsTheNumbersOnly) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 12 Live Set\ncurrent-studio-set 3\n"), "");
+    StartUp(2);
+    backend.Link().options.replyDelayMs = 5;
+    const std::uint8_t strayName[16] = {'S', 't', 'r', 'a', 'y', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const auto stray = core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x00, 0x00}, strayName);
+    const auto selectsSince = [&](std::size_t from) {
+        int n = 0;
+        for (std::size_t i = from; i < module.received.size(); ++i)
+            if (module.received[i].size() > 7 && module.received[i][6] == core::COMMAND_DT1) ++n;
+        return n;
+    };
+    const std::size_t from = module.received.size();
+    dialogs.QueueAnswer(0);  // read the names
+    Choose(page->lvGroups, "Studio Sets");
+    // On the wire in order with the module's answers, while the scan is at the fifth studio set.
+    ASSERT_TRUE(test::RunUntil([&] { return selectsSince(from) >= 5; }));
+    backend.Link().Reply(stray);
+    ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && page->gridMainPage->isVisible(); }, 10000));
+    test::RunFor(30);
+    EXPECT_TRUE(page->tbStatus->text().contains("not asked for")) << page->tbStatus->text().toStdString();
+    EXPECT_FALSE(page->commonState->studioSetNames);
+    ASSERT_EQ(page->lvCategories->count(), 64);
+    EXPECT_EQ(page->lvCategories->item(10)->text().toStdString(), "11");
+    EXPECT_EQ(page->lvCategories->item(11)->text().toStdString(), "12");
+    EXPECT_EQ(page->lvCategories->currentRow(), 2);
+    EXPECT_EQ(module.CurrentStudioSet(), 2) << "back on the studio set it had";
+    Shot("main-page-studio-set-names-stopped");
+    Choose(page->lvCategories, "05");
+    EXPECT_EQ(module.CurrentStudioSet(), 4) << "a number chooses its studio set";
+
+    backend.Link().options.replyDelayMs = 0;
+    Choose(page->lvGroups, "PCM Synth Tone");
+    dialogs.QueueAnswer(0);
+    Choose(page->lvGroups, "Studio Sets");
+    ASSERT_TRUE(test::RunUntil([&] { return page->commonState->studioSetNames && !page->requests->ChainRunning() &&
+                                           page->lvCategories->count() == 64; }, 10000));
+    test::RunFor(30);
+    EXPECT_EQ(page->lvCategories->item(0)->text().toStdString(), "01 " + module.UserStudioSetName(0));
+    EXPECT_EQ(page->lvCategories->item(10)->text().toStdString(), "11 " + module.UserStudioSetName(10));
+    EXPECT_EQ(page->lvCategories->item(11)->text().toStdString(), "12 " + module.UserStudioSetName(11));
+    EXPECT_EQ(module.CurrentStudioSet(), 4);
 }
 
 TEST_F(MainPageTest, ScanListsUserTonesAndButtonsLeadToTheirPages) {
@@ -762,6 +854,60 @@ TEST_F(MainPageTest, TheModuleLostMidScanLeavesOnlyWhatWasReadInItsOwnSlots) {
     }
 }
 
+// The studio-set editor switches the part and makes the tone it chose for any part the current tone.
+// Back from it, the page keeps its own part and that part's link channel, shows the tone it showed
+// before until the module has said which tone the part has now, then shows that one.
+TEST_F(MainPageTest, BackFromTheStudioSetEditorThePageKeepsItsPartAndAsksItsTone) {
+    constexpr int NEW_TONE_ROW = 925;    // "128voicePno": what the editor left on the page's part
+    constexpr int OTHER_PART_ROW = 100;  // what it chose for part 2
+    for (const int ownPart : {0, 2}) {
+        SCOPED_TRACE(ownPart);
+        StartUp(2);
+        if (ownPart != 0) {
+            page->cbChannel->setCurrentIndex(ownPart);
+            ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && !page->requests->showCurrentToneReadFromI7; }));
+            test::RunFor(30);
+        }
+        const QString before = page->lblToneName->text();
+        ASSERT_EQ(before.toStdString(), std::string(base::Trimmed(module.PartToneName(ownPart))));
+        auto state = page->commonState;
+        const auto& newTone = state->toneList.Tones[NEW_TONE_ROW];
+        const auto& otherTone = state->toneList.Tones[OTHER_PART_ROW];
+        ASSERT_NE(QString::fromStdString(newTone[catalogue::NAME]), before);
+        ASSERT_NE(QString::fromStdString(otherTone[catalogue::NAME]), before);
+        page->EditStudioSetButton->click();
+        ASSERT_FALSE(navigator.calls.empty());
+        EXPECT_EQ(navigator.calls.back().first, core::PageKind::EDIT_STUDIO_SET);
+        page->OnLeaving();
+        page.reset();
+
+        // What the editor leaves behind.
+        state->SetCurrentPart(1);
+        state->currentTone = catalogue::ToneFromRow(otherTone);
+        const std::uint8_t bank[3] = {static_cast<std::uint8_t>(std::stoi(newTone[catalogue::BANK_MSB])),
+                                      static_cast<std::uint8_t>(std::stoi(newTone[catalogue::BANK_LSB])),
+                                      static_cast<std::uint8_t>(std::stoi(newTone[catalogue::PROGRAM]) - 1)};
+        module.Receive(core::SystemExclusiveDT1Message(
+                           core::Address{0x18, 0x00, static_cast<std::uint8_t>(0x20 + ownPart), 0x06}, bank),
+                       {});
+        backend.Link().options.replyDelayMs = 200;
+        Open(state);
+        EXPECT_EQ(page->cbChannel->currentIndex(), ownPart);
+        EXPECT_EQ(state->CurrentPart, ownPart);
+        EXPECT_EQ(state->midi->MidiOutPortChannel, ownPart) << "a tone chosen here goes to the page's own part";
+        EXPECT_EQ(page->requests->RunningChain(), ModuleRequests::Chain::CURRENT_TONE) << "the part is asked its tone";
+        EXPECT_EQ(page->lblToneName->text().toStdString(), before.toStdString()) << "until the module answers";
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && !page->requests->showCurrentToneReadFromI7; }));
+        test::RunFor(30);
+        EXPECT_EQ(page->lblToneName->text().toStdString(), newTone[catalogue::NAME]);
+        ASSERT_TRUE(state->currentTone);
+        EXPECT_EQ(state->currentTone->Index, NEW_TONE_ROW);
+        backend.Link().options.replyDelayMs = 0;
+        page->OnLeaving();
+        page.reset();
+    }
+}
+
 TEST_F(MainPageTest, RenewalRebuildsOnlyTheLinkAndEndsWithTheGridShown) {
     auto old = std::make_shared<core::CommonState>();
     old->midi = std::make_unique<core::MIDI>(backend, nullptr, nullptr, 0, 0, 1000);
@@ -1016,6 +1162,49 @@ TEST_F(MainPageTest, APortThatFailsToOpenIsSaidAndTheOldOneIsNotShownAsWorking) 
                 [&](ModuleRequests::Chain, bool a) { answered = a; });
         page->cbChannel->setCurrentIndex(4);
         ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }));
+        EXPECT_TRUE(answered);
+        page->OnLeaving();
+        page.reset();
+        settings.values.clear();
+    }
+}
+
+// A port that went away after the selector was last filled: choosing it keeps the working port open
+// and says the chosen one is gone; the selector shows the open port again and nothing is stored.
+TEST_F(MainPageTest, AChosenPortThatHasJustGoneKeepsTheWorkingOne) {
+    for (const bool output : {true, false}) {
+        SCOPED_TRACE(output ? "output" : "input");
+        backend.extraOutputs = {{"um-out", "UM-ONE MIDI 1"}};
+        backend.extraInputs = {{"um-in", "UM-ONE MIDI 1"}};
+        StartUp(2);
+        QComboBox* selector = output ? page->midiOutPortComboBox : page->midiInPortComboBox;
+        const core::MIDI& link = *page->commonState->midi;
+        const platform::MidiOut* workingOutput = link.midiOutPort.get();
+        const platform::MidiIn* workingInput = link.midiInPort.get();
+        ASSERT_EQ(selector->findText(QStringLiteral("UM-ONE MIDI 1")), 0);
+        // Unplugged between two polls of the watchers: the selector still lists it.
+        backend.extraOutputs.clear();
+        backend.extraInputs.clear();
+        const std::size_t sent = module.received.size();
+        PickPort(selector, QStringLiteral("UM-ONE MIDI 1"));
+        EXPECT_EQ(page->tbStatus->text().toStdString(),
+                  QStringLiteral("The MIDI %1 port \"UM-ONE MIDI 1\" is gone; \"INTEGRA-7\" stays open.")
+                      .arg(output ? "output" : "input")
+                      .toStdString());
+        EXPECT_TRUE(link.BothPortsOpen());
+        EXPECT_EQ(link.midiOutPort.get(), workingOutput) << "the working output was kept";
+        EXPECT_EQ(link.midiInPort.get(), workingInput) << "the working input was kept";
+        EXPECT_FALSE(*backend.outputsGivenBack.back());
+        EXPECT_EQ(selector->currentText().toStdString(), "INTEGRA-7") << "the selector shows the open port";
+        EXPECT_EQ(selector->findText(QStringLiteral("UM-ONE MIDI 1")), -1) << "and no longer the gone one";
+        EXPECT_FALSE(settings.Contains(output ? "MidiOutputPort" : "MidiInputPort"));
+        test::RunFor(50);
+        // The link still works: a part's tone is read through it.
+        bool answered = false;
+        QObject::connect(page->requests.get(), &ModuleRequests::ChainEnded, page.get(),
+                         [&](ModuleRequests::Chain, bool a) { answered = a; });
+        page->cbChannel->setCurrentIndex(3);
+        ASSERT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning() && module.received.size() > sent; }));
         EXPECT_TRUE(answered);
         page->OnLeaving();
         page.reset();

@@ -516,3 +516,86 @@ TEST_F(ScanOnTheWire, TheScanGoesBackToTheStudioSetTheUserWasOn) {
 
 }  // namespace
 }  // namespace velmora::librarian
+
+namespace velmora::librarian {
+namespace {
+
+// The studio-set-name scan reads all 64 names from one address, so, as in the user-tone scan, only
+// the order tells which studio set a reply is for. Every set has a name of its own here, so a name in
+// another set's place shows.
+class StudioSetNamesOnTheWire : public ScanOnTheWire {
+protected:
+    void SetUp() override {
+        ScanOnTheWire::SetUp();
+        requests->initDone = true;
+        for (int set = 0; set < 64; ++set) ASSERT_TRUE(module.SetUserStudioSetName(set, OwnName(set)));
+        ASSERT_TRUE(module.SelectStudioSet(CURRENT_SET));
+    }
+    static constexpr int CURRENT_SET = 5;
+    static std::string OwnName(int set) {
+        std::string name = "Set " + std::to_string(set + 1);
+        name.resize(16, ' ');
+        return name;
+    }
+    bool Scan() {
+        state->studioSetNames.reset();
+        return requests->QueryCurrentStudioSetNumber(true);
+    }
+    void ExpectEveryNameInItsOwnSet() {
+        ASSERT_TRUE(state->studioSetNames);
+        ASSERT_EQ(state->studioSetNames->size(), 64u);
+        for (int set = 0; set < 64; ++set) EXPECT_EQ((*state->studioSetNames)[static_cast<std::size_t>(set)], OwnName(set)) << set;
+    }
+};
+
+// A data set from the name's address that the scan did not ask for (another program on the port, or
+// the module itself) cannot be told from the answer it comes before; the module's answer that follows
+// it shows the scan out of step. Nothing read is listed then, so no studio set is shown under another
+// one's name or as empty, the page says why, and the module goes back to the studio set it was on.
+TEST_F(StudioSetNamesOnTheWire, AnUnaskedNameStopsTheScanListsNothingAndSaysSo) {
+    backend.Link().options.replyDelayMs = 30;  // room for the stray before the module's answer
+    const std::uint8_t stray[16] = {'S', 't', 'r', 'a', 'y', ' ', 'S', 'e', 't', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const auto strayMessage = core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x00, 0x00}, stray);
+    const struct {
+        const char* what;
+        std::size_t namesRead;  // names taken when the stray comes, while the next one is awaited
+    } cases[] = {
+        {"while the first name is awaited", 0},
+        {"in the middle", 30},
+        {"while the last name is awaited", 63},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Scan());
+        ASSERT_TRUE(TickInRealTime([&] {
+            return requests->queryType == Q::STUDIO_SET_NAMES && state->studioSetNames &&
+                   state->studioSetNames->size() == c.namesRead;
+        }));
+        requests->MidiInPort_MessageReceived(strayMessage);
+        ASSERT_TRUE(TickInRealTime([&] { return !requests->ChainRunning(); }));
+        EXPECT_TRUE(requests->chainFailed);
+        EXPECT_TRUE(requests->status.contains("not asked for")) << requests->status.toStdString();
+        EXPECT_FALSE(requests->studioSetNamesJustRead);
+        EXPECT_FALSE(state->studioSetNames) << "no name is listed, so none stands for a studio set it is not";
+        const QStringList items = requests->StudioSetSelectorItems();
+        ASSERT_EQ(items.size(), 64);
+        EXPECT_EQ(items[11].toStdString(), "12") << "the numbers alone";
+        TickInRealTime([] { return false; }, 200);  // the module's last answer and the way back
+        EXPECT_EQ(module.CurrentStudioSet(), CURRENT_SET) << "back on the studio set it had";
+        EXPECT_EQ(state->CurrentStudioSet, CURRENT_SET);
+    }
+
+    // The next scan, with nothing in its way, lists every name in its own place; a stray after it
+    // changes nothing.
+    ASSERT_TRUE(Scan());
+    ASSERT_TRUE(TickInRealTime([&] { return !requests->ChainRunning(); }));
+    EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+    EXPECT_TRUE(requests->studioSetNamesJustRead);
+    ExpectEveryNameInItsOwnSet();
+    requests->MidiInPort_MessageReceived(strayMessage);
+    TickInRealTime([] { return false; }, 100);
+    ExpectEveryNameInItsOwnSet();
+}
+
+}  // namespace
+}  // namespace velmora::librarian

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fstream>
 #include <memory>
@@ -98,6 +100,32 @@ TEST_F(SimBackendTest, TransferTimeModelDelaysRepliesByTheirSize) {
     // Measured from the start, not from the first reply: a busy machine may hand both over in one go.
     EXPECT_GE(second, (17 + 90 + 90) * 1000 / kDinMidiBytesPerSecond + 5 - 2);
     EXPECT_NEAR(backend->Link().simulatedWireMicros, 1e6 * (2 * 17 + 2 * 90) / kDinMidiBytesPerSecond, 1.0);
+}
+
+// Each reply is handed over at the time the model gives it: never before the wire could have carried
+// it. (That it is not held back to the next whole millisecond is what the studio-set read benchmark
+// shows against its wire time; a test that timed it would measure the machine.)
+TEST_F(SimBackendTest, AChainOfSmallRepliesTakesItsWireTime) {
+    backend->Link().options.bytesPerSecond = kUsbMidiBytesPerSecond;
+    constexpr int COUNT = 100;
+    const auto request = MakeRq1({0x18, 0x00, 0x00, 0x00}, SizeBytes(1));
+    QObject::connect(in.get(), &platform::MidiIn::MessageReceived, &context, [&](const platform::MidiMessage&) {
+        if (replies.size() < COUNT) {
+            EXPECT_TRUE(out->Send(request));
+        }
+    });
+    QTimer wake;  // the loop sleeps until the next event: this one ends the wait should a reply not come
+    wake.start(100);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(out->Send(request));
+    while (replies.size() < COUNT && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double elapsedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    ASSERT_EQ(replies.size(), std::size_t{COUNT});
+    const double wireMs = 1e3 * COUNT * (17 + 14) / kUsbMidiBytesPerSecond;
+    EXPECT_NEAR(backend->Link().simulatedWireMicros / 1e3, wireMs, 0.01);
+    EXPECT_GE(elapsedMs, wireMs - 0.1) << "a reply came before the wire could carry it";
+    EXPECT_TRUE(backend->Module().rejected.empty());
 }
 
 TEST_F(SimBackendTest, WireLogHasOneLinePerMessageEachWay) {

@@ -227,6 +227,7 @@ TEST(ChorusPanel, TheCentreFeedbackIsShownInPercentAndKeptAsTheModulesValue) {
 
 TEST(ChorusPanel, ShowsEachTypesLabelsFromTheModulesTexts) {
     ColumnFixture f;
+    f.ShowPanel(2);
     struct Case {
         int type;
         const char* slider;

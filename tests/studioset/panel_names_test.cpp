@@ -95,6 +95,7 @@ TEST(SecondColumnNames, EveryNamedElementIsThereOnceAndOfItsKindWhereItsTypeAndT
     ColumnFixture f;
     std::map<std::string, int> most;  // the most copies of a name in any setting
     const auto look = [&] {
+        for (int panel : {0, 1, 3, 4, 5, 2}) f.ShowPanel(panel);  // each panel is filled once shown
         for (const char* name : kElements) {
             const auto found = f.column->findChildren<QWidget*>(QString::fromLatin1(name));
             int& n = most[name];
@@ -146,6 +147,7 @@ TEST(SecondColumnNames, TheChorusListsLabelsReadTheirCaptionAndTheEntryChosen) {
     f.ReadAndShow();
     f.Pick("cbChorusDelayHFDamp", 17);
     EXPECT_EQ(f.Label("tbChorusDelayHFDamp"), "HF Damp: BYPASS Hz");
+    f.ShowPanel(5);
     EXPECT_EQ(f.Label("tbStudioSetMasterEqLowFreq"), "EQ low freq");
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }

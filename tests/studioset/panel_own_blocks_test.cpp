@@ -72,6 +72,7 @@ TEST(SecondColumnOwnBlocks, ShowTheModulesValuesAsThePageCountsAndLabelsThem) {
 
 TEST(SecondColumnOwnBlocks, OfferTheMapsRangesAndChannelLists) {
     ColumnFixture f;
+    for (int panel : {1, 4}) f.ShowPanel(panel);  // the voice reserve's and the surround's controls
     struct Range {
         const char* slider;
         int min, max;

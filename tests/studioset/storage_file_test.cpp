@@ -4,6 +4,7 @@
 // fails without touching the old file.
 #include "storage_fixture.h"
 
+#include "core/data_contract_xml.h"
 #include "studioset/storage/studio_set_file.h"
 
 #include <QDir>
@@ -23,24 +24,44 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The module's initial studio set with a name of its own and a few values changed, as read.
-model::StudioSet GoldenSet() {
-    sim::SimulatedModule module;
+constexpr int kZero = model::StudioSet_CommonChorus::kParameterZero;
+
+// The module's initial studio set with a name of its own and a few values changed: a delay
+// chorus whose left time is 333 ms (its centre keeps its standard 600 ms), the Hall 2 reverb with
+// four values of its own, part 3's level and the phase lock of channel 4, on which part 4 receives.
+void MakeGolden(sim::SimulatedModule& module) {
     const std::string name = "Golden Set      ";
     test::NameCurrentSet(module, name);
-    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x22, 0x09}, 100));  // part 3's level
-    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x04, 0x00}, 2));    // chorus type: delay
-    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x13, 0x00}, 1));    // channel 4's phase lock
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x22, 0x09}, 100));          // part 3's level
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x04, 0x00}, 2));            // chorus type: delay
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x04, 0x08}, kZero + 333));  // its left time
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x06, 0x00}, 4));            // reverb type: Hall 2
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x06, 0x07}, kZero + 30));   // its pre-delay
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x06, 0x0B}, kZero + 40));   // time
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x06, 0x1B}, kZero + 70));   // HF damp
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x06, 0x23}, kZero + 50));   // tone
+    EXPECT_TRUE(module.SetParameterValue({0x18, 0x00, 0x13, 0x00}, 1));            // channel 4's phase lock
+}
+
+model::StudioSet GoldenSet() {
+    sim::SimulatedModule module;
+    MakeGolden(module);
     model::StudioSet set = ReadStudioSet(module);
     test::ExpectNothingRejected(module);
     return set;
 }
 
+QString GoldenPath(const char* name) { return QStringLiteral(VELMORA_GOLDEN_DIR "/") + QString::fromLatin1(name); }
+
+// The same studio set as a file of the studio-set classes' own form, written by hand from the
+// classes: their members only, in their order, none of this program's.
+QByteArray MembersOnlyFile() { return ReadAll(GoldenPath("StudioSetMembersOnly.xml")); }
+
 TEST(StudioSetFile, BytesAreTheGoldenFile) {
     const model::StudioSet set = GoldenSet();
     ASSERT_EQ(StudioSetFault(set), QString());
     const QByteArray text = SerializeStudioSet(set);
-    const QString golden = QStringLiteral(VELMORA_GOLDEN_DIR "/StudioSet.xml");
+    const QString golden = GoldenPath("StudioSet.xml");
     if (qEnvironmentVariableIsSet("VELMORA_WRITE_GOLDEN")) {
         QFile out(golden);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -49,12 +70,29 @@ TEST(StudioSetFile, BytesAreTheGoldenFile) {
     const QByteArray expected = ReadAll(golden);
     ASSERT_FALSE(expected.isEmpty()) << "no golden file";
     EXPECT_EQ(text.toStdString(), expected.toStdString());
-    // The form itself: no byte-order mark or declaration, CR LF after every line, tabs only.
-    EXPECT_TRUE(text.startsWith("<StudioSet xmlns=\"http://schemas.datacontract.org/2004/07/Velmora\" "
-                                "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n"));
-    EXPECT_TRUE(text.endsWith("</StudioSet>\r\n"));
-    EXPECT_EQ(text.count("\r\n"), text.count("\n"));
-    EXPECT_FALSE(text.contains(" \t")) << "the indentation is tabs only";
+}
+
+TEST(StudioSetFile, BothGoldenFilesHaveTheFilesForm) {
+    for (const char* name : {"StudioSet.xml", "StudioSetMembersOnly.xml"}) {
+        SCOPED_TRACE(name);
+        const QByteArray text = ReadAll(GoldenPath(name));
+        ASSERT_FALSE(text.isEmpty());
+        // No byte-order mark or declaration, CR LF after every line, tabs only, and each line as the
+        // layout of the studio-set file puts it.
+        EXPECT_TRUE(text.startsWith("<StudioSet xmlns=\"http://schemas.datacontract.org/2004/07/Velmora\" "
+                                    "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n"));
+        EXPECT_TRUE(text.endsWith("</StudioSet>\r\n"));
+        EXPECT_EQ(text.count("\r\n"), text.count("\n"));
+        EXPECT_FALSE(text.contains(" \t")) << "the indentation is tabs only";
+        QString flat = QString::fromUtf8(text);
+        flat.remove(QRegularExpression(QStringLiteral("\r\n\t*")));
+        std::vector<QString> pieces;
+        for (const QString& piece : flat.replace(QStringLiteral("><"), QStringLiteral(">\n<")).split(QLatin1Char('\n')))
+            pieces.push_back(piece);
+        EXPECT_TRUE(core::LayOutPieces(pieces, core::EmptyElementLines::GrowIndent) == text) << "the indentation";
+        const StudioSetFileRead read = DeserializeStudioSet(text);
+        EXPECT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+    }
 }
 
 TEST(StudioSetFile, EmptyElementsIndentWhatFollows) {
@@ -119,35 +157,248 @@ TEST(StudioSetFile, RoundTripThroughTheModuleRestoresEveryByte) {
     test::ExpectNothingRejected(reset);
 }
 
-TEST(StudioSetFile, OlderFormWithoutTheAddedMembersLoadsAndLeavesTheirValuesAlone) {
-    const model::StudioSet set = GoldenSet();
-    QByteArray text = SerializeStudioSet(set);
-    // The older form: no chorus or reverb parameters, no live-set values, no channels' phase locks,
-    // no dry send or receive sources.
+// Without the chorus's and the reverb's objects of the types named, as older files and some of the
+// classes' files are (a file without one of them stays as it is).
+QByteArray WithoutTypeObjects(QByteArray text, const std::vector<QByteArray>& names) {
+    for (const QByteArray& name : names) {
+        const QByteArray block = name.startsWith("Reverb") || name == "GM2Reverb" ? "<CommonReverb>" : "<CommonChorus>";
+        if (const QByteArray without = test::Without(text, name, block); !without.isEmpty()) text = without;
+    }
+    return text;
+}
+const std::vector<QByteArray> kChorusObjects = {"Chorus", "Delay", "Gm2Chorus", "Off"};
+const std::vector<QByteArray> kReverbObjects = {"GM2Reverb", "ReverbHall1", "ReverbHall2", "ReverbPlate", "ReverbRoom1",
+                                                "ReverbRoom2"};
+
+// A file as this program wrote it before the members it adds and the chorus's and reverb's type
+// objects: no chorus or reverb parameters, no live-set values, no channels' phase locks, no dry
+// send or receive sources.
+QByteArray OlderForm(QByteArray text) {
+    text = WithoutTypeObjects(text, kChorusObjects);
+    text = WithoutTypeObjects(text, kReverbObjects);
     text = test::Without(text, "Parameters", "<CommonChorus>");
     text = test::Without(text, "Parameters", "<CommonReverb>");
     text = test::Without(text, "Midi", "</PartScaleTune>");
     QString older = QString::fromLatin1(text);
     older.remove(QRegularExpression(QStringLiteral("\t*<(LiveSet|USBAudio|MFXControl|MFXStructure|ExternalPartSourceSelect|"
                                                    "ExpansionSlot|DrySendLevel|ReceiveSource)[A-Za-z0-9]*>[^<]*</[A-Za-z0-9]+>\r\n")));
-    ASSERT_FALSE(older.contains(QStringLiteral("DrySendLevel")));
-    const StudioSetFileRead read = DeserializeStudioSet(older.toLatin1());
+    return older.toLatin1();
+}
+
+// What the module holds of the studio set once it took the messages.
+model::StudioSet Taken(sim::SimulatedModule& module, const std::vector<core::Bytes>& messages) {
+    for (const core::Bytes& m : messages) module.Receive(m, [](const platform::MidiMessage&) {});
+    test::ExpectNothingRejected(module);
+    return ReadStudioSet(module);
+}
+
+TEST(StudioSetFile, OlderFormWithoutTheAddedMembersLoadsAndLeavesTheirValuesAlone) {
+    const model::StudioSet set = GoldenSet();
+    const QByteArray older = OlderForm(SerializeStudioSet(set));
+    ASSERT_FALSE(older.contains("DrySendLevel"));
+    ASSERT_FALSE(older.contains("RawData"));
+    const StudioSetFileRead read = DeserializeStudioSet(older);
     ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
     EXPECT_FALSE(read.loaded->CommonChorus->Parameters[0].has_value());
-    EXPECT_FALSE(read.loaded->Midi[3].has_value());
     EXPECT_FALSE(read.loaded->PartMainSettings[0]->DrySendLevel.has_value());
     EXPECT_EQ(read.loaded->PartMainSettings[2]->Level, 100);
-    // Nothing it lacks is sent: no write reaches the chorus parameters or a channel's block.
+    // The parts' phase locks stand for the channels they receive on: part 4's is channel 4's.
+    ASSERT_TRUE(read.loaded->Midi[3].has_value());
+    EXPECT_EQ(read.loaded->Midi[3]->PhaseLock, true);
+    EXPECT_EQ(read.loaded->Midi[0]->PhaseLock, false);
+    // Nothing it lacks is sent: no write reaches the chorus's or the reverb's parameters.
     for (const core::Bytes& m : read.loaded->Dt1Messages()) {
         const core::Address at{m[7], m[8], m[9], m[10]};
         EXPECT_FALSE(at[2] == 0x04 && at[3] >= 0x04) << "a chorus parameter was sent";
-        EXPECT_FALSE(at[2] >= 0x10 && at[2] <= 0x1F) << "a phase lock was sent";
+        EXPECT_FALSE(at[2] == 0x06 && at[3] >= 0x03) << "a reverb parameter was sent";
     }
-    // The set read from the module keeps what the file lacks.
-    model::StudioSet current = set;
-    current.PartMainSettings[2]->Level = 5;
+    // The set read from the module keeps what the file lacks, and holds what the module holds.
+    sim::SimulatedModule module;
+    MakeGolden(module);
+    ASSERT_TRUE(module.SetParameterValue({0x18, 0x00, 0x22, 0x09}, 5));
+    const model::StudioSet current = ReadStudioSet(module);
     const model::StudioSet merged = MergedStudioSet(current, *read.loaded);
-    EXPECT_EQ(merged, set);
+    EXPECT_EQ(merged.PartMainSettings[0]->DrySendLevel, set.PartMainSettings[0]->DrySendLevel);
+    EXPECT_EQ(merged.PartMainSettings[2]->Level, 100);
+    EXPECT_EQ(merged, Taken(module, read.loaded->Dt1Messages()));
+}
+
+// A chorus or reverb type that comes without its parameters: the module takes the type's standard
+// values when the type is written, and the set the page holds takes them too, whether the type is
+// the one in force or another.
+TEST(StudioSetFile, ATypeWithoutItsParametersBringsItsStandardValues) {
+    const auto type = [](QByteArray text, const QByteArray& block, int number) {
+        return test::WithValue(text, "Type", QByteArray::number(number), block);
+    };
+    struct Case {
+        const char* what;
+        std::function<QByteArray()> file;
+        int chorusLeftMs;  // what the set holds after the load, as the module sends it less 32768
+    };
+    const std::vector<Case> cases = {
+        {"an older file of the same types", [] { return OlderForm(SerializeStudioSet(GoldenSet())); }, 200},
+        {"an older file of other types (chorus, plate)",
+         [&] {
+             return type(type(OlderForm(SerializeStudioSet(GoldenSet())), "<CommonChorus>", 1), "<CommonReverb>", 5);
+         },
+         6},
+        {"the classes' form without its Delay object", [] { return WithoutTypeObjects(MembersOnlyFile(), {"Delay"}); },
+         200},
+        {"the classes' form without its Hall 2 object",
+         [] { return WithoutTypeObjects(MembersOnlyFile(), {"ReverbHall2"}); }, 333},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimulatedModule module;
+        MakeGolden(module);
+        const model::StudioSet shown = ReadStudioSet(module);
+        ASSERT_EQ(shown.CommonChorus->Parameters[1], kZero + 333);
+        const StudioSetFileRead read = DeserializeStudioSet(c.file());
+        ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+        const model::StudioSet merged = MergedStudioSet(shown, *read.loaded);
+        const model::StudioSet held = Taken(module, read.loaded->Dt1Messages());
+        EXPECT_EQ(merged.CommonChorus, held.CommonChorus);
+        EXPECT_EQ(merged.CommonReverb, held.CommonReverb);
+        EXPECT_EQ(merged.CommonChorus->Parameters[1], kZero + c.chorusLeftMs)
+            << "parameter 2: a delay's left time, a chorus's cutoff";
+    }
+}
+
+TEST(StudioSetFile, TheMembersOnlyFileLoadsExactlyItsValues) {
+    sim::SimulatedModule golden;
+    MakeGolden(golden);
+    ASSERT_TRUE(golden.SetParameterValue({0x18, 0x00, 0x08, 0x00}, 1));  // the motional surround's switch
+    sim::SimulatedModule module;
+    ASSERT_TRUE(module.SetParameterValue({0x18, 0x00, 0x08, 0x00}, 1));
+    const model::StudioSet shown = ReadStudioSet(module);
+    const StudioSetFileRead read = DeserializeStudioSet(MembersOnlyFile());
+    ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+    // The module ends as the studio set the file was written from, but for what the classes do not
+    // save, which it keeps: its motional-surround switch stays on.
+    const model::StudioSet held = Taken(module, read.loaded->Dt1Messages());
+    EXPECT_EQ(test::ModuleBlocks(module), test::ModuleBlocks(golden));
+    EXPECT_FALSE(read.loaded->MotionalSurround->MotionalSurroundSwitch.has_value());
+    EXPECT_EQ(held.MotionalSurround->MotionalSurroundSwitch, true);
+    // The one phase lock on, part 4's, is channel 4's; and the page holds what the module does.
+    EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x13, 0x00}), 1);
+    EXPECT_EQ(MergedStudioSet(shown, *read.loaded), held);
+    // A delay's members hold the low byte of a time: the whole one comes from its RawData.
+    EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x04, 0x08}), kZero + 333);
+    EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x04, 0x20}), kZero + 600);
+}
+
+TEST(StudioSetFile, AMemberThatDiffersFromTheRawDataIsALaterEditAndWins) {
+    const QByteArray file = MembersOnlyFile();
+    ASSERT_TRUE(file.contains("<CenterMs>88</CenterMs>"));
+    struct Case {
+        QByteArray member;
+        int loaded;
+    };
+    // The RawData as the module sends the block, and as its bare 84 data bytes.
+    const QByteArray open = "<RawData>";
+    const qsizetype at = file.indexOf(open, file.indexOf("<LeftMsNote>")) + open.size();
+    const qsizetype end = file.indexOf("</RawData>", at);
+    const QByteArray message = QByteArray::fromBase64(file.mid(at, end - at));
+    ASSERT_EQ(message.size(), 97);
+    const QByteArray data = message.mid(11, 84);
+    for (const QByteArray& raw : {message, data})
+        for (const Case& c : {Case{"88", 600}, Case{"50", 50}, Case{"89", 89}}) {
+            SCOPED_TRACE(c.member.toStdString() + " over a RawData of " + std::to_string(raw.size()) + " bytes");
+            QByteArray text = file;
+            text.replace(at, end - at, raw.toBase64());
+            const StudioSetFileRead read = DeserializeStudioSet(test::WithValue(text, "CenterMs", c.member, "<Delay>"));
+            ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+            sim::SimulatedModule module;
+            Taken(module, read.loaded->Dt1Messages());
+            EXPECT_EQ(module.ParameterValue({0x18, 0x00, 0x04, 0x20}), kZero + c.loaded);
+        }
+}
+
+// Without the channels' own list, each part's phase lock is its receive channel's; where two parts
+// of a channel differ, the part of the channel's number decides, and a channel no part receives on
+// keeps the module's.
+TEST(StudioSetFile, PartPhaseLocksGoToTheChannelsTheyReceiveOn) {
+    QByteArray file = MembersOnlyFile();
+    file = test::WithValue(file, "ReceiveChannel", "0", "<ReceiveChannel>1</ReceiveChannel>");  // part 2 on channel 1
+    const qsizetype second = file.indexOf("<StudioSet_PartMidi>", file.indexOf("<StudioSet_PartMidi>") + 1);
+    const QByteArray off = "<PhaseLock>false</PhaseLock>";
+    const qsizetype lock = file.indexOf(off, second);
+    ASSERT_GT(lock, second);
+    file.replace(lock, off.size(), "<PhaseLock>true</PhaseLock>");  // part 2's
+    const StudioSetFileRead read = DeserializeStudioSet(file);
+    ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+    ASSERT_TRUE(read.loaded->Midi[0].has_value());
+    EXPECT_EQ(read.loaded->Midi[0]->PhaseLock, false) << "part 1's, not part 2's";
+    EXPECT_FALSE(read.loaded->Midi[1].has_value()) << "no part receives on channel 2";
+    ASSERT_TRUE(read.loaded->Midi[3].has_value());
+    EXPECT_EQ(read.loaded->Midi[3]->PhaseLock, true);
+}
+
+// The Delay's RawData with a left time of `ms`, as the module would send it.
+QByteArray WithDelayLeftTime(QByteArray file, int ms) {
+    const QByteArray open = "<RawData>";
+    const qsizetype at = file.indexOf(open, file.indexOf("<LeftMsNote>")) + open.size();
+    const qsizetype end = file.indexOf("</RawData>", at);
+    QByteArray raw = QByteArray::fromBase64(file.mid(at, end - at));
+    const int value = kZero + ms;
+    for (int i = 0; i < 4; ++i) raw[11 + 0x08 + i] = static_cast<char>((value >> (12 - 4 * i)) & 0x0F);
+    return file.replace(at, end - at, raw.toBase64());
+}
+
+TEST(StudioSetFile, EveryChorusAndReverbValueLiesInTheRangeOfTheTypeInForce) {
+    const QByteArray file = MembersOnlyFile();
+    ASSERT_TRUE(DeserializeStudioSet(WithDelayLeftTime(file, 1000)).loaded.has_value());
+    struct Case {
+        const char* what;
+        QByteArray text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a delay time past 1000 ms in the RawData",
+         test::WithValue(WithDelayLeftTime(file, 5000), "LeftMs", QByteArray::number(5000 & 0xFF), "<Delay>"),
+         "CommonChorus, Delay LeftMs: 5000 ms is outside 0 to 1000 ms"},
+        {"a switch of the delay past its two settings", test::WithValue(file, "RightMsNote", "2", "<Delay>"),
+         "CommonChorus, Delay RightMsNote: 2 is outside 0 to 1"},
+        {"a reverb pre-delay past 100 ms", test::WithValue(file, "PreDelay", "101", "<ReverbHall2>"),
+         "CommonReverb, ReverbHall2 PreDelay: 101 ms is outside 0 to 100 ms"},
+        {"a reverb time past its 100 steps", test::WithValue(file, "Time", "100", "<ReverbHall2>"),
+         "CommonReverb, ReverbHall2 Time: 100 is outside 0 to 99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.text.isEmpty());
+        const StudioSetFileRead read = DeserializeStudioSet(c.text);
+        EXPECT_FALSE(read.loaded.has_value());
+        EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.message))) << read.error.toStdString();
+    }
+}
+
+// Element by element, the program's file holds the classes' members in the members-only file's
+// order, with the same values, and what it adds after them, so that a reader of the classes' form
+// finds every member and reads past the rest.
+void ExpectMembersThenAdded(const core::XmlNode& ours, const core::XmlNode& classes, const QString& path) {
+    static const QRegularExpression added(QStringLiteral(
+        "^(LiveSet.*|USBAudioSamplingRate|MFXControl.*|MFXStructure|ExternalPartSourceSelect|ExpansionSlotRomId|"
+        "DrySendLevel|ReceiveSource|MotionalSurroundSwitch|Parameters|Midi)$"));
+    ASSERT_GE(ours.children.size(), classes.children.size()) << path.toStdString();
+    for (std::size_t i = 0; i < ours.children.size(); ++i) {
+        const core::XmlNode& child = ours.children[i];
+        const QString at = path + QLatin1Char('/') + child.name;
+        if (i >= classes.children.size()) {
+            EXPECT_TRUE(added.match(child.name).hasMatch()) << at.toStdString() << " is no member of the classes";
+            continue;
+        }
+        ASSERT_EQ(child.name.toStdString(), classes.children[i].name.toStdString()) << at.toStdString();
+        EXPECT_EQ(child.text.toStdString(), classes.children[i].text.toStdString()) << at.toStdString();
+        ExpectMembersThenAdded(child, classes.children[i], at);
+    }
+}
+
+TEST(StudioSetFile, TheFileHoldsEveryMemberOfTheClassesFirstInTheirOrder) {
+    const auto ours = core::ReadXmlDocument(SerializeStudioSet(GoldenSet()));
+    const auto classes = core::ReadXmlDocument(MembersOnlyFile());
+    ASSERT_TRUE(ours.root && classes.root);
+    ExpectMembersThenAdded(*ours.root, *classes.root, QStringLiteral("StudioSet"));
 }
 
 TEST(StudioSetFile, MalformedFilesAreRefusedWithAMessage) {

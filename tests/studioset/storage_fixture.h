@@ -6,6 +6,7 @@
 #include "model/parameter_table.h"
 #include "model/studio_set.h"
 #include "sim/simulated_module.h"
+#include "studioset/storage/studio_set_file_effects.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,21 @@ inline std::vector<std::vector<std::uint8_t>> ModuleBlocks(const sim::SimulatedM
     return out;
 }
 
+// Which numbered parameter of the chorus or reverb block `p` is (from 1); 0 for any other.
+inline int EffectParameterNumber(model::StudioSetBlock block, const model::MapParameter& p) {
+    const auto number = [&p](const auto& fields) {
+        for (const auto& f : fields)
+            if (f.map == &p && f.element >= 0) return f.element + 1;
+        return 0;
+    };
+    if (block == model::StudioSetBlock::Chorus) return number(model::StudioSet_CommonChorus::Fields());
+    if (block == model::StudioSetBlock::Reverb) return number(model::StudioSet_CommonReverb::Fields());
+    return 0;
+}
+
 // Puts a random legal value into every parameter of every studio-set block of the module but the
 // parts' tones, which name tone memory: those get one preset tone each (part p: PCM synth tone p + 1).
+// A chorus or reverb parameter of the type in force gets one within that type's range.
 inline void ChangeEverything(sim::SimulatedModule& module, unsigned seed) {
     std::mt19937 random(seed);
     for (const model::StudioSetBlock block : model::kStudioSetBlocks) {
@@ -56,6 +70,7 @@ inline void ChangeEverything(sim::SimulatedModule& module, unsigned seed) {
         ASSERT_NE(map, nullptr);
         for (int index = 0; index < model::CountOf(block); ++index) {
             const core::Address base = *model::StudioSetBlockAddress(block, index);
+            int effectType = -1;  // the block's type comes first, at offset 0
             for (const model::MapParameter& p : map->parameters) {
                 const std::string_view name = p.name;
                 if (name.starts_with("NEFP_PAT_")) continue;
@@ -68,7 +83,11 @@ inline void ChangeEverything(sim::SimulatedModule& module, unsigned seed) {
                     module.Receive(core::SystemExclusiveDT1Message(at, text), [](const platform::MidiMessage&) {});
                     continue;
                 }
-                const int value = std::uniform_int_distribution<int>(p.min, p.max)(random);
+                const int number = EffectParameterNumber(block, p);
+                const model::MapParameter* range = number > 0 ? effects::TypeParameter(block, effectType, number) : nullptr;
+                const model::MapParameter& legal = range != nullptr ? *range : p;
+                const int value = std::uniform_int_distribution<int>(legal.min, legal.max)(random);
+                if (number == 0 && p.offset == 0) effectType = value;
                 EXPECT_TRUE(module.SetParameterValue(at, value)) << name << " = " << value;
             }
             if (block == model::StudioSetBlock::Part) {
@@ -110,6 +129,19 @@ inline QByteArray WithValue(QByteArray text, const QByteArray& name, const QByte
     if (from < 0 || to < 0) return {};
     const qsizetype start = from + name.size() + 2;
     return text.replace(start, to - start, value);
+}
+
+// The block's own list of parameters (`Parameters` in `<CommonChorus>` or `<CommonReverb>`) holding
+// 32768 + v for each v given.
+inline QByteArray WithParameters(QByteArray text, const QByteArray& block, const std::vector<int>& values) {
+    const qsizetype list = text.indexOf("<Parameters ", text.indexOf(block));
+    const qsizetype from = text.indexOf("\r\n", list) + 2;
+    const qsizetype to = text.indexOf("\t</Parameters>", from);
+    if (list < 0 || to < 0) return {};
+    QByteArray items;
+    for (const int v : values)
+        items += "\t\t<d3p1:unsignedShort>" + QByteArray::number(32768 + v) + "</d3p1:unsignedShort>\r\n";
+    return text.replace(from, to - from, items);
 }
 
 struct Malformed {
@@ -156,6 +188,17 @@ inline const std::vector<Malformed>& MalformedFiles() {
              return at < 0 ? QByteArray() : t.insert(at, "<Pan>10</Pan>\r\n\t\t");
          },
          "PartMainSettings 1: Pan is given twice"},
+        {"a delay time outside the delay's range",
+         [](QByteArray t) {
+             t = WithValue(t, "Type", "2", "<CommonChorus>");
+             t = Without(t, "Delay", "<CommonChorus>");  // its members would stand for another time
+             return WithParameters(t, "<CommonChorus>", {1, 5000, 7, 1, 400, 10, 1, 600, 12, 59, 17, 127, 127, 127, 0, 0,
+                                                         0, 0, 0, 0});
+         },
+         "CommonChorus, Delay LeftMs: 5000 ms is outside 0 to 1000 ms"},
+        {"a reverb damping outside the Hall 2's range",
+         [](QByteArray t) { return WithValue(WithValue(t, "Type", "4", "<CommonReverb>"), "LFDamp", "120", "<ReverbHall2>"); },
+         "CommonReverb, ReverbHall2 LFDamp: 120 is outside 0 to 100"},
         {"a block given twice",
          [](QByteArray t) {
              const qsizetype from = t.indexOf("<MasterEQ>");

@@ -1,6 +1,8 @@
 // The studio-set page in the program's own frame against the simulated module: what it sends on
 // entry, on a pick of another studio set or part, and what it does when the module falls silent or
 // the link is lost.
+#include "storage_fixture.h"
+
 #include "app/frame.h"
 #include "app/page_registry.h"
 #include "core/common_state.h"
@@ -9,10 +11,12 @@
 #include "core/sysex.h"
 #include "librarian/main_page.h"
 #include "librarian/module_requests.h"
+#include "librarian/studio_set_names_question.h"
 #include "platform/services.h"
 #include "sim/sim_backend.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
+#include "studioset/storage/studio_set_file.h"
 #include "studioset/storage/studio_set_store.h"
 #include "studioset/studio_set_page.h"
 #include "support/qt_test_env.h"
@@ -20,11 +24,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -32,7 +42,7 @@
 namespace velmora::studioset {
 namespace {
 
-using test::RunUntil;
+using velmora::test::RunUntil;
 
 // A message as a short text: "RQ1 18 00 20 00 4D" (address and size) or "DT1 01 00 00 04 : 55 00 05".
 std::string Describe(const platform::MidiMessage& m) {
@@ -86,6 +96,51 @@ std::vector<std::string> FullRead(bool systemCommon, int shown) {
     for (int p = 0; p < 16; ++p) r.push_back(Rq(0x18, 0, 0x50 + p, 0, 0x08));
     return r;
 }
+
+// The simulated module, whose cable can be pulled in the middle of a long send: the message after
+// the next `n` finds it unplugged.
+class CuttableBackend : public sim::SimBackend {
+public:
+    void UnplugAfter(int n) { sendsLeft = n; }
+    std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
+        auto inner = sim::SimBackend::OpenOutput(port);
+        if (!inner) return inner;
+        return std::make_unique<Cuttable>(*this, std::move(inner));
+    }
+
+private:
+    class Cuttable : public platform::MidiOut {
+    public:
+        Cuttable(CuttableBackend& owner, std::unique_ptr<platform::MidiOut> inner) : owner(owner), inner(std::move(inner)) {}
+        bool Send(std::span<const std::uint8_t> message) override {
+            if (owner.sendsLeft >= 0 && owner.sendsLeft-- == 0) owner.SetPluggedIn(false);
+            const bool sent = inner->Send(message);
+            lastError = inner->LastError();
+            return sent;
+        }
+        std::string Name() const override { return inner->Name(); }
+        void Close() override { inner->Close(); }
+        bool IsOpen() const override { return inner->IsOpen(); }
+
+    private:
+        CuttableBackend& owner;
+        std::unique_ptr<platform::MidiOut> inner;
+    };
+    int sendsLeft = -1;
+};
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 class StudioSetPageTest : public testing::Test {
 protected:
@@ -150,7 +205,12 @@ protected:
         return RunUntil([&] { return page->readsShown > shown; }, 10000);
     }
 
-    sim::SimBackend backend;
+    // The page takes changes: not reading, link there, the selectors open.
+    static bool Editable(EditStudioSet* page) {
+        return !page->Reading() && page->cbStudioSetPartSelector->isEnabled() && page->cbStudioSetSelector->isEnabled();
+    }
+
+    CuttableBackend backend;
     platform::MemorySettings settings;
     platform::ScriptedDialogs dialogs;
     platform::ScriptedFilePicker picker;
@@ -164,8 +224,12 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
     ASSERT_TRUE(Module().SelectStudioSet(6));
     ASSERT_TRUE(Module().SetUserStudioSetName(2, "Strings & Pads  "));
     ASSERT_FALSE(state->studioSetNames);
+    dialogs.QueueAnswer(0);  // "Read the names"
+    const std::size_t asked = dialogs.asked.size();
     EditStudioSet* page = Open();
     ASSERT_NE(page, nullptr);
+    ASSERT_EQ(dialogs.asked.size(), asked + 1);
+    EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Studio Sets"));
     std::vector<std::string> expected = {Rq(0x01, 0, 0, 0x04, 3), Rq(0x01, 0, 0, 0x04, 3)};
     for (int n = 0; n < 64; ++n) {
         expected.push_back(Select(n));
@@ -186,7 +250,7 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
     EXPECT_FALSE(page->Progress->isVisible());
     EXPECT_TRUE(page->cbStudioSetPartSelector->isEnabled());
     RunUntil([] { return false; }, 300);
-    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page"));
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page"));
 
     // Back and in again: the names are known; which studio set is current is asked all the same
     // (the module's panel may have changed it meanwhile).
@@ -199,6 +263,73 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
     ExpectSent(expected);
     EXPECT_EQ(state->CurrentStudioSet, 9);
     EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 9);
+    EXPECT_EQ(dialogs.asked.size(), asked + 1) << "known names are not asked about";
+}
+
+// Reading the names selects each of the 64 studio sets in turn, which loses the unsaved changes of
+// the module's current one: entry asks first, in the main page's words, without holding up the
+// event loop; the numbers only (or closing the question) enter at once and select nothing.
+TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtOnce) {
+    ASSERT_TRUE(Module().SelectStudioSet(6));
+    for (const int answer : {1, -1}) {
+        SCOPED_TRACE(answer);
+        const std::size_t asked = dialogs.asked.size();
+        from = Module().received.size();
+        qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+        ASSERT_TRUE(RunUntil([&] { return !dialogs.waiting.empty(); }, 5000));
+        auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(dialogs.asked.size(), asked + 1);
+        const auto& question = dialogs.asked.back();
+        EXPECT_EQ(question.title, QStringLiteral("Studio Sets"));
+        EXPECT_EQ(question.buttons, (QStringList{"Read the names", "Show the numbers only"}));
+        EXPECT_TRUE(question.text.contains(QStringLiteral("Unsaved changes to the current studio set are lost")));
+        EXPECT_EQ(question.text, librarian::StudioSetNamesQuestion()) << "the main page's words";
+        // While the user thinks, the page waits and sends nothing more.
+        RunUntil([] { return false; }, 200);
+        ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});
+        EXPECT_EQ(page->readsShown, 0);
+
+        from = Module().received.size();
+        ASSERT_TRUE(dialogs.AnswerPending(answer));
+        ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
+        ExpectSent(FullRead(true, 0));
+        EXPECT_FALSE(state->studioSetNames) << "no names were read";
+        ASSERT_EQ(page->cbStudioSetSelector->count(), 64);
+        EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
+        EXPECT_EQ(page->cbStudioSetSelector->itemText(63), QStringLiteral("64"));
+        EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 6);
+        EXPECT_EQ(Module().CurrentStudioSet(), 6);
+        EXPECT_TRUE(Editable(page));
+        ASSERT_TRUE(Return(page));  // and asked again next time
+    }
+}
+
+// The question is the platform's own message box, opened without a loop of its own.
+TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersAnswer) {
+    platform::QtDialogs boxes;
+    services.dialogs = &boxes;
+    qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+        box = page ? page->findChild<QMessageBox*>() : nullptr;
+        return box != nullptr && box->isVisible();
+    }, 5000));
+    auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Studio Sets"));
+    RunUntil([] { return false; }, 200);
+    EXPECT_TRUE(velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_entry_question")));
+    QAbstractButton* numbers = nullptr;
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == QStringLiteral("Show the numbers only")) numbers = b;
+    ASSERT_NE(numbers, nullptr);
+    numbers->click();
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
+    EXPECT_FALSE(state->studioSetNames);
+    EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
+    services.dialogs = &dialogs;
 }
 
 TEST_F(StudioSetPageTest, PickedStudioSetIsSelectedAndReadWithoutSystemCommonPastStrayMessages) {
@@ -333,7 +464,7 @@ TEST_F(StudioSetPageTest, StoreAndDeleteThroughThePageChangeItsSelectorOnceConfi
     ExpectSent(expected);
     EXPECT_EQ(Module().UserStudioSetName(4), "Piano1          ");
     RunUntil([] { return false; }, 300);
-    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_after_store"));
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_after_store"));
 
     Pick(slot, 0);
     dialogs.QueueAnswer(0);
@@ -350,6 +481,22 @@ TEST_F(StudioSetPageTest, StoreAndDeleteThroughThePageChangeItsSelectorOnceConfi
     EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01 INIT STUDIO     "));
     EXPECT_EQ(Module().UserStudioSetName(0), "INIT STUDIO     ");
     EXPECT_EQ(*page->model.set.Common->Name, "Piano1          ") << "the set stored into is current; it keeps its name";
+}
+
+TEST_F(StudioSetPageTest, AFileSaveSaysWhereItWroteOnTheStatusLine) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    auto* save = page->findChild<QPushButton*>(QStringLiteral("btnFileSave"));
+    ASSERT_TRUE(save && save->isEnabled());
+    QTemporaryDir dir;
+    picker.paths.push_back(dir.filePath(QStringLiteral("evening")));
+    from = Module().received.size();
+    save->click();
+    ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Saved to ") + dir.filePath(QStringLiteral("evening.xml")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("evening.xml"))));
+    EXPECT_TRUE(Sent().empty()) << "a save sends nothing";
 }
 
 TEST_F(StudioSetPageTest, UserToneAbsentFromTheCatalogueAndSixteenCharacterNameReadInFull) {
@@ -382,7 +529,7 @@ TEST_F(StudioSetPageTest, SilentModuleMidReadOffersTryAgainWhichFinishesTheRead)
     EXPECT_TRUE(page->tbStudioSetStatus->isVisible());
     EXPECT_TRUE(page->btnStudioSetReturn->isEnabled());
     EXPECT_EQ(page->readsShown, shown);
-    test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_try_again"));
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_try_again"));
     page->btnStudioSetTryAgain->click();
     ASSERT_TRUE(RunUntil([&] { return page->readsShown > shown; }, 5000));
     EXPECT_FALSE(page->btnStudioSetTryAgain->isVisible());
@@ -418,6 +565,7 @@ TEST_F(StudioSetPageTest, LostLinkIsSaidAndRefusesPicksAndCutsOffARead) {
     from = Module().received.size();
     backend.SetPluggedIn(false);
     ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }, 5000));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), state->midi->LostText()) << "each sentence once";
     EXPECT_FALSE(page->cbStudioSetPartSelector->isEnabled());
     EXPECT_FALSE(page->cbStudioSetSelector->isEnabled());
     Pick(page->cbStudioSetPartSelector, 4);
@@ -433,6 +581,117 @@ TEST_F(StudioSetPageTest, LostLinkIsSaidAndRefusesPicksAndCutsOffARead) {
     EXPECT_TRUE(page->Busy());
     backend.SetPluggedIn(false);
     ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 8000));
+}
+
+// A file load that the lost module cuts off leaves the module holding part of the file: once it is
+// back the page reads the studio set again before it takes a change, and a read that stalls keeps
+// it read-only with "Try again".
+TEST_F(StudioSetPageTest, LoadCutOffByALostModuleIsReadAgainBeforeTheNextChange) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    const model::StudioSet before = page->model.set;
+    model::StudioSet inFile = page->model.set;
+    inFile.Common->Name = "From the file   ";
+    for (auto& part : inFile.PartMainSettings) part->Level = 20;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("cut") + QString::fromLatin1(kStudioSetFileExtension));
+    ASSERT_TRUE(SaveStudioSetFile(path, inFile).error.isEmpty());
+
+    // System common, common and chorus reach the module; the reverb finds it unplugged.
+    picker.paths.push_back(path);
+    backend.UnplugAfter(3);
+    page->findChild<QPushButton*>(QStringLiteral("btnFileLoad"))->click();
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.asked.empty() && dialogs.asked.back().text.contains("not loaded completely"); }));
+    EXPECT_EQ(Module().Text({0x18, 0x00, 0x00, 0x00}), "From the file   ");
+    EXPECT_EQ(page->model.set, before);
+    EXPECT_FALSE(Editable(page));
+
+    page->cycle->timeoutMs = 150;
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 3};
+    from = Module().received.size();
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 8000));
+    EXPECT_FALSE(Editable(page)) << "the module holds what the page does not show";
+    ASSERT_TRUE(RunUntil([&] { return page->btnStudioSetTryAgain->isVisible(); }, 5000));
+    RunUntil([] { return false; }, 300);
+    EXPECT_FALSE(Editable(page));
+    const int shown = page->readsShown;
+    page->btnStudioSetTryAgain->click();
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > shown && Editable(page); }, 8000));
+    auto expected = FullRead(true, 0);
+    expected.insert(expected.begin() + 3, expected[2]);  // the request asked once more
+    ExpectSent(expected);
+    EXPECT_EQ(page->model.set, test::ReadStudioSet(Module())) << "the page shows what the module holds";
+    EXPECT_EQ(*page->model.set.Common->Name, "From the file   ");
+    EXPECT_EQ(page->model.set.PartMainSettings[0]->Level, before.PartMainSettings[0]->Level);
+    auto* name = page->findChild<QLineEdit*>(QStringLiteral("tbStudioSetName"));
+    EXPECT_EQ(name->text(), QStringLiteral("From the file"));
+}
+
+// Replies come much faster than anybody sees a bar move: the bar is not painted for each of them.
+TEST_F(StudioSetPageTest, FullReadPaintsTheProgressBarFarFewerTimesThanItHasReplies) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    backend.Link().options.bytesPerSecond = sim::kUsbMidiBytesPerSecond;
+    auto* counter = new PaintCounter(page->Progress);
+    int most = 0;
+    const int shown = page->readsShown;
+    from = Module().received.size();
+    QElapsedTimer clock;
+    clock.start();
+    Pick(page->cbStudioSetSelector, 3);
+    ASSERT_TRUE(RunUntil([&] {
+        most = std::max(most, page->Progress->value());
+        return page->readsShown > shown;
+    }, 10000));
+    const auto elapsed = clock.elapsed();
+    EXPECT_EQ(Sent().size(), 3 + FullRead(false, 0).size());
+    EXPECT_GT(counter->paints, 0) << "the bar shows the read";
+    EXPECT_GT(most, 0) << "and moves";
+    // Once as it shows, then once a display frame at most.
+    EXPECT_LE(counter->paints, 2 + elapsed / 16) << elapsed << " ms";
+    EXPECT_LE(counter->paints, 18) << "55 replies";
+}
+
+// After a read the panel shown is filled; the others when they are shown, with what the model holds then.
+TEST_F(StudioSetPageTest, SecondColumnFillsThePanelShownAndTheOthersWhenShown) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x06, 0x01}, 77));  // reverb level
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    auto* selector = page->findChild<QComboBox*>(QStringLiteral("cbColumn2Selector"));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->currentIndex(), 0);
+    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("SystemCommonGrid"))->findChild<QSlider*>(), nullptr);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("ReverbCommon"))->findChild<QSlider*>(), nullptr)
+        << "a panel not shown is not filled";
+    const auto level = [&] { return page->findChild<QSlider*>(QStringLiteral("slStudioSetReverbLevel")); };
+    Pick(selector, 3);
+    RunUntil([] { return false; }, 50);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->value(), 77);
+
+    // A file loaded while the reverb is not shown: shown again, it has the file's value.
+    Pick(selector, 0);
+    model::StudioSet inFile = page->model.set;
+    inFile.CommonReverb->Level = 33;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("level") + QString::fromLatin1(kStudioSetFileExtension));
+    ASSERT_TRUE(SaveStudioSetFile(path, inFile).error.isEmpty());
+    picker.paths.push_back(path);
+    page->findChild<QPushButton*>(QStringLiteral("btnFileLoad"))->click();
+    ASSERT_TRUE(RunUntil([&] { return page->model.set.CommonReverb->Level == 33 && Editable(page); }));
+    EXPECT_EQ(Module().ParameterValue({0x18, 0x00, 0x06, 0x01}), 33);
+    Pick(selector, 3);
+    RunUntil([] { return false; }, 50);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->value(), 33);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_reverb_shown_after_a_load"));
+    EXPECT_EQ(page->model.set.CommonReverb->Level, 33);
 }
 
 }  // namespace

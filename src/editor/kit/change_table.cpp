@@ -29,7 +29,8 @@ namespace {
 int DefaultConvert(const ChangeRow& row, const ControlValue& v) {
     switch (v.kind) {
         case CellKind::SLIDER: return static_cast<int>(std::trunc(v.value + row.valueOffset));
-        case CellKind::COMBO_BOX: return v.index + row.valueOffset;
+        case CellKind::COMBO_BOX:
+            return row.entryValues.empty() ? v.index + row.valueOffset : row.entryValues[static_cast<std::size_t>(v.index)];
         case CellKind::CHECK_BOX: return v.checked ? 1 : 0;
         default: return 0;
     }
@@ -70,6 +71,9 @@ ChangeOutcome ApplyChange(EditState& state, const ChangeTable& table, std::strin
     out.action = row->action;
     out.helpRefresh = row->helpRefresh;
     if (value.kind == CellKind::COMBO_BOX && value.index < 0) return out;  // nothing chosen: nothing to store
+    if (value.kind == CellKind::COMBO_BOX && !row->entryValues.empty() &&
+        static_cast<std::size_t>(value.index) >= row->entryValues.size())
+        return out;  // no such entry: no value it stands for
     if (row->action == ChangeAction::MFX_TYPE) {
         out.handled = true;
         out.stored = value.index;

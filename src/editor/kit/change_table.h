@@ -49,6 +49,9 @@ struct ChangeRow {
     // zero), takes a combo box's index + valueOffset, and a check box as 1 or 0.
     int valueOffset = 0;
     std::function<int(const ControlValue&)> convert;
+    // A list whose entries carry module values of their own (a list in another order than the
+    // module's): entry k stores entryValues[k], and an index past them stores nothing.
+    std::vector<int> entryValues;
     // Stores the value into the model; false when the block it belongs to has not been read.
     std::function<bool(EditState&, int stored)> store;
     // The label's name and its text for a stored value; no label when the name is empty.

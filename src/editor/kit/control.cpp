@@ -78,6 +78,15 @@ Control Combo(std::string name, std::string_view parameter, std::vector<std::str
     return c;
 }
 
+Control ComboOfEntries(std::string name, std::string_view parameter, std::vector<Entry> entries, FieldRef field) {
+    Control c = Of(CellKind::COMBO_BOX, std::move(name), parameter, std::move(field));
+    for (Entry& e : entries) {
+        c.items.push_back(std::move(e.caption));
+        c.values.push_back(e.value);
+    }
+    return c;
+}
+
 Control Check(std::string name, std::string_view parameter, std::string text, FieldRef field) {
     Control c = Of(CellKind::CHECK_BOX, std::move(name), parameter, std::move(field));
     c.caption = std::move(text);
@@ -137,6 +146,17 @@ Range RangeOf(const Control& c, const EditState& s) {
 std::string LabelText(const Control& c, const EditState& s, int stored) {
     if (c.label) return c.label(s, stored);
     return c.caption + (c.text ? c.text(s, stored) : NumberText(c.display)(s, stored));
+}
+
+int EntryOf(const Control& c, int stored) {
+    if (c.values.empty()) return static_cast<int>(c.display.Shown(stored));
+    const auto it = std::find(c.values.begin(), c.values.end(), stored);
+    return it == c.values.end() ? -1 : static_cast<int>(it - c.values.begin());
+}
+
+int ValueOfEntry(const Control& c, int index) {
+    if (c.values.empty()) return c.display.Stored(static_cast<double>(index));
+    return c.values.at(static_cast<std::size_t>(index));
 }
 
 bool Ticked(const Control& c, int stored) { return c.on == 1 ? stored > 0 : stored == c.on; }

@@ -123,6 +123,12 @@ std::string PanText(int stored);         // "L64", "Center", "R63"
 std::string KeyName(int key);            // "C-1" ... "G9" (octave 0 without its digit); the number past them
 std::string TimeOrNoteText(int stored);  // 0-127 the number, 128-149 a note length ("1/8T")
 
+// A list entry and the module value it stands for, for a list that keeps an order of its own.
+struct Entry {
+    std::string caption;
+    int value = 0;
+};
+
 // The stored values a control offers.
 struct Range {
     int min = 0;
@@ -151,6 +157,9 @@ struct Control {
     std::string labelName;  // the value label; a slider's is LabelNameOf(name) unless given
     std::vector<std::string> items;  // a list's texts, by index ...
     std::function<std::vector<std::string>(const EditState&)> itemsFor;  // ... or made for the tone shown
+    // The module value each of `items` stands for, where the list is in another order than the
+    // module's; empty where entry k stands for the value `display` makes of k.
+    std::vector<int> values;
     FieldRef field;
     int on = 1;  // the stored value a ticked check box stands for
     bool helpRefresh = false;  // the choices have help of their own: show it before storing
@@ -187,6 +196,9 @@ Control Slider(std::string name, std::string_view parameter, std::string caption
 // A list whose index is the shown value.
 Control Combo(std::string name, std::string_view parameter, std::vector<std::string> items, FieldRef field,
               Display display = PLAIN);
+// A list whose entries each carry the module value they stand for: the list keeps its own order, a
+// choice stores its entry's value, and a stored value selects the entry that carries it.
+Control ComboOfEntries(std::string name, std::string_view parameter, std::vector<Entry> entries, FieldRef field);
 Control Check(std::string name, std::string_view parameter, std::string text, FieldRef field);
 // A selector of what the page shows (which PMT entry, which matrix control): it stands for no
 // parameter, its list is its range, and choosing only rebuilds the page.
@@ -209,6 +221,10 @@ Range RangeOf(const Control& control, const EditState& state);
 // A slider's label for a stored value, as a move writes it and, unless a built caption differs, as
 // the page is built with it.
 std::string LabelText(const Control& control, const EditState& state, int stored);
+// The list entry that shows a stored value; -1 where no entry does.
+int EntryOf(const Control& control, int stored);
+// The stored value of list entry `index` (one of the list's entries).
+int ValueOfEntry(const Control& control, int index);
 // Whether a check box shows ticked: a two-setting switch for anything but 0 (a damaged reply's
 // filler included), a switch of more settings only for the one it stands for.
 bool Ticked(const Control& control, int stored);

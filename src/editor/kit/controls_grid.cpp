@@ -1,5 +1,6 @@
 #include "editor/kit/controls_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -34,6 +35,11 @@ ControlsGrid::ControlsGrid(QWidget* parent) : QWidget(parent) {
 }
 
 void ControlsGrid::Show(const PageSpec& shown) {
+    // A rebuild keeps the user's place: the focus goes back to the control of the same name. Until
+    // then it rests on the grid, since hiding the old controls would pass it along the window's tab
+    // chain (to the top bar's part selector, whose arrow keys would then read other parts' tones).
+    const QString focusedName = FocusedControlName();
+    if (!focusedName.isNull()) setFocus(Qt::OtherFocusReason);
     Clear();
     page = shown;
     for (const auto* cell : page.Cells()) cells.push_back(*cell);
@@ -60,6 +66,32 @@ void ControlsGrid::Show(const PageSpec& shown) {
     }
     layout->setRowStretch(lastRow + 1, 1);
     layout->activate();
+    if (!focusedName.isNull()) FocusControl(focusedName);
+}
+
+QString ControlsGrid::FocusedControlName() const {
+    // The control itself or a part of it (the line edit of a combo box) may hold the focus.
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != this; w = w->parentWidget())
+        if (CellOf(w) != nullptr && isAncestorOf(w)) return w->objectName();
+    return {};
+}
+
+void ControlsGrid::FocusControl(const QString& name) {
+    const auto takesFocus = [](const QWidget* w) {
+        return w->isVisibleTo(w->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    // Where the new page has no such control, its first control that takes the focus: the user
+    // stays on the page.
+    QWidget* target = nullptr;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (CellOf(w) == nullptr || !takesFocus(w)) continue;
+        if (w->objectName() == name) {
+            target = w;
+            break;
+        }
+        if (target == nullptr) target = w;
+    }
+    if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
 }
 
 void ControlsGrid::Clear() {

@@ -26,7 +26,8 @@ class ControlsGrid : public QWidget {
 public:
     explicit ControlsGrid(QWidget* parent = nullptr);
 
-    // Empties the grid and builds the page.
+    // Empties the grid and builds the page. When a control of the grid had the focus, the new page's
+    // control of the same name gets it (else the page's first control that takes it).
     void Show(const PageSpec& page);
     // Empties the grid: no look-up by name finds a control of the old page from here on.
     void Clear();
@@ -62,6 +63,9 @@ protected:
 
 private:
     QWidget* MakeControl(const CellSpec& cell, int cellIndex);
+    // The name of the grid's control that has the focus, or a null text.
+    QString FocusedControlName() const;
+    void FocusControl(const QString& name);
     void Report(QWidget* control, ControlValue value);
     static double SliderValue(const QSlider* slider, const CellSpec& cell);
 

@@ -27,7 +27,7 @@ std::vector<std::string> ItemsFor(const Control& c, const EditState& s) {
         // The list ends with the last value the tone's range holds.
         const int max = RangeOf(c, s).max;
         std::size_t count = 0;
-        while (count < items.size() && c.display.Stored(static_cast<double>(count)) <= max) ++count;
+        while (count < items.size() && ValueOfEntry(c, static_cast<int>(count)) <= max) ++count;
         items.resize(count);
     }
     return items;
@@ -47,7 +47,7 @@ CellSpec ControlCell(const Control& c, const EditState& s, int stored) {
             break;
         }
         case CellKind::COMBO_BOX:
-            cell = B::Combo(c.name, ItemsFor(c, s), read ? static_cast<int>(c.display.Shown(stored)) : -1);
+            cell = B::Combo(c.name, ItemsFor(c, s), read ? EntryOf(c, stored) : -1);
             break;
         case CellKind::CHECK_BOX: cell = B::Check(c.name, c.caption, Ticked(c, stored)); break;
         default: cell.kind = c.kind; cell.name = c.name; break;
@@ -164,10 +164,13 @@ ChangeRow ChangeRowOf(const Control& c, ProgramType type) {
     row.wire = c.parameter ? WireOf(*c.parameter) : Wire::BYTE;
     const Display display = c.display;
     const int on = c.on;
-    row.convert = [display, on](const ControlValue& v) {
+    // ApplyChange takes no index past a list's entries.
+    row.entryValues = c.values;
+    row.convert = [display, on, values = c.values](const ControlValue& v) {
         switch (v.kind) {
             case CellKind::SLIDER: return display.FromSlider(v.value);
-            case CellKind::COMBO_BOX: return display.Stored(static_cast<double>(v.index));
+            case CellKind::COMBO_BOX:
+                return values.empty() ? display.Stored(static_cast<double>(v.index)) : values[static_cast<std::size_t>(v.index)];
             case CellKind::CHECK_BOX: return v.checked ? on : 0;
             default: return 0;
         }

@@ -157,8 +157,18 @@ std::vector<Control> PitchControls() {
 std::vector<Control> FilterControls() {
     const std::string n = "EditTone_superNATURALSynthTone_Pitch_";
     return {
-        Combo("cb" + n + "FILTERMode", "SHPT_FILT_MODE",
-              Prefixed("Filter mode: ", {"Bypass", "LPF1", "LPF2", "LPF3", "LPF4", "HPF", "BPF", "PKG"}), PartialField(&P::FILTERMode)),
+        // The page lists the low-pass filters together; the module numbers LPF2 to LPF4 after the
+        // others, so each entry carries the module's number of its filter.
+        kit::ComboOfEntries("cb" + n + "FILTERMode", "SHPT_FILT_MODE",
+                            {{"Filter mode: Bypass", 0},
+                             {"Filter mode: LPF1", 1},
+                             {"Filter mode: LPF2", 5},
+                             {"Filter mode: LPF3", 6},
+                             {"Filter mode: LPF4", 7},
+                             {"Filter mode: HPF", 2},
+                             {"Filter mode: BPF", 3},
+                             {"Filter mode: PKG", 4}},
+                            PartialField(&P::FILTERMode)),
         Combo("cb" + n + "FILTERSlope", "SHPT_FILT_SLOPE", Prefixed("Filter slope: ", {"-12 dB", "-24 dB"}),
               PartialField(&P::FILTERSlope)),
         Slider("sl" + n + "FILTERCutoff", "SHPT_FILT_FREQ", "FILTER Cutoff: ", PartialField(&P::FILTERCutoff)),

@@ -38,7 +38,8 @@ public:
     SecondColumn(PageModel& model, Send send, QWidget* parent = nullptr);
     ~SecondColumn() override;
 
-    // Shows every panel from the model (after a read or a file load); sends nothing.
+    // Shows the model (after a read or a file load) on the panel shown and the common controls; the
+    // other panels show it when they are shown. Sends nothing.
     void ShowModel();
     // Off while a read runs or the module is lost: the user's changes are not taken.
     void SetEditable(bool editable);
@@ -57,6 +58,8 @@ private:
         std::function<const editor::kit::Page*()> page;
         std::function<bool()> visible;  // a type's grid only while its type is in force
         const editor::kit::Page* shown = nullptr;
+        QWidget* panel = nullptr;  // the selector's panel it lies on; none: always in view
+        bool stale = false;        // the model changed since it was rendered
     };
     enum class Effect { CHORUS, REVERB };
 
@@ -64,6 +67,8 @@ private:
                     std::function<bool()> visible = {});
     void Render(Sheet& sheet);
     void RenderLater(Sheet& sheet);
+    // The panel the selector shows: its sheets that missed a change of the model are rendered.
+    void PanelChosen(int index);
     void RenderEffect(Effect effect);
     void OnChanged(Sheet& sheet, const editor::CellSpec& cell, const editor::ControlValue& value);
     void AskType(Effect effect, Sheet& sheet, int type);

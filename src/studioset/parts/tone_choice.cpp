@@ -114,7 +114,7 @@ void ToneChoice::SetEditable(bool on) { editable = on; }
 
 void ToneChoice::FillGroups() {
     QStringList groups = browser.Groups();
-    groups.removeAll(librarian::STUDIO_SETS_GROUP);
+    groups.removeAll(catalogue::STUDIO_SETS_GROUP);
     cbStudioSetPartSettings1Group->clear();
     cbStudioSetPartSettings1Group->addItems(groups);
     cbStudioSetPartSettings1Group->setCurrentIndex(-1);
@@ -128,7 +128,7 @@ void ToneChoice::FillCategories(const QString& group) {
 
 void ToneChoice::FillPrograms(const QString& group, const QString& category) {
     cbStudioSetPartSettings1Program->clear();
-    for (const librarian::ToneEntry& entry : browser.ToneNames(group, category, true, true))
+    for (const catalogue::ToneEntry& entry : browser.ToneNames(group, category, true, true))
         cbStudioSetPartSettings1Program->addItem(entry.text, entry.row);
     cbStudioSetPartSettings1Program->setCurrentIndex(-1);
 }
@@ -219,13 +219,13 @@ void ToneChoice::ProgramActivated(int index) {
 }
 
 void ToneChoice::SearchEdited(const QString& text) {
-    if (text.size() < librarian::ToneBrowser::MIN_SEARCH_LENGTH) {
+    if (text.size() < catalogue::ToneBrowser::MIN_SEARCH_LENGTH) {
         emit SearchShown(false);
         return;
     }
     lvSearchResults->clear();
-    for (const librarian::SearchLine& line : browser.Search(text, true, true)) {
-        if (line.kind != librarian::SearchLine::TONE) continue;
+    for (const catalogue::SearchLine& line : browser.Search(text, true, true)) {
+        if (line.kind != catalogue::SearchLine::TONE) continue;
         auto* item = new QListWidgetItem(line.text, lvSearchResults);
         item->setData(kRowRole, line.row);
     }

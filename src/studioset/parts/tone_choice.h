@@ -5,7 +5,7 @@
 // preset is chosen as itself. A choice writes the tone's bank select and program as one DT1 to the
 // part's block, which the module applies to that part alone, and then tells the page, which reads the
 // tone's name. Showing the part sends nothing.
-#include "librarian/tone_browser.h"
+#include "catalogue/tone_browser.h"
 #include "studioset/page_model.h"
 
 #include <QWidget>
@@ -69,7 +69,7 @@ private:
     PageModel& model;
     std::shared_ptr<core::CommonState> common;
     Send send;
-    librarian::ToneBrowser browser;
+    catalogue::ToneBrowser browser;
     bool editable = true;
 
     QLabel* StudioSetCurrentToneName = nullptr;

@@ -27,6 +27,8 @@ class StorageBar : public QWidget {
     Q_OBJECT
 public:
     StorageBar(PageModel& model, std::shared_ptr<core::CommonState> common, Send send, QWidget* parent = nullptr);
+    // A store still waiting when the bar goes (the page is left, the link lost) stays unknown.
+    ~StorageBar() override;
 
     // The studio set's name and slot from the model and the shared names (after a read); sends nothing.
     void ShowModel();
@@ -39,11 +41,17 @@ public:
 signals:
     // A file was loaded into the model and sent: the page shows the model anew (sending nothing).
     void Loaded();
+    // A file load stopped part-way (a message did not leave): the module may hold part of the file,
+    // the model holds none of it.
+    void LoadCutOff();
     // A store or delete was confirmed. After a delete the page reads the selected part again (the
     // module's current set is now the emptied slot's); after a store it reads nothing.
     void Stored(bool deleted);
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
+    // A line for the page's status: where a file was written ("Saved to …"), or a store or delete
+    // confirmed after its wait.
+    void Status(const QString& text);
 
 public:
     // The dialogs and the file picker; without a call the bar uses those of the page it sits on.
@@ -70,6 +78,8 @@ private:
     void LoadFile(const QString& path);
     void StoreDone(int slot, const QString& slotName, bool deleted);
     void StoreFailed(const QString& why);
+    // The slot may hold what was stored or what it held: it is listed so, and a store into it asks.
+    void MarkNotConfirmed(int slot);
 
     PageModel& model;
     std::shared_ptr<core::CommonState> common;
@@ -79,6 +89,7 @@ private:
     StudioSetStore* store = nullptr;
     bool editable = false;
     bool asking = false;  // a question or picker is open: no second operation starts
+    bool markedNotConfirmed = false;  // the last store or delete left its slot unknown
     QPushButton* fileSave = nullptr;
     QPushButton* fileLoad = nullptr;
     QComboBox* slotList = nullptr;

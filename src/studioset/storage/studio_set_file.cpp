@@ -5,6 +5,7 @@
 #include "core/save_file.h"
 #include "catalogue/tone_list.h"
 #include "editor/storage/tone_storage.h"
+#include "studioset/storage/studio_set_file_effects.h"
 
 #include <QFileInfo>
 #include <QObject>
@@ -34,6 +35,8 @@ constexpr std::array<std::string_view, 17> kAddedSystemCommon = {
 constexpr std::array<std::string_view, 5> kAddedCommon = {"MFXControlChannel", "MFXControlSource", "MFXStructure",
                                                           "ExternalPartSourceSelect", "ExpansionSlotRomId"};
 constexpr std::array<std::string_view, 1> kAddedParameters = {"Parameters"};
+// The classes do not save the switch; a file without it leaves the module's.
+constexpr std::array<std::string_view, 1> kAddedSurround = {"MotionalSurroundSwitch"};
 constexpr std::array<std::string_view, 1> kAddedMainSettings = {"DrySendLevel"};
 constexpr std::array<std::string_view, 1> kAddedPartMidi = {"ReceiveSource"};
 
@@ -43,6 +46,7 @@ std::span<const std::string_view> AddedMembers() {
     else if constexpr (std::is_same_v<R, model::StudioSet_Common>) return kAddedCommon;
     else if constexpr (std::is_same_v<R, model::StudioSet_CommonChorus> || std::is_same_v<R, model::StudioSet_CommonReverb>)
         return kAddedParameters;
+    else if constexpr (std::is_same_v<R, model::StudioSet_MotionalSurround>) return kAddedSurround;
     else if constexpr (std::is_same_v<R, model::StudioSet_PartMainSettings>) return kAddedMainSettings;
     else if constexpr (std::is_same_v<R, model::StudioSet_PartMidi>) return kAddedPartMidi;
     else return {};
@@ -95,11 +99,7 @@ const std::vector<MemberFields<R>>& MembersInFileOrder() {
 
 // --- writing ---
 
-// An older file's member that the record has no value for: written where its name sorts.
-struct ExtraMember {
-    QString name;
-    std::function<void(core::DataContractWriter&)> write;
-};
+using effects::ExtraMember;
 
 template <class R>
 void WriteMember(core::DataContractWriter& w, const R& record, const MemberFields<R>& m) {
@@ -202,13 +202,23 @@ public:
         if (list == nullptr) return required ? Fault(QString(), QObject::tr("the file has no %1").arg(name)) : true;
         if (list->nil) return Fault(name, QObject::tr("the list is missing (nil)"));
         const auto items = list->ChildrenNamed(ItemName<R>());
-        if (items.size() != list->children.size())
+        if (items.size() != list->children.size() || list->skippedChildren > 0)
             return Fault(name, QObject::tr("it holds elements other than %1").arg(ItemName<R>()));
         if (items.size() != N) return Fault(name, QObject::tr("%1 entries, not %2").arg(items.size()).arg(N));
         for (std::size_t i = 0; i < N; ++i) {
             records[i].emplace();
             if (!ReadRecord(*items[i], *records[i], QObject::tr("%1 %2").arg(name).arg(i + 1))) return false;
         }
+        return true;
+    }
+
+    // A switch's text: "true" or "false" (or 1 and 0, which the data-contract form reads too).
+    bool Switch(const core::XmlNode& node, std::optional<bool>& into, const QString& where) {
+        if (node.nil) return Fault(where, QObject::tr("has no value"));
+        const QString t = node.text.trimmed();
+        if (t == QStringLiteral("true") || t == QStringLiteral("1")) into = true;
+        else if (t == QStringLiteral("false") || t == QStringLiteral("0")) into = false;
+        else return Fault(where, QObject::tr("\"%1\" is neither true nor false").arg(t.left(40)));
         return true;
     }
 
@@ -238,6 +248,10 @@ private:
                         }
                         for (const char c : decoded.decoded) values.push_back(static_cast<unsigned char>(c));
                     } else {
+                        if (node.skippedChildren > 0) {
+                            ok = Fault(where, QObject::tr("%1 is no value of the list").arg(node.firstSkippedName));
+                            return;
+                        }
                         for (const core::XmlNode& item : node.children) {
                             const auto v = Number(item.text);
                             if (!v) {
@@ -257,10 +271,7 @@ private:
                     using T = typename M::value_type;
                     const StudioSetField<R>& f = *m.fields.front();
                     if constexpr (std::is_same_v<T, bool>) {
-                        const QString t = node.text.trimmed();
-                        if (t == QStringLiteral("true") || t == QStringLiteral("1")) value = true;
-                        else if (t == QStringLiteral("false") || t == QStringLiteral("0")) value = false;
-                        else ok = Fault(where, QObject::tr("\"%1\" is neither true nor false").arg(t.left(40)));
+                        ok = Switch(node, value, where);
                     } else if constexpr (std::is_same_v<T, std::string>) {
                         ok = Name(f, node.text, value, where);
                     } else {
@@ -350,6 +361,67 @@ bool NamesATone(int msb, int lsb, int program) {
     return row < presets.PresetsCount && presets.IsRow(row);
 }
 
+// Every element a studio-set file holds; the reader builds only these and reads past the rest.
+template <class... R>
+void AddRecordNames(QSet<QString>& names) {
+    (..., [&names] {
+        for (const StudioSetField<R>& f : R::Fields()) names.insert(Latin(f.name));
+    }());
+}
+template <class... R>
+void AddItemNames(QSet<QString>& names) {
+    (..., names.insert(ItemName<R>()));
+}
+
+const QSet<QString>& KnownNames() {
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        AddRecordNames<model::StudioSet_SystemCommon, model::StudioSet_Common, model::StudioSet_CommonChorus,
+                       model::StudioSet_CommonReverb, model::StudioSet_MotionalSurround, model::StudioSet_MasterEQ,
+                       model::StudioSet_PartMainSettings, model::StudioSet_PartKeyboard, model::StudioSet_PartScaleTune,
+                       model::StudioSet_PartMidi, model::StudioSet_PartMotionalSurround, model::StudioSet_PartEQ,
+                       model::StudioSet_Midi>(all);
+        AddItemNames<model::StudioSet_PartMainSettings, model::StudioSet_PartKeyboard, model::StudioSet_PartScaleTune,
+                     model::StudioSet_PartMidi, model::StudioSet_PartMotionalSurround, model::StudioSet_PartEQ,
+                     model::StudioSet_Midi>(all);
+        for (const char* name : {"SystemCommon", "Common", "CommonChorus", "CommonReverb", "MotionalSurround", "MasterEQ",
+                                 "PartMainSettings", "PartKeyboard", "PartScaleTune", "PartMidi", "PartMotionalSurround",
+                                 "PartEQ", "Midi", "PhaseLock", "unsignedShort"})
+            all.insert(QString::fromLatin1(name));
+        effects::AddElementNames(all);
+        return all;
+    }();
+    return names;
+}
+
+// Each part's `PhaseLock`, which the file keeps beside its receive switches. Without the channels'
+// own list, each goes to the channel the part receives on; where parts of one channel differ, the
+// part of the channel's number decides (its phase lock is that channel's block), else the first.
+void ReadPartPhaseLocks(const core::XmlNode& root, model::StudioSet& set, Reader& reader) {
+    std::array<std::optional<bool>, model::StudioSet::kParts> locks;
+    const core::XmlNode* list = root.Child(QStringLiteral("PartMidi"));
+    const auto items = list ? list->ChildrenNamed(ItemName<model::StudioSet_PartMidi>()) : std::vector<const core::XmlNode*>{};
+    for (std::size_t part = 0; part < items.size() && part < locks.size(); ++part) {
+        const QString where = QObject::tr("PartMidi %1").arg(part + 1);
+        if (!reader.Once(*items[part], QStringLiteral("PhaseLock"), where)) return;
+        const core::XmlNode* lock = items[part]->Child(QStringLiteral("PhaseLock"));
+        if (lock != nullptr && !reader.Switch(*lock, locks[part], where + QStringLiteral(", PhaseLock"))) return;
+    }
+    if (root.Child(QStringLiteral("Midi")) != nullptr) return;
+    for (int channel = 0; channel < model::StudioSet::kChannels; ++channel) {
+        std::optional<bool> lock;
+        for (int part = 0; part < model::StudioSet::kParts; ++part) {
+            const auto& main = set.PartMainSettings[static_cast<std::size_t>(part)];
+            if (!locks[static_cast<std::size_t>(part)] || !main || main->ReceiveChannel != channel) continue;
+            if (!lock || part == channel) lock = locks[static_cast<std::size_t>(part)];
+        }
+        if (!lock) continue;
+        auto& midi = set.Midi[static_cast<std::size_t>(channel)];
+        midi.emplace();
+        midi->PhaseLock = lock;
+    }
+}
+
 }  // namespace
 
 QString StudioSetFault(const model::StudioSet& set) {
@@ -371,8 +443,10 @@ QString StudioSetFault(const model::StudioSet& set) {
 QByteArray SerializeStudioSet(const model::StudioSet& set) {
     core::DataContractWriter w(QString::fromLatin1(kStudioSetFileRoot));
     WriteRecord(w, QStringLiteral("Common"), set.Common);
-    WriteRecord(w, QStringLiteral("CommonChorus"), set.CommonChorus);
-    WriteRecord(w, QStringLiteral("CommonReverb"), set.CommonReverb);
+    WriteRecord(w, QStringLiteral("CommonChorus"), set.CommonChorus,
+                set.CommonChorus ? effects::TypeObjects(*set.CommonChorus) : std::vector<ExtraMember>{});
+    WriteRecord(w, QStringLiteral("CommonReverb"), set.CommonReverb,
+                set.CommonReverb ? effects::TypeObjects(*set.CommonReverb) : std::vector<ExtraMember>{});
     WriteRecord(w, QStringLiteral("MasterEQ"), set.MasterEQ);
     WriteRecord(w, QStringLiteral("MotionalSurround"), set.MotionalSurround);
     WriteList(w, QStringLiteral("PartEQ"), set.PartEQ);
@@ -392,7 +466,8 @@ QByteArray SerializeStudioSet(const model::StudioSet& set) {
 
 StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes) {
     StudioSetFileRead result;
-    const core::XmlReadResult xml = core::ReadDataContract(bytes, QString::fromLatin1(kStudioSetFileRoot));
+    const core::XmlReadResult xml =
+        core::ReadDataContract(bytes, QString::fromLatin1(kStudioSetFileRoot), core::VelmoraNamespace(), &KnownNames());
     if (!xml.root) {
         result.error = QObject::tr("This is no studio-set file: %1").arg(xml.error);
         return result;
@@ -400,24 +475,29 @@ StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes) {
     const core::XmlNode& root = *xml.root;
     model::StudioSet set;
     Reader reader;
-    const auto block = [&](const char* name, auto& record) {
-        if (!reader.error.isEmpty() || !reader.Once(root, QString::fromLatin1(name), QString())) return;
+    const auto block = [&](const char* name, auto& record) -> const core::XmlNode* {
+        if (!reader.error.isEmpty() || !reader.Once(root, QString::fromLatin1(name), QString())) return nullptr;
         const core::XmlNode* node = root.Child(QString::fromLatin1(name));
         if (node == nullptr) {
             reader.Fault(QString(), QObject::tr("the file has no %1").arg(QString::fromLatin1(name)));
-            return;
+            return nullptr;
         }
         record.emplace();
-        reader.ReadRecord(*node, *record, QString::fromLatin1(name));
+        return reader.ReadRecord(*node, *record, QString::fromLatin1(name)) ? node : nullptr;
     };
     const auto list = [&](const char* name, auto& records, bool required) {
         if (!reader.error.isEmpty() || !reader.Once(root, QString::fromLatin1(name), QString())) return;
         reader.ReadList(root.Child(QString::fromLatin1(name)), records, QString::fromLatin1(name), required);
     };
+    // The type objects give the parameters of the type in force, over what the record's own list holds.
+    const auto effect = [&](const core::XmlNode* node, auto& record) {
+        if (node == nullptr || !reader.error.isEmpty()) return;
+        if (const QString fault = effects::ReadTypeObjects(*node, *record); !fault.isEmpty()) reader.Fault(QString(), fault);
+    };
     block("SystemCommon", set.SystemCommon);
     block("Common", set.Common);
-    block("CommonChorus", set.CommonChorus);
-    block("CommonReverb", set.CommonReverb);
+    effect(block("CommonChorus", set.CommonChorus), set.CommonChorus);
+    effect(block("CommonReverb", set.CommonReverb), set.CommonReverb);
     block("MotionalSurround", set.MotionalSurround);
     block("MasterEQ", set.MasterEQ);
     list("PartMainSettings", set.PartMainSettings, true);
@@ -427,6 +507,7 @@ StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes) {
     list("PartMotionalSurround", set.PartMotionalSurround, true);
     list("PartEQ", set.PartEQ, true);
     list("Midi", set.Midi, false);
+    if (reader.error.isEmpty()) ReadPartPhaseLocks(root, set, reader);
     for (int part = 0; part < model::StudioSet::kParts && reader.error.isEmpty(); ++part) {
         const auto& main = set.PartMainSettings[static_cast<std::size_t>(part)];
         if (main->ToneBankSelectMSB && main->ToneBankSelectLSB && main->ToneProgramNumber &&
@@ -451,6 +532,9 @@ model::StudioSet MergedStudioSet(const model::StudioSet& current, const model::S
     Merge(out.Common, loaded.Common);
     Merge(out.CommonChorus, loaded.CommonChorus);
     Merge(out.CommonReverb, loaded.CommonReverb);
+    // The module takes a type's standard values where the file gives none, as on a type change.
+    if (out.CommonChorus && loaded.CommonChorus) effects::TakeStandardValues(*out.CommonChorus, *loaded.CommonChorus);
+    if (out.CommonReverb && loaded.CommonReverb) effects::TakeStandardValues(*out.CommonReverb, *loaded.CommonReverb);
     Merge(out.MotionalSurround, loaded.MotionalSurround);
     Merge(out.MasterEQ, loaded.MasterEQ);
     MergeList(out.PartMainSettings, loaded.PartMainSettings);

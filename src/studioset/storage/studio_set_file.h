@@ -6,20 +6,25 @@
 // Below the root come the blocks under their record names (`Common`, `CommonChorus`, ...,
 // `SystemCommon`), each part record as a list of 16 items (`<PartMainSettings>` holding sixteen
 // `<StudioSet_PartMainSettings>`), every value under its member's name: numbers in decimal, switches
-// as true/false, the name as text, byte arrays in base 64, the chorus and reverb parameters as a
-// list of `unsignedShort`. Each element holds first the members that older studio-set files have,
-// in ordinal name order, then the ones they lack, also in that order: the live-set, USB and MFX
-// control values, a part's dry send and receive sources, the chorus and reverb parameters
-// (`Parameters`, each as the module sends it, 32768 + v), and after the part lists the phase lock
-// of each of the 16 MIDI channels (`Midi`, sixteen `<StudioSet_Midi>`). An older file's `PhaseLock`
-// in each part's `PartMidi` is written too, as the phase lock of the channel the part receives on;
-// reading takes the channels' own.
+// as true/false, the name as text, byte arrays in base 64. Each element holds first the members of
+// the studio-set classes, in ordinal name order, then the ones this program adds, also in that
+// order, so that a reader of the classes' form reads past them: the live-set, USB and MFX control
+// values, a part's dry send and receive sources, the motional-surround switch, the chorus and reverb
+// parameters (`Parameters`, a list of `unsignedShort`, each as the module sends it, 32768 + v), and
+// after the part lists the phase lock of each of the 16 MIDI channels (`Midi`, sixteen
+// `<StudioSet_Midi>`). The chorus and reverb hold one object per type besides
+// (studio_set_file_effects.h), and each part's `PartMidi` its `PhaseLock`, the phase lock of the
+// channel the part receives on.
 //
-// A file without the added members loads: what it lacks stays unknown in what was read, so nothing
-// of it is sent and the set read from the module keeps its values. Anything else missing or wrong
-// (root, a block, a part count, an array's length, a value outside the module's range, a name that
-// is not at most 16 characters the module accepts, a block or member given twice) refuses the whole
-// file, with a message.
+// A file of the classes' form loads whole: the type objects give the chorus and reverb parameters,
+// and the parts' phase locks go to the channels they receive on when the channels' list is missing.
+// What a file lacks stays unknown in what was read, so nothing of it is sent and the set read from
+// the module keeps its values; but a chorus or reverb type that comes without its parameters brings
+// its standard values (MergedStudioSet), as the module takes them. Anything else missing or wrong
+// (root, a block, a part count, an array's length, a value outside the module's range or outside the
+// range of the chorus or reverb type in force, a name that is not at most 16 characters the module
+// accepts, a block or member given twice) refuses the whole file, with a message. Elements of no
+// name the file has are read past without being built.
 #include "model/studio_set.h"
 
 #include <QByteArray>
@@ -47,7 +52,9 @@ struct StudioSetFileRead {
 };
 StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes);
 
-// `current` with every value that `loaded` knows put over it.
+// `current` with every value that `loaded` knows put over it, and the standard values of the
+// chorus and reverb type `loaded` gives for each parameter it does not know: what the module holds
+// once it has taken `loaded`'s messages.
 model::StudioSet MergedStudioSet(const model::StudioSet& current, const model::StudioSet& loaded);
 
 // Writes a whole file, keeping the old one on failure (core::SaveFileWhole unless a test gives another).

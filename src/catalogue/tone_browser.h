@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::librarian {
+namespace velmora::catalogue {
 
 inline const QString STUDIO_SETS_GROUP = QStringLiteral("Studio Sets");
 inline const QString SEARCH_TONES_HEADER = QStringLiteral("=== Tones =============");
@@ -71,4 +71,4 @@ private:
     std::vector<std::vector<std::string>> lowerKeyNames;  // per kit row, per key
 };
 
-}  // namespace velmora::librarian
+}  // namespace velmora::catalogue

@@ -1,4 +1,4 @@
-#include "librarian/tone_browser.h"
+#include "catalogue/tone_browser.h"
 
 #include "base/ascii_case.h"
 
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-namespace velmora::librarian {
+namespace velmora::catalogue {
 namespace {
 
 using catalogue::ToneColumn;
@@ -145,4 +145,4 @@ std::vector<SearchLine> ToneBrowser::Search(const QString& text, bool user, bool
     return out;
 }
 
-}  // namespace velmora::librarian
+}  // namespace velmora::catalogue
