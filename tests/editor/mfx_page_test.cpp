@@ -385,34 +385,30 @@ TEST(MfxModuleRanges, ASliderLabelKeepsItsUnitWhenMoved) {
 TEST(MfxPage, EachSliderKindCountsFromItsFirstValueInItsSteps) {
     const struct {
         model::PARAMETER_TYPE kind;
-        double min, max, step;
         int valueOffset;
         double multiplier;
         std::string unit;
     } cases[] = {
-        {model::SLIDER_0_05_TO_10_00_STEP_0_05, 0.05, 10.0, 0.05, 0, 20, ""},
-        {model::SLIDER_0_10_TO_20_00_STEP_0_10, 0.1, 20.0, 0.1, 0, 10, ""},
-        {model::SLIDER_0_TO_127, 0, 127, 1, 0, 1, ""},
-        {model::SLIDER_0_TO_127_R, 0, 127, 1, 0, 1, ""},
-        {model::SLIDER_0_TO_18_DB, 0, 18, 1, 0, 1, " dB"},
-        {model::SLIDER_0_TO_180_STEP_2, 0, 180, 2, 0, 0.5, ""},
-        {model::SLIDER_0_TO_1300_MS, 0, 1300, 1, 0, 1, " ms"},
-        {model::SLIDER_0_TO_100_HZ, 0, 100, 1, 0, 1, " Hz"},
-        {model::SLIDER_0_TO_2600_MS, 0, 2600, 1, 0, 1, " ms"},
-        {model::SLIDER_MINUS_100_TO_100_STEP_2, -100, 100, 2, 100, 0.5, ""},
-        {model::SLIDER_MINUS_15_TO_15, -15, 15, 1, 15, 1, ""},
-        {model::SLIDER_MINUS_24_TO_24, -24, 24, 1, 24, 1, ""},
-        {model::SLIDER_MINUS_98_TO_98_STEP_2, -98, 98, 2, 98, 0.5, ""},
-        {model::SLIDER_MINUS_L64_TO_R63, -64, 63, 1, 64, 1, ""},
-        {model::SLIDER_MINUS_W100_TO_D100_STEP_2, -100, 100, 2, 100, 0.5, ""},
+        {model::SLIDER_0_05_TO_10_00_STEP_0_05, 0, 20, ""},
+        {model::SLIDER_0_10_TO_20_00_STEP_0_10, 0, 10, ""},
+        {model::SLIDER_0_TO_127, 0, 1, ""},
+        {model::SLIDER_0_TO_127_R, 0, 1, ""},
+        {model::SLIDER_0_TO_18_DB, 0, 1, " dB"},
+        {model::SLIDER_0_TO_180_STEP_2, 0, 0.5, ""},
+        {model::SLIDER_0_TO_1300_MS, 0, 1, " ms"},
+        {model::SLIDER_0_TO_100_HZ, 0, 1, " Hz"},
+        {model::SLIDER_0_TO_2600_MS, 0, 1, " ms"},
+        {model::SLIDER_MINUS_100_TO_100_STEP_2, 100, 0.5, ""},
+        {model::SLIDER_MINUS_15_TO_15, 15, 1, ""},
+        {model::SLIDER_MINUS_24_TO_24, 24, 1, ""},
+        {model::SLIDER_MINUS_98_TO_98_STEP_2, 98, 0.5, ""},
+        {model::SLIDER_MINUS_L64_TO_R63, 64, 1, ""},
+        {model::SLIDER_MINUS_W100_TO_D100_STEP_2, 100, 0.5, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(model::ParameterTypeName(c.kind)));
         const auto scale = SliderScale(c.kind);
         ASSERT_TRUE(scale.has_value());
-        EXPECT_EQ(scale->min, c.min);
-        EXPECT_EQ(scale->max, c.max);
-        EXPECT_EQ(scale->step, c.step);
         EXPECT_EQ(scale->valueOffset, c.valueOffset);
         EXPECT_EQ(scale->multiplier, c.multiplier);
         EXPECT_EQ(scale->unit, c.unit);

@@ -12,7 +12,7 @@ namespace {
 
 ParameterRange RangeOf(const model::MapParameter& p) { return {p.min, p.max, p.size, p.name}; }
 
-constexpr int MFX_FIELD_BIAS = 32768;
+constexpr int MFX_FIELD_BIAS = model::kNumberedParameterZero;
 constexpr int MFX_FIRST_SLOT = 4;  // rows 0-3 are the control assigns
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/mfx/mfx_model.h"
 
 #include "editor/kit/parameter_map.h"
+#include "model/parameter_table.h"
 
 #include "core/nibbles.h"
 
@@ -22,7 +23,6 @@ const model::NumberedParameterValues& Defaults() {
 }
 
 constexpr int BLOCK_HEAD_BYTES = 17;
-constexpr std::uint32_t MFX_FIELD_ZERO = 0x8000;
 constexpr std::uint32_t MFX_FIELD_VALUE_BITS = 0x0FFF;
 
 }  // namespace
@@ -80,8 +80,9 @@ std::string FormatNumber(double value) {
 }
 
 Bytes MfxParameterData(int value) {
-    // The module writes 8 into the first nibble of every field: 32768 + v for the value's 12 bits.
-    return core::SplitNibbles(MFX_FIELD_ZERO | (static_cast<std::uint32_t>(value) & MFX_FIELD_VALUE_BITS), 4);
+    // The field's first nibble is always 8 (the raw 0 is 32768); the value is its 12 bits.
+    const auto zero = static_cast<std::uint32_t>(model::kNumberedParameterZero);
+    return core::SplitNibbles(zero | (static_cast<std::uint32_t>(value) & MFX_FIELD_VALUE_BITS), 4);
 }
 
 Address MfxParameterAddress(const AddressContext& context, const MfxState& mfx, int offset, int parameterNumber) {
