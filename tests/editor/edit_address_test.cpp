@@ -33,8 +33,10 @@ TEST(AddBytes128, CarriesTowardsTheFrontAndKeepsTheFirstDigitWhole) {
 }
 
 TEST(AddBytes16, AddsNibblesWithCarry) {
-    EXPECT_EQ(AddBytes16(Of({0, 0, 0xA, 9}), EncodeNibbles4(7)), Of({0, 0, 0xB, 0}));
-    EXPECT_EQ(AddBytes16(Of({0, 0, 0xF, 0xF}), EncodeNibbles4(1)), Of({0, 1, 0, 0}));
+    const auto seven = SplitToBytes16(7);
+    EXPECT_EQ(AddBytes16(Of({0, 0, 0xA, 9}), Bytes(seven.begin(), seven.end())), Of({0, 0, 0xB, 0}));
+    const auto one = SplitToBytes16(1);
+    EXPECT_EQ(AddBytes16(Of({0, 0, 0xF, 0xF}), Bytes(one.begin(), one.end())), Of({0, 1, 0, 0}));
     EXPECT_EQ(AddBytes16(Of({0, 0, 1}), Of({0, 0, 0, 1})), std::nullopt);
 }
 

@@ -52,6 +52,11 @@ std::optional<Bytes> AddBytes16(std::span<const std::uint8_t> a, std::span<const
     return out;
 }
 
+std::array<std::uint8_t, 4> SplitToBytes16(std::uint16_t value) {
+    const Bytes n = core::SplitNibbles(value, 4);
+    return {n[0], n[1], n[2], n[3]};
+}
+
 Address PartOffset(int part) {
     return {static_cast<std::uint8_t>(part / 4), static_cast<std::uint8_t>((part % 4) * 32), 0, 0};
 }

@@ -38,6 +38,8 @@ std::optional<Address> BlockBase(ProgramType type, ParameterPage page);
 std::optional<Bytes> AddBytes128(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
 // a + b in 4-bit digits; none when the lengths differ. A carry out of the first digit is dropped.
 std::optional<Bytes> AddBytes16(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
+// The four nibbles of a 16-bit value, high first.
+std::array<std::uint8_t, 4> SplitToBytes16(std::uint16_t value);
 
 // The offset of part p (0-15): p / 4, (p mod 4) * 32, 0, 0.
 Address PartOffset(int part);
