@@ -4,7 +4,7 @@
 #include "core/read_file.h"
 #include "core/save_file.h"
 #include "catalogue/tone_list.h"
-#include "editor/storage/tone_storage.h"
+#include "model/user_memory.h"
 #include "studioset/storage/studio_set_file_effects.h"
 
 #include <QFileInfo>
@@ -352,7 +352,7 @@ bool NamesATone(int msb, int lsb, int program) {
     for (const core::ProgramType type :
          {core::ProgramType::PCM_SYNTH_TONE, core::ProgramType::PCM_DRUM_KIT, core::ProgramType::SUPERNATURAL_ACOUSTIC_TONE,
           core::ProgramType::SUPERNATURAL_SYNTH_TONE, core::ProgramType::SUPERNATURAL_DRUM_KIT}) {
-        const editor::UserBank& bank = editor::UserBankOf(type);
+        const model::UserBank& bank = model::UserBankOf(type);
         if (msb == bank.msb && lsb * 128 + program < bank.slotCount) return true;
     }
     static const catalogue::ToneList presets;
