@@ -444,7 +444,8 @@ bool EditStudioSet::SelectInModule(int index) {
     }
     const auto address = model::StudioSetSelectAddress();
     if (!address) return false;
-    const std::uint8_t data[model::kStudioSetSelectSize] = {model::kStudioSetBankMsb, 0, static_cast<std::uint8_t>(index)};
+    const std::uint8_t data[model::kStudioSetSelectSize] = {model::kStudioSetBankMsb, 0,
+                                                            static_cast<std::uint8_t>(index)};
     return SendToModule(core::SystemExclusiveDT1Message(*address, data));
 }
 

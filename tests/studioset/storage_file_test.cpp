@@ -474,11 +474,13 @@ TEST(StudioSetFile, EveryBlockIsCheckedWrittenReadAndMerged) {
         const QString name = QString::fromLatin1(b.name);
         model::StudioSet partial = set;
         b.dropFirst(partial);
-        EXPECT_EQ(StudioSetFault(partial), name + (b.list ? QStringLiteral(" 1") : QString()) + QStringLiteral(" was not read"));
-        EXPECT_TRUE(SaveStudioSetFile(QStringLiteral("never-written"), partial, [](const QString&, const QByteArray&, QString*) {
-                        ADD_FAILURE() << "a set not completely read is written";
-                        return false;
-                    }).error.contains(name));
+        const QString entry = b.list ? QStringLiteral(" 1") : QString();
+        EXPECT_EQ(StudioSetFault(partial), name + entry + QStringLiteral(" was not read"));
+        const auto neverWrites = [](const QString&, const QByteArray&, QString*) {
+            ADD_FAILURE() << "a set not completely read is written";
+            return false;
+        };
+        EXPECT_TRUE(SaveStudioSetFile(QStringLiteral("never-written"), partial, neverWrites).error.contains(name));
         EXPECT_EQ(MergedStudioSet(partial, *whole.loaded), set) << "a loaded file brings the block back";
 
         const QByteArray without = test::Without(file, name.toLatin1());
@@ -500,7 +502,8 @@ TEST(StudioSetFile, OfSeveralBlocksMissingTheFirstIsNamed) {
     const model::StudioSet set = GoldenSet();
     QStringList named;
     model::StudioSet filled;
-    for (QString fault = StudioSetFault(filled); !fault.isEmpty() && named.size() < 20; fault = StudioSetFault(filled)) {
+    for (QString fault = StudioSetFault(filled); !fault.isEmpty() && named.size() < 20;
+         fault = StudioSetFault(filled)) {
         const QString name = fault.section(QLatin1Char(' '), 0, 0);
         named << name;
         FileBlockNamed(name).take(filled, set);
