@@ -6,7 +6,6 @@
 #include "core/sysex.h"
 #include "editor/edit_state.h"
 #include "model/studio_set.h"
-#include "model/user_memory.h"
 
 #include <array>
 #include <cstdint>
