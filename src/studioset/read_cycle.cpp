@@ -5,14 +5,12 @@
 #include "core/tone_types.h"
 #include "editor/kit/edit_address.h"
 #include "editor/kit/tone_type.h"
+#include "model/user_memory.h"
 
 namespace velmora::studioset {
 namespace {
 
 using model::StudioSetBlock;
-
-// The setup block's studio-set number: bank select MSB, LSB and the program of the current set.
-constexpr std::uint32_t kStudioSetNumberSize = 3;
 
 std::optional<core::Address> Sum(const core::Address& a, const core::Address& b) {
     const auto s = editor::AddBytes128(a, b);
@@ -88,7 +86,11 @@ bool ReadCycle::Start(ReadKind read, std::vector<Step> plan) {
 
 std::optional<ReadCycle::Pending> ReadCycle::RequestOf(const Step& step) const {
     switch (step.kind) {
-        case StepKind::IDENTITY: return Pending{step, kStudioSetNumberAddress, kStudioSetNumberSize};
+        case StepKind::IDENTITY: {
+            const auto address = model::StudioSetSelectAddress();
+            if (!address) return std::nullopt;
+            return Pending{step, *address, model::kStudioSetSelectSize};
+        }
         case StepKind::BLOCK: {
             const auto address = model::StudioSetBlockAddress(step.block, step.index);
             const int size = model::StudioSetBlockSize(step.block);
@@ -194,7 +196,7 @@ void ReadCycle::Take(const core::Bytes& data) {
     switch (step.kind) {
         case StepKind::IDENTITY:
             // Only a user studio set is one this page can read and store: anything else stays unknown.
-            if (data[0] == kStudioSetBankMsb && data[1] == 0 && data[2] < kUserStudioSets) {
+            if (data[0] == model::kStudioSetBankMsb && data[1] == 0 && data[2] < model::kUserStudioSets) {
                 model.studioSetIndex = data[2];
             } else {
                 model.studioSetIndex.reset();
