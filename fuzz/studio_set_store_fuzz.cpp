@@ -9,6 +9,7 @@
 #include "answers_in_order.h"
 #include "fuzz_input.h"
 #include "model/studio_set.h"
+#include "model/user_memory.h"
 #include "sim/simulated_module.h"
 #include "studioset/storage/studio_set_store.h"
 
@@ -91,7 +92,7 @@ private:
                          });
         // A time-out and a wrong answer say NotConfirmed, then Failed, once.
         QObject::connect(store.get(), &studioset::StudioSetStore::NotConfirmed, [this](int slot) {
-            Require(slot >= 0 && slot < studioset::kUserStudioSets, "a user slot");
+            Require(slot >= 0 && slot < velmora::model::kUserStudioSets, "a user slot");
             notConfirmed = true;
         });
         QObject::connect(store.get(), &studioset::StudioSetStore::Failed, [this](const QString& why) {
@@ -121,13 +122,13 @@ private:
             case 0:
             case 1:
             case 2: {
-                const int slot = in.Byte() % studioset::kUserStudioSets;
+                const int slot = in.Byte() % velmora::model::kUserStudioSets;
                 const std::string name = studioset::StoredStudioSetName(in.Utf16(in.Byte() % 20).toStdU32String());
                 Begin(slot, store->Store(slot, name));
                 break;
             }
             case 3: {
-                const int slot = in.Byte() % studioset::kUserStudioSets;
+                const int slot = in.Byte() % velmora::model::kUserStudioSets;
                 Begin(slot, store->Delete(slot, studioset::StoredStudioSetName(U"My set")));
                 break;
             }

@@ -14,6 +14,7 @@
 #include "editor/kit/tone_type.h"
 #include "editor/storage/save_delete_controller.h"
 #include "editor/storage/tone_storage.h"
+#include "model/user_memory.h"
 #include "answers_in_order.h"
 #include "fuzz_input.h"
 #include "sim/simulated_module.h"
@@ -82,7 +83,7 @@ public:
         : world(world), common(*world.common), in(in), type(static_cast<P>(in.Byte() % 5)) {
         module = world.pristine[static_cast<int>(type)];
         // The names as a scan reads them: the module's own, one per slot.
-        const int slotCount = editor::UserBankOf(type).slotCount;
+        const int slotCount = velmora::model::UserBankOf(type).slotCount;
         common.toneNames.assign(5, {});
         for (int slot = 0; slot < slotCount; ++slot)
             common.toneNames[static_cast<std::size_t>(type)].push_back(editor::Trim(module.UserToneName(SimType(type), slot)));
@@ -143,7 +144,7 @@ private:
         return true;
     }
 
-    int Slot() { return in.Byte() % editor::UserBankOf(type).slotCount; }
+    int Slot() { return in.Byte() % velmora::model::UserBankOf(type).slotCount; }
 
     void Act(std::uint8_t action) {
         switch (action % 12) {
@@ -193,7 +194,7 @@ private:
     void CheckNames() {
         if (!controller->Confirming()) waitingSlot = -1;
         const auto& names = common.toneNames[static_cast<std::size_t>(type)];
-        Require(static_cast<int>(names.size()) == editor::UserBankOf(type).slotCount, "one name per slot");
+        Require(static_cast<int>(names.size()) == velmora::model::UserBankOf(type).slotCount, "one name per slot");
         for (std::size_t slot = 0; slot < names.size(); ++slot) {
             if (names[slot] == editor::NOT_CONFIRMED_SLOT_NAME || static_cast<int>(slot) == waitingSlot) continue;
             Require(names[slot] == editor::Trim(module.UserToneName(SimType(type), static_cast<int>(slot))),

@@ -1,6 +1,7 @@
 #include "catalogue/drum_key_assign_lists.h"
 
 #include "base/ascii_case.h"
+#include "base/printable_ascii.h"
 
 #include "data/data_files.h"
 #include "data/tsv.h"
@@ -14,17 +15,6 @@ namespace {
 
 bool EndsWith(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
-}
-
-// Settings strings and files use control characters as separators: names from the module keep
-// printable ASCII only.
-std::string Printable(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u > 0x7E) c = '?';
-    }
-    return out;
 }
 
 struct KeywordRule {
@@ -126,10 +116,11 @@ void DrumKeyAssignLists::AppendUserKit(std::string_view group, std::string_view 
                                        const std::vector<std::string>& keyNames) {
     std::vector<std::string> row;
     row.reserve(ROW_TEXTS);
-    row.push_back(Printable(group));
-    row.push_back(Printable(kitName));
+    row.push_back(base::PrintableAscii(group));
+    row.push_back(base::PrintableAscii(kitName));
     for (int k = 0; k < KEY_COUNT; ++k)
-        row.push_back(k < static_cast<int>(keyNames.size()) ? Printable(keyNames[static_cast<std::size_t>(k)]) : std::string());
+        row.push_back(k < static_cast<int>(keyNames.size()) ? base::PrintableAscii(keyNames[static_cast<std::size_t>(k)])
+                                                            : std::string());
     ToneNames.push_back(std::move(row));
 }
 

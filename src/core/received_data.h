@@ -38,6 +38,10 @@ private:
     // Whether data bytes i .. i+count-1 all exist.
     bool Holds(long long i, int count) const;
     std::uint8_t At(long long i) const { return RawData[static_cast<std::size_t>(11 + i)]; }
+    // Data bytes i .. i+count-1, which the caller has checked with Holds.
+    std::span<const std::uint8_t> Span(long long i, int count) const {
+        return {RawData.data() + 11 + i, static_cast<std::size_t>(count)};
+    }
 };
 
 }  // namespace velmora::core

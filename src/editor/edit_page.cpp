@@ -359,7 +359,7 @@ void Edit::ControlChanged(QWidget* control, const CellSpec& cell, const ControlV
     Waiting(true);
     if (cell.mfx) {
         HandleMfxControl(cell, value);
-        if (IsRateSwitch(cell.name)) SwitchRateRows(qobject_cast<QComboBox*>(control));
+        if (IsRateSwitch(cell.name)) SwitchRateRows(qobject_cast<QComboBox*>(control), cell.mfx->ParameterNumber);
         if (Help)
             Help->Show(help::MfxControlKey(help::KeepTo8Bits(state.mfx.CurrentRow()), cell.mfx->parameter,
                                            help::ControlKind::ComboBox, value.index));
@@ -370,20 +370,12 @@ void Edit::ControlChanged(QWidget* control, const CellSpec& cell, const ControlV
 }
 
 void Edit::HandleMfxControl(const CellSpec& cell, const ControlValue& value) {
-    QString labelText;
-    QLabel* label = nullptr;
-    QCheckBox* pairBox = nullptr;
-    if (!cell.mfx->labelName.empty()) {
-        if (cell.mfx->labelIsCheckBox) pairBox = Control<QCheckBox>(Q(cell.mfx->labelName));
-        else label = Control<QLabel>(Q(cell.mfx->labelName));
-    }
-    if (label) labelText = label->text();
-    if (pairBox) labelText = pairBox->text();
-    const MfxChangeOutcome out = ApplyMfxChange(state, *cell.mfx, value, labelText.toStdString());
+    const MfxChangeOutcome out = ApplyMfxChange(state, *cell.mfx, value);
     if (!out.handled) return;
-    if (value.kind == CellKind::SLIDER) {
-        if (label) label->setText(Q(out.labelText));
-        if (pairBox) pairBox->setText(Q(out.labelText));
+    const std::string& labelName = cell.mfx->labelName;
+    if (value.kind == CellKind::SLIDER && cell.mfx->label && !labelName.empty()) {
+        if (!cell.mfx->labelIsCheckBox) ControlsGrid->SetLabel(labelName, out.labelText);
+        else if (auto* pairBox = Control<QCheckBox>(Q(labelName))) pairBox->setText(Q(out.labelText));
     }
     Send(out.message);
 }
@@ -445,11 +437,9 @@ void Edit::HandleCommonMFX(int row) {
     DeferRebuild();
 }
 
-void Edit::SwitchRateRows(QComboBox* combo) {
+void Edit::SwitchRateRows(const QComboBox* combo, int j) {
     if (!combo) return;
-    // The switch's name begins with the time row's number; the rows' controls are named for it.
-    const QString name = combo->objectName();
-    const int j = name.section(QLatin1Char(' '), 0, 0).toInt() - 2;
+    // The rows' controls are named for the switch's place j: the time row's j + 1, the note row's j + 2.
     const int index = combo->currentIndex();
     if (index != 0 && index != 1) return;
     const bool time = index == 0;

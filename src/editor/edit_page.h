@@ -104,7 +104,8 @@ private:
     void GenericHandler(QWidget* control, const CellSpec& cell, const ControlValue& value);
     void HandleCommonMFX(int row);
     void RenameShownKey(const std::string& name);
-    void SwitchRateRows(QComboBox* combo);
+    // Shows the time row or the note row of the Hz/Note or Ms/Note switch at page position j.
+    void SwitchRateRows(const QComboBox* combo, int j);
     void DeferRebuild();
 
     // The top bar's handlers.

@@ -2,6 +2,11 @@
 
 #include "model/parameter_table.h"
 
+#include "core/nibbles.h"
+
+#include <array>
+#include <span>
+
 namespace velmora::model {
 
 std::optional<int> MapPosition(std::string_view parameter) {
@@ -15,18 +20,19 @@ namespace layout_detail {
 std::uint32_t ReadValue(const core::ReceivedData& data, Read read, int position, const Origin& origin) {
     // The composed readers take each absent byte as 255 and combine the 255s like any other byte:
     // the record keeps what that gives, as the module's own reader does.
-    const auto single = [&](int p) -> std::uint32_t { return data.GetByte(p); };
+    const auto singles = [&](int count) {
+        std::array<std::uint8_t, 4> bytes{};
+        for (int k = 0; k < count; ++k) bytes[static_cast<std::size_t>(k)] = data.GetByte(position + k);
+        return core::JoinNibbles(std::span<const std::uint8_t>(bytes.data(), static_cast<std::size_t>(count)));
+    };
     switch (read) {
         case Read::Byte:
         case Read::Bool: return data.GetByte(position);
         case Read::ByteRelative:
             return data.GetByte(origin.high, origin.low, static_cast<std::uint8_t>(position - origin.Base()));
-        case Read::Nibbles2: return single(position) * 16 + single(position + 1);
+        case Read::Nibbles2: return singles(2);
         case Read::Nibbles2OneRead: return data.Get2Byte(position);
-        case Read::Nibbles4:
-            return (((single(position) * 16 + single(position + 1)) * 16 + single(position + 2)) * 16 +
-                    single(position + 3)) %
-                   65536;
+        case Read::Nibbles4: return singles(4) % 65536;
         case Read::Nibbles4OneRead: return data.Get4Byte(position);
         case Read::Low2Of4: return data.Get2Of4Byte(position);
         case Read::Low3Of4: return data.Get3Of4Byte(position);

@@ -221,9 +221,9 @@ void ParameterTable::ReadEffects() {
         }
         MapParameter p = *slot;
         p.name = row[5];
-        p.min = 32768;
-        p.max = 32768 + count - 1;
-        p.init = 32768;
+        p.min = kNumberedParameterZero;
+        p.max = kNumberedParameterZero + count - 1;
+        p.init = kNumberedParameterZero;
         p.description = row[2];
         p.texts = row[8];
         p.textsAreList = row[7] == "list";
@@ -252,7 +252,7 @@ void ParameterTable::ReadEffects() {
         std::string_view rest = row[3];
         for (int n = 1; !rest.empty(); ++n) {
             const std::size_t blank = rest.find(' ');
-            const int value = 32768 + Number(rest.substr(0, blank), -40000);
+            const int value = kNumberedParameterZero + Number(rest.substr(0, blank), -40000);
             rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
             const MapParameter* slot = slotOf(row[0], n);
             if (slot == nullptr || value < slot->min || value > slot->max) {

@@ -37,6 +37,10 @@ struct MapParameter {
     std::vector<std::string> DisplayTexts() const;
 };
 
+// The numbered parameters of the MFX, chorus and reverb blocks hold 32768 + v in their four nibbles:
+// this raw value is their 0.
+inline constexpr int kNumberedParameterZero = 32768;
+
 // The numbered parameters of one MFX type as the module's MFX table gives them: slot 0-3 the control
 // assigns 1-4, slot 4-35 the MFX parameters 1-32, each at its data position in the MFX block of a tone
 // (block "MFX"), its range in the module's raw form (32768 is 0 for the parameters).

@@ -107,4 +107,18 @@ std::string_view ParameterTypeName(int type);
 // The member of that exact name (case-sensitive), or nothing: a tone file may carry anything.
 std::optional<PARAMETER_TYPE> ParameterTypeFromName(std::string_view name);
 
+// What a slider kind's name states, in the values the slider shows: its first and last value, the
+// step between two values and the unit behind them. A name reads SLIDER_[MINUS_]first_TO_last
+// [_STEP_step][_unit]: MINUS makes the first value negative, a number's decimals follow it after
+// "_" ("0_05" is 0.05), a letter before it names the side (L and R of a pan, W and D of a balance),
+// and the unit is DB, MS or HZ; another last word (the R of a switch's threshold) adds nothing. The
+// module's range of each parameter is its own, in the parameter table; the kind states only how the
+// MFX page words the parameters it was written for.
+struct SliderSpan {
+    double first = 0, last = 0, step = 1;
+    std::string_view unit;  // "dB", "ms", "Hz" or empty
+};
+// None for a kind that is no slider.
+std::optional<SliderSpan> SliderSpanOf(PARAMETER_TYPE type);
+
 }  // namespace velmora::model

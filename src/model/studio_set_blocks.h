@@ -89,7 +89,7 @@ struct StudioSet_Common : StudioSetRecord<StudioSet_Common> {
 // only the current type's. Each travels as four nibbles holding 32768 + v and is held whole.
 struct StudioSet_CommonChorus : StudioSetRecord<StudioSet_CommonChorus> {
     static constexpr std::string_view kMapBlock = "FH";
-    static constexpr int kParameterZero = 32768;
+    static constexpr int kParameterZero = kNumberedParameterZero;
     StudioSet_CommonChorus() = default;
     explicit StudioSet_CommonChorus(const core::ReceivedData& data) { Read(data); }
 
@@ -106,7 +106,7 @@ struct StudioSet_CommonChorus : StudioSetRecord<StudioSet_CommonChorus> {
 // Block 18 00 06 00, laid out like the chorus with 24 numbered parameters.
 struct StudioSet_CommonReverb : StudioSetRecord<StudioSet_CommonReverb> {
     static constexpr std::string_view kMapBlock = "FV";
-    static constexpr int kParameterZero = 32768;
+    static constexpr int kParameterZero = kNumberedParameterZero;
     StudioSet_CommonReverb() = default;
     explicit StudioSet_CommonReverb(const core::ReceivedData& data) { Read(data); }
 

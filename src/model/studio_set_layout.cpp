@@ -1,5 +1,11 @@
 #include "model/studio_set_layout.h"
 
+#include "base/printable_ascii.h"
+#include "core/nibbles.h"
+
+#include <algorithm>
+#include <span>
+
 namespace velmora::model {
 
 namespace studio_set_detail {
@@ -39,11 +45,12 @@ std::optional<int> ReadParameter(const core::ReceivedData& data, const MapParame
         if (p.size != 1) return std::nullopt;
         value = data.GetByte(p.offset);
     } else {
-        for (int k = 0; k < p.size; ++k) {
-            const int nibble = data.GetByte(p.offset + k);
-            if (nibble > 0x0F) return std::nullopt;
-            value = value * 16 + nibble;
-        }
+        std::array<std::uint8_t, 4> bytes{};
+        if (p.size > static_cast<int>(bytes.size())) return std::nullopt;  // no value of the module is wider
+        for (int k = 0; k < p.size; ++k) bytes[static_cast<std::size_t>(k)] = data.GetByte(p.offset + k);
+        const auto nibbles = std::span<const std::uint8_t>(bytes.data(), static_cast<std::size_t>(p.size));
+        if (!core::AreNibbles(nibbles)) return std::nullopt;
+        value = static_cast<int>(core::JoinNibbles(nibbles));
     }
     if (value < p.min || value > p.max) return std::nullopt;
     return value;
@@ -81,7 +88,8 @@ void BlockImage::Put(const MapParameter& p, int value) {
     if (p.encoding == Encoding::SEVEN_BIT) {
         at[0] = static_cast<std::uint8_t>(value);
     } else {
-        for (int k = p.size - 1; k >= 0; --k, value >>= 4) at[k] = static_cast<std::uint8_t>(value & 0x0F);
+        const core::Bytes nibbles = core::SplitNibbles(static_cast<std::uint32_t>(value), static_cast<std::size_t>(p.size));
+        std::copy(nibbles.begin(), nibbles.end(), at);
     }
     given[static_cast<std::size_t>(i)] = true;
 }
@@ -91,9 +99,8 @@ void BlockImage::Put(const MapParameter& p, const std::string& text) {
     if (i < 0 || !p.IsName() || static_cast<int>(text.size()) > p.size) return;
     for (const char c : text)
         if (static_cast<unsigned char>(c) < p.min || static_cast<unsigned char>(c) > p.max) return;
-    for (int k = 0; k < p.size; ++k)
-        bytes[static_cast<std::size_t>(p.offset + k)] =
-            k < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]) : ' ';
+    const std::string name = base::FixedLengthName(text, static_cast<std::size_t>(p.size));
+    std::copy(name.begin(), name.end(), bytes.begin() + p.offset);
     given[static_cast<std::size_t>(i)] = true;
 }
 

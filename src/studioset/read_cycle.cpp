@@ -1,19 +1,16 @@
 #include "studioset/read_cycle.h"
 
+#include "base/printable_ascii.h"
 #include "core/received_data.h"
 #include "core/tone_types.h"
 #include "editor/kit/edit_address.h"
 #include "editor/kit/tone_type.h"
-
-#include <algorithm>
+#include "model/user_memory.h"
 
 namespace velmora::studioset {
 namespace {
 
 using model::StudioSetBlock;
-
-// The setup block's studio-set number: bank select MSB, LSB and the program of the current set.
-constexpr std::uint32_t kStudioSetNumberSize = 3;
 
 std::optional<core::Address> Sum(const core::Address& a, const core::Address& b) {
     const auto s = editor::AddBytes128(a, b);
@@ -89,7 +86,11 @@ bool ReadCycle::Start(ReadKind read, std::vector<Step> plan) {
 
 std::optional<ReadCycle::Pending> ReadCycle::RequestOf(const Step& step) const {
     switch (step.kind) {
-        case StepKind::IDENTITY: return Pending{step, kStudioSetNumberAddress, kStudioSetNumberSize};
+        case StepKind::IDENTITY: {
+            const auto address = model::StudioSetSelectAddress();
+            if (!address) return std::nullopt;
+            return Pending{step, *address, model::kStudioSetSelectSize};
+        }
         case StepKind::BLOCK: {
             const auto address = model::StudioSetBlockAddress(step.block, step.index);
             const int size = model::StudioSetBlockSize(step.block);
@@ -195,7 +196,7 @@ void ReadCycle::Take(const core::Bytes& data) {
     switch (step.kind) {
         case StepKind::IDENTITY:
             // Only a user studio set is one this page can read and store: anything else stays unknown.
-            if (data[0] == kStudioSetBankMsb && data[1] == 0 && data[2] < kUserStudioSets) {
+            if (data[0] == model::kStudioSetBankMsb && data[1] == 0 && data[2] < model::kUserStudioSets) {
                 model.studioSetIndex = data[2];
             } else {
                 model.studioSetIndex.reset();
@@ -212,9 +213,8 @@ void ReadCycle::Take(const core::Bytes& data) {
             // The name as the tone's own reply has it, blanks kept; a character no name can hold
             // leaves the name unknown rather than shown wrong.
             std::string name(data.begin(), data.end());
-            const bool printable = std::all_of(name.begin(), name.end(), [](char c) { return c >= 32 && c <= 126; });
             auto& shown = model.toneNames[static_cast<std::size_t>(step.index)];
-            if (printable) shown = std::move(name);
+            if (base::IsPrintableAscii(name)) shown = std::move(name);
             else shown.reset();
             break;
         }

@@ -4,6 +4,7 @@
 #include "core/midi.h"
 #include "librarian/module_requests.h"
 #include "librarian/studio_set_names_question.h"
+#include "model/user_memory.h"
 #include "platform/dialogs.h"
 #include "studioset/panels/second_column.h"
 #include "studioset/parts/part_panel.h"
@@ -132,7 +133,7 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
         if (!nameScan) return;
         nameScan->Tick();
         if (commonState && commonState->studioSetNames) {
-            Progress->setRange(0, kUserStudioSets);
+            Progress->setRange(0, model::kUserStudioSets);
             Progress->setValue(static_cast<int>(commonState->studioSetNames->size()));
         }
     });
@@ -417,7 +418,7 @@ void EditStudioSet::StudioSetChosen(int index) {
         if (!linkLost) ShowStatus(tr("Please wait until the studio set has been read."));
         return;
     }
-    if (index < 0 || index >= kUserStudioSets) {
+    if (index < 0 || index >= model::kUserStudioSets) {
         SelectShown();
         return;
     }
@@ -437,12 +438,15 @@ bool EditStudioSet::SelectInModule(int index) {
     const auto& system = model.set.SystemCommon;
     if (system && system->StudioSetControlChannel == kStudioSetControlChannel) {
         if (linkLost || !commonState || !commonState->midi) return false;
-        if (commonState->midi->ProgramChange(kStudioSetControlChannel, kStudioSetBankMsb, 0, index + 1)) return true;
+        if (commonState->midi->ProgramChange(kStudioSetControlChannel, model::kStudioSetBankMsb, 0, index + 1)) return true;
         ShowStatus(tr("The INTEGRA-7 did not get the message: %1").arg(QString::fromStdString(commonState->midi->LastError())));
         return false;
     }
-    const std::uint8_t data[] = {kStudioSetBankMsb, 0, static_cast<std::uint8_t>(index)};
-    return SendToModule(core::SystemExclusiveDT1Message(kStudioSetNumberAddress, data));
+    const auto address = model::StudioSetSelectAddress();
+    if (!address) return false;
+    const std::uint8_t data[model::kStudioSetSelectSize] = {model::kStudioSetBankMsb, 0,
+                                                            static_cast<std::uint8_t>(index)};
+    return SendToModule(core::SystemExclusiveDT1Message(*address, data));
 }
 
 void EditStudioSet::PartChosen(int index) {
@@ -510,7 +514,7 @@ void EditStudioSet::FillStudioSetSelector() {
         for (const auto& name : *commonState->studioSetNames)
             cbStudioSetSelector->addItem(Number(n++) + QLatin1Char(' ') + QString::fromStdString(name));
     } else {
-        for (int n = 1; n <= kUserStudioSets; ++n) cbStudioSetSelector->addItem(Number(n));
+        for (int n = 1; n <= model::kUserStudioSets; ++n) cbStudioSetSelector->addItem(Number(n));
     }
 }
 

@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -121,16 +123,16 @@ TEST(MfxPage, ASliderMoveSendsItsParameterAndWritesTheModel) {
     ControlValue v;
     v.kind = CellKind::SLIDER;
     v.value = -10;
-    const MfxChangeOutcome out = ApplyMfxChange(s, *pan.mfx, v, "Pan: 0");
+    const MfxChangeOutcome out = ApplyMfxChange(s, *pan.mfx, v);
     ASSERT_TRUE(out.handled);
     EXPECT_EQ(out.message, Hex({0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x12, 0x19, 0x00, 0x02, 0x25, 0x08, 0x00, 0x03,
                                 0x06, 0x2F, 0xF7}));
-    EXPECT_EQ(out.labelText, "Pan: -10");
+    EXPECT_EQ(out.labelText, content.ParameterNames[static_cast<std::size_t>(row)][5] + ": -10");
     EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, 5), 54);
 
     EditState eq = StateWith(P::PCM_SYNTH_TONE, MfxBlock(1, {{1, 15}}));
     v.value = 3;
-    const MfxChangeOutcome gain = ApplyMfxChange(eq, *ControlOfParameter(BuildMfxPage(eq), 1).mfx, v, "Low gain: 0");
+    const MfxChangeOutcome gain = ApplyMfxChange(eq, *ControlOfParameter(BuildMfxPage(eq), 1).mfx, v);
     EXPECT_EQ(std::vector<std::uint8_t>(gain.message.begin() + 7, gain.message.end() - 2),
               Hex({0x19, 0x00, 0x02, 0x15, 0x08, 0x00, 0x01, 0x02}));
 }
@@ -148,7 +150,7 @@ TEST(MfxPage, SlidersOfAFurtherPageSendToTheirOwnParameters) {
     v.kind = first.kind;
     v.value = first.value;
     v.index = first.selected;
-    const MfxChangeOutcome out = ApplyMfxChange(s, *first.mfx, v, "x: 0");
+    const MfxChangeOutcome out = ApplyMfxChange(s, *first.mfx, v);
     EXPECT_EQ(out.parameter, 16);
     // 17 + 4 * 16 = 81 = 00 51 in the MFX block.
     EXPECT_EQ(out.message[9], 0x02);
@@ -184,7 +186,7 @@ TEST(MfxPage, RateGroupsNameTheirRowsAndShowOneOfThem) {
     ControlValue v;
     v.kind = CellKind::SLIDER;
     v.value = 2.1;
-    EXPECT_EQ(ApplyMfxChange(s, *time->mfx, v, "Rate: 2.05 Hz").stored, 42);
+    EXPECT_EQ(ApplyMfxChange(s, *time->mfx, v).stored, 42);
 
     EditState note1 = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(6), {{k, 1}}), 6);
     page = BuildMfxPage(note1);
@@ -216,7 +218,7 @@ TEST(MfxPage, ValuesAboveAByteAreShownAsTheModuleStoresThem) {
     ControlValue v;
     v.kind = CellKind::SLIDER;
     v.value = 2600;
-    const MfxChangeOutcome out = ApplyMfxChange(s, *time->mfx, v, "Delay: 2000 ms");
+    const MfxChangeOutcome out = ApplyMfxChange(s, *time->mfx, v);
     EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(2600));
     EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, k + 1), 2600);
 }
@@ -265,7 +267,7 @@ TEST(MfxModuleRanges, ThePreDelayListOfTheChorusTypesHasTheModules126Values) {
         ControlValue v;
         v.kind = CellKind::COMBO_BOX;
         v.index = 125;
-        const MfxChangeOutcome out = ApplyMfxChange(s, *list.mfx, v, "");
+        const MfxChangeOutcome out = ApplyMfxChange(s, *list.mfx, v);
         EXPECT_EQ(out.stored, 125);
         EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(125));
     }
@@ -288,10 +290,10 @@ TEST(MfxModuleRanges, ThePreDelaySlidersOfTheCombinationTypesShowTheModulesList)
         EXPECT_EQ(slider.value, 51);
         const std::string caption = CaptionOf(row, j);
         EXPECT_EQ(page.Find(slider.mfx->labelName)->text, caption + ": 5.5 ms");
-        MfxChangeOutcome out = ApplyMfxChange(s, *slider.mfx, SliderAt(125), caption + ": 5.5 ms");
+        MfxChangeOutcome out = ApplyMfxChange(s, *slider.mfx, SliderAt(125));
         EXPECT_EQ(out.stored, 125);
         EXPECT_EQ(out.labelText, caption + ": 100 ms");
-        out = ApplyMfxChange(s, *slider.mfx, SliderAt(0), out.labelText);
+        out = ApplyMfxChange(s, *slider.mfx, SliderAt(0));
         EXPECT_EQ(out.stored, 0);
         EXPECT_EQ(out.labelText, caption + ": 0.0 ms");
     }
@@ -315,7 +317,7 @@ TEST(MfxModuleRanges, TheInfinitePhaserSpeedRunsFromMinus100To100InOnes) {
     } moves[] = {{100, 200}, {-100, 0}, {1, 101}, {-1, 99}};
     for (const auto& m : moves) {
         SCOPED_TRACE(m.shown);
-        const MfxChangeOutcome out = ApplyMfxChange(s, *speed.mfx, SliderAt(m.shown), "Speed: 0");
+        const MfxChangeOutcome out = ApplyMfxChange(s, *speed.mfx, SliderAt(m.shown));
         EXPECT_EQ(out.stored, m.stored);
         EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(m.stored));
         EXPECT_EQ(out.labelText, "Speed: " + FormatNumber(m.shown));
@@ -335,9 +337,9 @@ TEST(MfxModuleRanges, TheTapDelayTimesGoTo2600MsAndTheOtherDelaysStayAt1300) {
         if (tapDelay) tapDelayTypes.insert(type);
         EXPECT_EQ(time.max, tapDelay ? 2600 : 1300);
         EXPECT_EQ(page.Find(time.mfx->labelName)->text, CaptionOf(row, j) + ": 1300 ms");
-        const MfxChangeOutcome out = ApplyMfxChange(s, *time.mfx, SliderAt(time.max), "Delay: 1300 ms");
+        const MfxChangeOutcome out = ApplyMfxChange(s, *time.mfx, SliderAt(time.max));
         EXPECT_EQ(out.stored, static_cast<int>(time.max));
-        EXPECT_EQ(out.labelText, "Delay: " + FormatNumber(time.max) + " ms");
+        EXPECT_EQ(out.labelText, CaptionOf(row, j) + ": " + FormatNumber(time.max) + " ms");
     }
     EXPECT_EQ(tapDelayTypes, (std::set<int>{36, 37, 38}));
 }
@@ -373,11 +375,130 @@ TEST(MfxModuleRanges, ASliderLabelKeepsItsUnitWhenMoved) {
     const PageSpec page = BuildMfxPage(s);
     const CellSpec* rate = page.Find("slHz1");
     ASSERT_NE(rate, nullptr);
-    EXPECT_EQ(ApplyMfxChange(s, *rate->mfx, SliderAt(2.1), "Rate (Hz): 2.05 Hz").labelText, "Rate (Hz): 2.1 Hz");
+    EXPECT_EQ(ApplyMfxChange(s, *rate->mfx, SliderAt(2.1)).labelText, "Rate (Hz): 2.1 Hz");
     EditState compressor = StateWith(P::PCM_SYNTH_TONE, MfxBlock(31));
     const PageSpec compressorPage = BuildMfxPage(compressor);
     const CellSpec& gain = ControlOfParameter(compressorPage, 2);
-    EXPECT_EQ(ApplyMfxChange(compressor, *gain.mfx, SliderAt(18), "Post gain: 0 dB").labelText, "Post gain: 18 dB");
+    EXPECT_EQ(ApplyMfxChange(compressor, *gain.mfx, SliderAt(18)).labelText, "Post gain: 18 dB");
+}
+
+// How each slider kind counts: the value it shows at stored 0 (its offset) and the stored units per
+// shown unit (its multiplier), with the unit a label writes behind the number.
+TEST(MfxPage, EachSliderKindCountsFromItsFirstValueInItsSteps) {
+    const struct {
+        model::PARAMETER_TYPE kind;
+        int valueOffset;
+        double multiplier;
+        std::string unit;
+    } cases[] = {
+        {model::SLIDER_0_05_TO_10_00_STEP_0_05, 0, 20, ""},
+        {model::SLIDER_0_10_TO_20_00_STEP_0_10, 0, 10, ""},
+        {model::SLIDER_0_TO_127, 0, 1, ""},
+        {model::SLIDER_0_TO_127_R, 0, 1, ""},
+        {model::SLIDER_0_TO_18_DB, 0, 1, " dB"},
+        {model::SLIDER_0_TO_180_STEP_2, 0, 0.5, ""},
+        {model::SLIDER_0_TO_1300_MS, 0, 1, " ms"},
+        {model::SLIDER_0_TO_100_HZ, 0, 1, " Hz"},
+        {model::SLIDER_0_TO_2600_MS, 0, 1, " ms"},
+        {model::SLIDER_MINUS_100_TO_100_STEP_2, 100, 0.5, ""},
+        {model::SLIDER_MINUS_15_TO_15, 15, 1, ""},
+        {model::SLIDER_MINUS_24_TO_24, 24, 1, ""},
+        {model::SLIDER_MINUS_98_TO_98_STEP_2, 98, 0.5, ""},
+        {model::SLIDER_MINUS_L64_TO_R63, 64, 1, ""},
+        {model::SLIDER_MINUS_W100_TO_D100_STEP_2, 100, 0.5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(model::ParameterTypeName(c.kind)));
+        const auto scale = SliderScale(c.kind);
+        ASSERT_TRUE(scale.has_value());
+        EXPECT_EQ(scale->valueOffset, c.valueOffset);
+        EXPECT_EQ(scale->multiplier, c.multiplier);
+        EXPECT_EQ(scale->unit, c.unit);
+    }
+    EXPECT_FALSE(SliderScale(model::COMBOBOX_Q).has_value());
+}
+
+// What a slider's label reads after a move, value by value: the ends, the centre, beyond the ends (kept
+// to the module's range) and each way a label writes a value (a unit, steps of 0.05 and of 2, a range
+// the module's rule rescales, an uneven list, a pan kept as the kind table words it, a check box's text).
+struct MovedLabel {
+    int row;              // the MFX page row
+    std::string control;  // the slider's objectName
+    double shown;         // the value the slider is moved to
+    std::string label;
+};
+const MovedLabel kMovedLabels[] = {
+    {1, "slMfx1", -15, "Low gain: -15"},
+    {1, "slMfx1", 0, "Low gain: 0"},
+    {1, "slMfx1", 15, "Low gain: 15"},
+    {1, "slMfx1", 40, "Low gain: 15"},
+    {1, "slMfx1", -40, "Low gain: -15"},
+    {1, "slMfx10", 0, "Output level: 0"},
+    {1, "slMfx10", 127, "Output level: 127"},
+    {1, "slMfx10", 200, "Output level: 127"},
+    {6, "slHz1", 0.05, "Rate (Hz): 0.05 Hz"},
+    {6, "slHz1", 2.05, "Rate (Hz): 2.05 Hz"},
+    {6, "slHz1", 10, "Rate (Hz): 10 Hz"},
+    {6, "slHz1", 0, "Rate (Hz): 0.05 Hz"},
+    {6, "slHz1", 12, "Rate (Hz): 10 Hz"},
+    {9, "slMfx9", 0, "Input sync threshold: 0"},
+    {9, "slMfx9", 127, "Input sync threshold: 127"},
+    {9, "slMfx13", -64, "Pan: -64"},
+    {9, "slMfx13", 0, "Pan: 0"},
+    {9, "slMfx13", 63, "Pan: 63"},
+    {9, "slMfx13", 64, "Pan: 63"},
+    {16, "slMfx1", -100, "Speed: -100"},
+    {16, "slMfx1", 0, "Speed: 0"},
+    {16, "slMfx1", 100, "Speed: 100"},
+    {16, "slMfx1", 101, "Speed: 100"},
+    {17, "slMfx5", -100, "FX/Direct sound balance: -100"},
+    {17, "slMfx5", 0, "FX/Direct sound balance: 0"},
+    {17, "slMfx5", 100, "FX/Direct sound balance: 100"},
+    {20, "slMfx0", -64, "Band 01: -64"},
+    {20, "slMfx0", 0, "Band 01: 0"},
+    {20, "slMfx0", 63, "Band 01: 63"},
+    {22, "slMfx5", 0, "Input sync: 0"},
+    {22, "slMfx5", 64, "Input sync: 64"},
+    {22, "slMfx5", 127, "Input sync: 127"},
+    {28, "slMfx7", 0, "Phase: 0"},
+    {28, "slMfx7", 90, "Phase: 90"},
+    {28, "slMfx7", 180, "Phase: 180"},
+    {28, "slMfx7", 190, "Phase: 180"},
+    {29, "slMfx8", -98, "Feedback: -98"},
+    {29, "slMfx8", 0, "Feedback: 0"},
+    {29, "slMfx8", 98, "Feedback: 98"},
+    {38, "slMfx2", 0, "Post gain: 0 dB"},
+    {38, "slMfx2", 18, "Post gain: 18 dB"},
+    {38, "slMfx2", 19, "Post gain: 18 dB"},
+    {43, "slHz1", 0, "Delay left: 0 ms"},
+    {43, "slHz1", 1300, "Delay left: 1300 ms"},
+    {43, "slHz1", 2600, "Delay left: 2600 ms"},
+    {43, "slHz1", 2700, "Delay left: 2600 ms"},
+    {54, "slMfx0", -24, "Coarse: -24"},
+    {54, "slMfx0", 0, "Coarse: 0"},
+    {54, "slMfx0", 12, "Coarse: 12"},
+    {54, "slMfx0", 24, "Coarse: 12"},
+    {54, "slMfx1", -100, "Fine: -100"},
+    {54, "slMfx1", 100, "Fine: 100"},
+    {57, "slMfx2", 0, "Chorus pre-delay: 0.0 ms"},
+    {57, "slMfx2", 51, "Chorus pre-delay: 5.5 ms"},
+    {57, "slMfx2", 125, "Chorus pre-delay: 100 ms"},
+    {57, "slMfx2", 130, "Chorus pre-delay: 100 ms"},
+    {59, "slHz3", 0, "Delay time: 0 ms"},
+    {59, "slHz3", 2600, "Delay time: 2600 ms"},
+};
+
+TEST(MfxPage, ASliderLabelReadsTheModulesValueAfterAMove) {
+    for (const MovedLabel& c : kMovedLabels) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + ", " + c.control + " to " + FormatNumber(c.shown));
+        EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(content.TypeOfRow(c.row)), c.row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec* slider = page.Find(c.control);
+        ASSERT_TRUE(slider && slider->mfx);
+        const CellSpec* label = page.Find(slider->mfx->labelName);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(ApplyMfxChange(s, *slider->mfx, SliderAt(c.shown)).labelText, c.label);
+    }
 }
 
 TEST(MfxPage, ATypeTheTableLacksShowsOnlyTheSelector) {
@@ -676,6 +797,34 @@ TEST_F(MfxModuleTable, EveryControlOfEveryTypeReachesTheModuleAtBothEndsAndShows
     EXPECT_TRUE(Module().rejected.empty());
 }
 
+TEST_F(MfxModuleTable, ASliderMovedOnThePageRewritesItsLabelAsTheModuleShowsTheValue) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");  // part 1: a PCM synth tone
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).MfxPageIndex()));
+    ASSERT_TRUE(RunUntil([&] { return edit->Control<QComboBox>(QString::fromLatin1(MFX_TYPE_SELECTOR)) != nullptr; }));
+    for (const MovedLabel& c : kMovedLabels) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + ", " + c.control + " to " + FormatNumber(c.shown));
+        if (edit->state.mfx.CurrentRow() != c.row) {
+            ASSERT_TRUE(Choose(edit, edit->Control<QComboBox>(QString::fromLatin1(MFX_TYPE_SELECTOR)), c.row));
+        }
+        const CellSpec* cell = edit->ShownPage().Find(c.control);
+        ASSERT_TRUE(cell && cell->mfx);
+        auto* slider = edit->Control<QSlider>(QString::fromStdString(c.control));
+        ASSERT_NE(slider, nullptr);
+        // The slider stops at its ends as the user's hand does; a value beyond them is the end's.
+        const int position = std::clamp(static_cast<int>(std::lround(c.shown / cell->step)), slider->minimum(),
+                                        slider->maximum());
+        if (slider->value() == position) slider->setValue(position == slider->minimum() ? slider->maximum() : slider->minimum());
+        slider->setValue(position);
+        const QString labelName = QString::fromStdString(cell->mfx->labelName);
+        const QString label = cell->mfx->labelIsCheckBox ? edit->Control<QCheckBox>(labelName)->text()
+                                                         : edit->Control<QLabel>(labelName)->text();
+        EXPECT_EQ(label.toStdString(), c.label);
+    }
+    EXPECT_TRUE(Module().rejected.empty());
+}
+
 // ---- every entry of every MFX list against the module's texts ----
 
 // The value an MFX parameter's DT1 carries, in the module's raw form (32768 is 0).
@@ -737,7 +886,7 @@ TEST(MfxLists, EveryEntryOfEveryTypesListsSendsTheValueTheModuleNamesAsTheEntryD
             ExpectEveryEntryToNameItsValue(
                 s, cell->items, slot,
                 [&](EditState& moving, int index) -> std::optional<int> {
-                    const MfxChangeOutcome out = ApplyMfxChange(moving, binding, ComboAt(index), "");
+                    const MfxChangeOutcome out = ApplyMfxChange(moving, binding, ComboAt(index));
                     if (!out.handled) return std::nullopt;
                     return MfxRawValue(out.message);
                 },

@@ -10,6 +10,7 @@
 #include "editor/storage/save_delete_controller.h"
 #include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
+#include "model/user_memory.h"
 #include "platform/dialogs.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
@@ -76,7 +77,7 @@ protected:
         else state.tone.pCMSynthTone.emplace();
         *DescriptionOf(type).name(state.tone) = StoredName(name);
         if (type == P::PCM_SYNTH_TONE) common->currentTone = catalogue::Tone{QString::fromStdString(name)};
-        const auto& bank = UserBankOf(type);
+        const auto& bank = model::UserBankOf(type);
         common->toneNames.assign(5, {});
         common->toneNames[static_cast<std::size_t>(type)].assign(static_cast<std::size_t>(bank.slotCount),
                                                                  std::string(bank.freeMark));
@@ -173,7 +174,7 @@ TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
         expected = DeleteMessages(c.type, c.slot);
         expected.push_back(c.confirm);
         EXPECT_EQ(sent, expected);
-        ASSERT_TRUE(RunUntil([&] { return Trim(ModuleName(c.type, c.slot)) == UserBankOf(c.type).freeMark; }));
+        ASSERT_TRUE(RunUntil([&] { return Trim(ModuleName(c.type, c.slot)) == model::UserBankOf(c.type).freeMark; }));
         ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, c.type, c.slot) == -1; }));
         EXPECT_FALSE(common->currentTone.has_value());
         dialogs.asked.clear();

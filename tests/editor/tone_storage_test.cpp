@@ -9,6 +9,7 @@
 #include "editor/mfx/mfx_ranges.h"
 #include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
+#include "model/user_memory.h"
 #include "librarian/main_page.h"
 #include "editor/kit/tone_type.h"
 #include "sim/memory_map.h"
@@ -118,9 +119,9 @@ TEST(ToneStorageMessages, StoreAndDeleteBytesAreTheModulesOwn) {
     // Every slot index is checked: past the bank's end nothing is built.
     for (int t = 0; t < 5; ++t) {
         const auto type = static_cast<P>(t);
-        EXPECT_TRUE(StoreMessages(type, UserBankOf(type).slotCount, "x").empty());
+        EXPECT_TRUE(StoreMessages(type, model::UserBankOf(type).slotCount, "x").empty());
         EXPECT_TRUE(StoreMessages(type, -1, "x").empty());
-        EXPECT_TRUE(DeleteMessages(type, UserBankOf(type).slotCount).empty());
+        EXPECT_TRUE(DeleteMessages(type, model::UserBankOf(type).slotCount).empty());
     }
 }
 
@@ -296,7 +297,7 @@ TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesThe
         SCOPED_TRACE(c.shot);
         ASSERT_EQ(Module().LoadTone(0, c.msb, 64, 0), "");
         // The names as a scan would have found them: every slot free.
-        const auto& bank = UserBankOf(c.type);
+        const auto& bank = model::UserBankOf(c.type);
         state->toneNames.assign(5, {});
         state->toneNames[static_cast<std::size_t>(c.type)].assign(static_cast<std::size_t>(bank.slotCount), std::string(bank.freeMark));
         Edit* edit = Open();

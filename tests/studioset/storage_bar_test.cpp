@@ -8,6 +8,7 @@
 #include "core/midi.h"
 #include "platform/services.h"
 #include "model/studio_set.h"
+#include "model/user_memory.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_link.h"
 #include "studioset/storage/storage_bar.h"
@@ -41,7 +42,7 @@ protected:
         model.set = test::ReadStudioSet(module);
         model.studioSetIndex = module.CurrentStudioSet();
         std::vector<std::string> names;
-        for (int slot = 0; slot < kUserStudioSets; ++slot) names.push_back(module.UserStudioSetName(slot));
+        for (int slot = 0; slot < model::kUserStudioSets; ++slot) names.push_back(module.UserStudioSetName(slot));
         common->studioSetNames = names;
         module.received.clear();
 

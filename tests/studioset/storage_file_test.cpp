@@ -12,7 +12,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace velmora::studioset {
 namespace {
@@ -412,6 +415,114 @@ TEST(StudioSetFile, MalformedFilesAreRefusedWithAMessage) {
         const StudioSetFileRead read = DeserializeStudioSet(bad);
         EXPECT_FALSE(read.loaded.has_value());
         EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.named))) << read.error.toStdString();
+    }
+}
+
+// The file's thirteen blocks, in the order the set holds them: how to leave the first record of
+// each out of a set and how to take the whole block from another.
+struct FileBlock {
+    const char* name;
+    bool list;
+    bool required;  // a file without it is refused
+    std::function<void(model::StudioSet&)> dropFirst;
+    std::function<void(model::StudioSet&, const model::StudioSet&)> take;
+};
+template <class R>
+FileBlock Own(const char* name, std::optional<R> model::StudioSet::*member) {
+    return {name, false, true, [member](model::StudioSet& s) { (s.*member).reset(); },
+            [member](model::StudioSet& s, const model::StudioSet& from) { s.*member = from.*member; }};
+}
+template <class R, std::size_t N>
+FileBlock List(const char* name, std::array<std::optional<R>, N> model::StudioSet::*member, bool required = true) {
+    return {name, true, required, [member](model::StudioSet& s) { (s.*member)[0].reset(); },
+            [member](model::StudioSet& s, const model::StudioSet& from) { s.*member = from.*member; }};
+}
+const std::vector<FileBlock>& FileBlocks() {
+    using S = model::StudioSet;
+    static const std::vector<FileBlock> blocks = {
+        Own("SystemCommon", &S::SystemCommon),
+        Own("Common", &S::Common),
+        Own("CommonChorus", &S::CommonChorus),
+        Own("CommonReverb", &S::CommonReverb),
+        Own("MotionalSurround", &S::MotionalSurround),
+        Own("MasterEQ", &S::MasterEQ),
+        List("PartMainSettings", &S::PartMainSettings),
+        List("PartKeyboard", &S::PartKeyboard),
+        List("PartScaleTune", &S::PartScaleTune),
+        List("PartMidi", &S::PartMidi),
+        List("PartMotionalSurround", &S::PartMotionalSurround),
+        List("PartEQ", &S::PartEQ),
+        List("Midi", &S::Midi, false),
+    };
+    return blocks;
+}
+
+const FileBlock& FileBlockNamed(const QString& name) {
+    for (const FileBlock& b : FileBlocks())
+        if (name == QLatin1String(b.name)) return b;
+    ADD_FAILURE() << "no block " << name.toStdString();
+    return FileBlocks().front();
+}
+
+TEST(StudioSetFile, EveryBlockIsCheckedWrittenReadAndMerged) {
+    const model::StudioSet set = GoldenSet();
+    const QByteArray file = SerializeStudioSet(set);
+    const StudioSetFileRead whole = DeserializeStudioSet(file);
+    ASSERT_TRUE(whole.loaded.has_value()) << whole.error.toStdString();
+    for (const FileBlock& b : FileBlocks()) {
+        SCOPED_TRACE(b.name);
+        const QString name = QString::fromLatin1(b.name);
+        model::StudioSet partial = set;
+        b.dropFirst(partial);
+        const QString entry = b.list ? QStringLiteral(" 1") : QString();
+        EXPECT_EQ(StudioSetFault(partial), name + entry + QStringLiteral(" was not read"));
+        const auto neverWrites = [](const QString&, const QByteArray&, QString*) {
+            ADD_FAILURE() << "a set not completely read is written";
+            return false;
+        };
+        EXPECT_TRUE(SaveStudioSetFile(QStringLiteral("never-written"), partial, neverWrites).error.contains(name));
+        EXPECT_EQ(MergedStudioSet(partial, *whole.loaded), set) << "a loaded file brings the block back";
+
+        const QByteArray without = test::Without(file, name.toLatin1());
+        ASSERT_FALSE(without.isEmpty()) << "the file holds the block";
+        const StudioSetFileRead read = DeserializeStudioSet(without);
+        if (b.required) {
+            EXPECT_FALSE(read.loaded.has_value());
+            EXPECT_TRUE(read.error.endsWith(QStringLiteral("the file has no ") + name)) << read.error.toStdString();
+        } else {
+            EXPECT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+        }
+    }
+}
+
+// Where a set or a file lacks several blocks, the message names one: before a save the first of
+// the set's own blocks, else the first of its lists as the file holds them; while reading, the
+// first in the set's order.
+TEST(StudioSetFile, OfSeveralBlocksMissingTheFirstIsNamed) {
+    const model::StudioSet set = GoldenSet();
+    QStringList named;
+    model::StudioSet filled;
+    for (QString fault = StudioSetFault(filled); !fault.isEmpty() && named.size() < 20;
+         fault = StudioSetFault(filled)) {
+        const QString name = fault.section(QLatin1Char(' '), 0, 0);
+        named << name;
+        FileBlockNamed(name).take(filled, set);
+    }
+    EXPECT_EQ(named.join(QLatin1Char(' ')).toStdString(),
+              "SystemCommon Common CommonChorus CommonReverb MotionalSurround MasterEQ PartEQ PartKeyboard "
+              "PartMainSettings PartMidi PartMotionalSurround PartScaleTune Midi");
+
+    const QByteArray file = SerializeStudioSet(set);
+    const auto& blocks = FileBlocks();
+    for (std::size_t first = 0; first < blocks.size(); ++first) {
+        if (!blocks[first].required) continue;
+        SCOPED_TRACE(blocks[first].name);
+        QByteArray text = file;
+        for (std::size_t b = first; b < blocks.size(); ++b) text = test::Without(text, blocks[b].name);
+        ASSERT_FALSE(text.isEmpty());
+        const StudioSetFileRead read = DeserializeStudioSet(text);
+        EXPECT_TRUE(read.error.endsWith(QStringLiteral("the file has no ") + QLatin1String(blocks[first].name)))
+            << read.error.toStdString();
     }
 }
 

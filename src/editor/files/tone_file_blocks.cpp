@@ -1,5 +1,7 @@
 #include "editor/files/tone_file_blocks.h"
 
+#include "base/printable_ascii.h"
+#include "core/nibbles.h"
 #include "editor/kit/tone_type.h"
 #include "editor/mfx/mfx_ranges.h"
 #include "model/block_layout.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 #include <type_traits>
 
 namespace velmora::editor {
@@ -91,8 +94,8 @@ public:
             faults << QObject::tr("%1: %2 = %3 does not fit in %4 bits").arg(block.label, Latin(member)).arg(value).arg(4 * held);
             return;
         }
-        for (int k = 0; k < held; ++k)
-            Set(position + count - 1 - k, (value >> (4 * k)) & 0x0F);
+        const core::Bytes nibbles = core::SplitNibbles(value, static_cast<std::size_t>(held));
+        for (int k = 0; k < held; ++k) Set(position + count - held + k, nibbles[static_cast<std::size_t>(k)]);
     }
     void Name(int position, const std::string& name, std::string_view member) {
         if (!Inside(position, kNameLength)) return;
@@ -106,13 +109,13 @@ public:
             return;
         }
         for (const char c : text)
-            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) {
+            if (!base::IsPrintableAscii(c)) {
                 faults << QObject::tr("%1: the %2 holds a character that is not printable ASCII (code %3)")
                               .arg(block.label, Latin(member))
                               .arg(static_cast<unsigned char>(c));
                 return;
             }
-        text.resize(kNameLength, ' ');
+        text = base::FixedLengthName(text, kNameLength);
         for (int k = 0; k < kNameLength; ++k) Set(position + k, static_cast<unsigned char>(text[static_cast<std::size_t>(k)]));
     }
 
@@ -241,8 +244,7 @@ std::vector<std::uint8_t> InitialBytes(const MapParameter& p) {
         case Encoding::ASCII: std::fill(bytes.begin(), bytes.end(), std::uint8_t{' '}); break;
         case Encoding::NIBBLES2:
         case Encoding::NIBBLES4:
-            for (int k = 0; k < p.size; ++k)
-                bytes[static_cast<std::size_t>(p.size - 1 - k)] = static_cast<std::uint8_t>((p.init >> (4 * k)) & 0x0F);
+            bytes = core::SplitNibbles(static_cast<std::uint32_t>(p.init), static_cast<std::size_t>(p.size));
             break;
     }
     return bytes;
@@ -283,13 +285,12 @@ void CheckBlock(ToneBlockImage& block, const MapBlock& map, QStringList& faults)
                 break;
             case Encoding::NIBBLES2:
             case Encoding::NIBBLES4: {
-                int value = 0;
-                bool nibbles = true;
-                for (int k = 0; k < p.size; ++k) {
-                    nibbles = nibbles && bytes[k] <= 0x0F;
-                    value = value * 16 + (bytes[k] & 0x0F);
-                }
-                if (!nibbles || value < p.min || value > p.max)
+                const std::span<const std::uint8_t> field(bytes, static_cast<std::size_t>(p.size));
+                // A byte that is no nibble is refused; the fault names the value of the nibbles in it.
+                core::Bytes low(field.begin(), field.end());
+                for (auto& b : low) b &= 0x0F;
+                const auto value = static_cast<int>(core::JoinNibbles(low));
+                if (!core::AreNibbles(field) || value < p.min || value > p.max)
                     faults << QObject::tr("%1 = %2 is outside %3 to %4").arg(where).arg(value).arg(p.min).arg(p.max);
                 break;
             }

@@ -2,6 +2,9 @@
 
 #include "editor/kit/tone_type.h"
 
+#include "base/printable_ascii.h"
+#include "core/nibbles.h"
+
 namespace velmora::editor {
 
 namespace {
@@ -50,8 +53,8 @@ std::optional<Bytes> AddBytes16(std::span<const std::uint8_t> a, std::span<const
 }
 
 std::array<std::uint8_t, 4> SplitToBytes16(std::uint16_t value) {
-    return {static_cast<std::uint8_t>(value >> 12 & 0x0F), static_cast<std::uint8_t>(value >> 8 & 0x0F),
-            static_cast<std::uint8_t>(value >> 4 & 0x0F), static_cast<std::uint8_t>(value & 0x0F)};
+    const Bytes n = core::SplitNibbles(value, 4);
+    return {n[0], n[1], n[2], n[3]};
 }
 
 Address PartOffset(int part) {
@@ -93,21 +96,15 @@ std::array<std::uint8_t, 2> OffsetBytes(int position) {
 
 Bytes EncodeByte(std::uint8_t value) { return {value}; }
 
-Bytes EncodeNibbles4(std::uint16_t value) {
-    const auto n = SplitToBytes16(value);
-    return {n.begin(), n.end()};
-}
+Bytes EncodeNibbles4(std::uint16_t value) { return core::SplitNibbles(value, 4); }
 
-Bytes EncodeNibbles2(std::uint8_t value) {
-    return {static_cast<std::uint8_t>(value >> 4 & 0x0F), static_cast<std::uint8_t>(value & 0x0F)};
-}
+Bytes EncodeNibbles2(std::uint8_t value) { return core::SplitNibbles(value, 2); }
 
 Bytes EncodeName(std::string_view text, std::size_t length) {
-    Bytes out(length, ' ');
-    for (std::size_t i = 0; i < length && i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        out[i] = (c >= 0x20 && c < 0x7F) ? c : static_cast<std::uint8_t>(' ');
-    }
+    Bytes out;
+    out.reserve(length);
+    for (const char c : base::FixedLengthName(text, length))
+        out.push_back(static_cast<std::uint8_t>(base::IsPrintableAscii(c) ? c : ' '));
     return out;
 }
 

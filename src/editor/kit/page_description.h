@@ -4,6 +4,7 @@
 // and one change path (change_table.h) turns a changed control back into a parameter by its name, so
 // a tone type's pages are tables, not code. No Qt here.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ enum class CellKind : std::uint8_t { LABEL, SLIDER, COMBO_BOX, CHECK_BOX, TEXT_B
 
 // The link of an MFX page control to its parameter, which lets the control send itself: where the
 // parameter lies in the MFX block, how the shown value becomes the parameter's value, the label it
-// rewrites, and the parameter's name, which its help is found by.
+// rewrites and what that label then reads, and the parameter's name, which its help is found by.
 struct Buddy {
     std::uint8_t Offset = 17;          // the numbered parameters' first data byte
     std::uint8_t ParameterNumber = 0;  // the parameter's index in the page row shown
@@ -22,8 +23,9 @@ struct Buddy {
     double ValueMultiplier = 1;        // shown value to parameter value
     std::string labelName;             // the label rewritten on a move ("" for none)
     bool labelIsCheckBox = false;      // the label is a check box's text (a check-box slider pair)
-    std::string unit;                  // behind the number on the label
     std::string parameter;             // the MFX table's name of the parameter ("MFX_TRE_DEPTH")
+    // The label's text once the parameter holds `stored`; none for a control that rewrites no label.
+    std::function<std::string(int stored)> label;
 };
 
 struct CellSpec {

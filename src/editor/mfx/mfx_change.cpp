@@ -6,8 +6,7 @@
 
 namespace velmora::editor {
 
-MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value,
-                                const std::string& currentLabelText) {
+MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value) {
     MfxChangeOutcome out;
     if (!state.tone.commonMFX) return out;
     int v = 0;
@@ -34,7 +33,7 @@ MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const Co
     out.stored = v;
     out.message = core::SystemExclusiveDT1Message(
         MfxParameterAddress(state.Context(), state.mfx, binding.Offset, binding.ParameterNumber), MfxParameterData(v));
-    if (value.kind == CellKind::SLIDER) out.labelText = MfxSliderLabel(state.mfx, binding, currentLabelText, v);
+    if (value.kind == CellKind::SLIDER && binding.label) out.labelText = binding.label(v);
     return out;
 }
 

@@ -17,9 +17,8 @@ struct MfxChangeOutcome {
     int parameter = 0;  // the type's parameter number
     int stored = 0;
     Bytes message;
-    std::string labelText;  // the label's text before the first colon, ": " and the value as the page shows it
+    std::string labelText;  // a slider's label as its binding writes the value kept
 };
-MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value,
-                                const std::string& currentLabelText);
+MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const ControlValue& value);
 
 }  // namespace velmora::editor

@@ -1,6 +1,9 @@
 #include "editor/mfx/mfx_model.h"
 
 #include "editor/mfx/mfx_ranges.h"
+#include "model/parameter_table.h"
+
+#include "core/nibbles.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,6 +23,7 @@ const model::NumberedParameterValues& Defaults() {
 }
 
 constexpr int BLOCK_HEAD_BYTES = 17;
+constexpr std::uint32_t MFX_FIELD_VALUE_BITS = 0x0FFF;
 
 }  // namespace
 
@@ -42,36 +46,17 @@ bool SetMFXOffsetValues(MfxState& mfx, int type) {
 }
 
 std::optional<MfxControlScale> SliderScale(model::PARAMETER_TYPE type) {
-    using namespace model;
-    switch (type) {
-        case SLIDER_0_05_TO_10_00_STEP_0_05: return MfxControlScale{0.05, 10.0, 0.05, 0, 20, ""};
-        case SLIDER_0_10_TO_20_00_STEP_0_10: return MfxControlScale{0.1, 20.0, 0.1, 0, 10, ""};
-        case SLIDER_0_TO_10: return MfxControlScale{0, 10, 1, 0, 1, ""};
-        case SLIDER_0_TO_100: return MfxControlScale{0, 100, 1, 0, 1, ""};
-        case SLIDER_0_TO_12: return MfxControlScale{0, 12, 1, 0, 1, ""};
-        case SLIDER_0_TO_18_DB: return MfxControlScale{0, 18, 1, 0, 1, " dB"};
-        case SLIDER_0_TO_127:
-        case SLIDER_0_TO_127_R: return MfxControlScale{0, 127, 1, 0, 1, ""};
-        case SLIDER_0_TO_15: return MfxControlScale{0, 15, 1, 0, 1, ""};
-        case SLIDER_0_TO_180_STEP_2: return MfxControlScale{0, 180, 2, 0, 0.5, ""};
-        case SLIDER_0_TO_1300_MS: return MfxControlScale{0, 1300, 1, 0, 1, " ms"};
-        case SLIDER_0_TO_100_HZ: return MfxControlScale{0, 100, 1, 0, 1, " Hz"};
-        case SLIDER_0_TO_100_MS: return MfxControlScale{0, 100, 1, 0, 1, " ms"};
-        case SLIDER_0_TO_20: return MfxControlScale{0, 20, 1, 0, 1, ""};
-        case SLIDER_0_TO_2600_MS: return MfxControlScale{0, 2600, 1, 0, 1, ""};
-        case SLIDER_MINUS_100_TO_100_STEP_2:
-        case SLIDER_MINUS_W100_TO_D100_STEP_2: return MfxControlScale{-100, 100, 2, 100, 0.5, ""};
-        case SLIDER_MINUS_10_TO_10: return MfxControlScale{-10, 10, 1, 10, 1, ""};
-        case SLIDER_MINUS_15_TO_15: return MfxControlScale{-15, 15, 1, 15, 1, ""};
-        case SLIDER_MINUS_20_TO_20: return MfxControlScale{-20, 20, 1, 20, 1, ""};
-        case SLIDER_MINUS_24_TO_24: return MfxControlScale{-24, 24, 1, 24, 1, ""};
-        case SLIDER_MINUS_50_TO_50: return MfxControlScale{-50, 50, 1, 50, 1, ""};
-        case SLIDER_MINUS_63_TO_63: return MfxControlScale{-63, 63, 1, 63, 1, ""};
-        case SLIDER_MINUS_64_TO_64: return MfxControlScale{-64, 64, 1, 64, 1, ""};
-        case SLIDER_MINUS_98_TO_98_STEP_2: return MfxControlScale{-98, 98, 2, 98, 0.5, ""};
-        case SLIDER_MINUS_L64_TO_R63: return MfxControlScale{-64, 63, 1, 64, 1, ""};
-        default: return std::nullopt;
-    }
+    const auto span = model::SliderSpanOf(type);
+    if (!span) return std::nullopt;
+    MfxControlScale scale;
+    scale.min = span->first;
+    scale.max = span->last;
+    scale.step = span->step;
+    // A kind that shows values below zero counts them from the module's first value: -64 is 0.
+    scale.valueOffset = span->first < 0 ? static_cast<int>(-span->first) : 0;
+    scale.multiplier = 1 / span->step;
+    scale.unit = span->unit.empty() ? std::string() : " " + std::string(span->unit);
+    return scale;
 }
 
 double ShownValue(const MfxControlScale& scale, int stored) {
@@ -95,9 +80,9 @@ std::string FormatNumber(double value) {
 }
 
 Bytes MfxParameterData(int value) {
-    const auto v = static_cast<unsigned>(value);
-    return {0x08, static_cast<std::uint8_t>(v >> 8 & 0x0F), static_cast<std::uint8_t>(v >> 4 & 0x0F),
-            static_cast<std::uint8_t>(v & 0x0F)};
+    // The field's first nibble is always 8 (the raw 0 is 32768); the value is its 12 bits.
+    const auto zero = static_cast<std::uint32_t>(model::kNumberedParameterZero);
+    return core::SplitNibbles(zero | (static_cast<std::uint32_t>(value) & MFX_FIELD_VALUE_BITS), 4);
 }
 
 Address MfxParameterAddress(const AddressContext& context, const MfxState& mfx, int offset, int parameterNumber) {

@@ -25,16 +25,24 @@ std::vector<std::string> TypeSelectorItems() {
     return {names.begin(), names.end()};
 }
 
-// A slider of parameter k of the MFX type, at page position j, with its label; the group's unit
-// (" Hz" or " ms") replaces the kind's where given.
 // A control's link to parameter k of the MFX type, shown at page position j.
 Buddy BuddyOf(int mfxType, int k, int j, std::string labelName = {}, bool labelIsCheckBox = false) {
     Buddy b{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, std::move(labelName),
-            labelIsCheckBox, ""};
+            labelIsCheckBox};
     b.parameter = MfxParameterName(mfxType, k);
     return b;
 }
 
+// What a slider's label reads after a move: its caption up to a colon (the kind table ends one
+// caption with ": "), ": " and the value as the slider's display writes it.
+std::function<std::string(int)> MovedLabel(const std::string& caption, MfxValueDisplay display) {
+    return [head = caption.substr(0, caption.find(':')), display = std::move(display)](int stored) {
+        return head + ": " + MfxValueText(display, stored);
+    };
+}
+
+// A slider of parameter k of the MFX type, at page position j, with its label; the group's unit
+// (" Hz" or " ms") replaces the kind's where given.
 CellSpec MfxSlider(const std::string& caption, int mfxType, int k, PARAMETER_TYPE type, int j, int stored,
                    const std::string& labelName, CellSpec& label, const std::string& unit = {}) {
     const MfxValueDisplay d = MfxSliderDisplay(mfxType, k, type, unit);
@@ -44,7 +52,7 @@ CellSpec MfxSlider(const std::string& caption, int mfxType, int k, PARAMETER_TYP
     slider.mfx = BuddyOf(mfxType, k, j, labelName);
     slider.mfx->ValueOffset = static_cast<std::int16_t>(d.scale.valueOffset);
     slider.mfx->ValueMultiplier = d.scale.multiplier;
-    slider.mfx->unit = d.scale.unit;
+    slider.mfx->label = MovedLabel(caption, d);
     return slider;
 }
 
@@ -88,7 +96,7 @@ PageSpec BuildMfxPage(const EditState& state) {
         const std::string& caption = names[static_cast<std::size_t>(j)];
         if ((type == COMBOBOX_HZ_AND_NOTE_LENGTHS || type == COMBOBOX_MS_AND_NOTE_LENGTHS) && j + 2 < count) {
             const bool hz = type == COMBOBOX_HZ_AND_NOTE_LENGTHS;
-            // The switch: its name says which rows it shows (the time row is child j + 2 of the page).
+            // The switch, named for the time row it shows (child j + 2 of the page).
             CellSpec label = B::Label("", caption);
             CellSpec sw = MfxCombo(mfxType, first + j, type, j, stored(j));
             sw.name = std::to_string(j + 2) + (hz ? " Hz/Note" : " Ms/Note");
@@ -121,6 +129,7 @@ PageSpec BuildMfxPage(const EditState& state) {
             CellSpec slider = B::Slider("slMfx" + std::to_string(j + 1), threshold.scale.min, threshold.scale.max,
                                         ShownValue(threshold.scale, stored(j + 1)));
             slider.mfx = BuddyOf(mfxType, first + j + 1, j + 1, box.name, true);
+            slider.mfx->label = MovedLabel(caption, threshold);
             b.Row({box, slider}, {1, 2});
             ++j;
             continue;

@@ -35,9 +35,9 @@ PageSpec BuildMfxControlPage(const EditState& state);
 // control rows.
 void AddMfxPages(ToneTypePages& pages, std::string mfxName, std::string mfxControlName);
 
-// How a Hz/Note or Ms/Note switch finds the rows it shows: its name is the time row's number and
-// " Hz/Note" or " Ms/Note"; the time row's controls are "tbHz"/"slHz" + (j + 1), the note row's
-// "tbNote"/"cbNote" + (j + 2), where j is the switch's parameter on the page.
+// A Hz/Note or Ms/Note switch, by its name: the time row's number and " Hz/Note" or " Ms/Note". The
+// rows it shows are named for its place j on the page (its binding's ParameterNumber): the time
+// row's controls "tbHz"/"slHz" + (j + 1), the note row's "tbNote"/"cbNote" + (j + 2).
 bool IsRateSwitch(const std::string& name);
 
 }  // namespace velmora::editor

@@ -8,7 +8,7 @@ namespace velmora::editor {
 
 namespace {
 
-constexpr int MFX_FIELD_BIAS = 32768;
+constexpr int MFX_FIELD_BIAS = model::kNumberedParameterZero;
 constexpr int MFX_FIRST_SLOT = 4;  // rows 0-3 are the control assigns
 
 }  // namespace

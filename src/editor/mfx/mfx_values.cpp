@@ -1,7 +1,6 @@
 #include "editor/mfx/mfx_values.h"
 
 #include "editor/mfx/mfx_ranges.h"
-#include "model/numbered_parameters_content.h"
 #include "model/parameter_sets.h"
 #include "model/parameter_table.h"
 
@@ -18,11 +17,6 @@ namespace {
 
 constexpr int MFX_FIRST_SLOT = 4;  // slots 0-3 are the control assigns
 constexpr double EPSILON = 1e-6;
-
-const model::NumberedParametersContent& Content() {
-    static const model::NumberedParametersContent content;
-    return content;
-}
 
 // The module's row of parameter k, or null where its table has none.
 const model::MapParameter* SlotOf(int mfxType, int k) {
@@ -87,7 +81,7 @@ MfxValueDisplay MfxSliderDisplay(int mfxType, int k, model::PARAMETER_TYPE kind,
     d.scale.min = ShownValue(own, d.min);
     d.scale.max = ShownValue(own, d.max);
 
-    // Where the kind table has the module's range, its numbers stay as the page has always shown
+    // Where the kind's name states the module's range, its numbers stay as the page has always shown
     // them: pans and balances counted from their centre are its own wording of the module's values.
     if (SentValue(own, own.min) == d.min && SentValue(own, own.max) == d.max) return d;
     const model::MapParameter* slot = SlotOf(mfxType, k);
@@ -154,18 +148,6 @@ std::string MfxValueText(const MfxValueDisplay& display, int stored) {
         return display.texts[static_cast<std::size_t>(i)];
     }
     return FormatNumber(ShownValue(display.scale, stored)) + display.scale.unit;
-}
-
-std::string MfxSliderLabel(const MfxState& mfx, const Buddy& binding, const std::string& currentLabelText, int stored) {
-    const std::string head = currentLabelText.substr(0, currentLabelText.find(':'));
-    const int row = mfx.CurrentRow();
-    const auto& c = Content();
-    model::PARAMETER_TYPE kind = model::SLIDER_0_TO_127;
-    if (model::NumberedParametersContent::IsRow(row) &&
-        binding.ParameterNumber < c.ParameterTypes[static_cast<std::size_t>(row)].size())
-        kind = c.ParameterTypes[static_cast<std::size_t>(row)][binding.ParameterNumber];
-    const int k = mfx.currentMFXTypePageParameterOffset + binding.ParameterNumber;
-    return head + ": " + MfxValueText(MfxSliderDisplay(mfx.currentMFXType, k, kind, binding.unit), stored);
 }
 
 }  // namespace velmora::editor

@@ -5,9 +5,7 @@
 // ends of that range. Elsewhere the module's display rule (data/VALUE-TEXTS.md) decides: numbers on
 // one step become a slider in those numbers, an uneven list (the 0.0-100 ms pre-delays) a slider
 // over the list's positions that shows the list's text. No Qt.
-#include "editor/edit_state.h"
 #include "editor/mfx/mfx_model.h"
-#include "editor/kit/page_description.h"
 #include "model/parameter_type.h"
 
 #include <string>
@@ -32,9 +30,6 @@ std::vector<std::string> MfxListItems(int mfxType, int k, model::PARAMETER_TYPE 
 
 // What a slider's label shows behind its caption and ": ".
 std::string MfxValueText(const MfxValueDisplay& display, int stored);
-// The label of an MFX page slider after it was moved to `stored`: the label's text before its first
-// colon, ": " and the value as the page shows it.
-std::string MfxSliderLabel(const MfxState& mfx, const Buddy& binding, const std::string& currentLabelText, int stored);
 
 // The MFX table's name of parameter k (0-31) of the MFX type ("MFX_TRE_DEPTH"); "" where it has none.
 std::string MfxParameterName(int mfxType, int k);

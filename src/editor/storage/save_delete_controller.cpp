@@ -6,6 +6,7 @@
 #include "editor/kit/tone_type.h"
 #include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
+#include "model/user_memory.h"
 #include "platform/dialogs.h"
 
 #include <QComboBox>
@@ -134,7 +135,7 @@ void SaveDeleteController::SaveClicked() {
     if (!box || !slotList) return;
     const ProgramType type = services.state->currentProgramType;
     const int slot = slotList->currentIndex();
-    if (slot < 0 || static_cast<std::size_t>(slot) >= slotEntries.size() || slot >= UserBankOf(type).slotCount) return;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slotEntries.size() || slot >= model::UserBankOf(type).slotCount) return;
     const QString name = box->text();
     // Only a slot known to be empty is written without asking; an unknown one may hold a tone.
     const std::string slotName = SlotName(slotEntries[static_cast<std::size_t>(slot)]);
@@ -171,7 +172,7 @@ void SaveDeleteController::Delete(int slot) {
     const ProgramType type = services.state->currentProgramType;
     auto messages = DeleteMessages(type, slot);
     if (messages.empty()) return;
-    Send(std::move(messages), PendingStore{type, slot, {}, {}, true, StoredName(type, UserBankOf(type).freeMark)});
+    Send(std::move(messages), PendingStore{type, slot, {}, {}, true, StoredName(type, model::UserBankOf(type).freeMark)});
 }
 
 bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore store) {
@@ -327,7 +328,7 @@ void SaveDeleteController::DeleteClicked() {
     if (!slotList) return;
     const ProgramType type = services.state->currentProgramType;
     const int slot = slotList->currentIndex();
-    if (slot < 0 || slot >= UserBankOf(type).slotCount) return;
+    if (slot < 0 || slot >= model::UserBankOf(type).slotCount) return;
     services.dialogs->Ask(services.dialogParent, QStringLiteral("Warning!"),
                           QStringLiteral("Do you wish to delete the selected tone?"),
                           {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")},

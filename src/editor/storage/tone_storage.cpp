@@ -1,10 +1,10 @@
 #include "editor/storage/tone_storage.h"
 
 #include "editor/kit/tone_type.h"
+#include "model/user_memory.h"
 
 #include "base/trimmed.h"
 
-#include <array>
 #include <cstdio>
 
 namespace velmora::editor {
@@ -13,17 +13,10 @@ namespace {
 
 using P = core::ProgramType;
 using catalogue::ToneRow;
+using model::UserBank;
+using model::UserBankOf;
 namespace col = catalogue;
 
-constexpr std::array<UserBank, 5> BANKS = {{
-    {256, 87, "PCM Synth Tone", "INIT TONE"},
-    {32, 86, "PCM Drum Kit", "INIT KIT"},
-    {256, 89, "SuperNATURAL Acoustic Tone", "INIT TONE"},
-    {512, 95, "SuperNATURAL Synth Tone", "INIT TONE"},
-    {64, 88, "SuperNATURAL Drum Kit", "INIT KIT"},
-}};
-
-constexpr core::Address STORE_ADDRESS = {0x0F, 0x00, 0x10, 0x00};
 constexpr std::size_t ENTRY_PREFIX = 5;  // "NNN: "
 
 bool IsDrumKit(P type) { return type == P::PCM_DRUM_KIT || type == P::SUPERNATURAL_DRUM_KIT; }
@@ -42,8 +35,6 @@ int FindUserKeyRow(const catalogue::DrumKeyAssignLists& lists, int presetRows, s
 }
 
 }  // namespace
-
-const UserBank& UserBankOf(P type) { return BANKS[static_cast<std::size_t>(type)]; }
 
 std::string Trim(std::string_view text) { return std::string(base::Trimmed(text)); }
 
@@ -200,7 +191,7 @@ std::vector<core::Bytes> StoreMessages(P type, int slot, std::string_view stored
     // The name goes to the common block of part 1's temporary tone, where the store request takes it from.
     const ToneBlock* common = DescriptionOf(type).Block(ParameterPage::COMMON);
     if (common == nullptr) return {};
-    return {core::SystemExclusiveDT1Message(common->base, data), core::SystemExclusiveRQ1Message(STORE_ADDRESS, size)};
+    return {core::SystemExclusiveDT1Message(common->base, data), core::SystemExclusiveRQ1Message(model::kStoreRequestAddress, size)};
 }
 
 core::Bytes StoreConfirmRequest(P type) {

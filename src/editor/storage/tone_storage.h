@@ -37,14 +37,6 @@ inline constexpr std::string_view UNKNOWN_SLOT_NAME = "(name not read)";
 // it asks. It stays until the next scan, or until the answer comes after all.
 inline constexpr std::string_view NOT_CONFIRMED_SLOT_NAME = "(not confirmed)";
 
-struct UserBank {
-    int slotCount = 0;
-    std::uint8_t msb = 0;      // bank select MSB of the user bank
-    std::string_view group;    // catalogue group
-    std::string_view freeMark; // "INIT TONE" or "INIT KIT"
-};
-const UserBank& UserBankOf(core::ProgramType type);
-
 // The name as the module holds it: printable ASCII only (others are left out), cut or padded with
 // blanks to exactly the tone type's name length (12, or 16 for SuperNATURAL acoustic tones and kits).
 std::string StoredName(std::string_view text, std::size_t length = 12);

@@ -4,6 +4,7 @@
 // a control of another type would write into the active type's parameter of the same number.
 #include "studioset/panels/column_pages.h"
 
+#include "model/parameter_table.h"
 #include "studioset/blocks_at.h"
 #include "studioset/panels/module_texts.h"
 
@@ -18,9 +19,9 @@ using model::StudioSet;
 using model::StudioSetBlock;
 
 // The module keeps 0 as 32768 in every numbered parameter: the page shows the value, not the raw form.
-constexpr kit::Display kNumbered{32768, 1};
+constexpr kit::Display kNumbered{model::kNumberedParameterZero, 1};
 // The delay's centre feedback: the module's 0-98, shown as (value - 49) x 2 %.
-constexpr kit::Display kFeedbackPercent{32768 + 49, 2};
+constexpr kit::Display kFeedbackPercent{model::kNumberedParameterZero + 49, 2};
 
 // A list's label reads its caption and the entry chosen; the delay's three switches have no label
 // of their own.

@@ -2,6 +2,7 @@
 
 #include "core/common_state.h"
 #include "core/page.h"
+#include "model/user_memory.h"
 #include "platform/services.h"
 
 #include <QComboBox>
@@ -131,11 +132,11 @@ void StorageBar::FillSlots() {
     const QSignalBlocker block(slotList);
     const int kept = slotList->currentIndex();
     slotList->clear();
-    for (int slot = 0; slot < kUserStudioSets; ++slot) {
+    for (int slot = 0; slot < model::kUserStudioSets; ++slot) {
         const auto known = SlotName(slot);
         slotList->addItem(QString::fromLatin1(SlotEntry(slot, known ? *known : std::string(tr("(name not read)").toStdString())).c_str()));
     }
-    const int current = model.studioSetIndex && *model.studioSetIndex >= 0 && *model.studioSetIndex < kUserStudioSets
+    const int current = model.studioSetIndex && *model.studioSetIndex >= 0 && *model.studioSetIndex < model::kUserStudioSets
                             ? *model.studioSetIndex
                             : kept;
     slotList->setCurrentIndex(current);

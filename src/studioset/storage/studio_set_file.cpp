@@ -4,7 +4,8 @@
 #include "core/read_file.h"
 #include "core/save_file.h"
 #include "catalogue/tone_list.h"
-#include "editor/storage/tone_storage.h"
+#include "model/user_memory.h"
+#include "studioset/storage/studio_set_file_blocks.h"
 #include "studioset/storage/studio_set_file_effects.h"
 
 #include <QFileInfo>
@@ -26,48 +27,15 @@ using model::studio_set_detail::WithValue;
 
 QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The members each record has beyond those of older studio-set files.
-constexpr std::array<std::string_view, 17> kAddedSystemCommon = {
-    "LiveSetMainChannel", "LiveSetSubChannel", "LiveSetScaleTuneType", "LiveSetScaleTuneKey", "LiveSetScaleTuneC",
-    "LiveSetScaleTuneCi", "LiveSetScaleTuneD",  "LiveSetScaleTuneDi",   "LiveSetScaleTuneE",   "LiveSetScaleTuneF",
-    "LiveSetScaleTuneFi", "LiveSetScaleTuneG",  "LiveSetScaleTuneGi",   "LiveSetScaleTuneA",   "LiveSetScaleTuneAi",
-    "LiveSetScaleTuneB",  "USBAudioSamplingRate"};
-constexpr std::array<std::string_view, 5> kAddedCommon = {"MFXControlChannel", "MFXControlSource", "MFXStructure",
-                                                          "ExternalPartSourceSelect", "ExpansionSlotRomId"};
-constexpr std::array<std::string_view, 1> kAddedParameters = {"Parameters"};
-// The classes do not save the switch; a file without it leaves the module's.
-constexpr std::array<std::string_view, 1> kAddedSurround = {"MotionalSurroundSwitch"};
-constexpr std::array<std::string_view, 1> kAddedMainSettings = {"DrySendLevel"};
-constexpr std::array<std::string_view, 1> kAddedPartMidi = {"ReceiveSource"};
+namespace blocks = file_blocks;
+using blocks::kIsList;
 
-template <class R>
-std::span<const std::string_view> AddedMembers() {
-    if constexpr (std::is_same_v<R, model::StudioSet_SystemCommon>) return kAddedSystemCommon;
-    else if constexpr (std::is_same_v<R, model::StudioSet_Common>) return kAddedCommon;
-    else if constexpr (std::is_same_v<R, model::StudioSet_CommonChorus> || std::is_same_v<R, model::StudioSet_CommonReverb>)
-        return kAddedParameters;
-    else if constexpr (std::is_same_v<R, model::StudioSet_MotionalSurround>) return kAddedSurround;
-    else if constexpr (std::is_same_v<R, model::StudioSet_PartMainSettings>) return kAddedMainSettings;
-    else if constexpr (std::is_same_v<R, model::StudioSet_PartMidi>) return kAddedPartMidi;
-    else return {};
-}
-
-// The element of one entry of a list, named after its record as the data-contract form names it.
-template <class R>
-QString ItemName() {
-    if constexpr (std::is_same_v<R, model::StudioSet_PartMainSettings>) return QStringLiteral("StudioSet_PartMainSettings");
-    else if constexpr (std::is_same_v<R, model::StudioSet_PartKeyboard>) return QStringLiteral("StudioSet_PartKeyboard");
-    else if constexpr (std::is_same_v<R, model::StudioSet_PartScaleTune>) return QStringLiteral("StudioSet_PartScaleTune");
-    else if constexpr (std::is_same_v<R, model::StudioSet_PartMidi>) return QStringLiteral("StudioSet_PartMidi");
-    else if constexpr (std::is_same_v<R, model::StudioSet_PartMotionalSurround>)
-        return QStringLiteral("StudioSet_PartMotionalSurround");
-    else if constexpr (std::is_same_v<R, model::StudioSet_PartEQ>) return QStringLiteral("StudioSet_PartEQ");
-    else return QStringLiteral("StudioSet_Midi");
-}
+// The element of a part's `PartMidi` entry that holds its phase lock, beside its receive switches.
+constexpr std::string_view kPhaseLock = "PhaseLock";
 
 template <class R>
 bool IsAdded(std::string_view name) {
-    const auto added = AddedMembers<R>();
+    const auto added = blocks::RowOf<R>().addedMembers;
     return std::find(added.begin(), added.end(), name) != added.end();
 }
 
@@ -155,12 +123,34 @@ void WriteRecord(core::DataContractWriter& w, const QString& name, const std::op
 }
 
 template <class R, std::size_t N>
-void WriteList(core::DataContractWriter& w, const QString& name, const std::array<std::optional<R>, N>& records,
+void WriteList(core::DataContractWriter& w, const blocks::List<R, N>& list,
+               const std::array<std::optional<R>, N>& records,
                const std::function<std::vector<ExtraMember>(std::size_t)>& extras = {}) {
-    w.Start(name);
-    const QString item = ItemName<R>();
+    w.Start(Latin(list.name));
+    const QString item = Latin(list.item);
     for (std::size_t i = 0; i < N; ++i) WriteRecord(w, item, records[i], extras ? extras(i) : std::vector<ExtraMember>{});
     w.End();
+}
+
+template <class R>
+void WriteBlock(core::DataContractWriter& w, const model::StudioSet& set, const blocks::Own<R>& block) {
+    const auto& record = set.*block.records;
+    std::vector<ExtraMember> extras;
+    if constexpr (effects::kHasTypeObjects<R>)
+        if (record) extras = effects::TypeObjects(*record);
+    WriteRecord(w, Latin(block.name), record, std::move(extras));
+}
+
+template <class R, std::size_t N>
+void WriteBlock(core::DataContractWriter& w, const model::StudioSet& set, const blocks::List<R, N>& block) {
+    std::function<std::vector<ExtraMember>(std::size_t)> extras;
+    if constexpr (std::is_same_v<R, model::StudioSet_PartMidi>)
+        extras = [&set](std::size_t part) {
+            const bool lock = set.PartPhaseLock(static_cast<int>(part)).value_or(false);
+            const auto write = [lock](core::DataContractWriter& w) { w.Bool(Latin(kPhaseLock), lock); };
+            return std::vector<ExtraMember>{{Latin(kPhaseLock), write}};
+        };
+    WriteList(w, block, set.*block.records, extras);
 }
 
 // --- reading ---
@@ -198,12 +188,12 @@ public:
 
     template <class R, std::size_t N>
     bool ReadList(const core::XmlNode* list, std::array<std::optional<R>, N>& records, const QString& name,
-                  bool required) {
+                  const QString& item, bool required) {
         if (list == nullptr) return required ? Fault(QString(), QObject::tr("the file has no %1").arg(name)) : true;
         if (list->nil) return Fault(name, QObject::tr("the list is missing (nil)"));
-        const auto items = list->ChildrenNamed(ItemName<R>());
+        const auto items = list->ChildrenNamed(item);
         if (items.size() != list->children.size() || list->skippedChildren > 0)
-            return Fault(name, QObject::tr("it holds elements other than %1").arg(ItemName<R>()));
+            return Fault(name, QObject::tr("it holds elements other than %1").arg(item));
         if (items.size() != N) return Fault(name, QObject::tr("%1 entries, not %2").arg(items.size()).arg(N));
         for (std::size_t i = 0; i < N; ++i) {
             records[i].emplace();
@@ -328,6 +318,16 @@ QString ListFault(const std::array<std::optional<R>, N>& records, const QString&
 }
 
 template <class R>
+QString BlockFault(const model::StudioSet& set, const blocks::Own<R>& block) {
+    return RecordFault(set.*block.records, Latin(block.name));
+}
+
+template <class R, std::size_t N>
+QString BlockFault(const model::StudioSet& set, const blocks::List<R, N>& block) {
+    return ListFault(set.*block.records, Latin(block.name));
+}
+
+template <class R>
 void Merge(std::optional<R>& into, const std::optional<R>& from) {
     if (!from) return;
     if (!into) into.emplace();
@@ -346,13 +346,28 @@ void MergeList(std::array<std::optional<R>, N>& into, const std::array<std::opti
     for (std::size_t i = 0; i < N; ++i) Merge(into[i], from[i]);
 }
 
+template <class R>
+void MergeBlock(model::StudioSet& into, const model::StudioSet& from, const blocks::Own<R>& block) {
+    auto& merged = into.*block.records;
+    const auto& loaded = from.*block.records;
+    Merge(merged, loaded);
+    // The module takes a type's standard values where the file gives none, as on a type change.
+    if constexpr (effects::kHasTypeObjects<R>)
+        if (merged && loaded) effects::TakeStandardValues(*merged, *loaded);
+}
+
+template <class R, std::size_t N>
+void MergeBlock(model::StudioSet& into, const model::StudioSet& from, const blocks::List<R, N>& block) {
+    MergeList(into.*block.records, from.*block.records);
+}
+
 // Whether the module has a tone at that bank select and program: a slot of a user bank, or a
 // preset of the catalogue. A part naming none would be refused by the module.
 bool NamesATone(int msb, int lsb, int program) {
     for (const core::ProgramType type :
          {core::ProgramType::PCM_SYNTH_TONE, core::ProgramType::PCM_DRUM_KIT, core::ProgramType::SUPERNATURAL_ACOUSTIC_TONE,
           core::ProgramType::SUPERNATURAL_SYNTH_TONE, core::ProgramType::SUPERNATURAL_DRUM_KIT}) {
-        const editor::UserBank& bank = editor::UserBankOf(type);
+        const model::UserBank& bank = model::UserBankOf(type);
         if (msb == bank.msb && lsb * 128 + program < bank.slotCount) return true;
     }
     static const catalogue::ToneList presets;
@@ -362,36 +377,45 @@ bool NamesATone(int msb, int lsb, int program) {
 }
 
 // Every element a studio-set file holds; the reader builds only these and reads past the rest.
-template <class... R>
-void AddRecordNames(QSet<QString>& names) {
-    (..., [&names] {
-        for (const StudioSetField<R>& f : R::Fields()) names.insert(Latin(f.name));
-    }());
-}
-template <class... R>
-void AddItemNames(QSet<QString>& names) {
-    (..., names.insert(ItemName<R>()));
-}
-
 const QSet<QString>& KnownNames() {
     static const QSet<QString> names = [] {
         QSet<QString> all;
-        AddRecordNames<model::StudioSet_SystemCommon, model::StudioSet_Common, model::StudioSet_CommonChorus,
-                       model::StudioSet_CommonReverb, model::StudioSet_MotionalSurround, model::StudioSet_MasterEQ,
-                       model::StudioSet_PartMainSettings, model::StudioSet_PartKeyboard, model::StudioSet_PartScaleTune,
-                       model::StudioSet_PartMidi, model::StudioSet_PartMotionalSurround, model::StudioSet_PartEQ,
-                       model::StudioSet_Midi>(all);
-        AddItemNames<model::StudioSet_PartMainSettings, model::StudioSet_PartKeyboard, model::StudioSet_PartScaleTune,
-                     model::StudioSet_PartMidi, model::StudioSet_PartMotionalSurround, model::StudioSet_PartEQ,
-                     model::StudioSet_Midi>(all);
-        for (const char* name : {"SystemCommon", "Common", "CommonChorus", "CommonReverb", "MotionalSurround", "MasterEQ",
-                                 "PartMainSettings", "PartKeyboard", "PartScaleTune", "PartMidi", "PartMotionalSurround",
-                                 "PartEQ", "Midi", "PhaseLock", "unsignedShort"})
-            all.insert(QString::fromLatin1(name));
+        blocks::ForEach([&all](const auto& block) {
+            using Row = std::remove_cvref_t<decltype(block)>;
+            for (const StudioSetField<typename Row::Record>& f : Row::Record::Fields()) all.insert(Latin(f.name));
+            all.insert(Latin(block.name));
+            if constexpr (kIsList<Row>) all.insert(Latin(block.item));
+        });
+        all.insert(Latin(kPhaseLock));
+        all.insert(QStringLiteral("unsignedShort"));
         effects::AddElementNames(all);
         return all;
     }();
     return names;
+}
+
+template <class R>
+void ReadBlock(const core::XmlNode& root, model::StudioSet& set, const blocks::Own<R>& block, Reader& reader) {
+    const QString name = Latin(block.name);
+    if (!reader.error.isEmpty() || !reader.Once(root, name, QString())) return;
+    const core::XmlNode* node = root.Child(name);
+    if (node == nullptr) {
+        reader.Fault(QString(), QObject::tr("the file has no %1").arg(name));
+        return;
+    }
+    auto& record = set.*block.records;
+    record.emplace();
+    if (!reader.ReadRecord(*node, *record, name)) return;
+    // The type objects give the parameters of the type in force, over what the record's own list holds.
+    if constexpr (effects::kHasTypeObjects<R>)
+        if (const QString fault = effects::ReadTypeObjects(*node, *record); !fault.isEmpty()) reader.Fault(QString(), fault);
+}
+
+template <class R, std::size_t N>
+void ReadBlock(const core::XmlNode& root, model::StudioSet& set, const blocks::List<R, N>& block, Reader& reader) {
+    const QString name = Latin(block.name);
+    if (!reader.error.isEmpty() || !reader.Once(root, name, QString())) return;
+    reader.ReadList(root.Child(name), set.*block.records, name, Latin(block.item), !block.added);
 }
 
 // Each part's `PhaseLock`, which the file keeps beside its receive switches. Without the channels'
@@ -399,15 +423,16 @@ const QSet<QString>& KnownNames() {
 // part of the channel's number decides (its phase lock is that channel's block), else the first.
 void ReadPartPhaseLocks(const core::XmlNode& root, model::StudioSet& set, Reader& reader) {
     std::array<std::optional<bool>, model::StudioSet::kParts> locks;
-    const core::XmlNode* list = root.Child(QStringLiteral("PartMidi"));
-    const auto items = list ? list->ChildrenNamed(ItemName<model::StudioSet_PartMidi>()) : std::vector<const core::XmlNode*>{};
+    const auto& partMidi = blocks::RowOf<model::StudioSet_PartMidi>();
+    const core::XmlNode* list = root.Child(Latin(partMidi.name));
+    const auto items = list ? list->ChildrenNamed(Latin(partMidi.item)) : std::vector<const core::XmlNode*>{};
     for (std::size_t part = 0; part < items.size() && part < locks.size(); ++part) {
-        const QString where = QObject::tr("PartMidi %1").arg(part + 1);
-        if (!reader.Once(*items[part], QStringLiteral("PhaseLock"), where)) return;
-        const core::XmlNode* lock = items[part]->Child(QStringLiteral("PhaseLock"));
-        if (lock != nullptr && !reader.Switch(*lock, locks[part], where + QStringLiteral(", PhaseLock"))) return;
+        const QString where = QObject::tr("%1 %2").arg(Latin(partMidi.name)).arg(part + 1);
+        if (!reader.Once(*items[part], Latin(kPhaseLock), where)) return;
+        const core::XmlNode* lock = items[part]->Child(Latin(kPhaseLock));
+        if (lock != nullptr && !reader.Switch(*lock, locks[part], where + QStringLiteral(", ") + Latin(kPhaseLock))) return;
     }
-    if (root.Child(QStringLiteral("Midi")) != nullptr) return;
+    if (root.Child(Latin(blocks::RowOf<model::StudioSet_Midi>().name)) != nullptr) return;
     for (int channel = 0; channel < model::StudioSet::kChannels; ++channel) {
         std::optional<bool> lock;
         for (int part = 0; part < model::StudioSet::kParts; ++part) {
@@ -425,42 +450,26 @@ void ReadPartPhaseLocks(const core::XmlNode& root, model::StudioSet& set, Reader
 }  // namespace
 
 QString StudioSetFault(const model::StudioSet& set) {
-    for (const QString& fault :
-         {RecordFault(set.SystemCommon, QStringLiteral("SystemCommon")), RecordFault(set.Common, QStringLiteral("Common")),
-          RecordFault(set.CommonChorus, QStringLiteral("CommonChorus")),
-          RecordFault(set.CommonReverb, QStringLiteral("CommonReverb")),
-          RecordFault(set.MotionalSurround, QStringLiteral("MotionalSurround")),
-          RecordFault(set.MasterEQ, QStringLiteral("MasterEQ")), ListFault(set.PartEQ, QStringLiteral("PartEQ")),
-          ListFault(set.PartKeyboard, QStringLiteral("PartKeyboard")),
-          ListFault(set.PartMainSettings, QStringLiteral("PartMainSettings")),
-          ListFault(set.PartMidi, QStringLiteral("PartMidi")),
-          ListFault(set.PartMotionalSurround, QStringLiteral("PartMotionalSurround")),
-          ListFault(set.PartScaleTune, QStringLiteral("PartScaleTune")), ListFault(set.Midi, QStringLiteral("Midi"))})
-        if (!fault.isEmpty()) return fault;
-    return {};
+    // The fault named is the first of the set's own blocks, in the set's order, else the first of
+    // its lists as the file holds them.
+    QString fault;
+    const auto check = [&](const auto& block) {
+        if (fault.isEmpty()) fault = BlockFault(set, block);
+    };
+    blocks::ForEach([&](const auto& block) {
+        if constexpr (!kIsList<std::remove_cvref_t<decltype(block)>>) check(block);
+    });
+    for (const std::size_t row : blocks::FileOrder())
+        blocks::Visit(row, [&](const auto& block) {
+            if constexpr (kIsList<std::remove_cvref_t<decltype(block)>>) check(block);
+        });
+    return fault;
 }
 
 QByteArray SerializeStudioSet(const model::StudioSet& set) {
     core::DataContractWriter w(QString::fromLatin1(kStudioSetFileRoot));
-    WriteRecord(w, QStringLiteral("Common"), set.Common);
-    WriteRecord(w, QStringLiteral("CommonChorus"), set.CommonChorus,
-                set.CommonChorus ? effects::TypeObjects(*set.CommonChorus) : std::vector<ExtraMember>{});
-    WriteRecord(w, QStringLiteral("CommonReverb"), set.CommonReverb,
-                set.CommonReverb ? effects::TypeObjects(*set.CommonReverb) : std::vector<ExtraMember>{});
-    WriteRecord(w, QStringLiteral("MasterEQ"), set.MasterEQ);
-    WriteRecord(w, QStringLiteral("MotionalSurround"), set.MotionalSurround);
-    WriteList(w, QStringLiteral("PartEQ"), set.PartEQ);
-    WriteList(w, QStringLiteral("PartKeyboard"), set.PartKeyboard);
-    WriteList(w, QStringLiteral("PartMainSettings"), set.PartMainSettings);
-    WriteList(w, QStringLiteral("PartMidi"), set.PartMidi, [&set](std::size_t part) {
-        const bool lock = set.PartPhaseLock(static_cast<int>(part)).value_or(false);
-        return std::vector<ExtraMember>{
-            {QStringLiteral("PhaseLock"), [lock](core::DataContractWriter& w) { w.Bool(QStringLiteral("PhaseLock"), lock); }}};
-    });
-    WriteList(w, QStringLiteral("PartMotionalSurround"), set.PartMotionalSurround);
-    WriteList(w, QStringLiteral("PartScaleTune"), set.PartScaleTune);
-    WriteRecord(w, QStringLiteral("SystemCommon"), set.SystemCommon);
-    WriteList(w, QStringLiteral("Midi"), set.Midi);
+    for (const std::size_t row : blocks::FileOrder())
+        blocks::Visit(row, [&](const auto& block) { WriteBlock(w, set, block); });
     return w.Finish(core::EmptyElementLines::GrowIndent);
 }
 
@@ -475,38 +484,7 @@ StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes) {
     const core::XmlNode& root = *xml.root;
     model::StudioSet set;
     Reader reader;
-    const auto block = [&](const char* name, auto& record) -> const core::XmlNode* {
-        if (!reader.error.isEmpty() || !reader.Once(root, QString::fromLatin1(name), QString())) return nullptr;
-        const core::XmlNode* node = root.Child(QString::fromLatin1(name));
-        if (node == nullptr) {
-            reader.Fault(QString(), QObject::tr("the file has no %1").arg(QString::fromLatin1(name)));
-            return nullptr;
-        }
-        record.emplace();
-        return reader.ReadRecord(*node, *record, QString::fromLatin1(name)) ? node : nullptr;
-    };
-    const auto list = [&](const char* name, auto& records, bool required) {
-        if (!reader.error.isEmpty() || !reader.Once(root, QString::fromLatin1(name), QString())) return;
-        reader.ReadList(root.Child(QString::fromLatin1(name)), records, QString::fromLatin1(name), required);
-    };
-    // The type objects give the parameters of the type in force, over what the record's own list holds.
-    const auto effect = [&](const core::XmlNode* node, auto& record) {
-        if (node == nullptr || !reader.error.isEmpty()) return;
-        if (const QString fault = effects::ReadTypeObjects(*node, *record); !fault.isEmpty()) reader.Fault(QString(), fault);
-    };
-    block("SystemCommon", set.SystemCommon);
-    block("Common", set.Common);
-    effect(block("CommonChorus", set.CommonChorus), set.CommonChorus);
-    effect(block("CommonReverb", set.CommonReverb), set.CommonReverb);
-    block("MotionalSurround", set.MotionalSurround);
-    block("MasterEQ", set.MasterEQ);
-    list("PartMainSettings", set.PartMainSettings, true);
-    list("PartKeyboard", set.PartKeyboard, true);
-    list("PartScaleTune", set.PartScaleTune, true);
-    list("PartMidi", set.PartMidi, true);
-    list("PartMotionalSurround", set.PartMotionalSurround, true);
-    list("PartEQ", set.PartEQ, true);
-    list("Midi", set.Midi, false);
+    blocks::ForEach([&](const auto& block) { ReadBlock(root, set, block, reader); });
     if (reader.error.isEmpty()) ReadPartPhaseLocks(root, set, reader);
     for (int part = 0; part < model::StudioSet::kParts && reader.error.isEmpty(); ++part) {
         const auto& main = set.PartMainSettings[static_cast<std::size_t>(part)];
@@ -528,22 +506,7 @@ StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes) {
 
 model::StudioSet MergedStudioSet(const model::StudioSet& current, const model::StudioSet& loaded) {
     model::StudioSet out = current;
-    Merge(out.SystemCommon, loaded.SystemCommon);
-    Merge(out.Common, loaded.Common);
-    Merge(out.CommonChorus, loaded.CommonChorus);
-    Merge(out.CommonReverb, loaded.CommonReverb);
-    // The module takes a type's standard values where the file gives none, as on a type change.
-    if (out.CommonChorus && loaded.CommonChorus) effects::TakeStandardValues(*out.CommonChorus, *loaded.CommonChorus);
-    if (out.CommonReverb && loaded.CommonReverb) effects::TakeStandardValues(*out.CommonReverb, *loaded.CommonReverb);
-    Merge(out.MotionalSurround, loaded.MotionalSurround);
-    Merge(out.MasterEQ, loaded.MasterEQ);
-    MergeList(out.PartMainSettings, loaded.PartMainSettings);
-    MergeList(out.PartKeyboard, loaded.PartKeyboard);
-    MergeList(out.PartScaleTune, loaded.PartScaleTune);
-    MergeList(out.PartMidi, loaded.PartMidi);
-    MergeList(out.PartMotionalSurround, loaded.PartMotionalSurround);
-    MergeList(out.PartEQ, loaded.PartEQ);
-    MergeList(out.Midi, loaded.Midi);
+    blocks::ForEach([&](const auto& block) { MergeBlock(out, loaded, block); });
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "model/parameter_table.h"
 #include "model/studio_set.h"
 #include "studioset/panels/module_texts.h"
+#include "studioset/storage/studio_set_file_blocks.h"
 
 #include <QObject>
 
@@ -76,14 +77,12 @@ template <class R>
 struct Effect;
 template <>
 struct Effect<model::StudioSet_CommonChorus> {
-    static constexpr std::string_view kBlock = "CommonChorus";
     static constexpr bool kRawData = true;
     static std::span<const TypeObject> Objects() { return kChorusObjects; }
     static const EffectType* Type(int type) { return model::ParameterTable::Get().Chorus(type); }
 };
 template <>
 struct Effect<model::StudioSet_CommonReverb> {
-    static constexpr std::string_view kBlock = "CommonReverb";
     static constexpr bool kRawData = false;
     static std::span<const TypeObject> Objects() { return kReverbObjects; }
     static const EffectType* Type(int type) { return model::ParameterTable::Get().Reverb(type); }
@@ -291,7 +290,7 @@ const MapParameter* ParameterOf(const EffectType& type, const Member& member) { 
 
 template <class R>
 QString ReadObjects(const core::XmlNode& block, R& record) {
-    const QString where = Latin(Effect<R>::kBlock);
+    const QString where = Latin(file_blocks::RowOf<R>().name);
     if (!record.Type) return QObject::tr("%1: Type is missing").arg(where);
     const TypeObject* inForce = nullptr;
     std::optional<ObjectRead<R>> given;

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace velmora::studioset::effects {
@@ -31,6 +32,11 @@ struct ExtraMember {
     QString name;
     std::function<void(core::DataContractWriter&)> write;
 };
+
+// The blocks that hold type objects: the chorus and the reverb.
+template <class R>
+inline constexpr bool kHasTypeObjects =
+    std::is_same_v<R, model::StudioSet_CommonChorus> || std::is_same_v<R, model::StudioSet_CommonReverb>;
 
 // Every type object of the block, for a record whose values are all known.
 std::vector<ExtraMember> TypeObjects(const model::StudioSet_CommonChorus& chorus);

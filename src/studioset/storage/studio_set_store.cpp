@@ -2,13 +2,12 @@
 
 #include "model/parameter_table.h"
 #include "model/studio_set.h"
+#include "model/user_memory.h"
 
 #include <algorithm>
 
 namespace velmora::studioset {
 namespace {
-
-constexpr core::Address kStoreAddress = {0x0F, 0x00, 0x10, 0x00};
 
 // Where the current studio set keeps its name: the common block's name parameter, which the map
 // puts at the block's start.
@@ -44,9 +43,9 @@ core::Bytes StudioSetNameMessage(std::string_view storedName) {
 }
 
 core::Bytes StudioSetStoreRequest(int slot) {
-    if (slot < 0 || slot >= kUserStudioSets) return {};
-    const core::Address size = {kStudioSetBankMsb, 0x00, static_cast<std::uint8_t>(slot), 0x7F};
-    return core::SystemExclusiveRQ1Message(kStoreAddress, size);
+    if (slot < 0 || slot >= model::kUserStudioSets) return {};
+    const core::Address size = {model::kStudioSetBankMsb, 0x00, static_cast<std::uint8_t>(slot), 0x7F};
+    return core::SystemExclusiveRQ1Message(model::kStoreRequestAddress, size);
 }
 
 core::Bytes CurrentNameRequest() {

@@ -1,0 +1,43 @@
+#pragma once
+// The module's user memories and how they are reached: the bank select of each tone type's user
+// bank and of the user studio sets, the store request that writes the temporary tone or studio set
+// into one of their slots, and where the setup block says which studio set is current. The tone
+// editor, the studio-set editor and the main page's scans all take them from here. Plain C++, no Qt.
+//
+// The address tree places no block at the store request's address: it is a command, not memory, so
+// the address is written here. The current studio set's place is the map's (the setup block's
+// studio-set bank select and program), and is found there.
+#include "core/sysex.h"
+#include "core/tone_types.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace velmora::model {
+
+// A tone type's user bank: its slots are bank select `msb` / slot / 128, program slot % 128 + 1.
+struct UserBank {
+    int slotCount = 0;
+    std::uint8_t msb = 0;      // bank select MSB of the user bank
+    std::string_view group;    // catalogue group
+    std::string_view freeMark; // "INIT TONE" or "INIT KIT"
+};
+const UserBank& UserBankOf(core::ProgramType type);
+
+// The user studio sets: bank select 85 / 0, programs 1-64.
+inline constexpr int kUserStudioSets = 64;
+inline constexpr std::uint8_t kStudioSetBankMsb = 85;
+
+// An RQ1 here stores: its size field names the user slot (bank select MSB, LSB, program index) that
+// takes the temporary tone of part 1 or the temporary studio set.
+inline constexpr core::Address kStoreRequestAddress = {0x0F, 0x00, 0x10, 0x00};
+
+// Where the setup block holds the current studio set: `kStudioSetSelectSize` bytes, its bank select
+// MSB, LSB and program index (the map's NESTP_PRF_BS_MSB_SD1, _LSB_SD1 and NESTP_PRF_PC_SD1, at the
+// setup block's address). Nullopt when the map does not place the setup block once or does not
+// keep the three side by side.
+std::optional<core::Address> StudioSetSelectAddress();
+inline constexpr std::uint32_t kStudioSetSelectSize = 3;
+
+}  // namespace velmora::model
