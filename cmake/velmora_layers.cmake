@@ -24,9 +24,8 @@ foreach(page IN LISTS _velmora_pages)
 endforeach()
 list(APPEND VELMORA_MAY_LINK_velmora_editor velmora_help velmora_editor_kit)
 # The studio set's pages are made of the tone editor's kit, and its entry reuses the main page's
-# studio-set name scan; neither of the two links it back. Of the tone editor itself the studio-set
-# file still takes the user banks, until they live in the model.
-list(APPEND VELMORA_MAY_LINK_velmora_studioset velmora_help velmora_editor_kit velmora_editor velmora_librarian)
+# studio-set name scan; neither of the two links it back. The tone editor itself it may not link.
+list(APPEND VELMORA_MAY_LINK_velmora_studioset velmora_help velmora_editor_kit velmora_librarian)
 # Never core: a test peer that shared the program's framing or parsing would agree with its mistakes.
 set(VELMORA_MAY_LINK_velmora_sim velmora_base velmora_data velmora_platform)
 set(VELMORA_MAY_LINK_velmora_app ${_velmora_below_pages} velmora_help ${_velmora_pages})

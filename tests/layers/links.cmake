@@ -3,9 +3,10 @@
 # it says.
 #
 # Each case: a library, a library it links, and whether the table lets it. The kit is the ground
-# floor of the tone editor and the studio set; nothing of a page's may reach it, and the model never
-# takes the link to the module.
+# floor of the tone editor and the studio set, which stand on it side by side: nothing of a page's
+# may reach the kit, nor one of the two the other. The model never takes the link to the module.
 set(cases
+    "velmora_studioset velmora_editor refused"
     "velmora_editor_kit velmora_editor refused"
     "velmora_editor_kit velmora_studioset refused"
     "velmora_editor_kit velmora_help refused"
