@@ -48,7 +48,7 @@ namespace velmora::core {
 class CommonState;
 }
 
-namespace velmora::librarian {
+namespace velmora::requests {
 
 class ModuleRequests : public QObject {
     Q_OBJECT
@@ -181,7 +181,7 @@ signals:
     // The module answered the readiness probe (once, when it is first seen ready).
     void ModuleAnswered();
     // Emitted when a chain ends, answered or not (the page refreshes its controls).
-    void ChainEnded(velmora::librarian::ModuleRequests::Chain chain, bool answered);
+    void ChainEnded(velmora::requests::ModuleRequests::Chain chain, bool answered);
 
 private:
     struct Request {
@@ -259,4 +259,4 @@ private:
     std::vector<std::string> kitKeyNames;
 };
 
-}  // namespace velmora::librarian
+}  // namespace velmora::requests

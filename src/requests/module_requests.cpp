@@ -1,4 +1,4 @@
-#include "librarian/module_requests.h"
+#include "requests/module_requests.h"
 
 #include "base/trimmed.h"
 #include "catalogue/tone.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace velmora::librarian {
+namespace velmora::requests {
 namespace {
 
 using core::Address;
@@ -700,4 +700,4 @@ QStringList ModuleRequests::StudioSetSelectorItems() const {
     return items;
 }
 
-}  // namespace velmora::librarian
+}  // namespace velmora::requests
