@@ -41,6 +41,33 @@ std::unique_ptr<Port> OpenFirst(const std::vector<platform::PortInfo>& ports, co
 
 }  // namespace
 
+SendClock::SendClock(Now now) { UseNow(std::move(now)); }
+
+void SendClock::UseNow(Now clock) {
+    now = clock ? std::move(clock) : Now([] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    });
+}
+
+void SendClock::Sent(std::span<const std::uint8_t> message) {
+    // Whole microseconds: a byte takes exactly 320 of them at the DIN rate.
+    const auto wire = std::chrono::microseconds(static_cast<std::int64_t>(message.size()) * 1'000'000 / kBytesPerSecond);
+    leftBy = std::max(now(), leftBy) + wire;
+    if (message.size() == RQ1_BYTES && message[6] == COMMAND_RQ1)
+        if (const auto address = MessageAddress(message)) lastRequest[*address] = ++requests;
+}
+
+std::chrono::milliseconds SendClock::UntilLeft() const {
+    const auto rest = leftBy - now();
+    if (rest <= std::chrono::microseconds::zero()) return std::chrono::milliseconds::zero();
+    return std::chrono::ceil<std::chrono::milliseconds>(rest);
+}
+
+std::uint64_t SendClock::LastRequestFor(const Address& address) const {
+    const auto it = lastRequest.find(address);
+    return it == lastRequest.end() ? 0 : it->second;
+}
+
 MIDI::MIDI(platform::MidiBackend& backend, QComboBox* OutputDeviceSelector, QComboBox* InputDeviceSelector,
            int outChannel, int inChannel, int portPollMs, std::string deviceName, PreferredPorts preferred)
     : backend(backend), deviceName(std::move(deviceName)), preferred(std::move(preferred)) {
@@ -232,6 +259,7 @@ bool MIDI::SendChannelMessage(std::span<const std::uint8_t> message) {
     }
     ++messagesSent;
     bytesSent += message.size();
+    sendClock.Sent(message);
     return true;
 }
 

@@ -12,7 +12,13 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,6 +31,126 @@ namespace velmora::core {
 struct PreferredPorts {
     std::string output;
     std::string input;
+};
+
+// The output port's clock: by when every byte this program has sent can have left for the module,
+// and which request left last for each address. The program cannot know the real link's rate, so it
+// plans for the slowest the module has, DIN MIDI: a tone file's burst takes seconds there, and a
+// wait for an answer that starts when the request is handed to the driver runs out while the
+// request is still queued behind the burst. So a wait starts when its request can have left.
+class SendClock {
+public:
+    // 31,250 baud at 10 bits a byte.
+    static constexpr std::int64_t kBytesPerSecond = 3125;
+    // Microseconds on a monotonic clock; the steady clock unless a test gives its own.
+    using Now = std::function<std::chrono::microseconds()>;
+    explicit SendClock(Now now = {});
+    void UseNow(Now now);
+
+    // A message left the program: the time moves to max(now, that time) + its bytes at the rate.
+    // A request (RQ1) also gets the next request number.
+    void Sent(std::span<const std::uint8_t> message);
+    // How long from now until every byte sent so far can have left, rounded up to the millisecond;
+    // zero when it can have left already.
+    std::chrono::milliseconds UntilLeft() const;
+    // The number of the last request sent for `address` (counted from 1), 0 when there was none.
+    std::uint64_t LastRequestFor(const Address& address) const;
+
+private:
+    Now now;
+    std::chrono::microseconds leftBy{0};
+    std::uint64_t requests = 0;
+    std::map<Address, std::uint64_t> lastRequest;
+};
+
+// The stores (or deletes) that wait for the answer to their confirming request: the one still in its
+// wait, and those whose wait ran out but whose answer may still come. The module answers in the order
+// of the requests, so an answer owed to an older request comes before a newer one's, and once a newer
+// one is answered the older answers will not come. An answer is told apart by what it carries (the
+// name the store wrote), so one lost answer does not make every later store wait for the answer
+// before it. An answer that comes after its wait counts only while no other request for its address
+// has left since: after that it cannot be told from the answer to the newer request, and what it
+// confirms stays unknown.
+template <class Store>
+class Confirmations {
+public:
+    enum class Kind : std::uint8_t {
+        NONE,           // no answer to any of them
+        IN_TIME,        // the awaited answer, in its wait
+        IN_TIME_OTHER,  // the answer in its wait, carrying something else than the store wrote
+        LATE,           // an owed answer that still counts
+        STALE,          // an owed answer that does not count any more, or carries something else
+    };
+    struct Answer {
+        Kind kind = Kind::NONE;
+        std::optional<Store> store;  // the store it answers
+    };
+    struct Awaited {
+        Store store;
+        Address address{};         // of the confirming request
+        std::uint64_t request = 0;  // its number on the send clock (0: not known, so a late answer never counts)
+    };
+
+    // The confirming request of `store` has left; one store waits at a time.
+    void Await(Store store, const Address& address, std::uint64_t request) {
+        waiting = Awaited{std::move(store), address, request};
+    }
+    const std::optional<Awaited>& Waiting() const { return waiting; }
+    // The wait ran out: the store is kept as owed its answer, and returned.
+    std::optional<Store> GiveUp() {
+        if (!waiting) return std::nullopt;
+        owed.push_back(*waiting);
+        std::optional<Store> store = std::move(waiting->store);
+        waiting.reset();
+        return store;
+    }
+    // The store still waiting is dropped, and every owed answer too (the port went, the page left).
+    std::optional<Store> Forget() {
+        owed.clear();
+        std::optional<Store> store;
+        if (waiting) store = std::move(waiting->store);
+        waiting.reset();
+        return store;
+    }
+    // A message from the module. `shape(awaited)`: whether it has the form of the answer to that
+    // store's confirming request; `fits(awaited)`: whether it also carries what that store wrote.
+    template <class Shape, class Fits>
+    Answer Take(const Shape& shape, const Fits& fits, const SendClock* clock) {
+        for (auto it = owed.begin(); it != owed.end(); ++it) {
+            if (!shape(*it) || !fits(*it)) continue;
+            const Awaited late = *it;
+            DropOwedBefore(std::next(it), shape);
+            const bool counts = late.request != 0 && clock != nullptr && clock->LastRequestFor(late.address) == late.request;
+            return {counts ? Kind::LATE : Kind::STALE, late.store};
+        }
+        if (waiting && shape(*waiting)) {
+            Answer answer{fits(*waiting) ? Kind::IN_TIME : Kind::IN_TIME_OTHER, std::move(waiting->store)};
+            waiting.reset();
+            DropOwedBefore(owed.end(), shape);
+            return answer;
+        }
+        // Something else than any store wrote, with none in its wait: the oldest owed answer.
+        for (auto it = owed.begin(); it != owed.end(); ++it) {
+            if (!shape(*it)) continue;
+            Answer answer{Kind::STALE, it->store};
+            owed.erase(it);
+            return answer;
+        }
+        return {};
+    }
+
+private:
+    // The owed answers before `end` of that form will not come any more.
+    template <class Shape>
+    void DropOwedBefore(typename std::deque<Awaited>::iterator end, const Shape& shape) {
+        std::deque<Awaited> kept;
+        for (auto it = owed.begin(); it != owed.end(); ++it)
+            if (it >= end || !shape(*it)) kept.push_back(*it);
+        owed = std::move(kept);
+    }
+
+    std::optional<Awaited> waiting;
+    std::deque<Awaited> owed;
 };
 
 class MIDI : public QObject {
@@ -97,6 +223,9 @@ public:
     // Counters of what left, for the wire statistics of read chains.
     std::uint64_t MessagesSent() const { return messagesSent; }
     std::uint64_t BytesSent() const { return bytesSent; }
+    // Every message that leaves moves it; confirmations start their waits by it.
+    const SendClock& Clock() const { return sendClock; }
+    SendClock& Clock() { return sendClock; }
 
 signals:
     // Both ports are open (emitted once per opening, and again when lost ports are reopened: the
@@ -127,6 +256,7 @@ private:
     PreferredPorts lostPorts;
     std::uint64_t messagesSent = 0;
     std::uint64_t bytesSent = 0;
+    SendClock sendClock;
 };
 
 }  // namespace velmora::core

@@ -164,7 +164,7 @@ void EditStudioSet::BuildPanels() {
     connect(partPanel, &PartPanel::SendFailed, this, failed);
     connect(secondColumn, &SecondColumn::SendFailed, this, failed);
     connect(storageBar, &StorageBar::SendFailed, this, failed);
-    connect(storageBar, &StorageBar::Saved, this, [this](const QString& text) { ShowStatus(text); });
+    connect(storageBar, &StorageBar::Status, this, [this](const QString& text) { ShowStatus(text); });
     connect(storageBar, &StorageBar::Stored, this, [this](bool deleted) {
         // The names changed with the store or delete: the selector reads them anew.
         FillStudioSetSelector();

@@ -375,5 +375,123 @@ TEST_F(MidiLink, CloseStopsTheWatchersAndDropsThePorts) {
     EXPECT_TRUE(Received().empty());
 }
 
+// The output port's clock at the DIN rate, 3,125 bytes a second: each send moves the time by which
+// everything sent can have left to max(now, that time) + its bytes at the rate.
+TEST(SendClock, EachSendMovesTheTimeEverythingCanHaveLeftBy) {
+    std::chrono::microseconds now{1'000'000};
+    SendClock clock([&] { return now; });
+    EXPECT_EQ(clock.UntilLeft().count(), 0) << "nothing sent";
+    const struct Step {
+        std::int64_t laterUs;  // the time passed before the send
+        std::size_t bytes;
+        std::int64_t untilLeftMs;  // after the send, rounded up
+    } steps[] = {
+        {0, 3125, 1000},     // a second of the wire
+        {400'000, 17, 606},  // queued behind the rest: 600 ms + 5.44 ms
+        {0, 25, 614},        // 605.44 + 8 ms
+        {700'000, 17, 6},    // the wire was idle: 5.44 ms from now
+        {0, 1, 6},           // 5.76 ms
+        {5'760, 0, 0},       // everything can have left
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.bytes);
+        now += std::chrono::microseconds(s.laterUs);
+        clock.Sent(std::vector<std::uint8_t>(s.bytes, 0));
+        EXPECT_EQ(clock.UntilLeft().count(), s.untilLeftMs);
+    }
+}
+
+TEST(SendClock, NumbersTheRequestsPerAddress) {
+    SendClock clock([] { return std::chrono::microseconds(0); });
+    const Address a = {0x19, 0x00, 0x00, 0x00};
+    const Address b = {0x18, 0x00, 0x00, 0x00};
+    EXPECT_EQ(clock.LastRequestFor(a), 0u);
+    clock.Sent(SystemExclusiveRQ1Message(a, SizeBytes(12)));
+    clock.Sent(SystemExclusiveRQ1Message(b, SizeBytes(16)));
+    EXPECT_EQ(clock.LastRequestFor(a), 1u);
+    EXPECT_EQ(clock.LastRequestFor(b), 2u);
+    // A data set to the address is no request; another request for it is.
+    const std::uint8_t name[] = {'N'};
+    clock.Sent(SystemExclusiveDT1Message(a, name));
+    EXPECT_EQ(clock.LastRequestFor(a), 1u);
+    clock.Sent(SystemExclusiveRQ1Message(a, SizeBytes(0x50)));
+    EXPECT_EQ(clock.LastRequestFor(a), 3u);
+    EXPECT_EQ(clock.LastRequestFor(b), 2u);
+}
+
+// Every message that leaves the link moves its clock, channel messages too; what is refused does not.
+TEST_F(MidiLink, EverySendMovesTheLinksClock) {
+    auto link = OpenLink();
+    std::chrono::microseconds now{0};
+    link->Clock().UseNow([&] { return now; });
+    ASSERT_TRUE(link->NoteOn(0, 60, 100));
+    EXPECT_EQ(link->Clock().UntilLeft().count(), 1) << "3 bytes: 0.96 ms";
+    ASSERT_TRUE(link->ProgramChange(0, 87, 64, 1));
+    EXPECT_EQ(link->Clock().UntilLeft().count(), 4) << "11 bytes: 3.52 ms";
+    std::vector<std::uint8_t> broken(3125, 0x80);
+    EXPECT_FALSE(link->SendSystemExclusive(broken));
+    EXPECT_FALSE(link->NoteOn(16, 60, 100));
+    EXPECT_EQ(link->Clock().UntilLeft().count(), 4);
+    const Address address = {0x19, 0x00, 0x00, 0x00};
+    ASSERT_TRUE(link->SendSystemExclusive(SystemExclusiveRQ1Message(address, SizeBytes(12))));
+    EXPECT_EQ(link->Clock().UntilLeft().count(), 9) << "28 bytes: 8.96 ms";
+    EXPECT_EQ(link->Clock().LastRequestFor(address), 1u);
+}
+
+// Which store an answer belongs to, when the module answers its requests in order.
+TEST(Confirmations, EachAnswerGoesToTheStoreWhoseRequestItAnswers) {
+    struct Store {
+        int slot;
+        std::string name;
+    };
+    using Kind = Confirmations<Store>::Kind;
+    const Address address = {0x18, 0x00, 0x00, 0x00};
+    std::chrono::microseconds now{0};
+    SendClock clock([&] { return now; });
+    const auto ask = [&] {
+        clock.Sent(SystemExclusiveRQ1Message(address, SizeBytes(16)));
+        return clock.LastRequestFor(address);
+    };
+    const auto take = [&](Confirmations<Store>& c, const std::string& answer) {
+        const auto shape = [](const auto&) { return true; };
+        const auto fits = [&](const auto& awaited) { return awaited.store.name == answer; };
+        return c.Take(shape, fits, &clock);
+    };
+    struct Case {
+        const char* what;
+        // A, then (if given) B; the answers handed over in order; what each is taken as.
+        bool aTimesOut;
+        bool requestBetween;  // another request for the address after A's
+        bool askB;
+        std::vector<std::string> answers;
+        std::vector<Kind> kinds;
+        std::vector<int> answered;  // the slot of the store each is taken for (0: none)
+    } cases[] = {
+        {"in time", false, false, false, {"A"}, {Kind::IN_TIME}, {1}},
+        {"another name in time", false, false, false, {"X"}, {Kind::IN_TIME_OTHER}, {1}},
+        {"late, nothing asked since", true, false, false, {"A", "A"}, {Kind::LATE, Kind::NONE}, {1, 0}},
+        {"late, the address asked again", true, true, false, {"A"}, {Kind::STALE}, {1}},
+        {"A's late answer in B's wait", true, false, true, {"A", "B"}, {Kind::STALE, Kind::IN_TIME}, {1, 2}},
+        {"A's answer lost", true, false, true, {"B", "A"}, {Kind::IN_TIME, Kind::NONE}, {2, 0}},
+        {"another name, late", true, false, false, {"X"}, {Kind::STALE}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Confirmations<Store> confirmations;
+        confirmations.Await({1, "A"}, address, ask());
+        if (c.aTimesOut) {
+            EXPECT_EQ(confirmations.GiveUp()->slot, 1);
+        }
+        if (c.requestBetween) ask();
+        if (c.askB) confirmations.Await({2, "B"}, address, ask());
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            const auto taken = take(confirmations, c.answers[i]);
+            EXPECT_EQ(taken.kind, c.kinds[i]) << i;
+            EXPECT_EQ(taken.store ? taken.store->slot : 0, c.answered[i]) << i;
+        }
+        EXPECT_FALSE(confirmations.Waiting().has_value());
+    }
+}
+
 }  // namespace
 }  // namespace velmora::core

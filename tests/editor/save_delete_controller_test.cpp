@@ -214,8 +214,9 @@ TEST_F(SaveDeleteControllerTest, AFailedSendADeclinedQuestionOrAPageLeftStoresNo
     EXPECT_TRUE(shownAgain.empty());
 }
 
-// A store whose confirming answer never comes may not have arrived: the lists, the edited tone's
-// name and the current tone stay as they were, and the user is told.
+// A store whose confirming answer never comes may not have arrived: the catalogue, the edited tone's
+// name and the current tone stay as they were, the slot is listed as not confirmed once the store
+// request has left, and the user is told.
 TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndIsSaid) {
     struct Case {
         const char* what;
@@ -246,7 +247,9 @@ TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndI
         }
         EXPECT_EQ(common->toneList.Tones.size(), tones);
         EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 5), -1);
-        EXPECT_EQ(common->toneNames, names);
+        auto expectedNames = names;
+        if (!c.unplug) expectedNames[0][5] = "(not confirmed)";
+        EXPECT_EQ(common->toneNames, expectedNames);
         EXPECT_EQ(*DescriptionOf(P::PCM_SYNTH_TONE).name(state.tone), StoredName("Old name"));
         ASSERT_TRUE(common->currentTone.has_value());
         EXPECT_EQ(common->currentTone->Name, QStringLiteral("Old name"));
@@ -258,7 +261,8 @@ TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndI
     }
 }
 
-// The same for a delete: a delete whose confirming answer never comes keeps the tone listed.
+// The same for a delete: a delete whose confirming answer never comes keeps the tone's row, and the
+// slot is listed as not confirmed.
 TEST_F(SaveDeleteControllerTest, ADeleteTheModuleDoesNotConfirmKeepsTheToneListedAndIsSaid) {
     Edit(P::PCM_SYNTH_TONE, "Old name");
     TypeName(QStringLiteral("Kept"));
@@ -280,7 +284,9 @@ TEST_F(SaveDeleteControllerTest, ADeleteTheModuleDoesNotConfirmKeepsTheToneListe
         << statuses.back().toStdString();
     EXPECT_EQ(common->toneList.Tones.size(), tones);
     EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6), row);
-    EXPECT_EQ(common->toneNames, names);
+    auto expectedNames = names;
+    expectedNames[0][6] = "(not confirmed)";
+    EXPECT_EQ(common->toneNames, expectedNames);
     EXPECT_EQ(waits, (std::vector<bool>{true, false}));
     backend.Link().options.dropReplies.clear();
 }
@@ -309,6 +315,91 @@ TEST_F(SaveDeleteControllerTest, ALateAnswerDoesNotConfirmTheNextStore) {
     EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6), -1);
     backend.Link().options.replyDelayMs = 0;
     test::RunFor(CONFIRM_MS * 5);
+}
+
+// An answer after the wait: meanwhile the slot is listed as not confirmed; the answer still counts
+// while no other request for its address has left, and then the lists take the store's result and
+// the status says so. After such a request the slot stays not confirmed.
+TEST_F(SaveDeleteControllerTest, ALateAnswerCountsUntilAnotherRequestForItsAddressLeaves) {
+    struct Case {
+        const char* what;
+        bool deleted;
+        bool requestBetween;  // the editor reads the tone's common block before the answer comes
+        const char* after;    // the status when the answer counts
+        const char* listed;   // the slot's entry at the end
+    } cases[] = {
+        {"store", false, false, "The INTEGRA-7 confirmed the store into slot 006 after all.", "006: Late"},
+        {"delete", true, false, "The INTEGRA-7 confirmed the delete of slot 006 after all.", "006: INIT TONE"},
+        {"store, then a read of the same address", false, true, nullptr, "006: (not confirmed)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edit(P::PCM_SYNTH_TONE, "Old name");
+        if (c.deleted) {
+            TypeName(QStringLiteral("Kept"));
+            Pick(5);
+            Get<QPushButton>(SAVE_BUTTON)->click();
+            ASSERT_TRUE(RunUntil([&] { return !controller->Confirming() && FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 5) >= 0; }));
+        }
+        statuses.clear();
+        backend.Link().options.replyDelayMs = CONFIRM_MS * 3;
+        Pick(5);
+        if (c.deleted) {
+            dialogs.QueueAnswer(0);
+            Get<QPushButton>(DELETE_BUTTON)->click();
+        } else {
+            TypeName(QStringLiteral("Late"));
+            Get<QPushButton>(SAVE_BUTTON)->click();
+        }
+        ASSERT_TRUE(RunUntil([&] { return !statuses.empty(); }, CONFIRM_MS * 10));
+        EXPECT_TRUE(statuses.back().startsWith(c.deleted ? QLatin1String("The INTEGRA-7 did not answer after the delete")
+                                                         : QLatin1String("The INTEGRA-7 did not answer after the store")))
+            << statuses.back().toStdString();
+        EXPECT_EQ(common->toneNames[0][5], "(not confirmed)");
+        EXPECT_EQ(Get<QComboBox>(SAVE_SLOT_LIST)->itemText(5), QStringLiteral("006: (not confirmed)"));
+        if (c.requestBetween) {
+            ASSERT_TRUE(common->midi->SendSystemExclusive(
+                core::SystemExclusiveRQ1Message(core::Address{0x19, 0x00, 0x00, 0x00}, core::SizeBytes(0x50))));
+        }
+        ASSERT_TRUE(RunUntil([&] { return backend.Link().PendingReplies() == 0; }, CONFIRM_MS * 10));
+        test::RunFor(50);
+        backend.Link().options.replyDelayMs = 0;
+        if (c.after) {
+            ASSERT_EQ(statuses.size(), 2u);
+            EXPECT_EQ(statuses.back(), QString::fromLatin1(c.after));
+            EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 5) >= 0, !c.deleted);
+        } else {
+            EXPECT_EQ(statuses.size(), 1u) << statuses.back().toStdString();
+            EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 5), -1);
+        }
+        EXPECT_EQ(Get<QComboBox>(SAVE_SLOT_LIST)->itemText(5), QString::fromLatin1(c.listed));
+        EXPECT_EQ(Trim(ModuleName(P::PCM_SYNTH_TONE, 5)), c.deleted ? "INIT TONE" : "Late") << "the module took it";
+    }
+}
+
+// A slot whose store was not confirmed may hold the tone: it is not preselected, picking it keeps the
+// typed name, and a store into it asks before it writes.
+TEST_F(SaveDeleteControllerTest, ASlotNotConfirmedIsAskedAboutBeforeAStore) {
+    Edit(P::PCM_DRUM_KIT, "Kit");
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+    Pick(0);
+    TypeName(QStringLiteral("Lost"));
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_TRUE(RunUntil([&] { return !statuses.empty(); }, CONFIRM_MS * 10));
+    backend.Link().options.dropReplies.clear();
+    ShowPage();
+    EXPECT_EQ(Get<QComboBox>(SAVE_SLOT_LIST)->itemText(0), QStringLiteral("001: (not confirmed)"));
+    EXPECT_EQ(Get<QComboBox>(SAVE_SLOT_LIST)->currentIndex(), 1) << "the first free slot";
+    TypeName(QStringLiteral("Other"));
+    Pick(0);
+    EXPECT_EQ(Get<QLineEdit>(SAVE_NAME_BOX)->text(), QStringLiteral("Other"));
+    ASSERT_TRUE(Get<QPushButton>(SAVE_BUTTON)->isEnabled());
+    sent.clear();
+    dialogs.QueueAnswer(1);
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("Do you wish to overwrite the selected tone with your edits?"));
+    EXPECT_TRUE(sent.empty());
 }
 
 // The user moves on while a delete waits for its answer: the lists follow the answer, the page the

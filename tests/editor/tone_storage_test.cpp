@@ -12,12 +12,14 @@
 #include "librarian/main_page.h"
 #include "editor/kit/tone_type.h"
 #include "sim/memory_map.h"
+#include "sim/sim_link.h"
 #include "sim/simulated_module.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +199,29 @@ TEST(ToneStorageRules, SaveButtonFollowsTheSlotsAndTheName) {
     p = OnSlotPicked(entries, 5, "Mine");
     EXPECT_TRUE(p.saveEnabled);
     EXPECT_FALSE(p.nameBox.has_value());
+}
+
+// A slot whose store the module did not confirm may hold any tone: it is neither free nor any tone's
+// name, is not preselected, keeps the typed name when picked and lets Save ask.
+TEST(ToneStorageRules, ASlotNotConfirmedIsNeitherFreeNorNamed) {
+    std::vector<std::vector<std::string>> names(5);
+    names[1] = std::vector<std::string>(32, "INIT KIT");
+    names[1][0] = "Kit A";
+    MarkNotConfirmed(names, P::PCM_DRUM_KIT, 1);
+    MarkNotConfirmed(names, P::PCM_DRUM_KIT, 32);  // out of range: nothing
+    const auto entries = SlotEntries(P::PCM_DRUM_KIT, names);
+    EXPECT_EQ(entries[1], "002: (not confirmed)");
+    EXPECT_EQ(names[1][31], "INIT KIT");
+    EXPECT_FALSE(IsFreeSlotName(SlotName(entries[1])));
+    EXPECT_EQ(Preselect(entries, "(not confirmed)").slot, 2) << "neither free nor a match of the name";
+    const SlotPicked picked = OnSlotPicked(entries, 1, "Mine");
+    EXPECT_TRUE(picked.saveEnabled);
+    EXPECT_FALSE(picked.nameBox.has_value());
+    EXPECT_TRUE(SaveEnabledAfterTyping(entries, 0, "(not confirmed)")) << "no slot holds that name";
+    // Without the names there is nothing to mark: every slot asks already.
+    std::vector<std::vector<std::string>> unread(5);
+    MarkNotConfirmed(unread, P::PCM_DRUM_KIT, 1);
+    EXPECT_TRUE(unread[1].empty());
 }
 
 TEST(ToneStorageLists, RowsAreFoundByTheirSlotNotTheirName) {
@@ -431,6 +456,93 @@ TEST_F(ToneStoragePageTest, AReturnDuringTheResetsWaitEndsTheReadWithThePage) {
     EXPECT_EQ(Module().PartToneName(0).substr(0, 11), "128voicePno") << "the reset itself was sent";
 }
 
+
+// The wait for a store's answer starts when the store's messages can have left at the DIN rate,
+// behind whatever the program sent before them: a PCM drum kit's file load takes seconds of the
+// wire there. Each case stores into a free drum-kit slot from the Save/Delete page of the real
+// editor, with the simulated link at the rate named.
+struct StoreWaitCase {
+    const char* name;
+    int bytesPerSecond;
+    bool loadFirst;   // a kit file is loaded right before the store
+    bool answered;    // otherwise the confirming answer is lost
+    int toleranceMs;  // how much later than its time the report may come
+};
+
+void PrintTo(const StoreWaitCase& c, std::ostream* out) { *out << c.name; }
+
+class ToneStoreWaitTest : public ToneStoragePageTest, public testing::WithParamInterface<StoreWaitCase> {};
+
+TEST_P(ToneStoreWaitTest, TheWaitStartsWhenTheStoreCanHaveLeft) {
+    const StoreWaitCase& c = GetParam();
+    constexpr int slot = 3;
+    ASSERT_EQ(Module().LoadTone(0, 86, 64, 0), "");
+    state->toneNames.assign(5, {});
+    state->toneNames[1].assign(32, "INIT KIT");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    const auto pageOf = [](PageRole role) { return PagesOf(P::PCM_DRUM_KIT).IndexOf(role); };
+    QTemporaryDir dir;
+    const QString kit = dir.filePath(QStringLiteral("kit.pcmd_xml"));
+    if (c.loadFirst) {
+        ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::SAVE_FILE)));
+        picker.paths.push_back(dir.filePath(QStringLiteral("kit")));
+        edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+        ASSERT_TRUE(RunUntil([&] { return QFile::exists(kit) && edit->state.Ready(); }, 8000));
+        ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::LOAD_FILE)));
+    } else {
+        ASSERT_TRUE(ChooseSaveDelete(edit));
+    }
+    // Nothing the program sent before (the kit's read, the file's) is still queued by its own count.
+    ASSERT_TRUE(RunUntil([&] { return state->midi->Clock().UntilLeft().count() == 0; }));
+    backend.Link().options.bytesPerSecond = c.bytesPerSecond;
+    if (!c.answered) backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+    const std::uint64_t bytesBefore = state->midi->BytesSent();
+    QElapsedTimer clock;
+    clock.start();
+    if (c.loadFirst) {
+        picker.paths.push_back(kit);
+        edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
+        ASSERT_TRUE(ChooseSaveDelete(edit));
+    }
+    auto* box = edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+    auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    auto* save = edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+    ASSERT_TRUE(box && slotList && save);
+    Type(box, QStringLiteral("Queued kit"));
+    Pick(slotList, slot);
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+    // Everything was handed on by now; the wire takes it at its own pace.
+    const qint64 handedOnMs = clock.elapsed();
+    const std::uint64_t bytes = state->midi->BytesSent() - bytesBefore;
+    const qint64 wireMs = static_cast<qint64>(bytes * 1000 / 3125);
+    const QString notAnswered = QStringLiteral("The INTEGRA-7 did not answer after the store");
+    const auto reported = [&] { return edit->tbEditTone_Status->text().startsWith(notAnswered); };
+    if (c.answered) {
+        ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, P::PCM_DRUM_KIT, slot) >= 0 || reported(); },
+                             static_cast<int>(wireMs) + 4000));
+        EXPECT_FALSE(reported()) << "after " << clock.elapsed() << " ms, the load's " << wireMs << " ms of wire";
+        EXPECT_FALSE(edit->tbEditTone_Status->text().contains(QStringLiteral("after all")));
+        EXPECT_EQ(state->toneNames[1][slot], "Queued kit");
+        return;
+    }
+    ASSERT_TRUE(RunUntil(reported, static_cast<int>(wireMs) + 2000 + 2000));
+    const qint64 reportedMs = clock.elapsed();
+    // The load's messages left between the clock's start and `handedOnMs`; the report comes 2 s after
+    // the last of them can have crossed the wire.
+    EXPECT_GE(reportedMs, wireMs + STORE_CONFIRM_MS) << bytes << " bytes";
+    EXPECT_LE(reportedMs, handedOnMs + wireMs + STORE_CONFIRM_MS + c.toleranceMs)
+        << bytes << " bytes handed on in " << handedOnMs << " ms";
+    EXPECT_EQ(state->toneNames[1][slot], "(not confirmed)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ToneStoreWaitTest,
+    testing::Values(StoreWaitCase{"DinAfterAKitLoadConfirmed", sim::kDinMidiBytesPerSecond, true, true, 0},
+                    StoreWaitCase{"DinAfterAKitLoadUnanswered", sim::kDinMidiBytesPerSecond, true, false, 100},
+                    StoreWaitCase{"UsbNothingQueuedUnanswered", sim::kUsbMidiBytesPerSecond, false, false, 50}),
+    [](const testing::TestParamInfo<StoreWaitCase>& info) { return std::string(info.param.name); });
 
 // The blocks of a PCM synth tone that its files hold (Common 2 holds bytes no file keeps: the
 // keyword switches), in address order.

@@ -7,7 +7,9 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "platform/services.h"
+#include "model/studio_set.h"
 #include "sim/sim_backend.h"
+#include "sim/sim_link.h"
 #include "studioset/storage/storage_bar.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
@@ -188,6 +190,8 @@ TEST_F(StorageBarTest, APastedLongNameStoresSixteenCharacters) {
         << "the byte behind the name is untouched";
 }
 
+// A store without its answer changes the names and the model only so far as to list the slot as not
+// confirmed; one without the link changes nothing.
 TEST_F(StorageBarTest, TheInitNameIsRefusedAndAStoreWithoutAnswerOrLinkChangesNothing) {
     QSignalSpy stored(bar.get(), &StorageBar::Stored);
     QSignalSpy failed(bar.get(), &StorageBar::SendFailed);
@@ -206,16 +210,133 @@ TEST_F(StorageBarTest, TheInitNameIsRefusedAndAStoreWithoutAnswerOrLinkChangesNo
     ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() == 2; }, 3000));
     EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("did not answer")));
     EXPECT_EQ(stored.count(), 0);
-    EXPECT_EQ((*common->studioSetNames)[9], "INIT STUDIO     ");
+    EXPECT_EQ((*common->studioSetNames)[9], "(not confirmed)");
+    EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(9), QStringLiteral("10 (not confirmed)"));
     EXPECT_EQ(*model.set.Common->Name, "My set          ");
     EXPECT_TRUE(Get<QPushButton>("btnStudioSetSave")->isEnabled()) << "the user may store again";
 
     linkUp = false;
     sent.clear();
+    dialogs.QueueAnswer(0);  // the slot may hold a set now: the store asks first
     Click("btnStudioSetSave");
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(stored.count(), 0);
-    EXPECT_EQ((*common->studioSetNames)[9], "INIT STUDIO     ");
+    EXPECT_EQ((*common->studioSetNames)[9], "(not confirmed)");
+}
+
+// An answer after the wait: meanwhile the slot is listed as not confirmed; the answer still counts
+// while no other request for the current set's name has left, and then the lists take the result and
+// the page's status says so. After such a request (the read of the set's common block) the slot
+// stays not confirmed.
+TEST_F(StorageBarTest, ALateAnswerCountsUntilAnotherRequestForItsAddressLeaves) {
+    struct Case {
+        const char* what;
+        int slot;  // an empty one for a store, one that holds a set for a delete
+        bool deleted;
+        bool requestBetween;
+        const char* after;  // the status when the answer counts
+        const char* held;   // the shared name of the slot at the end
+    } cases[] = {
+        {"store", 9, false, false, "The INTEGRA-7 confirmed the store into slot 10 after all.", "Late            "},
+        {"delete", 0, true, false, "The INTEGRA-7 confirmed the delete of slot 01 after all.", "INIT STUDIO     "},
+        {"store, then a read of the set's common block", 12, false, true, nullptr, "(not confirmed)"},
+    };
+    QSignalSpy status(bar.get(), SIGNAL(Status(QString)));
+    ASSERT_TRUE(status.isValid()) << "the bar tells the page's status line";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int slot = c.slot;
+        QSignalSpy stored(bar.get(), &StorageBar::Stored);
+        status.clear();
+        dialogs.asked.clear();
+        backend.Link().options.replyDelayMs = 1200;  // the bar waits 400 ms
+        Pick(slot);
+        if (c.deleted) {
+            dialogs.QueueAnswer(0);
+            Click("btnStudioSetDelete");
+        } else {
+            Type(QStringLiteral("Late"));
+            Click("btnStudioSetSave");
+        }
+        ASSERT_TRUE(RunUntil([&] { return !bar->Confirming(); }, 3000));
+        ASSERT_FALSE(dialogs.asked.empty());
+        EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("did not answer")));
+        EXPECT_EQ((*common->studioSetNames)[static_cast<std::size_t>(slot)], "(not confirmed)");
+        EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(slot),
+                  QString::fromStdString(SlotEntry(slot, "(not confirmed)")));
+        if (c.requestBetween) {
+            const auto block = model::StudioSetBlockAddress(model::StudioSetBlock::Common);
+            ASSERT_TRUE(block.has_value());
+            ASSERT_TRUE(common->midi->SendSystemExclusive(core::SystemExclusiveRQ1Message(
+                *block, core::SizeBytes(static_cast<std::uint32_t>(model::StudioSetBlockSize(model::StudioSetBlock::Common))))));
+        }
+        ASSERT_TRUE(RunUntil([&] { return backend.Link().PendingReplies() == 0; }, 4000));
+        RunUntil([] { return false; }, 50);
+        backend.Link().options.replyDelayMs = 0;
+        if (c.after) {
+            ASSERT_EQ(status.count(), 1);
+            EXPECT_EQ(status[0][0].toString(), QString::fromLatin1(c.after));
+            EXPECT_EQ(stored.count(), 1);
+        } else {
+            EXPECT_EQ(status.count(), 0);
+            EXPECT_EQ(stored.count(), 0);
+        }
+        EXPECT_EQ((*common->studioSetNames)[static_cast<std::size_t>(slot)], c.held);
+        EXPECT_EQ(Get<QComboBox>("cbStudioSetSlot")->itemText(slot), QString::fromStdString(SlotEntry(slot, c.held)));
+        EXPECT_EQ(backend.Module().UserStudioSetName(slot), c.deleted ? "INIT STUDIO     " : "Late            ")
+            << "the module took it";
+    }
+}
+
+// A slot whose store was not confirmed may hold a studio set: picking it keeps the typed name, it can
+// be emptied, and a store into it asks before it writes.
+TEST_F(StorageBarTest, ASlotNotConfirmedIsAskedAboutBeforeAStore) {
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+    Pick(6);
+    Type(QStringLiteral("Lost"));
+    Click("btnStudioSetSave");
+    ASSERT_TRUE(RunUntil([&] { return !bar->Confirming(); }, 3000));
+    backend.Link().options.dropReplies.clear();
+    ASSERT_EQ((*common->studioSetNames)[6], "(not confirmed)");
+    Type(QStringLiteral("Other"));
+    Pick(6);
+    EXPECT_EQ(Get<QLineEdit>("tbStudioSetName")->text(), QStringLiteral("Other"));
+    EXPECT_TRUE(Get<QPushButton>("btnStudioSetDelete")->isEnabled());
+    sent.clear();
+    dialogs.asked.clear();
+    Click("btnStudioSetSave");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    ExpectAsked(QStringLiteral("This slot contains another Studio Set. Are you sure you want to overwrite it?"),
+                {QStringLiteral("Yes"), QStringLiteral("No")});
+    ASSERT_TRUE(dialogs.AnswerPending(1));
+    EXPECT_TRUE(sent.empty());
+}
+
+// A store right after a studio-set file load waits until the load's messages can have left at the
+// DIN rate: on a DIN link the load takes longer than the bar's whole wait.
+TEST_F(StorageBarTest, AStoreRightAfterAFileLoadIsConfirmedOnADinLink) {
+    QSignalSpy loaded(bar.get(), &StorageBar::Loaded);
+    QSignalSpy stored(bar.get(), &StorageBar::Stored);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.xml"));
+    picker.paths.push_back(path);
+    Click("btnFileSave");
+    ASSERT_TRUE(RunUntil([&] { return QFile::exists(path); }));
+    ASSERT_TRUE(RunUntil([&] { return common->midi->Clock().UntilLeft().count() == 0; }));
+    backend.Link().options.bytesPerSecond = sim::kDinMidiBytesPerSecond;
+    const std::uint64_t before = common->midi->BytesSent();
+    picker.paths.push_back(path);
+    Click("btnFileLoad");
+    ASSERT_TRUE(RunUntil([&] { return loaded.count() == 1; }));
+    const std::uint64_t loadMs = (common->midi->BytesSent() - before) * 1000 / 3125;
+    ASSERT_GT(loadMs, 400u) << "longer than the bar's wait";
+    Pick(11);
+    Type(QStringLiteral("After load"));
+    Click("btnStudioSetSave");
+    ASSERT_TRUE(RunUntil([&] { return !bar->Confirming(); }, static_cast<int>(loadMs) + 3000));
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.back().text.toStdString();
+    EXPECT_EQ((*common->studioSetNames)[11], "After load      ");
 }
 
 TEST_F(StorageBarTest, WithoutTheSlotsNamesEveryStoreAsks) {
@@ -297,7 +418,7 @@ TEST_F(StorageBarTest, SaveThenLoadSendsEverythingTheFileHoldsAndCancelDoesNothi
 }
 
 TEST_F(StorageBarTest, ASaveSaysWhereItWroteAndOneTheDiskDidNotTakeSaysNothingOfIt) {
-    QSignalSpy saved(bar.get(), &StorageBar::Saved);
+    QSignalSpy saved(bar.get(), &StorageBar::Status);
     QTemporaryDir dir;
     picker.paths.push_back(dir.filePath(QStringLiteral("mine")));
     Click("btnFileSave");

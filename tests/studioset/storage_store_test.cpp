@@ -3,10 +3,14 @@
 // request behind it with the name it should now hold.
 #include "storage_fixture.h"
 
+#include "core/midi.h"
 #include "studioset/storage/studio_set_store.h"
 #include "support/qt_test_env.h"
 
 #include <QSignalSpy>
+
+#include <chrono>
+#include <vector>
 
 namespace velmora::studioset {
 namespace {
@@ -149,6 +153,89 @@ TEST_F(StoreOverModule, WithoutTheAnswerOrWithAnotherNameItFails) {
     EXPECT_EQ(failed.count(), 2);
     EXPECT_EQ(done.count(), 0);
     EXPECT_FALSE(store.Reply(answers[0])) << "nothing waits any more";
+}
+
+// The controller over a module whose answers the test hands back when it likes, and over an output
+// port's clock that stands still unless the test moves it.
+struct StoreOverClock : testing::Test {
+    sim::SimulatedModule module;
+    std::chrono::microseconds now{0};
+    core::SendClock clock{[this] { return now; }};
+    std::vector<core::Bytes> answers;  // what the module answered, not handed back yet
+    StudioSetStore store{[this](const core::Bytes& m) {
+                             clock.Sent(m);
+                             module.Receive(m, [this](const platform::MidiMessage& r) { answers.push_back(r); });
+                             return true;
+                         },
+                         nullptr, 100, [this] { return &clock; }};
+    QSignalSpy done{&store, &StudioSetStore::Done};
+    QSignalSpy late{&store, &StudioSetStore::ConfirmedLate};
+    QSignalSpy failed{&store, &StudioSetStore::Failed};
+    QSignalSpy notConfirmed{&store, &StudioSetStore::NotConfirmed};
+    bool TimedOut() { return velmora::test::RunUntil([&] { return !store.Waiting(); }, 3000); }
+    void TearDown() override { test::ExpectNothingRejected(module); }
+};
+
+TEST_F(StoreOverClock, TheWaitStartsWhenTheRequestCanHaveLeft) {
+    // A second of the DIN wire is queued before the store.
+    clock.Sent(std::vector<std::uint8_t>(3125, 0));
+    ASSERT_TRUE(store.Store(3, "Queued          "));
+    velmora::test::RunFor(600);
+    EXPECT_TRUE(store.Waiting()) << "still behind the queued second";
+    ASSERT_TRUE(TimedOut());
+    ASSERT_EQ(notConfirmed.count(), 1);
+    EXPECT_EQ(notConfirmed[0][0].toInt(), 3);
+    EXPECT_EQ(failed.count(), 1);
+}
+
+TEST_F(StoreOverClock, ALateAnswerCountsOnlyUntilAnotherRequestForTheName) {
+    for (const bool requestBetween : {false, true}) {
+        SCOPED_TRACE(requestBetween);
+        answers.clear();
+        late.clear();
+        ASSERT_TRUE(store.Store(5, "Late            "));
+        ASSERT_TRUE(TimedOut());
+        ASSERT_EQ(answers.size(), 1u);
+        const core::Bytes answer = answers[0];
+        // Another reader asks for the same name (its own answer would follow the late one).
+        if (requestBetween) clock.Sent(CurrentNameRequest());
+        EXPECT_TRUE(store.Reply(answer)) << "taken, counted or not";
+        EXPECT_EQ(late.count(), requestBetween ? 0 : 1);
+        if (!requestBetween) {
+            EXPECT_EQ(late[0][0].toInt(), 5);
+            EXPECT_EQ(late[0][1].toString(), QStringLiteral("Late            "));
+            EXPECT_FALSE(late[0][2].toBool());
+        }
+        EXPECT_FALSE(store.Reply(answer)) << "one answer per request";
+    }
+    EXPECT_EQ(done.count(), 0);
+}
+
+// The module answers in order: an answer owed to a store whose wait ran out comes before the next
+// one's and does not confirm it; one that never comes does not hold up the stores after it.
+TEST_F(StoreOverClock, EachAnswerGoesToItsOwnStore) {
+    ASSERT_TRUE(store.Store(1, "First           "));
+    ASSERT_TRUE(TimedOut());
+    ASSERT_TRUE(store.Store(2, "Second          "));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(store.Reply(answers[0]));
+    EXPECT_TRUE(store.Waiting()) << "the first store's answer is not the second's";
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_TRUE(store.Reply(answers[1]));
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done[0][0].toInt(), 2);
+
+    // The third store's answer is lost for good; the fourth's still confirms the fourth.
+    answers.clear();
+    ASSERT_TRUE(store.Store(3, "Third           "));
+    ASSERT_TRUE(TimedOut());
+    ASSERT_TRUE(store.Store(4, "Fourth          "));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(store.Reply(answers[1]));
+    ASSERT_EQ(done.count(), 2);
+    EXPECT_EQ(done[1][0].toInt(), 4);
+    EXPECT_FALSE(store.Reply(answers[0])) << "after the fourth's answer the third's cannot come";
+    EXPECT_EQ(late.count(), 0);
 }
 
 TEST(StudioSetStoreSend, AFailedSendLeavesNothingWaiting) {

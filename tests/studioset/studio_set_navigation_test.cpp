@@ -142,6 +142,7 @@ TEST_F(StudioSetRoads, AnUnaskedNameDuringTheEditorsScanListsNoSlotAsEmptyAndASt
     const auto stray = core::SystemExclusiveDT1Message(core::Address{0x18, 0x00, 0x00, 0x00}, strayName);
     const std::size_t from = Module().received.size();
     bool strayed = false;
+    dialogs.QueueAnswer(0);  // read the studio-set names
     EditStudioSet* page = OpenEditor([&] {
         // On the wire in order with the module's answers, while the scan is at the fifth studio set.
         if (strayed || RequestsSince(from).size() < 6) return;

@@ -25,24 +25,35 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 SaveDeleteController::SaveDeleteController(Services services, QObject* parent)
     : QObject(parent), services(std::move(services)) {
     confirmWait.setSingleShot(true);
+    // The wait can be many seconds behind a burst: a coarse timer would end it a second late.
+    confirmWait.setTimerType(Qt::PreciseTimer);
     connect(&confirmWait, &QTimer::timeout, this, [this] {
-        if (pending && pending->deleted)
+        const auto& waiting = confirmations.Waiting();
+        if (waiting && waiting->store.deleted)
             StoreNotConfirmed(tr("The INTEGRA-7 did not answer after the delete, so the tone may not have been "
-                                 "deleted. The lists are as they were; check the connection and delete again."));
+                                 "deleted. The slot is listed as not confirmed; check the connection and delete again."));
         else
             StoreNotConfirmed(tr("The INTEGRA-7 did not answer after the store, so the tone may not have been stored. "
-                                 "The lists and the name are as they were; check the connection and store again."));
+                                 "The slot is listed as not confirmed, the name is as it was; check the connection and "
+                                 "store again."));
     });
 }
 
 void SaveDeleteController::Leave() {
     leaving = true;
     confirmWait.stop();
-    pending.reset();
+    // What the page waited for stays unknown, in the shared lists too.
+    if (auto store = confirmations.Forget()) MarkNotConfirmed(*store);
 }
 
 core::CommonState* SaveDeleteController::Common() const {
     return services.common && *services.common ? services.common->get() : nullptr;
+}
+
+const core::SendClock* SaveDeleteController::Clock() const {
+    if (services.clock) return services.clock();
+    const core::CommonState* common = Common();
+    return common && common->midi ? &common->midi->Clock() : nullptr;
 }
 
 PageSpec SaveDeleteController::Page() const {
@@ -142,86 +153,161 @@ void SaveDeleteController::SaveClicked() {
 }
 
 void SaveDeleteController::Store(int slot, const QString& text) {
-    core::CommonState* common = Common();
-    if (!common) return;
-    if (pending) return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."));
+    if (!Common()) return;
     EditState& state = *services.state;
     const ProgramType type = state.currentProgramType;
+    if (Confirming()) return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."));
     const std::string stored = StoredName(type, text.toStdString());
     if (auto* box = grid ? grid->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)) : nullptr) box->setText(Q(stored));
     auto messages = StoreMessages(type, slot, stored);
     if (messages.empty()) return;
+    const std::string category = DescriptionOf(type).drumKit ? std::string() : services.category();
+    Send(std::move(messages), PendingStore{type, slot, stored, category, false, stored});
+}
+
+void SaveDeleteController::Delete(int slot) {
+    if (!Common()) return;
+    if (Confirming()) return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."));
+    const ProgramType type = services.state->currentProgramType;
+    auto messages = DeleteMessages(type, slot);
+    if (messages.empty()) return;
+    Send(std::move(messages), PendingStore{type, slot, {}, {}, true, StoredName(type, UserBankOf(type).freeMark)});
+}
+
+bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore store) {
     // A send that returns true only left this program: the lists follow the store once the module
     // has answered the request behind it. Reading the slot back instead would select it, and a
     // store that was lost would then replace the user's edited tone.
-    messages.push_back(StoreConfirmRequest(type));
+    const core::Bytes confirm = StoreConfirmRequest(store.type);
+    const auto confirmAddress = core::MessageAddress(confirm);
+    if (!confirmAddress) return false;
+    messages.push_back(confirm);
     services.waiting(true);
-    for (const auto& m : messages)
-        if (!services.send(m)) {
-            services.waiting(false);
-            const std::string why = common->midi ? common->midi->LastError() : std::string();
-            services.showStatus(why.empty() ? tr("The tone was not stored.") : tr("The tone was not stored: %1").arg(Q(why)));
-            return;
+    // The name, then the store request (which writes the slot), then the confirming request.
+    const std::size_t storeRequest = messages.size() - 2;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (services.send(messages[i])) continue;
+        services.waiting(false);
+        const core::CommonState* common = Common();
+        const QString why = common && common->midi ? Q(common->midi->LastError()) : QString();
+        if (i > storeRequest) {
+            // The store request left: the slot may hold the tone, but no answer will say so.
+            MarkNotConfirmed(store);
+            services.showStatus(store.deleted ? tr("The tone may not have been deleted: %1").arg(why)
+                                              : tr("The tone may not have been stored: %1").arg(why));
+        } else if (store.deleted) {
+            services.showStatus(why.isEmpty() ? tr("The tone was not deleted.") : tr("The tone was not deleted: %1").arg(why));
+        } else {
+            services.showStatus(why.isEmpty() ? tr("The tone was not stored.") : tr("The tone was not stored: %1").arg(why));
         }
-    pending = PendingStore{type, slot, stored};
-    confirmWait.start(services.confirmMs);
+        return false;
+    }
+    const core::SendClock* clock = Clock();
+    const std::uint64_t request = clock ? clock->LastRequestFor(*confirmAddress) : 0;
+    // The wait starts when the confirming request can have left, behind whatever was sent before it.
+    const auto queued = clock ? clock->UntilLeft() : std::chrono::milliseconds::zero();
+    confirmations.Await(std::move(store), *confirmAddress, request);
+    confirmWait.start(queued + std::chrono::milliseconds(services.confirmMs));
+    return true;
 }
 
 bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
     if (leaving) return false;
-    if (staleAnswers > 0 && IsStoreConfirmation(services.state->currentProgramType, message)) {
-        --staleAnswers;  // the late answer to a store or delete already reported as not confirmed
-        return true;
+    const auto answer = confirmations.Take(
+        [&](const auto& awaited) { return StoreConfirmationName(awaited.store.type, message).has_value(); },
+        [&](const auto& awaited) { return StoreConfirmationName(awaited.store.type, message) == awaited.store.answer; },
+        Clock());
+    using Kind = core::Confirmations<PendingStore>::Kind;
+    switch (answer.kind) {
+        case Kind::NONE: return false;
+        case Kind::STALE: return true;  // the slot stays not confirmed
+        case Kind::IN_TIME: {
+            confirmWait.stop();
+            Apply(*answer.store);
+            const bool synthTone = answer.store->type == P::PCM_SYNTH_TONE;
+            ShowDone(answer.store->type, synthTone);
+            return true;
+        }
+        case Kind::IN_TIME_OTHER: {
+            // The store request reached the module before the confirming one, but the name did not:
+            // the slot may hold the tone under another name.
+            confirmWait.stop();
+            MarkNotConfirmed(*answer.store);
+            if (leaving) return true;
+            services.waiting(false);
+            const QString named = Q(StoreConfirmationName(answer.store->type, message).value_or(std::string()));
+            services.showStatus(tr("After the %1 the INTEGRA-7 names part 1's tone \"%2\", not \"%3\", so the slot "
+                                   "may not hold what was asked. It is listed as not confirmed.")
+                                    .arg(answer.store->deleted ? tr("delete") : tr("store"), named.trimmed(),
+                                         Q(Trim(answer.store->answer))));
+            return true;
+        }
+        case Kind::LATE: {
+            Apply(*answer.store);
+            const QString slot = Q(SlotNumber(answer.store->slot));
+            services.showStatus(answer.store->deleted
+                                    ? tr("The INTEGRA-7 confirmed the delete of slot %1 after all.").arg(slot)
+                                    : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(slot));
+            // The slot list shows it; the user stays on the page they are on, and a read that runs
+            // shows its own page when it ends.
+            if (services.state->Ready() && StillOnThePage(answer.store->type)) services.showAgain(false);
+            return true;
+        }
     }
-    if (!pending || !IsStoreConfirmation(pending->type, message)) return false;
-    FinishStore();
-    return true;
+    return false;
 }
 
 void SaveDeleteController::LinkLost(const QString& text) {
-    if (pending) {
-        if (pending->deleted) StoreNotConfirmed(tr("The tone may not have been deleted: %1").arg(text));
+    if (const auto& waiting = confirmations.Waiting()) {
+        if (waiting->store.deleted) StoreNotConfirmed(tr("The tone may not have been deleted: %1").arg(text));
         else StoreNotConfirmed(tr("The tone may not have been stored: %1").arg(text));
     }
-    staleAnswers = 0;  // what was on its way went with the port
+    confirmations.Forget();  // what was on its way went with the port
 }
 
 void SaveDeleteController::StoreNotConfirmed(const QString& why) {
     confirmWait.stop();
-    // Its answer may still come: it must not pass for the confirmation of the next store or delete.
-    if (pending) ++staleAnswers;
-    pending.reset();
+    // Its answer may still come; until then, or until the next scan, the slot is not known.
+    if (const auto store = confirmations.GiveUp()) MarkNotConfirmed(*store);
     if (leaving) return;
     services.waiting(false);
     services.showStatus(why);
 }
 
-void SaveDeleteController::FinishStore() {
-    confirmWait.stop();
-    const PendingStore done = *pending;
-    pending.reset();
+void SaveDeleteController::MarkNotConfirmed(const PendingStore& store) {
     core::CommonState* common = Common();
     if (!common) return;
+    editor::MarkNotConfirmed(common->toneNames, store.type, store.slot);
+    if (leaving || !grid || !StillOnThePage(store.type)) return;
+    // The list shown takes the mark in place: the name box keeps what the user typed.
+    auto* slotList = grid->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    const auto entries = SlotEntries(store.type, common->toneNames);
+    if (!slotList || entries.size() != slotEntries.size() || store.slot >= slotList->count()) return;
+    slotEntries = entries;
+    slotList->setItemText(store.slot, Q(slotEntries[static_cast<std::size_t>(store.slot)]));
+}
+
+void SaveDeleteController::Apply(const PendingStore& done) {
+    core::CommonState* common = Common();
+    if (!common) return;
+    EditState& state = *services.state;
+    // The editor may show another part or tone type by now: its tone is then not the one stored.
+    const bool stillShown = state.currentPart == 0 && state.currentProgramType == done.type;
     if (done.deleted) {
         ApplyDelete(common->toneList, common->toneNames, common->drumKeyAssignLists,
                     common->PresetDrumKeyAssignListsCount, done.type, done.slot);
         common->currentTone.reset();
-        ShowDone(done.type, done.type == P::PCM_SYNTH_TONE);
         return;
     }
-    EditState& state = *services.state;
-    const ProgramType type = done.type;
-    const ToneTypeDescription& d = DescriptionOf(type);
-    const std::string category = d.drumKit ? std::string() : services.category();
     const ListUpdate update = ApplyStore(common->toneList, common->toneNames, common->drumKeyAssignLists,
-                                         common->PresetDrumKeyAssignListsCount, type, done.slot, category, done.stored);
+                                         common->PresetDrumKeyAssignListsCount, done.type, done.slot, done.category,
+                                         done.stored);
+    if (!stillShown) return;
     // The editor's tone now carries the name it was stored under.
-    if (std::string* name = d.name(state.tone)) *name = done.stored;
+    if (std::string* name = DescriptionOf(done.type).name(state.tone)) *name = done.stored;
     // A PCM synth tone's page names the tone by the librarian's current tone (Page()): it follows the store.
-    const bool synthTone = type == P::PCM_SYNTH_TONE;
-    if (synthTone && common->toneList.IsRow(update.row))
+    if (done.type == P::PCM_SYNTH_TONE && common->toneList.IsRow(update.row))
         common->currentTone = catalogue::ToneFromRow(common->toneList.Tones[update.row]);
-    ShowDone(type, synthTone);
 }
 
 void SaveDeleteController::ShowDone(ProgramType type, bool firstPage) {
@@ -249,27 +335,6 @@ void SaveDeleteController::DeleteClicked() {
                               if (chosen != 0 || !StillOnThePage(type)) return;
                               Delete(slot);
                           });
-}
-
-void SaveDeleteController::Delete(int slot) {
-    core::CommonState* common = Common();
-    if (!common) return;
-    if (pending) return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."));
-    const ProgramType type = services.state->currentProgramType;
-    auto messages = DeleteMessages(type, slot);
-    if (messages.empty()) return;
-    // As a store: the lists follow the delete once the module has answered the request behind it.
-    messages.push_back(StoreConfirmRequest(type));
-    services.waiting(true);
-    for (const auto& m : messages)
-        if (!services.send(m)) {
-            services.waiting(false);
-            const std::string why = common->midi ? common->midi->LastError() : std::string();
-            services.showStatus(why.empty() ? tr("The tone was not deleted.") : tr("The tone was not deleted: %1").arg(Q(why)));
-            return;
-        }
-    pending = PendingStore{type, slot, {}, true};
-    confirmWait.start(services.confirmMs);
 }
 
 }  // namespace velmora::editor

@@ -4,6 +4,7 @@
 // a slot, and stores the edited tone into a user slot or empties one when asked, after a question
 // wherever the slot may hold a tone. It knows the page only by its controls' names in the grid that
 // shows it, and the rest of the program only by the services it is given.
+#include "core/midi.h"
 #include "core/sysex.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page_description.h"
@@ -53,8 +54,10 @@ public:
         // After a store or delete: the tone's name may have changed, and the page is shown again
         // with events off (from the first page when `firstPage`).
         std::function<void(bool firstPage)> showAgain;
-        // How long a store waits for the answer that confirms it.
+        // How long a store waits for the answer that confirms it, from when its request can have left.
         int confirmMs = STORE_CONFIRM_MS;
+        // The output port's clock; without one, the link's of the shared state.
+        std::function<const core::SendClock*()> clock;
     };
 
     SaveDeleteController(Services services, QObject* parent = nullptr);
@@ -69,9 +72,14 @@ public:
     // A message from the module; true when it was the answer a store waits for.
     bool TakeReply(std::span<const std::uint8_t> message);
     // A store was sent and waits for the module's confirming answer.
-    bool Confirming() const { return pending.has_value(); }
-    // The module's port was lost: a store still unconfirmed counts as not done.
+    bool Confirming() const { return confirmations.Waiting().has_value(); }
+    // The module's port was lost: a store still unconfirmed counts as not done, and answers still
+    // owed went with the port.
     void LinkLost(const QString& text);
+    // What Save and Delete do once any question is answered: the edited tone into slot `slot` (from
+    // 0) under `name`, or the slot emptied.
+    void Store(int slot, const QString& name);
+    void Delete(int slot);
 
 private:
     QString Refusal() const;
@@ -80,23 +88,30 @@ private:
     bool StillOnThePage(ProgramType type) const;
     void SaveClicked();
     void DeleteClicked();
-    void Store(int slot, const QString& name);
-    void Delete(int slot);
     core::CommonState* Common() const;
-    void FinishStore();
-    // The page after a confirmed store or delete, when the user is still on it and it is idle.
-    void ShowDone(ProgramType type, bool firstPage);
-    void StoreNotConfirmed(const QString& why);
+    const core::SendClock* Clock() const;
 
     // What a sent store or delete changes once the module has confirmed it.
     struct PendingStore {
         ProgramType type;
         int slot;
         std::string stored;
+        std::string category;  // the catalogue's, as the editor showed it at the store
         bool deleted = false;
+        std::string answer;    // the name the confirming answer carries when the module took it
     };
-    std::optional<PendingStore> pending;
-    int staleAnswers = 0;  // confirming requests whose answers came too late to count
+    // Sends the messages and then the confirming request, and waits for its answer; false when one
+    // did not leave (the user has been told).
+    bool Send(std::vector<core::Bytes> messages, PendingStore store);
+    // The lists (and, while the editor still shows that tone, its name) take a confirmed store.
+    void Apply(const PendingStore& done);
+    // The page after a confirmed store or delete, when the user is still on it and it is idle.
+    void ShowDone(ProgramType type, bool firstPage);
+    void StoreNotConfirmed(const QString& why);
+    // The slot may hold the store's tone or not: it is listed so, and a store into it asks.
+    void MarkNotConfirmed(const PendingStore& store);
+
+    core::Confirmations<PendingStore> confirmations;
     QTimer confirmWait;
 
     Services services;

@@ -72,14 +72,17 @@ std::vector<std::string> SlotEntries(P type, const std::vector<std::vector<std::
     const int slotCount = UserBankOf(type).slotCount;
     std::vector<std::string> entries;
     entries.reserve(static_cast<std::size_t>(slotCount));
-    for (int k = 1; k <= slotCount; ++k) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d: ", k);
-        entries.push_back(std::string(number) +
-                          (known ? toneNames[static_cast<std::size_t>(type)][static_cast<std::size_t>(k - 1)]
+    for (int k = 0; k < slotCount; ++k)
+        entries.push_back(SlotNumber(k) + ": " +
+                          (known ? toneNames[static_cast<std::size_t>(type)][static_cast<std::size_t>(k)]
                                  : std::string(UNKNOWN_SLOT_NAME)));
-    }
     return entries;
+}
+
+std::string SlotNumber(int slot) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", slot + 1);
+    return number;
 }
 
 std::string SlotName(std::string_view entry) {
@@ -91,9 +94,11 @@ bool IsFreeSlotName(std::string_view slotName) { return slotName == "INIT TONE" 
 namespace {
 bool SameName(std::string_view entry, std::string_view nameBox) { return Trim(SlotName(entry)) == Trim(nameBox); }
 bool IsUnknown(std::string_view entry) { return SlotName(entry) == UNKNOWN_SLOT_NAME; }
-// An unknown slot is neither free nor a match of any name: it may hold any tone.
+// A slot whose name was not read, or whose store the module did not confirm, is neither free nor a
+// match of any name: it may hold any tone.
+bool MayHoldAny(std::string_view entry) { return IsUnknown(entry) || SlotName(entry) == NOT_CONFIRMED_SLOT_NAME; }
 bool FreeOrSame(std::string_view entry, std::string_view nameBox) {
-    return !IsUnknown(entry) && (IsFreeSlotName(SlotName(entry)) || SameName(entry, nameBox));
+    return !MayHoldAny(entry) && (IsFreeSlotName(SlotName(entry)) || SameName(entry, nameBox));
 }
 }  // namespace
 
@@ -102,7 +107,7 @@ SlotChoice Preselect(const std::vector<std::string>& entries, std::string_view n
     if (!entries.empty() && IsUnknown(entries.front())) return {0, true};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (FreeOrSame(entries[i], nameBox)) {
-            const bool same = !IsUnknown(entries[i]) && SameName(entries[i], nameBox);
+            const bool same = SameName(entries[i], nameBox);
             return {static_cast<int>(i), same};
         }
     }
@@ -112,13 +117,13 @@ SlotChoice Preselect(const std::vector<std::string>& entries, std::string_view n
 bool SaveEnabledAfterTyping(const std::vector<std::string>& entries, int selected, std::string_view nameBox) {
     bool held = false;
     for (const auto& e : entries)
-        if (!IsUnknown(e) && SameName(e, nameBox)) {
+        if (!MayHoldAny(e) && SameName(e, nameBox)) {
             held = true;
             break;
         }
     if (!held) return true;
     return selected >= 0 && static_cast<std::size_t>(selected) < entries.size() &&
-           !IsUnknown(entries[static_cast<std::size_t>(selected)]) &&
+           !MayHoldAny(entries[static_cast<std::size_t>(selected)]) &&
            SameName(entries[static_cast<std::size_t>(selected)], nameBox);
 }
 
@@ -126,10 +131,13 @@ SlotPicked OnSlotPicked(const std::vector<std::string>& entries, int selected, s
     SlotPicked picked;
     if (selected < 0 || static_cast<std::size_t>(selected) >= entries.size()) return picked;
     const std::string& entry = entries[static_cast<std::size_t>(selected)];
+    // Its name is not known, so the name box keeps what the user typed; Save asks before it writes.
+    if (MayHoldAny(entry)) {
+        picked.saveEnabled = true;
+        return picked;
+    }
     picked.saveEnabled = FreeOrSame(entry, nameBox);
-    // An unknown slot's name is not known, so the name box keeps what the user typed.
-    if (!IsUnknown(entry) && !IsFreeSlotName(SlotName(entry))) picked.nameBox = Trim(SlotName(entry));
-    if (IsUnknown(entry)) picked.saveEnabled = true;
+    if (!IsFreeSlotName(SlotName(entry))) picked.nameBox = Trim(SlotName(entry));
     return picked;
 }
 
@@ -202,12 +210,14 @@ core::Bytes StoreConfirmRequest(P type) {
     return core::SystemExclusiveRQ1Message(common->base, core::SizeBytes(static_cast<std::uint32_t>(length)));
 }
 
-bool IsStoreConfirmation(P type, std::span<const std::uint8_t> message) {
+std::optional<std::string> StoreConfirmationName(P type, std::span<const std::uint8_t> message) {
     const ToneBlock* common = DescriptionOf(type).Block(ParameterPage::COMMON);
-    if (common == nullptr || !core::IsIntegraDt1(message)) return false;
+    if (common == nullptr || !core::IsIntegraDt1(message)) return std::nullopt;
+    const std::size_t length = StoredName(type, "").size();
     const auto address = core::MessageAddress(message);
-    return address && *address == common->base &&
-           message.size() == core::DT1_OVERHEAD_BYTES + StoredName(type, "").size();
+    if (!address || *address != common->base || message.size() != core::DT1_OVERHEAD_BYTES + length) return std::nullopt;
+    const auto name = message.subspan(core::DT1_DATA_START, length);
+    return std::string(name.begin(), name.end());
 }
 
 std::vector<core::Bytes> DeleteMessages(P type, int slot) { return StoreMessages(type, slot, UserBankOf(type).freeMark); }
@@ -270,6 +280,11 @@ ListUpdate ApplyStore(catalogue::ToneList& list, std::vector<std::vector<std::st
     if (IsDrumKit(type) && FindUserKeyRow(keyLists, presetKeyRows, bank.group, name) < 0)
         keyLists.AppendUserKit(bank.group, name, {});
     return update;
+}
+
+void MarkNotConfirmed(std::vector<std::vector<std::string>>& toneNames, P type, int slot) {
+    if (!SlotInRange(type, slot) || !NamesKnown(type, toneNames)) return;
+    toneNames[static_cast<std::size_t>(type)][static_cast<std::size_t>(slot)] = std::string(NOT_CONFIRMED_SLOT_NAME);
 }
 
 ListUpdate ApplyDelete(catalogue::ToneList& list, std::vector<std::vector<std::string>>& toneNames,

@@ -32,6 +32,10 @@ inline constexpr const char* DELETE_BUTTON = "btnEditTone_DeleteTone";
 
 // The slot list's name part when the module's names were not read.
 inline constexpr std::string_view UNKNOWN_SLOT_NAME = "(name not read)";
+// The name list's entry of a slot whose store or delete the module did not confirm: it may hold
+// what was stored or what it held before, so it is neither free nor any tone's name, and a store into
+// it asks. It stays until the next scan, or until the answer comes after all.
+inline constexpr std::string_view NOT_CONFIRMED_SLOT_NAME = "(not confirmed)";
 
 struct UserBank {
     int slotCount = 0;
@@ -52,6 +56,8 @@ bool NamesKnown(core::ProgramType type, const std::vector<std::vector<std::strin
 
 // One entry per slot: "007: name", or the unknown-name ending when the names are not known.
 std::vector<std::string> SlotEntries(core::ProgramType type, const std::vector<std::vector<std::string>>& toneNames);
+// The slot's number as its entry shows it: "007" for slot 6 (from 0).
+std::string SlotNumber(int slot);
 // The name part of an entry (after "NNN: ").
 std::string SlotName(std::string_view entry);
 bool IsFreeSlotName(std::string_view slotName);
@@ -91,8 +97,9 @@ std::vector<core::Bytes> DeleteMessages(core::ProgramType type, int slot);
 // Sent right after a store: asks part 1's temporary tone for its name, which changes nothing. MIDI
 // keeps order, so its answer shows that the store before it arrived.
 core::Bytes StoreConfirmRequest(core::ProgramType type);
-// Whether a message is the module's answer to StoreConfirmRequest(type).
-bool IsStoreConfirmation(core::ProgramType type, std::span<const std::uint8_t> message);
+// When a message is the module's answer to StoreConfirmRequest(type): the name it carries, at the
+// type's name length (what the store before it wrote, if the module took it).
+std::optional<std::string> StoreConfirmationName(core::ProgramType type, std::span<const std::uint8_t> message);
 
 // The user row of a slot: found by group and bank select/program, -1 when there is none.
 int FindUserRow(const catalogue::ToneList& list, core::ProgramType type, int slot);
@@ -109,6 +116,8 @@ struct ListUpdate {
 ListUpdate ApplyStore(catalogue::ToneList& list, std::vector<std::vector<std::string>>& toneNames,
                       catalogue::DrumKeyAssignLists& keyLists, int presetKeyRows, core::ProgramType type, int slot,
                       std::string_view category, std::string_view storedName);
+// Neither: the slot's entry in the name list says it is not confirmed (when the names are known).
+void MarkNotConfirmed(std::vector<std::vector<std::string>>& toneNames, core::ProgramType type, int slot);
 // Delete: the slot's row is removed (the index column renumbered), the name list takes the free
 // mark, a PCM drum kit's user key-name row of the slot's kit is removed.
 ListUpdate ApplyDelete(catalogue::ToneList& list, std::vector<std::vector<std::string>>& toneNames,

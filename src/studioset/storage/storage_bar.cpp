@@ -59,6 +59,10 @@ StorageBar::StorageBar(PageModel& model, std::shared_ptr<core::CommonState> comm
     UpdateEnabled();
 }
 
+StorageBar::~StorageBar() {
+    if (const auto slot = store->WaitingSlot()) MarkNotConfirmed(*slot);
+}
+
 void StorageBar::UseServices(platform::Services* s) { services = s; }
 
 void StorageBar::SetConfirmMs(int ms) {
@@ -67,9 +71,27 @@ void StorageBar::SetConfirmMs(int ms) {
 }
 
 void StorageBar::MakeStore(int confirmMs) {
-    store = new StudioSetStore([this](const core::Bytes& m) { return send && send(m); }, this, confirmMs);
+    store = new StudioSetStore([this](const core::Bytes& m) { return send && send(m); }, this, confirmMs,
+                               [this]() -> const core::SendClock* {
+                                   return common && common->midi ? &common->midi->Clock() : nullptr;
+                               });
     connect(store, &StudioSetStore::Done, this, &StorageBar::StoreDone);
+    connect(store, &StudioSetStore::ConfirmedLate, this, [this](int slot, const QString& slotName, bool deleted) {
+        StoreDone(slot, slotName, deleted);
+        const QString number = QString::fromStdString(SlotEntry(slot, "")).trimmed();
+        emit Status(deleted ? tr("The INTEGRA-7 confirmed the delete of slot %1 after all.").arg(number)
+                            : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(number));
+    });
     connect(store, &StudioSetStore::Failed, this, &StorageBar::StoreFailed);
+    connect(store, &StudioSetStore::NotConfirmed, this, &StorageBar::MarkNotConfirmed);
+}
+
+void StorageBar::MarkNotConfirmed(int slot) {
+    markedNotConfirmed = true;
+    if (!common || !common->studioSetNames || slot < 0 || slot >= static_cast<int>(common->studioSetNames->size())) return;
+    (*common->studioSetNames)[static_cast<std::size_t>(slot)] = std::string(kNotConfirmedSlotName);
+    FillSlots();
+    UpdateEnabled();
 }
 
 platform::Services* StorageBar::ServicesInUse() const {
@@ -137,7 +159,8 @@ void StorageBar::UpdateEnabled() {
 
 void StorageBar::SlotChosen(int slot) {
     const auto slotName = SlotName(slot);
-    if (slotName && !IsEmptySlotName(*slotName)) name->setText(Trimmed(*slotName));
+    // A slot not confirmed has no name to offer: the box keeps what the user typed.
+    if (slotName && !IsEmptySlotName(*slotName) && *slotName != kNotConfirmedSlotName) name->setText(Trimmed(*slotName));
     UpdateEnabled();
 }
 
@@ -156,9 +179,11 @@ void StorageBar::StoreClicked() {
     const std::string stored = StoredStudioSetName(text.toStdU32String());
     const auto go = [this, slot, stored] {
         if (!editable || store->Waiting()) return;
+        markedNotConfirmed = false;
         if (!store->Store(slot, stored)) {
             emit SendFailed();
-            Tell(tr("The studio set was not stored: a message did not reach the INTEGRA-7."));
+            Tell(markedNotConfirmed ? tr("The studio set may not have been stored: a message did not reach the INTEGRA-7.")
+                                    : tr("The studio set was not stored: a message did not reach the INTEGRA-7."));
         }
         UpdateEnabled();
     };
@@ -191,10 +216,13 @@ void StorageBar::DeleteClicked() {
     s->dialogs->Ask(this, kNoteTitle, tr("Are you sure wyou want to delete this Studio Set?"), {tr("Yes"), tr("No")},
                     this, [this, slot](int chosen) {
                         asking = false;
+                        markedNotConfirmed = false;
                         if (chosen == 0 && editable && !store->Waiting() && model.set.Common && model.set.Common->Name &&
                             !store->Delete(slot, *model.set.Common->Name)) {
                             emit SendFailed();
-                            Tell(tr("The slot was not emptied: a message did not reach the INTEGRA-7."));
+                            Tell(markedNotConfirmed
+                                     ? tr("The slot may not have been emptied: a message did not reach the INTEGRA-7.")
+                                     : tr("The slot was not emptied: a message did not reach the INTEGRA-7."));
                         }
                         UpdateEnabled();
                     });
@@ -239,7 +267,7 @@ void StorageBar::SaveFileClicked() {
         if (path.isEmpty()) return;
         const StudioSetFileSave saved = SaveStudioSetFile(path, model.set, fileWriter);
         if (!saved.error.isEmpty()) Tell(saved.error);
-        else emit Saved(tr("Saved to %1").arg(saved.path));
+        else emit Status(tr("Saved to %1").arg(saved.path));
     });
 }
 

@@ -27,6 +27,8 @@ class StorageBar : public QWidget {
     Q_OBJECT
 public:
     StorageBar(PageModel& model, std::shared_ptr<core::CommonState> common, Send send, QWidget* parent = nullptr);
+    // A store still waiting when the bar goes (the page is left, the link lost) stays unknown.
+    ~StorageBar() override;
 
     // The studio set's name and slot from the model and the shared names (after a read); sends nothing.
     void ShowModel();
@@ -47,8 +49,9 @@ signals:
     void Stored(bool deleted);
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
-    // A file was written: `text` says where ("Saved to …"), for the page's status line.
-    void Saved(const QString& text);
+    // A line for the page's status: where a file was written ("Saved to …"), or a store or delete
+    // confirmed after its wait.
+    void Status(const QString& text);
 
 public:
     // The dialogs and the file picker; without a call the bar uses those of the page it sits on.
@@ -75,6 +78,8 @@ private:
     void LoadFile(const QString& path);
     void StoreDone(int slot, const QString& slotName, bool deleted);
     void StoreFailed(const QString& why);
+    // The slot may hold what was stored or what it held: it is listed so, and a store into it asks.
+    void MarkNotConfirmed(int slot);
 
     PageModel& model;
     std::shared_ptr<core::CommonState> common;
@@ -84,6 +89,7 @@ private:
     StudioSetStore* store = nullptr;
     bool editable = false;
     bool asking = false;  // a question or picker is open: no second operation starts
+    bool markedNotConfirmed = false;  // the last store or delete left its slot unknown
     QPushButton* fileSave = nullptr;
     QPushButton* fileLoad = nullptr;
     QComboBox* slotList = nullptr;

@@ -73,17 +73,21 @@ std::vector<core::Bytes> StudioSetDeleteMessages(int slot, std::string_view curr
             StudioSetNameMessage(currentName)};
 }
 
-StudioSetStore::StudioSetStore(Send send, QObject* parent, int confirmMs)
-    : QObject(parent), send(std::move(send)), confirmMs(confirmMs) {
+StudioSetStore::StudioSetStore(Send send, QObject* parent, int confirmMs, Clock clock)
+    : QObject(parent), send(std::move(send)), clock(std::move(clock)), confirmMs(confirmMs) {
     confirmWait.setSingleShot(true);
+    // The wait can be many seconds behind a burst: a coarse timer would end it a second late.
+    confirmWait.setTimerType(Qt::PreciseTimer);
     connect(&confirmWait, &QTimer::timeout, this, [this] {
-        if (!pending) return;
-        const bool deleted = pending->deleted;
-        pending.reset();
-        emit Failed(deleted ? tr("The INTEGRA-7 did not answer after the delete, so the slot may not have been emptied. "
-                                 "The lists are as they were; check the connection and try again.")
-                            : tr("The INTEGRA-7 did not answer after the store, so the studio set may not have been "
-                                 "stored. The lists and the name are as they were; check the connection and store again."));
+        const auto gaveUp = confirmations.GiveUp();
+        if (!gaveUp) return;
+        emit NotConfirmed(gaveUp->slot);
+        emit Failed(gaveUp->deleted
+                        ? tr("The INTEGRA-7 did not answer after the delete, so the slot may not have been emptied. "
+                             "It is listed as not confirmed; check the connection and try again.")
+                        : tr("The INTEGRA-7 did not answer after the store, so the studio set may not have been "
+                             "stored. The slot is listed as not confirmed, the name is as it was; check the "
+                             "connection and store again."));
     });
 }
 
@@ -97,37 +101,68 @@ bool StudioSetStore::Delete(int slot, std::string_view currentName) {
     return Run(slot, StudioSetDeleteMessages(slot, currentName), empty, empty, true);
 }
 
+std::optional<int> StudioSetStore::WaitingSlot() const {
+    const auto& waiting = confirmations.Waiting();
+    return waiting ? std::optional<int>(waiting->store.slot) : std::nullopt;
+}
+
 namespace {
 // Store and delete send the name, the store request and the confirming request first, in this order.
+constexpr std::size_t kStoreRequestIndex = 1;
 constexpr std::size_t kConfirmIndex = 2;
 }  // namespace
 
 bool StudioSetStore::Run(int slot, std::vector<core::Bytes> messages, std::string slotName, std::string expectedAnswer,
                          bool deleted) {
-    if (pending) return false;
+    if (Waiting()) return false;
     for (const auto& m : messages)
         if (m.empty()) return false;  // checked whole before the first leaves
+    const auto confirmAddress = core::MessageAddress(messages[kConfirmIndex]);
+    if (!confirmAddress) return false;
     // Once the confirming request has left, its answer decides, whatever comes after it.
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (send(messages[i])) continue;
-        if (i <= kConfirmIndex) return false;
-        break;
+        if (i > kConfirmIndex) break;
+        // The store request left: the slot may hold the set, but no answer will say so.
+        if (i > kStoreRequestIndex) emit NotConfirmed(slot);
+        return false;
     }
-    pending = Pending{slot, std::move(slotName), std::move(expectedAnswer), deleted};
-    confirmWait.start(confirmMs);
+    const core::SendClock* sendClock = clock ? clock() : nullptr;
+    // The wait starts when the confirming request can have left. The clock is read after the last
+    // message, so a delete's wait also covers the name put back behind it: a few milliseconds more.
+    const std::uint64_t request = sendClock ? sendClock->LastRequestFor(*confirmAddress) : 0;
+    const auto queued = sendClock ? sendClock->UntilLeft() : std::chrono::milliseconds::zero();
+    confirmations.Await(Pending{slot, std::move(slotName), std::move(expectedAnswer), deleted}, *confirmAddress, request);
+    confirmWait.start(queued + std::chrono::milliseconds(confirmMs));
     return true;
 }
 
 bool StudioSetStore::Reply(std::span<const std::uint8_t> message) {
-    if (!pending) return false;
     const auto answer = CurrentNameAnswer(message);
     if (!answer) return false;
+    using Kind = core::Confirmations<Pending>::Kind;
+    // Every store and delete asks for the same name: the form alone does not tell whose answer it is.
+    const auto taken = confirmations.Take([](const auto&) { return true; },
+                                          [&](const auto& awaited) { return *answer == awaited.store.expectedAnswer; },
+                                          clock ? clock() : nullptr);
+    if (taken.kind == Kind::NONE) return false;
+    const Pending& done = *taken.store;
+    switch (taken.kind) {
+        case Kind::NONE:
+        case Kind::STALE: return true;  // the slot stays not confirmed
+        case Kind::LATE:
+            emit ConfirmedLate(done.slot, QString::fromLatin1(done.slotName.c_str()), done.deleted);
+            return true;
+        case Kind::IN_TIME:
+        case Kind::IN_TIME_OTHER: break;
+    }
     confirmWait.stop();
-    const Pending done = *pending;
-    pending.reset();
-    if (*answer != done.expectedAnswer) {
-        emit Failed(tr("After the %1 the INTEGRA-7 names its studio set \"%2\", not \"%3\", so it did not take it. The "
-                       "lists are as they were.")
+    if (taken.kind == Kind::IN_TIME_OTHER) {
+        // The store request reached the module before its confirming request: the slot may hold the
+        // current set under the name the module gave.
+        emit NotConfirmed(done.slot);
+        emit Failed(tr("After the %1 the INTEGRA-7 names its studio set \"%2\", not \"%3\", so the slot may not hold "
+                       "what was asked. It is listed as not confirmed.")
                         .arg(done.deleted ? tr("delete") : tr("store"), QString::fromLatin1(answer->c_str()),
                              QString::fromLatin1(done.expectedAnswer.c_str())));
         return true;
@@ -138,7 +173,7 @@ bool StudioSetStore::Reply(std::span<const std::uint8_t> message) {
 
 void StudioSetStore::Abandon() {
     confirmWait.stop();
-    pending.reset();
+    confirmations.Forget();
 }
 
 }  // namespace velmora::studioset

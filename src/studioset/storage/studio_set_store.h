@@ -9,6 +9,7 @@
 //
 // A delete stores the current set under the empty slot's name "INIT STUDIO" and then puts the
 // current set's own name back (the name went to the current set, which the user still edits).
+#include "core/midi.h"
 #include "core/sysex.h"
 #include "studioset/page_model.h"
 
@@ -27,6 +28,10 @@ namespace velmora::studioset {
 
 inline constexpr int kStudioSetNameLength = 16;
 inline constexpr std::string_view kEmptySlotName = "INIT STUDIO";
+// The shared names' entry of a slot whose store or delete the module did not confirm: it may hold
+// what was stored or what it held before, so it is neither empty nor any set's name, and a store into
+// it asks. It stays until the next scan, or until the answer comes after all.
+inline constexpr std::string_view kNotConfirmedSlotName = "(not confirmed)";
 // How long a store or delete waits for the answer that confirms it.
 inline constexpr int kStudioSetStoreConfirmMs = 2000;
 
@@ -51,26 +56,39 @@ std::vector<core::Bytes> StudioSetStoreMessages(int slot, std::string_view store
 // request, the current set's name put back.
 std::vector<core::Bytes> StudioSetDeleteMessages(int slot, std::string_view currentName);
 
-// Runs one store or delete at a time over a Send and the module's replies.
+// Runs one store or delete at a time over a Send and the module's replies. Its wait for the
+// confirming answer starts when the request can have left by the output port's clock.
 class StudioSetStore : public QObject {
     Q_OBJECT
 public:
     using Send = std::function<bool(const core::Bytes&)>;
-    explicit StudioSetStore(Send send, QObject* parent = nullptr, int confirmMs = kStudioSetStoreConfirmMs);
+    // The output port's clock; none (or a null one): the wait starts when the request is handed on,
+    // and an answer after the wait never counts.
+    using Clock = std::function<const core::SendClock*()>;
+    explicit StudioSetStore(Send send, QObject* parent = nullptr, int confirmMs = kStudioSetStoreConfirmMs,
+                            Clock clock = {});
 
-    // False, and nothing is kept waiting, when a message did not leave.
+    // False, and nothing is kept waiting, when a message did not leave. When the store request had
+    // left, the slot is not confirmed (NotConfirmed comes first).
     bool Store(int slot, std::string_view storedName);
     bool Delete(int slot, std::string_view currentName);
-    // True when the message was the awaited answer (then Done or Failed has been emitted).
+    // True when the message was an awaited answer, in its wait or after it (then Done, Failed or
+    // ConfirmedLate has been emitted, or the answer came too late to count).
     bool Reply(std::span<const std::uint8_t> message);
-    bool Waiting() const { return pending.has_value(); }
-    // Forgets a store still waiting: its answer changes nothing any more.
+    bool Waiting() const { return confirmations.Waiting().has_value(); }
+    // The slot of the store or delete that waits.
+    std::optional<int> WaitingSlot() const;
+    // Forgets a store still waiting and every answer still owed: they change nothing any more.
     void Abandon();
 
 signals:
     // The module confirmed: `slot` now holds `slotName` (the empty slot's name after a delete).
     void Done(int slot, const QString& slotName, bool deleted);
+    // The same, by an answer that came after its wait and still counts.
+    void ConfirmedLate(int slot, const QString& slotName, bool deleted);
     void Failed(const QString& why);
+    // What `slot` holds is not known: the store request left, but no answer in time said it was taken.
+    void NotConfirmed(int slot);
 
 private:
     bool Run(int slot, std::vector<core::Bytes> messages, std::string slotName, std::string expectedAnswer, bool deleted);
@@ -81,7 +99,8 @@ private:
         bool deleted = false;
     };
     Send send;
-    std::optional<Pending> pending;
+    Clock clock;
+    core::Confirmations<Pending> confirmations;
     QTimer confirmWait;
     int confirmMs;
 };
