@@ -219,6 +219,7 @@ private:
     void AppendToneRow(int type, const std::string& name, const std::string& category, int number);
     void Advance();
     void EndOfType();
+    Request SelectThenAsk(QueryType type, const core::Address& address, std::uint8_t size) const;
     void QuerySlot();
     void QueryKey();
     void QuerySelectedStudioSet();

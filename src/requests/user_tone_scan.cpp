@@ -99,18 +99,24 @@ ModuleRequests::ScanProgress ModuleRequests::Progress() const {
     return p;
 }
 
-void ModuleRequests::QuerySlot() {
-    const auto& t = SlotTypes()[static_cast<std::size_t>(typeIndex)];
+// A request of the scan that first selects bank msb/lsb, program pc on part 16.
+ModuleRequests::Request ModuleRequests::SelectThenAsk(QueryType type, const core::Address& address,
+                                                      std::uint8_t size) const {
     Request r;
-    r.type = t.reply;
+    r.type = type;
     r.chain = Chain::USER_TONE_SCAN;
     r.programChange = true;
     r.pcMsb = msb;
     r.pcLsb = lsb;
     r.pcProgram = pc;
-    r.address = t.address;
-    r.size = Size(t.size);
-    Send(std::move(r));
+    r.address = address;
+    r.size = Size(size);
+    return r;
+}
+
+void ModuleRequests::QuerySlot() {
+    const auto& t = SlotTypes()[static_cast<std::size_t>(typeIndex)];
+    Send(SelectThenAsk(t.reply, t.address, t.size));
 }
 
 void ModuleRequests::ToneNameReply(const std::vector<std::uint8_t>& m, int type) {
@@ -267,16 +273,7 @@ void ModuleRequests::EndOfType() {
 }
 
 void ModuleRequests::QuerySelectedStudioSet() {
-    Request r;
-    r.type = QueryType::CURRENT_SELECTED_STUDIO_SET;
-    r.chain = Chain::USER_TONE_SCAN;
-    r.programChange = true;
-    r.pcMsb = msb;
-    r.pcLsb = lsb;
-    r.pcProgram = pc;
-    r.address = SETUP_ADDRESS;
-    r.size = Size(7);
-    Send(std::move(r));
+    Send(SelectThenAsk(QueryType::CURRENT_SELECTED_STUDIO_SET, SETUP_ADDRESS, 7));
 }
 
 void ModuleRequests::SelectedStudioSetReply(const std::vector<std::uint8_t>& m) {
@@ -285,16 +282,7 @@ void ModuleRequests::SelectedStudioSetReply(const std::vector<std::uint8_t>& m) 
 }
 
 void ModuleRequests::QuerySelectedTone() {
-    Request r;
-    r.type = QueryType::CURRENT_SELECTED_TONE;
-    r.chain = Chain::USER_TONE_SCAN;
-    r.programChange = true;
-    r.pcMsb = msb;
-    r.pcLsb = lsb;
-    r.pcProgram = pc;
-    r.address = PartAddress(commonState->CurrentPart);
-    r.size = Size(9);
-    Send(std::move(r));
+    Send(SelectThenAsk(QueryType::CURRENT_SELECTED_TONE, PartAddress(commonState->CurrentPart), 9));
 }
 
 void ModuleRequests::SelectedToneReply(const std::vector<std::uint8_t>& m) {
