@@ -11,13 +11,11 @@ using namespace wire;
 
 bool ModuleRequests::GetToneFromI7() {
     if (!initDone || !AutoUpdateChildLists || awaiting || !commonState) return false;
-    Request r;
-    r.type = QueryType::READ_TONE_FROM_I7;
-    r.chain = Chain::CURRENT_TONE;
-    r.address = PartAddress(commonState->CurrentPart);
-    r.size = Size(9);
     chainFailed = false;
-    return Send(std::move(r));
+    return Send({.type = QueryType::READ_TONE_FROM_I7,
+                 .chain = Chain::CURRENT_TONE,
+                 .address = PartAddress(commonState->CurrentPart),
+                 .size = Size(9)});
 }
 
 void ModuleRequests::PartToneReply(const std::vector<std::uint8_t>& m) {

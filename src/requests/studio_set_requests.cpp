@@ -17,14 +17,13 @@ constexpr Address STUDIO_SET_NAME_ADDRESS = {0x18, 0x00, 0x00, 0x00};
 
 bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
     if (awaiting || !commonState) return false;
-    Request r;
-    r.type = scan ? QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN : QueryType::GET_CURRENT_STUDIO_SET_NUMBER;
-    r.chain = scan ? Chain::STUDIO_SET_NAMES : Chain::STUDIO_SET_NUMBER;
-    r.address = STUDIO_SET_SELECT_ADDRESS;
-    r.size = Size(3);
     chainFailed = false;
     status.clear();
-    return Send(std::move(r));
+    return Send({.type = scan ? QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN
+                              : QueryType::GET_CURRENT_STUDIO_SET_NUMBER,
+                 .chain = scan ? Chain::STUDIO_SET_NAMES : Chain::STUDIO_SET_NUMBER,
+                 .address = STUDIO_SET_SELECT_ADDRESS,
+                 .size = Size(3)});
 }
 
 void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
@@ -43,13 +42,11 @@ void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
 }
 
 void ModuleRequests::ScanForStudioSetNames() {
-    Request r;
-    r.type = QueryType::STUDIO_SET_NAMES;
-    r.chain = Chain::STUDIO_SET_NAMES;
-    r.sysexBefore.push_back(core::SystemExclusiveDT1Message(STUDIO_SET_SELECT_ADDRESS, studioSetNumberIndexAsBytes));
-    r.address = STUDIO_SET_NAME_ADDRESS;
-    r.size = Size(static_cast<std::uint8_t>(STUDIO_SET_NAME_BYTES));
-    Send(std::move(r));
+    Send({.type = QueryType::STUDIO_SET_NAMES,
+          .chain = Chain::STUDIO_SET_NAMES,
+          .sysexBefore = {core::SystemExclusiveDT1Message(STUDIO_SET_SELECT_ADDRESS, studioSetNumberIndexAsBytes)},
+          .address = STUDIO_SET_NAME_ADDRESS,
+          .size = Size(static_cast<std::uint8_t>(STUDIO_SET_NAME_BYTES))});
 }
 
 void ModuleRequests::StudioSetNameReply(const std::vector<std::uint8_t>& m) {

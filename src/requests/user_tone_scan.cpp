@@ -73,12 +73,10 @@ bool ModuleRequests::StartUserToneScan(bool all) {
     scanFirstKitRow = commonState->drumKeyAssignLists.ToneNames.size();
     scanReturnStudioSet.reset();
     // The scan ends by selecting a studio set, which must be the one the user is on.
-    Request r;
-    r.type = QueryType::SCAN_STUDIO_SET_NUMBER;
-    r.chain = Chain::USER_TONE_SCAN;
-    r.address = STUDIO_SET_SELECT_ADDRESS;
-    r.size = Size(3);
-    Send(std::move(r));
+    Send({.type = QueryType::SCAN_STUDIO_SET_NUMBER,
+          .chain = Chain::USER_TONE_SCAN,
+          .address = STUDIO_SET_SELECT_ADDRESS,
+          .size = Size(3)});
     return true;
 }
 
@@ -102,16 +100,14 @@ ModuleRequests::ScanProgress ModuleRequests::Progress() const {
 // A request of the scan that first selects bank msb/lsb, program pc on part 16.
 ModuleRequests::Request ModuleRequests::SelectThenAsk(QueryType type, const core::Address& address,
                                                       std::uint8_t size) const {
-    Request r;
-    r.type = type;
-    r.chain = Chain::USER_TONE_SCAN;
-    r.programChange = true;
-    r.pcMsb = msb;
-    r.pcLsb = lsb;
-    r.pcProgram = pc;
-    r.address = address;
-    r.size = Size(size);
-    return r;
+    return {.type = type,
+            .chain = Chain::USER_TONE_SCAN,
+            .programChange = true,
+            .pcMsb = msb,
+            .pcLsb = lsb,
+            .pcProgram = pc,
+            .address = address,
+            .size = Size(size)};
 }
 
 void ModuleRequests::QuerySlot() {
@@ -132,12 +128,10 @@ void ModuleRequests::ToneNameReply(const std::vector<std::uint8_t>& m, int type)
     toneName = Trim(Chars(name12));
     names.push_back(toneName);
     if (type == 0) {
-        Request r;
-        r.type = QueryType::PCM_SYNTH_TONE_COMMON2;
-        r.chain = Chain::USER_TONE_SCAN;
-        r.address = PCM_SYNTH_COMMON2_ADDRESS;
-        r.size = Size(0x3C);
-        Send(std::move(r));
+        Send({.type = QueryType::PCM_SYNTH_TONE_COMMON2,
+              .chain = Chain::USER_TONE_SCAN,
+              .address = PCM_SYNTH_COMMON2_ADDRESS,
+              .size = Size(0x3C)});
         return;
     }
     toneCategory = type == 2 ? d[27] : d[54];
