@@ -22,7 +22,7 @@ bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
     return Send({.type = scan ? QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN
                               : QueryType::GET_CURRENT_STUDIO_SET_NUMBER,
                  .chain = scan ? Chain::STUDIO_SET_NAMES : Chain::STUDIO_SET_NUMBER,
-                 .address = STUDIO_SET_SELECT_ADDRESS,
+                 .address = StudioSetSelectAddress(),
                  .size = Size(3)});
 }
 
@@ -44,7 +44,7 @@ void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
 void ModuleRequests::ScanForStudioSetNames() {
     Send({.type = QueryType::STUDIO_SET_NAMES,
           .chain = Chain::STUDIO_SET_NAMES,
-          .sysexBefore = {core::SystemExclusiveDT1Message(STUDIO_SET_SELECT_ADDRESS, studioSetNumberIndexAsBytes)},
+          .sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), studioSetNumberIndexAsBytes)},
           .address = STUDIO_SET_NAME_ADDRESS,
           .size = Size(static_cast<std::uint8_t>(STUDIO_SET_NAME_BYTES))});
 }
@@ -73,7 +73,7 @@ void ModuleRequests::FailStudioSetNames() {
 
 bool ModuleRequests::SetStudioSet(const std::array<std::uint8_t, 3>& bytes) {
     if (!commonState || !commonState->midi) return false;
-    return commonState->midi->SendSystemExclusive(core::SystemExclusiveDT1Message(STUDIO_SET_SELECT_ADDRESS, bytes));
+    return commonState->midi->SendSystemExclusive(core::SystemExclusiveDT1Message(StudioSetSelectAddress(), bytes));
 }
 
 QStringList ModuleRequests::StudioSetSelectorItems() const {

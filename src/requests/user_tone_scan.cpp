@@ -75,7 +75,7 @@ bool ModuleRequests::StartUserToneScan(bool all) {
     // The scan ends by selecting a studio set, which must be the one the user is on.
     Send({.type = QueryType::SCAN_STUDIO_SET_NUMBER,
           .chain = Chain::USER_TONE_SCAN,
-          .address = STUDIO_SET_SELECT_ADDRESS,
+          .address = StudioSetSelectAddress(),
           .size = Size(3)});
     return true;
 }
