@@ -8,9 +8,9 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/sysex.h"
-#include "librarian/module_requests.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "requests/module_requests.h"
 #include "sim/sim_backend.h"
 
 #include "bench/bench_loop.h"
@@ -99,7 +99,7 @@ public:
 // One empty PCM synth slot's reply, handled, and the next slot's program change and request sent
 // to a port that drops them. The wire's time is that of the slot's messages both ways.
 void BM_ScanReplyProcessing(benchmark::State& state) {
-    using velmora::librarian::ModuleRequests;
+    using velmora::requests::ModuleRequests;
     DroppingBackend backend;
     auto common = std::make_shared<velmora::core::CommonState>();
     common->midi = std::make_unique<velmora::core::MIDI>(backend, nullptr, nullptr, 0, 0);

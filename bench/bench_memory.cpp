@@ -7,10 +7,10 @@
 #include "core/common_state.h"
 #include "editor/edit_page.h"
 #include "librarian/main_page.h"
-#include "librarian/module_requests.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "requests/module_requests.h"
 #include "sim/sim_backend.h"
 
 #include "bench/bench_loop.h"

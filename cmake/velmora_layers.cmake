@@ -6,7 +6,7 @@
 # over this file to show that a link the table does not list is refused.
 set(_velmora_pages velmora_librarian velmora_editor velmora_studioset velmora_surround)
 set(_velmora_below_pages velmora_base velmora_data velmora_platform velmora_catalogue velmora_core_base velmora_core
-    velmora_model)
+    velmora_model velmora_requests)
 set(VELMORA_MAY_LINK_velmora_base "")
 set(VELMORA_MAY_LINK_velmora_data "")
 set(VELMORA_MAY_LINK_velmora_platform velmora_base)
@@ -14,6 +14,9 @@ set(VELMORA_MAY_LINK_velmora_catalogue velmora_base velmora_data)
 set(VELMORA_MAY_LINK_velmora_core_base "")
 set(VELMORA_MAY_LINK_velmora_core velmora_base velmora_platform velmora_catalogue velmora_core_base)
 set(VELMORA_MAY_LINK_velmora_model velmora_base velmora_data velmora_catalogue velmora_core_base)
+# The conversations with the module that pages share; unlike the core, they may take the model's facts.
+set(VELMORA_MAY_LINK_velmora_requests velmora_base velmora_data velmora_platform velmora_catalogue velmora_core_base
+    velmora_core velmora_model)
 set(VELMORA_MAY_LINK_velmora_help velmora_base velmora_data)
 # What the tone editor's pages and the studio set's are made of (src/editor/kit): its ground floor. It
 # takes the module's facts from the model and needs neither a page, nor the help, nor the link to the
@@ -23,9 +26,10 @@ foreach(page IN LISTS _velmora_pages)
     set(VELMORA_MAY_LINK_${page} ${_velmora_below_pages})
 endforeach()
 list(APPEND VELMORA_MAY_LINK_velmora_editor velmora_help velmora_editor_kit)
-# The studio set's pages are made of the tone editor's kit, and its entry reuses the main page's
-# studio-set name scan; neither of the two links it back. The tone editor itself it may not link.
-list(APPEND VELMORA_MAY_LINK_velmora_studioset velmora_help velmora_editor_kit velmora_librarian)
+# The studio set's pages are made of the tone editor's kit, which does not link it back; the tone
+# editor itself it may not link. (The name scan its entry shares with the main page is the request
+# engine's, below the pages.)
+list(APPEND VELMORA_MAY_LINK_velmora_studioset velmora_help velmora_editor_kit)
 # Never core: a test peer that shared the program's framing or parsing would agree with its mistakes.
 set(VELMORA_MAY_LINK_velmora_sim velmora_base velmora_data velmora_platform)
 set(VELMORA_MAY_LINK_velmora_app ${_velmora_below_pages} velmora_help ${_velmora_pages})

@@ -10,7 +10,7 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "fuzz_input.h"
-#include "librarian/module_requests.h"
+#include "requests/module_requests.h"
 #include "sim/simulated_module.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@
 namespace {
 
 using velmora::fuzz::Require;
-using velmora::librarian::ModuleRequests;
+using velmora::requests::ModuleRequests;
 namespace platform = velmora::platform;
 using Bytes = velmora::core::Bytes;
 

@@ -15,6 +15,9 @@ inline constexpr bool IsPrintableAscii(char c) {
     return code >= 0x20 && code <= 0x7E;
 }
 
+// A character of a text the user typed, before it is narrowed to a byte.
+inline constexpr bool IsPrintableAscii(char32_t c) { return c >= 0x20 && c <= 0x7E; }
+
 inline bool IsPrintableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return IsPrintableAscii(c); });
 }

@@ -8,7 +8,7 @@
 // does is sent (and the questions that read the module's state).
 #include "core/page.h"
 #include "librarian/keyboard_model.h"
-#include "librarian/module_requests.h"
+#include "requests/module_requests.h"
 #include "catalogue/tone_browser.h"
 #include "platform/midi_port.h"
 
@@ -28,6 +28,7 @@
 namespace velmora::librarian {
 
 using catalogue::SearchLine;
+using requests::ModuleRequests;
 
 class KeyboardView;
 

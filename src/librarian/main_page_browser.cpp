@@ -5,7 +5,7 @@
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "librarian/main_page_settings.h"
-#include "librarian/studio_set_names_question.h"
+#include "requests/studio_set_names_question.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -220,8 +220,9 @@ void MainPage::lvGroups_SelectionChanged() {
     }
     // Reading the names selects every studio set in turn, which throws away the unsaved edits of the
     // one the module is on: the user decides.
-    Services().dialogs->Ask(this, StudioSetNamesTitle(), StudioSetNamesQuestion(), StudioSetNamesAnswers(), this,
-                            [this](int chosen) { ReadStudioSets(chosen == kReadTheNames); });
+    Services().dialogs->Ask(this, requests::StudioSetNamesTitle(), requests::StudioSetNamesQuestion(),
+                            requests::StudioSetNamesAnswers(), this,
+                            [this](int chosen) { ReadStudioSets(chosen == requests::kReadTheNames); });
 }
 
 void MainPage::ReadStudioSets(bool withNames) {

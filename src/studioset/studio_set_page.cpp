@@ -2,10 +2,10 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
-#include "librarian/module_requests.h"
-#include "librarian/studio_set_names_question.h"
 #include "model/user_memory.h"
 #include "platform/dialogs.h"
+#include "requests/module_requests.h"
+#include "requests/studio_set_names_question.h"
 #include "studioset/panels/second_column.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
@@ -274,10 +274,10 @@ void EditStudioSet::AskNameScan() {
         return;
     }
     Progress->hide();
-    dialogs->Ask(this, librarian::StudioSetNamesTitle(), librarian::StudioSetNamesQuestion(),
-                 librarian::StudioSetNamesAnswers(), this, [this](int chosen) {
+    dialogs->Ask(this, requests::StudioSetNamesTitle(), requests::StudioSetNamesQuestion(),
+                 requests::StudioSetNamesAnswers(), this, [this](int chosen) {
                      if (leaving || linkLost) return;
-                     if (chosen == librarian::kReadTheNames) StartNameScan();
+                     if (chosen == requests::kReadTheNames) StartNameScan();
                      else StartFullRead(true);
                  });
 }
@@ -285,12 +285,12 @@ void EditStudioSet::AskNameScan() {
 void EditStudioSet::StartNameScan() {
     PleaseWaitWhileScanning->setText(tr("Please wait while reading the studio-set names from your INTEGRA-7..."));
     ShowReading(true);
-    nameScan = std::make_unique<librarian::ModuleRequests>(commonState);
+    nameScan = std::make_unique<requests::ModuleRequests>(commonState);
     // The module has just answered: no readiness probe is needed before the scan's requests.
     nameScan->initDone = true;
     nameScan->integra_7Ready = true;
-    connect(nameScan.get(), &librarian::ModuleRequests::ChainEnded, this,
-            [this](librarian::ModuleRequests::Chain, bool answered) {
+    connect(nameScan.get(), &requests::ModuleRequests::ChainEnded, this,
+            [this](requests::ModuleRequests::Chain, bool answered) {
                 // Out of the conversation's own call first: it has not finished its step yet.
                 QTimer::singleShot(0, this, [this, answered] { NameScanEnded(answered); });
             });

@@ -28,7 +28,7 @@ class QPushButton;
 namespace velmora::core {
 class CommonState;
 }
-namespace velmora::librarian {
+namespace velmora::requests {
 class ModuleRequests;
 }
 
@@ -55,7 +55,7 @@ public:
     std::shared_ptr<core::CommonState> commonState;
     PageModel model;
     ReadCycle* cycle = nullptr;
-    std::unique_ptr<librarian::ModuleRequests> nameScan;
+    std::unique_ptr<requests::ModuleRequests> nameScan;
     // How many full reads, part reads and tone-name reads have ended and been shown.
     int readsShown = 0;
 

@@ -3,7 +3,7 @@
 #include "app/page_registry.h"
 #include "core/sysex.h"
 #include "librarian/main_page.h"
-#include "librarian/module_requests.h"
+#include "requests/module_requests.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
 

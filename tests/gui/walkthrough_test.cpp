@@ -10,7 +10,7 @@
 #include "editor/edit_page.h"
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
-#include "librarian/module_requests.h"
+#include "requests/module_requests.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"

@@ -4,9 +4,11 @@
 #
 # Each case: a library, a library it links, and whether the table lets it. The kit is the ground
 # floor of the tone editor and the studio set, which stand on it side by side: nothing of a page's
-# may reach the kit, nor one of the two the other. The model never takes the link to the module.
+# may reach the kit, nor one page another (the studio set takes the name scan from the request
+# engine below the pages, not from the librarian). The model never takes the link to the module.
 set(cases
     "velmora_studioset velmora_editor refused"
+    "velmora_studioset velmora_librarian refused"
     "velmora_editor_kit velmora_editor refused"
     "velmora_editor_kit velmora_studioset refused"
     "velmora_editor_kit velmora_help refused"
@@ -15,6 +17,7 @@ set(cases
     "velmora_editor velmora_studioset refused"
     "velmora_editor velmora_editor_kit allowed"
     "velmora_studioset velmora_editor_kit allowed"
+    "velmora_studioset velmora_requests allowed"
 )
 
 set(failures)

@@ -10,9 +10,9 @@
 #include "core/midi.h"
 #include "core/sysex.h"
 #include "librarian/main_page.h"
-#include "librarian/module_requests.h"
-#include "librarian/studio_set_names_question.h"
 #include "platform/services.h"
+#include "requests/module_requests.h"
+#include "requests/studio_set_names_question.h"
 #include "sim/sim_backend.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
@@ -284,7 +284,7 @@ TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtO
         EXPECT_EQ(question.title, QStringLiteral("Studio Sets"));
         EXPECT_EQ(question.buttons, (QStringList{"Read the names", "Show the numbers only"}));
         EXPECT_TRUE(question.text.contains(QStringLiteral("Unsaved changes to the current studio set are lost")));
-        EXPECT_EQ(question.text, librarian::StudioSetNamesQuestion()) << "the main page's words";
+        EXPECT_EQ(question.text, requests::StudioSetNamesQuestion()) << "the main page's words";
         // While the user thinks, the page waits and sends nothing more.
         RunUntil([] { return false; }, 200);
         ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});

@@ -1,5 +1,6 @@
 #include "studioset/storage/studio_set_file_effects.h"
 
+#include "core/nibbles.h"
 #include "model/parameter_table.h"
 #include "model/studio_set.h"
 #include "studioset/panels/module_texts.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -218,15 +220,11 @@ bool ReadRawData(const core::XmlNode& node, const QString& where, Values<R>& int
     const int first = bytes.size() == message ? static_cast<int>(core::SYSEX_HEADER_BYTES + 4) : 0;
     for (const auto& f : R::Fields()) {
         if (f.element < 0 || f.map == nullptr || f.name != "Parameters") continue;
-        int value = 0;
-        bool nibbles = true;
-        for (int i = 0; i < f.map->size; ++i) {
-            const auto b = static_cast<unsigned char>(bytes[first + f.map->offset + i]);
-            nibbles = nibbles && b <= 0x0F;
-            value = value * 16 + b;
-        }
+        const auto field = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + first + f.map->offset,
+                                     static_cast<std::size_t>(f.map->size));
         // A byte that is no nibble gives no value; one outside the map's range is refused.
-        if (!nibbles) continue;
+        if (!core::AreNibbles(field)) continue;
+        const int value = static_cast<int>(core::JoinNibbles(field));
         if (value < f.map->min || value > f.map->max) {
             fault = QObject::tr("%1: Parameter %2 holds %3, outside %4 to %5")
                         .arg(where)

@@ -1,5 +1,6 @@
 #include "studioset/storage/studio_set_store.h"
 
+#include "base/printable_ascii.h"
 #include "model/parameter_table.h"
 #include "model/studio_set.h"
 #include "model/user_memory.h"
@@ -23,9 +24,8 @@ std::optional<core::Address> NameAddress() {
 std::string StoredStudioSetName(std::u32string_view text) {
     std::string out;
     for (const char32_t c : text.substr(0, std::min<std::size_t>(text.size(), kStudioSetNameLength)))
-        out.push_back(c >= 32 && c <= 126 ? static_cast<char>(c) : '?');
-    out.resize(kStudioSetNameLength, ' ');
-    return out;
+        out.push_back(base::IsPrintableAscii(c) ? static_cast<char>(c) : '?');
+    return base::FixedLengthName(out, kStudioSetNameLength);
 }
 
 bool IsEmptySlotName(std::string_view name) { return name.starts_with(kEmptySlotName); }

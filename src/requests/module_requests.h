@@ -1,7 +1,7 @@
 #pragma once
 // The main page's conversation with the module, without a widget: the readiness probe, the requests
 // for the current studio set and the current part's tone, the studio-set selection, the user-tone
-// scan and the studio-set-name scan.
+// scan and the studio-set-name scan. The studio-set page holds one of its own for the name scan.
 //
 // One request is pending at a time. A reply is taken only while a request waits for one, and only
 // when it is a DT1 of the INTEGRA-7 with a valid checksum at the requested address, long enough and
@@ -48,7 +48,7 @@ namespace velmora::core {
 class CommonState;
 }
 
-namespace velmora::librarian {
+namespace velmora::requests {
 
 class ModuleRequests : public QObject {
     Q_OBJECT
@@ -181,7 +181,7 @@ signals:
     // The module answered the readiness probe (once, when it is first seen ready).
     void ModuleAnswered();
     // Emitted when a chain ends, answered or not (the page refreshes its controls).
-    void ChainEnded(velmora::librarian::ModuleRequests::Chain chain, bool answered);
+    void ChainEnded(velmora::requests::ModuleRequests::Chain chain, bool answered);
 
 private:
     struct Request {
@@ -193,31 +193,52 @@ private:
         core::Address address{};
         core::Address size{};
     };
+    // The conversation (module_requests.cpp).
     bool Send(Request request);
     void Start(Request request);
     void Transmit(const Request& request);
     void SettleTries();
     void OutOfStep();
-    void ReturnToStudioSet();
-    QString UnreadSlotsText() const;
     void EndChain(bool answered);
     void Fail();
-
-    // Reply handlers.
+    // Hands a taken reply to its chain's handler.
     void HandleReply(const std::vector<std::uint8_t>& m);
+
+    // The readiness probe (readiness_probe.cpp).
+    void ProbeWhileSilent();
+    void ProbeReply(const platform::MidiMessage& message, const std::optional<core::Address>& address);
+
+    // The user-tone scan (user_tone_scan.cpp).
+    void ScanStudioSetNumberReply(const std::vector<std::uint8_t>& m);
     void ToneNameReply(const std::vector<std::uint8_t>& m, int type);
+    void PcmToneCategoryReply(const std::vector<std::uint8_t>& m);
     void KitNameReply(const std::vector<std::uint8_t>& m, int type);
     void KeyReply(const std::vector<std::uint8_t>& m, bool pcm);
+    void SelectedStudioSetReply(const std::vector<std::uint8_t>& m);
+    void SelectedToneReply(const std::vector<std::uint8_t>& m);
     void AppendToneRow(int type, const std::string& name, const std::string& category, int number);
     void Advance();
     void EndOfType();
+    Request SelectThenAsk(QueryType type, const core::Address& address, std::uint8_t size) const;
     void QuerySlot();
     void QueryKey();
     void QuerySelectedStudioSet();
     void QuerySelectedTone();
-    void ScanForStudioSetNames();
     void FinishKit();
     int CurrentType() const;
+    void ReturnToStudioSet();
+    QString UnreadSlotsText() const;
+    void FailUserToneScan();
+    void DiscardUserToneScan();
+
+    // The studio sets (studio_set_requests.cpp).
+    void StudioSetNumberReply(const std::vector<std::uint8_t>& m);
+    void ScanForStudioSetNames();
+    void StudioSetNameReply(const std::vector<std::uint8_t>& m);
+    void FailStudioSetNames();
+
+    // The part's tone (part_tone_request.cpp).
+    void PartToneReply(const std::vector<std::uint8_t>& m);
 
     std::shared_ptr<core::CommonState> commonState;
     catalogue::ToneCategories toneCategories;
@@ -259,4 +280,4 @@ private:
     std::vector<std::string> kitKeyNames;
 };
 
-}  // namespace velmora::librarian
+}  // namespace velmora::requests

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace velmora::librarian {
+namespace velmora::requests {
 
 inline QString StudioSetNamesTitle() { return QStringLiteral("Studio Sets"); }
 
@@ -27,4 +27,4 @@ inline QStringList StudioSetNamesAnswers() {
 }
 inline constexpr int kReadTheNames = 0;
 
-}  // namespace velmora::librarian
+}  // namespace velmora::requests

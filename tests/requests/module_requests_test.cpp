@@ -2,7 +2,7 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/sysex.h"
-#include "librarian/module_requests.h"
+#include "requests/module_requests.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 
@@ -10,7 +10,7 @@
 
 #include <QElapsedTimer>
 
-namespace velmora::librarian {
+namespace velmora::requests {
 namespace {
 
 using Q = ModuleRequests::QueryType;
@@ -295,9 +295,9 @@ TEST_F(Requests, StudioSetNamesAreReadOnceAndTheModuleGoesBackToItsStudioSet) {
 }
 
 }  // namespace
-}  // namespace velmora::librarian
+}  // namespace velmora::requests
 
-namespace velmora::librarian {
+namespace velmora::requests {
 namespace {
 
 TEST_F(Requests, SilenceDuringTheStudioSetNamesEndsTheScanAndItIsReadAgainNextTime) {
@@ -322,9 +322,9 @@ TEST_F(Requests, SilenceDuringTheStudioSetNamesEndsTheScanAndItIsReadAgainNextTi
 }
 
 }  // namespace
-}  // namespace velmora::librarian
+}  // namespace velmora::requests
 
-namespace velmora::librarian {
+namespace velmora::requests {
 namespace {
 
 // A studio-set number the module cannot have (a damaged reply, another device at the address) is no
@@ -382,9 +382,9 @@ TEST_F(Requests, TheScanTakesNoStudioSetAbove63FromTheSetupBlock) {
 }
 
 }  // namespace
-}  // namespace velmora::librarian
+}  // namespace velmora::requests
 
-namespace velmora::librarian {
+namespace velmora::requests {
 namespace {
 
 // The user-tone scan on a module whose replies come late, get lost or are joined by one nobody asked
@@ -515,9 +515,9 @@ TEST_F(ScanOnTheWire, TheScanGoesBackToTheStudioSetTheUserWasOn) {
 }
 
 }  // namespace
-}  // namespace velmora::librarian
+}  // namespace velmora::requests
 
-namespace velmora::librarian {
+namespace velmora::requests {
 namespace {
 
 // The studio-set-name scan reads all 64 names from one address, so, as in the user-tone scan, only
@@ -598,4 +598,4 @@ TEST_F(StudioSetNamesOnTheWire, AnUnaskedNameStopsTheScanListsNothingAndSaysSo) 
 }
 
 }  // namespace
-}  // namespace velmora::librarian
+}  // namespace velmora::requests

@@ -1,0 +1,45 @@
+#pragma once
+// The addresses, sizes and reply readers that more than one of the request engine's files use
+// (module_requests.cpp and the file of each chain). A chain's own addresses stay in its file.
+#include "base/printable_ascii.h"
+#include "core/sysex.h"
+#include "model/user_memory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::requests::wire {
+
+inline constexpr std::uint8_t SCAN_CHANNEL = 15;  // MIDI channel 16: part 16 takes the user slots
+inline constexpr std::uint8_t STUDIO_SET_BANK_MSB = model::kStudioSetBankMsb;
+inline constexpr int STUDIO_SETS = model::kUserStudioSets;
+// Where the setup block holds the current studio set, as the map places it. The map is built in and
+// its test pins this address; should it ever not give it, the module refuses what goes to 00 00 00 00.
+inline const core::Address& StudioSetSelectAddress() {
+    static const core::Address address = model::StudioSetSelectAddress().value_or(core::Address{});
+    return address;
+}
+inline constexpr std::size_t NAME_BYTES = 12;
+inline constexpr std::size_t STUDIO_SET_NAME_BYTES = 16;
+
+inline core::Address Size(std::uint8_t n) { return {0x00, 0x00, 0x00, n}; }
+inline core::Address PartAddress(std::uint8_t part) {
+    return {0x18, 0x00, static_cast<std::uint8_t>(0x20 + (part & 0x0F)), 0x00};
+}
+
+// The data bytes of a DT1 (all between the address and the checksum).
+inline std::span<const std::uint8_t> DataOf(const std::vector<std::uint8_t>& m) {
+    if (m.size() < core::DT1_OVERHEAD_BYTES) return {};
+    return std::span<const std::uint8_t>(m).subspan(core::DT1_DATA_START, m.size() - core::DT1_OVERHEAD_BYTES);
+}
+
+// Characters of a name as the module sent them: printable ASCII, others '?', blanks kept.
+inline std::string Chars(std::span<const std::uint8_t> bytes) {
+    return base::PrintableAscii(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace velmora::requests::wire

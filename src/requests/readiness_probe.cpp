@@ -1,0 +1,50 @@
+// The readiness probe: one byte asked of the module until it answers, so that the page knows the
+// INTEGRA-7 is there before it starts a chain.
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "requests/module_requests.h"
+#include "requests/module_requests_wire.h"
+
+namespace velmora::requests {
+namespace {
+
+using core::Address;
+using namespace wire;
+
+constexpr Address PROBE_ADDRESS = {0x18, 0x00, 0x00, 0x00};
+
+}  // namespace
+
+void ModuleRequests::AskIntegra_7ForResponse() {
+    queryType = QueryType::CHECKING_I_7_READINESS;
+    if (!commonState || !commonState->midi) return;
+    commonState->midi->SendSystemExclusive(core::SystemExclusiveRQ1Message(PROBE_ADDRESS, Size(1)));
+}
+
+void ModuleRequests::ProbeNow() {
+    integra_7ReadyCounter = PROBE_INTERVAL_TICKS;
+    AskIntegra_7ForResponse();
+}
+
+void ModuleRequests::ProbeWhileSilent() {
+    // The probe would overwrite a chain's pending request: it waits while one runs.
+    const bool portsOpen = commonState && commonState->midi && commonState->midi->BothPortsOpen();
+    if (!integra_7Ready && portsOpen && !awaiting) {
+        if (integra_7ReadyCounter > 0) {
+            --integra_7ReadyCounter;
+        } else {
+            integra_7ReadyCounter = PROBE_INTERVAL_TICKS;
+            AskIntegra_7ForResponse();
+        }
+    }
+}
+
+void ModuleRequests::ProbeReply(const platform::MidiMessage& message, const std::optional<Address>& address) {
+    // Only the module's answer to the probe shows it is there: active sensing, a key played on it
+    // or data it sends from another address (an edit on its panel) is not.
+    if (integra_7Ready || address != std::optional<Address>(PROBE_ADDRESS) || DataOf(message).empty()) return;
+    integra_7Ready = true;
+    emit ModuleAnswered();
+}
+
+}  // namespace velmora::requests

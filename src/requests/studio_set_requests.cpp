@@ -1,0 +1,92 @@
+// The studio sets: the current one's number, the scan of all 64 names (each selected in turn, then
+// the current one again), the selection of one, and the selector's items made of what was read.
+#include "core/common_state.h"
+#include "core/midi.h"
+#include "requests/module_requests.h"
+#include "requests/module_requests_wire.h"
+
+namespace velmora::requests {
+namespace {
+
+using core::Address;
+using namespace wire;
+
+constexpr Address STUDIO_SET_NAME_ADDRESS = {0x18, 0x00, 0x00, 0x00};
+
+}  // namespace
+
+bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
+    if (awaiting || !commonState) return false;
+    chainFailed = false;
+    status.clear();
+    return Send({.type = scan ? QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN
+                              : QueryType::GET_CURRENT_STUDIO_SET_NUMBER,
+                 .chain = scan ? Chain::STUDIO_SET_NAMES : Chain::STUDIO_SET_NUMBER,
+                 .address = StudioSetSelectAddress(),
+                 .size = Size(3)});
+}
+
+void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
+    const auto d = DataOf(m);
+    currentStudioSetNumberAsBytes = {STUDIO_SET_BANK_MSB, 0, d[2]};
+    commonState->CurrentStudioSet = d[2];
+    if (queryType == QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN) {
+        if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
+        commonState->studioSetNames->clear();
+        studioSetNumberIndexAsBytes = {STUDIO_SET_BANK_MSB, 0, 0};
+        ScanForStudioSetNames();
+    } else {
+        studioSetNamesJustRead = true;
+        EndChain(true);
+    }
+}
+
+void ModuleRequests::ScanForStudioSetNames() {
+    Send({.type = QueryType::STUDIO_SET_NAMES,
+          .chain = Chain::STUDIO_SET_NAMES,
+          .sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), studioSetNumberIndexAsBytes)},
+          .address = STUDIO_SET_NAME_ADDRESS,
+          .size = Size(static_cast<std::uint8_t>(STUDIO_SET_NAME_BYTES))});
+}
+
+void ModuleRequests::StudioSetNameReply(const std::vector<std::uint8_t>& m) {
+    if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
+    commonState->studioSetNames->push_back(Chars(DataOf(m).first(STUDIO_SET_NAME_BYTES)));
+    ++studioSetNumberIndexAsBytes[2];
+    if (studioSetNumberIndexAsBytes[2] < STUDIO_SETS) {
+        ScanForStudioSetNames();
+    } else {
+        // Still running: Tick gives the names out once no answer can prove them shifted.
+        awaiting = true;
+        namesSettling = true;
+    }
+}
+
+void ModuleRequests::FailStudioSetNames() {
+    // Read again in full next time; and the module goes back to the studio set it had, once
+    // the scan has moved it. Before the number was read nothing was moved, and there is no
+    // number to go back to.
+    if (commonState) commonState->studioSetNames.reset();
+    if (last.type == QueryType::STUDIO_SET_NAMES) SetStudioSet(currentStudioSetNumberAsBytes);
+    if (status.isEmpty()) status = QStringLiteral("The INTEGRA-7 did not answer; the studio-set names could not be read.");
+}
+
+bool ModuleRequests::SetStudioSet(const std::array<std::uint8_t, 3>& bytes) {
+    if (!commonState || !commonState->midi) return false;
+    return commonState->midi->SendSystemExclusive(core::SystemExclusiveDT1Message(StudioSetSelectAddress(), bytes));
+}
+
+QStringList ModuleRequests::StudioSetSelectorItems() const {
+    QStringList items;
+    if (!commonState) return items;
+    if (!commonState->studioSetNames) {
+        for (int number = 1; number <= STUDIO_SETS; ++number) items << QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+        return items;
+    }
+    int number = 1;
+    for (const auto& name : *commonState->studioSetNames)
+        items << QStringLiteral("%1 %2").arg(number++, 2, 10, QLatin1Char('0')).arg(QString::fromStdString(name));
+    return items;
+}
+
+}  // namespace velmora::requests
