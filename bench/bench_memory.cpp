@@ -65,11 +65,7 @@ public:
     lib::MainPage* Main() const { return qobject_cast<lib::MainPage*>(frame.CurrentPage()); }
     ed::Edit* Edit() const { return qobject_cast<ed::Edit*>(frame.CurrentPage()); }
 
-    bool MainUsable() const {
-        const auto* page = Main();
-        return page && page->requests && page->requests->initDone && !page->requests->ChainRunning() &&
-               !page->requests->showCurrentToneReadFromI7 && page->gridMainPage->isVisibleTo(page);
-    }
+    bool MainUsable() const { return Main() && Main()->Settled(); }
 
     // "Edit tone", the tone read to its end, "Return" and the main page usable again.
     bool Visit() {

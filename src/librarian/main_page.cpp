@@ -96,4 +96,9 @@ void MainPage::UpdateBusyState() {
     lastBusy = busy;
 }
 
+bool MainPage::Settled() const {
+    return requests && requests->initDone && !requests->ChainRunning() && !requests->showCurrentToneReadFromI7 &&
+           gridMainPage && gridMainPage->isVisibleTo(this);
+}
+
 }  // namespace velmora::librarian

@@ -39,6 +39,10 @@ public:
     ~MainPage() override;
     void OnNavigatedTo(const core::NavParam& param) override;
     void OnLeaving() override;
+    // The page has come to rest after arriving: its start-up conversation is over, no request is
+    // out, no tone read waits to be shown and its controls are laid out. What waits for the page
+    // (the frame's tests, the benchmarks) waits for this.
+    bool Settled() const;
 
     std::shared_ptr<core::CommonState> commonState;
     std::unique_ptr<ModuleRequests> requests;  // made with the shared state

@@ -36,8 +36,7 @@ void EditPageFixture::TearDown() {
 bool EditPageFixture::WaitForMainPage() {
     return RunUntil([&] {
         auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-               !main->requests->showCurrentToneReadFromI7 && main->EditButton->isEnabled();
+        return main && main->Settled() && main->EditButton->isEnabled();
     }, 15000);
 }
 

@@ -41,11 +41,7 @@ protected:
 
     librarian::MainPage* Main() const { return qobject_cast<librarian::MainPage*>(frame.CurrentPage()); }
     editor::Edit* Edit() const { return qobject_cast<editor::Edit*>(frame.CurrentPage()); }
-    bool MainUsable() const {
-        const auto* page = Main();
-        return page && page->requests && page->requests->initDone && !page->requests->ChainRunning() &&
-               !page->requests->showCurrentToneReadFromI7 && page->gridMainPage->isVisibleTo(page);
-    }
+    bool MainUsable() const { return Main() && Main()->Settled(); }
 
     // "Edit tone", the tone read, "Return": a new main page, usable and painted.
     void Visit() {

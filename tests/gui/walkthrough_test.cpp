@@ -56,8 +56,7 @@ protected:
 
     bool MainSettled() {
         auto* m = Main();
-        return m && m->requests && m->requests->initDone && !m->requests->ChainRunning() &&
-               !m->requests->showCurrentToneReadFromI7 && m->gridMainPage->isVisible() && m->EditButton->isEnabled();
+        return m && m->Settled() && m->gridMainPage->isVisible() && m->EditButton->isEnabled();
     }
 
     // A page counts as blank when none of its controls shows anything a musician could read or use.

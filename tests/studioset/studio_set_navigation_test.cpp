@@ -86,8 +86,7 @@ protected:
     EditStudioSet* Editor() { return qobject_cast<EditStudioSet*>(frame.CurrentPage()); }
     bool MainSettled() {
         auto* m = Main();
-        return m && m->requests && m->requests->initDone && !m->requests->ChainRunning() &&
-               !m->requests->showCurrentToneReadFromI7 && m->gridMainPage->isVisible();
+        return m && m->Settled() && m->gridMainPage->isVisible();
     }
     // The editor from the main page's button, once it has shown its first read (null if it did not).
     // `meanwhile` runs while the editor enters.
