@@ -1,8 +1,10 @@
 // One declaration per control serves the page and the change path: what the page shows and what a
 // change stores, relabels and sends follow from it, kept to the module's range.
 #include "editor/kit/blocks.h"
+#include "editor/kit/bound.h"
 #include "editor/kit/lists.h"
 #include "editor/kit/page.h"
+#include "model/parameter_table.h"
 #include "model/pcm_synth_tone.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,64 @@ TEST(PageKit, ThePageShowsTheStoredValuesInTheDeclaredForms) {
         EXPECT_TRUE(cell->asksHelp) << cell->name;
     }
     EXPECT_EQ(page.Find("tbEditTone_Kit_Level")->kind, CellKind::LABEL);
+}
+
+// The rows a page writes out come where their first control stands; every other control has a row of
+// its own in the order of the list.
+TEST(PageKit, ControlsNoRowNamesHaveARowOfTheirOwnInListOrder) {
+    Page page = KitPage();
+    page.rows = {{{"cbEditTone_Kit_OctaveShift", "cbEditTone_Kit_Legato"}}};
+    const PageSpec spec = BuildPage(page, PcmSynthTone());
+    ASSERT_EQ(spec.rows.size(), 3u);
+    const auto names = [&](std::size_t r) {
+        std::vector<std::string> n;
+        for (const CellSpec& c : spec.rows[r].cells) n.push_back(c.name);
+        return n;
+    };
+    EXPECT_EQ(names(0), (std::vector<std::string>{"tbEditTone_Kit_Level", "slEditTone_Kit_Level"}));
+    EXPECT_EQ(spec.rows[0].cells[0].width, 1);
+    EXPECT_EQ(spec.rows[0].cells[1].width, 2);
+    EXPECT_EQ(names(1), (std::vector<std::string>{"tbEditTone_Kit_Pan", "slEditTone_Kit_Pan"}));
+    EXPECT_EQ(names(2), (std::vector<std::string>{"cbEditTone_Kit_OctaveShift", "cbEditTone_Kit_Legato"}));
+
+    // Written rows keep the order they are written in, though their controls are listed otherwise.
+    page.rows = {{{"slEditTone_Kit_Pan"}}, {{"slEditTone_Kit_Level"}}};
+    const PageSpec swapped = BuildPage(page, PcmSynthTone());
+    ASSERT_EQ(swapped.rows.size(), 4u);
+    EXPECT_EQ(swapped.rows[0].cells[1].name, "slEditTone_Kit_Pan");
+    EXPECT_EQ(swapped.rows[1].cells[1].name, "slEditTone_Kit_Level");
+    EXPECT_EQ(swapped.rows[2].cells[0].name, "cbEditTone_Kit_OctaveShift");
+}
+
+// A control that names its model row takes the module's parameter and its name from the row.
+TEST(PageKit, ABoundControlTakesItsParameterAndNameFromTheRow) {
+    using PT = model::PCMSynthTonePartial;
+    struct Case {
+        Bound bound;
+        const char* member;
+        const char* parameter;
+    };
+    const Case cases[] = {
+        {Bind(&PCMSynthToneCommonOf, &C::Level), "Level", "RFPC_LEVEL"},
+        {Bind(&PCMSynthTonePartialOf, &PT::TVF, &model::TVF::TVFCutoffFrequency), "TVFCutoffFrequency", "RFPT_CUTOFF"},
+        {Bind(&PCMSynthTonePartialOf, &PT::PartialOutputLevel), "PartialOutputLevel", "RFPT_DRY_SEND"},
+        // Elements by the row's step, numbered from where the page counts.
+        {BindElement(&PCMSynthTonePartialOf, 2, 1, &PT::TVA, &model::TVA::TVAEnvTime), "TVAEnvTime3", "RFPT_AENV_T3"},
+        {BindElement(&PCMSynthTonePartialOf, 0, 0, &PT::TVF, &model::TVF::TVFEnvLevel), "TVFEnvLevel0", "RFPT_FENV_L0"},
+        {BindElement(&PCMSynthTonePartialOf, 4, 0, &PT::TVF, &model::TVF::TVFEnvLevel), "TVFEnvLevel4", "RFPT_FENV_L4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        EXPECT_EQ(c.bound.member, c.member);
+        ASSERT_NE(c.bound.parameter, nullptr);
+        EXPECT_EQ(c.bound.parameter->name, c.parameter);
+    }
+    const Named n("EditTone_Kit_");
+    const Control slider = n.Slider(Bind(&PCMSynthToneCommonOf, &C::Level), "Tone Level: ");
+    EXPECT_EQ(slider.name, "slEditTone_Kit_Level");
+    EXPECT_EQ(slider.parameter, model::ParameterTable::Get().Find("RFPC_LEVEL"));
+    EXPECT_EQ(slider.field.get(PcmSynthTone()), 100);
+    EXPECT_EQ(n.Check(Bind(&PCMSynthToneCommonOf, &C::LegatoSwitch), "Legato").name, "cbEditTone_Kit_LegatoSwitch");
 }
 
 TEST(PageKit, AChangeStoresClampsRelabelsAndSendsOnce) {

@@ -74,6 +74,29 @@ const Control* Occurrence(const Page& page, const std::string& name, int k) {
     return nullptr;
 }
 
+// The page's rows in the order they are shown: the rows it writes out, and a row of its own for each
+// control that none of them names, where that control stands in the list. A written row comes when
+// the first control it names does, the rows written before it with it, so a page that writes out
+// every row is shown as it lists them.
+std::vector<Row> LaidOut(const Page& page) {
+    std::map<std::string, std::size_t, std::less<>> rowOf;  // a control's first written row
+    for (std::size_t r = 0; r < page.rows.size(); ++r)
+        for (const Cell& cell : page.rows[r].cells)
+            if (!cell.isText && !cell.control.empty()) rowOf.try_emplace(cell.control, r);
+    std::vector<Row> rows;
+    std::size_t next = 0;  // the first written row not yet taken
+    for (const Control& c : page.controls) {
+        const auto named = rowOf.find(c.name);
+        if (named == rowOf.end()) {
+            rows.push_back(Own(c.name));
+            continue;
+        }
+        for (; next <= named->second; ++next) rows.push_back(page.rows[next]);
+    }
+    for (; next < page.rows.size(); ++next) rows.push_back(page.rows[next]);
+    return rows;
+}
+
 }  // namespace
 
 Cell Cell::Text(std::string text, bool leftAligned) {
@@ -112,10 +135,7 @@ PageSpec BuildPage(const Page& page, const PageState& state) {
         b.page.note = page.note;
         return b.page;
     }
-    std::vector<Row> own;
-    if (page.rows.empty())
-        for (const Control& c : page.controls) own.push_back(Own(c.name));
-    const std::vector<Row>& rows = page.rows.empty() ? own : page.rows;
+    const std::vector<Row> rows = LaidOut(page);
     std::map<std::string, int, std::less<>> seen;  // cells of each name placed so far
     for (const Row& row : rows) {
         std::vector<CellSpec> cells;

@@ -40,8 +40,9 @@ struct Page {
     // A later control of the same name (one of two lists shown in turn) shares the earlier one's help
     // entry and change row.
     std::vector<Control> controls;
-    // The layout; a page without rows places each control in a row of its own, in order. A row
-    // whose controls are all left out is left out.
+    // The rows that pair controls, or place one otherwise than on its own; every control no row names
+    // has a row of its own (its label in one third, itself in two), where it stands in `controls`. A
+    // row whose controls are all left out is left out.
     std::vector<Row> rows;
     // While this does not hold, the page is `note` alone (the blocks it shows have not been read).
     std::function<bool(const PageState&)> ready;

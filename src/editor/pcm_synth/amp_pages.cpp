@@ -31,33 +31,19 @@ std::string Digit(int k) { return std::to_string(k); }
 }  // namespace
 
 kit::Page TvfPage() {
-    const std::string n = "EditTone_PCMSynthTone_TVF_TVF";
+    const kit::Named n("EditTone_PCMSynthTone_TVF_");
     kit::Page p = WithSwitches({
-        WithHelp(Combo("cb" + n + "FilterType", "RFPT_FILTER_TYPE",
-                       {"TVF Filter Type Off", "TVF Filter Type LPF", "TVF Filter Type BPF", "TVF Filter Type HPF",
-                        "TVF Filter Type PKG", "TVF Filter Type LPF2", "TVF Filter Type LPF3"},
-                       PartialField(&PT::TVF, &F::TVFFilterType))),
-        Slider("sl" + n + "CutoffFrequency", "RFPT_CUTOFF", "TVF Cutoff Frequency: ", PartialField(&PT::TVF, &F::TVFCutoffFrequency)),
-        Slider("sl" + n + "Resonance", "RFPT_RESO", "TVF Resonance: ", PartialField(&PT::TVF, &F::TVFResonance)),
-        Slider("sl" + n + "CutoffKeyfollow", "RFPT_CUTOFF_KF", "TVF Cutoff Keyfollow: ",
-               PartialField(&PT::TVF, &F::TVFCutoffKeyfollow), KEYFOLLOW),
-        WithHelp(Combo("cb" + n + "CutoffVelocityCurve", "RFPT_CUTOFF_VCRV", Curves("Cutoff Velocity Curve "),
-                       PartialField(&PT::TVF, &F::TVFCutoffVelocityCurve))),
-        Slider("sl" + n + "CutoffVelocitySens", "RFPT_CUTOFF_VSENS", "TVF Cutoff Velocity Sens: ",
-               PartialField(&PT::TVF, &F::TVFCutoffVelocitySens), CENTRED),
-        Slider("sl" + n + "ResonanceVelocitySens", "RFPT_RESO_VSENS", "TVF Resonance Velocity Sens: ",
-               PartialField(&PT::TVF, &F::TVFResonanceVelocitySens), CENTRED),
+        WithHelp(n.Combo(Partial(&PT::TVF, &F::TVFFilterType),
+                         {"TVF Filter Type Off", "TVF Filter Type LPF", "TVF Filter Type BPF", "TVF Filter Type HPF",
+                          "TVF Filter Type PKG", "TVF Filter Type LPF2", "TVF Filter Type LPF3"})),
+        n.Slider(Partial(&PT::TVF, &F::TVFCutoffFrequency), "TVF Cutoff Frequency: "),
+        n.Slider(Partial(&PT::TVF, &F::TVFResonance), "TVF Resonance: "),
+        n.Slider(Partial(&PT::TVF, &F::TVFCutoffKeyfollow), "TVF Cutoff Keyfollow: ", KEYFOLLOW),
+        WithHelp(n.Combo(Partial(&PT::TVF, &F::TVFCutoffVelocityCurve), Curves("Cutoff Velocity Curve "))),
+        n.Slider(Partial(&PT::TVF, &F::TVFCutoffVelocitySens), "TVF Cutoff Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&PT::TVF, &F::TVFResonanceVelocitySens), "TVF Resonance Velocity Sens: ", CENTRED),
     });
-    p.rows = {
-        PartialSwitchRow(),
-        {{"cb" + n + "FilterType"}},
-        SliderRow("sl" + n + "CutoffFrequency"),
-        SliderRow("sl" + n + "Resonance"),
-        SliderRow("sl" + n + "CutoffKeyfollow"),
-        {{"cb" + n + "CutoffVelocityCurve"}},
-        SliderRow("sl" + n + "CutoffVelocitySens"),
-        SliderRow("sl" + n + "ResonanceVelocitySens"),
-    };
+    p.rows = {PartialSwitchRow()};
     return p;
 }
 

@@ -3,6 +3,7 @@
 // pieces their files share: the partial switches that head every page but the first, and the fields
 // of the tone's blocks. The partial pages show the partial the partial selector chooses. No Qt here.
 #include "editor/kit/blocks.h"
+#include "editor/kit/bound.h"
 #include "editor/kit/page.h"
 #include "editor/tone_type_pages.h"
 
@@ -27,6 +28,16 @@ kit::FieldRef PartialField(Path... path) {
 template <class... Path>
 kit::FieldRef PartialElement(std::size_t i, Path... path) {
     return kit::Element(&PCMSynthTonePartialOf, i, path...);
+}
+
+// The partial's rows, as the controls that edit them name them.
+template <class... Path>
+kit::Bound Partial(Path... path) {
+    return kit::Bind(&PCMSynthTonePartialOf, path...);
+}
+template <class... Path>
+kit::Bound PartialAt(std::size_t i, int first, Path... path) {
+    return kit::BindElement(&PCMSynthTonePartialOf, i, first, path...);
 }
 
 // "Partial 1" to "Partial 4": the partial switches that head every partial page, and their row.

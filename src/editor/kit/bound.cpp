@@ -1,0 +1,35 @@
+#include "editor/kit/bound.h"
+
+#include "model/parameter_table.h"
+
+namespace velmora::editor::kit {
+
+const model::MapParameter& ElementParameter(const model::MapParameter& first, int step, std::size_t i) {
+    const model::MapBlock* block = model::ParameterTable::Get().Block(first.block);
+    const model::MapParameter* p = block ? block->At(first.offset + step * static_cast<int>(i)) : nullptr;
+    if (p == nullptr) throw std::logic_error("a page names an element past its parameters: " + std::string(first.name));
+    return *p;
+}
+
+std::string Named::Name(std::string_view kind, std::string_view member) const {
+    return std::string(kind) + prefix + std::string(member);
+}
+
+Control Named::Slider(Bound b, std::string caption, Display display, ValueText text) const {
+    return kit::Slider(Name("sl", b.member), b.parameter->name, std::move(caption), std::move(b.field), display,
+                       std::move(text));
+}
+
+Control Named::Combo(Bound b, std::vector<std::string> items, Display display) const {
+    return kit::Combo(Name("cb", b.member), b.parameter->name, std::move(items), std::move(b.field), display);
+}
+
+Control Named::ComboOfEntries(Bound b, std::vector<Entry> entries) const {
+    return kit::ComboOfEntries(Name("cb", b.member), b.parameter->name, std::move(entries), std::move(b.field));
+}
+
+Control Named::Check(Bound b, std::string text) const {
+    return kit::Check(Name("cb", b.member), b.parameter->name, std::move(text), std::move(b.field));
+}
+
+}  // namespace velmora::editor::kit
