@@ -109,6 +109,11 @@ Control InSeries(Control control, int stride, std::function<int(const PageState&
     return control;
 }
 
+Control WithHelp(Control c) {
+    c.helpRefresh = true;
+    return c;
+}
+
 std::string LabelNameOf(const std::string& sliderName) {
     return sliderName.starts_with("sl") ? "tb" + sliderName.substr(2) : "tb" + sliderName;
 }

@@ -235,6 +235,9 @@ Control Selector(std::string name, std::vector<std::string> items, FieldRef fiel
 // The control's parameter moving with what the page shows: `stride` bytes per step of `element`.
 Control InSeries(Control control, int stride, std::function<int(const PageState&)> element);
 
+// A list whose choices have help of their own: it shows the new choice's help before storing it.
+Control WithHelp(Control control);
+
 // "slEditTone_X_Y" -> "tbEditTone_X_Y": the value label that belongs to a slider.
 std::string LabelNameOf(const std::string& sliderName);
 

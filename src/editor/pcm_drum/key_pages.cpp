@@ -10,6 +10,7 @@ namespace {
 using kit::CENTRED;
 using kit::Combo;
 using kit::Control;
+using kit::WithHelp;
 using kit::Slider;
 using K = model::PCMDrumKitPartial;
 using E = model::PitchEnv;
@@ -28,12 +29,6 @@ std::vector<std::string> CurveItems(const std::string& caption) {
     std::vector<std::string> items{caption + "Fixed"};
     for (int c = 1; c <= 7; ++c) items.push_back(caption + std::to_string(c));
     return items;
-}
-
-// Lists whose choices have help texts of their own show the new choice's help first.
-Control WithHelp(Control c) {
-    c.helpRefresh = true;
-    return c;
 }
 
 std::string Digit(int i) { return std::to_string(i); }

@@ -7,6 +7,7 @@ namespace {
 
 using kit::Combo;
 using kit::Control;
+using kit::WithHelp;
 using kit::Slider;
 using kit::CENTRED;
 using kit::KEYFOLLOW;
@@ -18,12 +19,6 @@ std::vector<std::string> Curves(const std::string& prefix) {
     std::vector<std::string> items{prefix + "FIXED"};
     for (int k = 1; k <= 7; ++k) items.push_back(prefix + std::to_string(k));
     return items;
-}
-
-// Lists whose choices have help of their own show the new choice's help first.
-Control WithHelp(Control c) {
-    c.helpRefresh = true;
-    return c;
 }
 
 std::string Digit(int k) { return std::to_string(k); }

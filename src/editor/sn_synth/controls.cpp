@@ -11,6 +11,7 @@ namespace {
 using kit::CENTRED;
 using kit::Combo;
 using kit::Control;
+using kit::WithHelp;
 using kit::Slider;
 using C = model::SuperNATURALSynthToneCommon;
 using P = model::SuperNATURALSynthTonePartial;
@@ -35,10 +36,6 @@ kit::FieldRef MiscField(T M::*member) {
 // A signed slider shown as stored - 64.
 Control Signed(std::string name, std::string_view parameter, std::string caption, kit::FieldRef field) {
     return kit::Slider(std::move(name), parameter, std::move(caption), std::move(field), CENTRED);
-}
-Control WithHelp(Control c) {
-    c.helpRefresh = true;
-    return c;
 }
 
 std::vector<std::string> Prefixed(const std::string& head, std::initializer_list<const char*> tails) {
