@@ -42,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::core {
@@ -163,6 +164,7 @@ public:
     static bool IsInitKit(std::span<const std::uint8_t> name12);
 
     // The five user slot types in scan order.
+    // A tone type's user bank as the scan walks it, and the common block that holds a slot's name.
     struct SlotType {
         std::uint8_t bankMsb;
         std::uint8_t lastLsb;
@@ -171,9 +173,8 @@ public:
         core::Address address;
         std::uint8_t size;
         QueryType reply;
-        const char* group;
-        const char* emptyName;
-        bool kit;
+        std::string_view group;
+        std::string_view emptyName;
     };
     static const std::array<SlotType, 5>& SlotTypes();
 

@@ -6,6 +6,7 @@
 #include "core/common_state.h"
 #include "core/hex2midi.h"
 #include "core/midi.h"
+#include "model/user_memory.h"
 #include "requests/module_requests.h"
 #include "requests/module_requests_wire.h"
 
@@ -37,16 +38,27 @@ bool NameIs(std::span<const std::uint8_t> name12, std::string_view text12) {
 }  // namespace
 
 const std::array<ModuleRequests::SlotType, 5>& ModuleRequests::SlotTypes() {
-    static const std::array<SlotType, 5> types = {{
-        {87, 1, 128, 256, {0x1C, 0x60, 0x00, 0x00}, 0x0C, QueryType::PCM_SYNTH_TONE_COMMON, "PCM Synth Tone", "INIT TONE", false},
-        {86, 0, 32, 32, {0x1C, 0x70, 0x00, 0x00}, 0x0C, QueryType::PCM_DRUM_KIT_COMMON, "PCM Drum Kit", "INIT KIT", true},
-        {89, 1, 128, 256, {0x1C, 0x62, 0x00, 0x00}, 0x46, QueryType::SUPERNATURAL_ACOUSTIC_TONE_COMMON,
-         "SuperNATURAL Acoustic Tone", "INIT TONE", false},
-        {95, 3, 128, 512, {0x1C, 0x61, 0x00, 0x00}, 0x40, QueryType::SUPERNATURAL_SYNTH_TONE_COMMON,
-         "SuperNATURAL Synth Tone", "INIT TONE", false},
-        {88, 0, 64, 64, {0x1C, 0x63, 0x00, 0x00}, 0x0E, QueryType::SUPERNATURAL_DRUM_KIT_COMMON, "SuperNATURAL Drum Kit",
-         "INIT KIT", true},
-    }};
+    // The banks are the user memories'; a bank's slots run over programs 1-128 of LSB 0, 1, ...
+    const auto slot = [](core::ProgramType type, Address common, std::uint8_t size, QueryType reply) {
+        const model::UserBank& bank = model::UserBankOf(type);
+        return SlotType{bank.msb,
+                        static_cast<std::uint8_t>((bank.slotCount - 1) / 128),
+                        static_cast<std::uint8_t>(std::min(bank.slotCount, 128)),
+                        bank.slotCount,
+                        common,
+                        size,
+                        reply,
+                        bank.group,
+                        bank.freeMark};
+    };
+    using T = core::ProgramType;
+    static const std::array<SlotType, 5> types = {
+        slot(T::PCM_SYNTH_TONE, {0x1C, 0x60, 0x00, 0x00}, 0x0C, QueryType::PCM_SYNTH_TONE_COMMON),
+        slot(T::PCM_DRUM_KIT, {0x1C, 0x70, 0x00, 0x00}, 0x0C, QueryType::PCM_DRUM_KIT_COMMON),
+        slot(T::SUPERNATURAL_ACOUSTIC_TONE, {0x1C, 0x62, 0x00, 0x00}, 0x46, QueryType::SUPERNATURAL_ACOUSTIC_TONE_COMMON),
+        slot(T::SUPERNATURAL_SYNTH_TONE, {0x1C, 0x61, 0x00, 0x00}, 0x40, QueryType::SUPERNATURAL_SYNTH_TONE_COMMON),
+        slot(T::SUPERNATURAL_DRUM_KIT, {0x1C, 0x63, 0x00, 0x00}, 0x0E, QueryType::SUPERNATURAL_DRUM_KIT_COMMON),
+    };
     return types;
 }
 
@@ -91,7 +103,7 @@ ModuleRequests::ScanProgress ModuleRequests::Progress() const {
     ScanProgress p;
     if (typeIndex < 0 || typeIndex >= static_cast<int>(SlotTypes().size())) return p;
     const auto& t = SlotTypes()[static_cast<std::size_t>(typeIndex)];
-    p.group = QString::fromLatin1(t.group);
+    p.group = QString::fromLatin1(t.group.data(), static_cast<qsizetype>(t.group.size()));
     p.slot = (lsb * t.lastProgram) + pc;
     p.found = commonState ? userToneIndex - commonState->toneList.PresetsCount : 0;
     return p;
@@ -155,7 +167,7 @@ void ModuleRequests::PcmToneCategoryReply(const std::vector<std::uint8_t>& m) {
 
 void ModuleRequests::AppendToneRow(int type, const std::string& name, const std::string& category, int number) {
     const auto& t = SlotTypes()[static_cast<std::size_t>(type)];
-    catalogue::ToneRow row = {t.group,
+    catalogue::ToneRow row = {std::string(t.group),
                               category,
                               std::to_string(number),
                               name,
@@ -248,7 +260,7 @@ void ModuleRequests::Advance() {
 void ModuleRequests::EndOfType() {
     const auto& t = SlotTypes()[static_cast<std::size_t>(typeIndex)];
     auto& names = commonState->toneNames[static_cast<std::size_t>(typeIndex)];
-    while (static_cast<int>(names.size()) < t.slotCount) names.emplace_back(t.emptyName);
+    while (static_cast<int>(names.size()) < t.slotCount) names.emplace_back(std::string(t.emptyName));
     ++typeIndex;
     userToneNumbers.fill(0);
     emptySlots = 0;
