@@ -1,5 +1,7 @@
 #include "core/hex2midi.h"
 
+#include "core/sysex.h"
+
 namespace velmora::core {
 
 std::optional<std::vector<std::uint8_t>> Hex2Midi::AddBytes128(std::span<const std::uint8_t> arg1,
@@ -21,9 +23,8 @@ std::optional<std::vector<std::uint8_t>> Hex2Midi::AddBytes128(std::span<const s
 }
 
 std::vector<std::uint8_t> Hex2Midi::MultiplyBytes(std::uint8_t arg1, std::uint8_t arg2, std::uint8_t offset) {
-    const unsigned p = unsigned{arg1} * arg2;
-    std::vector<std::uint8_t> d = {static_cast<std::uint8_t>((p >> 21) & 0x7F), static_cast<std::uint8_t>((p >> 14) & 0x7F),
-                                   static_cast<std::uint8_t>((p >> 7) & 0x7F), static_cast<std::uint8_t>(p & 0x7F)};
+    const Address digits = SizeBytes(unsigned{arg1} * arg2);
+    std::vector<std::uint8_t> d(digits.begin(), digits.end());
     for (unsigned k = 0; k < offset && k < 4; ++k) {
         d.erase(d.begin());
         d.push_back(0);
