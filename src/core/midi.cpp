@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace velmora::core {
 namespace {
@@ -37,6 +38,24 @@ std::unique_ptr<Port> OpenFirst(const std::vector<platform::PortInfo>& ports, co
     const int byName = IndexOfModulePort(names, deviceName);
     if (byName < 0 || byName == first) return nullptr;
     return open(ports[static_cast<std::size_t>(byName)]);
+}
+
+// A channel message with two data bytes: `status` with the channel (0-15) in its low four bits, then
+// both bytes (0-127). None when any of them is out of range, which would make another message.
+std::optional<std::array<std::uint8_t, 3>> ChannelMessage(std::uint8_t status, int channel, int first, int second) {
+    if (!InRange(channel, 0, 15) || !InRange(first, 0, 127) || !InRange(second, 0, 127)) return std::nullopt;
+    return std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(status | channel), static_cast<std::uint8_t>(first),
+                                       static_cast<std::uint8_t>(second)};
+}
+
+// The old port is closed before the new one opens (some drivers give a device to one client at a
+// time), so a port that fails to open leaves none open. True when the new one is open.
+template <typename Port, typename Open>
+bool Replace(std::unique_ptr<Port>& current, Open open) {
+    if (current) current->Close();
+    current.reset();
+    current = open();
+    return static_cast<bool>(current);
 }
 
 }  // namespace
@@ -205,31 +224,22 @@ bool MIDI::KeepWorkingPort(platform::PortDirection direction, const platform::Po
     return false;
 }
 
-bool MIDI::OpenOutputPort(const platform::PortInfo& port) {
-    if (!IsListed(platform::PortDirection::OUTPUT, port)) return KeepWorkingPort(platform::PortDirection::OUTPUT, port);
-    midiOutputDeviceWatcher->ShowPort(port.name);
-    if (midiOutPort) midiOutPort->Close();
-    midiOutPort.reset();
-    midiOutPort = backend.OpenOutput(port);
-    if (!midiOutPort) {
-        lastError = backend.LastError();
-        return false;
-    }
-    return true;
-}
+bool MIDI::OpenOutputPort(const platform::PortInfo& port) { return OpenChosenPort(platform::PortDirection::OUTPUT, port); }
 
-bool MIDI::OpenInputPort(const platform::PortInfo& port) {
-    if (!IsListed(platform::PortDirection::INPUT, port)) return KeepWorkingPort(platform::PortDirection::INPUT, port);
-    midiInputDeviceWatcher->ShowPort(port.name);
-    // Handlers attached to the old port are dropped with it; pages attach again to the new one.
-    if (midiInPort) midiInPort->Close();
-    midiInPort.reset();
-    midiInPort = backend.OpenInput(port);
-    if (!midiInPort) {
+bool MIDI::OpenInputPort(const platform::PortInfo& port) { return OpenChosenPort(platform::PortDirection::INPUT, port); }
+
+bool MIDI::OpenChosenPort(platform::PortDirection direction, const platform::PortInfo& port) {
+    if (!IsListed(direction, port)) return KeepWorkingPort(direction, port);
+    const bool output = direction == platform::PortDirection::OUTPUT;
+    (output ? *midiOutputDeviceWatcher : *midiInputDeviceWatcher).ShowPort(port.name);
+    // Handlers attached to an old input port are dropped with it; pages attach again to the new one.
+    const bool opened = output ? Replace(midiOutPort, [&] { return backend.OpenOutput(port); })
+                               : Replace(midiInPort, [&] { return backend.OpenInput(port); });
+    if (!opened) {
         lastError = backend.LastError();
         return false;
     }
-    WatchOpenPorts();
+    if (!output) WatchOpenPorts();
     return true;
 }
 
@@ -244,7 +254,7 @@ void MIDI::Close() {
     midiInPort.reset();
 }
 
-bool MIDI::SendChannelMessage(std::span<const std::uint8_t> message) {
+bool MIDI::OutputReady() {
     if (Lost()) {
         lastError = LostText().toStdString();
         return false;
@@ -253,6 +263,11 @@ bool MIDI::SendChannelMessage(std::span<const std::uint8_t> message) {
         lastError = "No MIDI output port is open.";
         return false;
     }
+    return true;
+}
+
+bool MIDI::SendChannelMessage(std::span<const std::uint8_t> message) {
+    if (!OutputReady()) return false;
     if (!midiOutPort->Send(message)) {
         lastError = midiOutPort->LastError();
         return false;
@@ -264,13 +279,12 @@ bool MIDI::SendChannelMessage(std::span<const std::uint8_t> message) {
 }
 
 bool MIDI::NoteOn(int currentChannel, int noteNumber, int velocity) {
-    if (!InRange(currentChannel, 0, 15) || !InRange(noteNumber, 0, 127) || !InRange(velocity, 0, 127)) {
+    const auto m = ChannelMessage(0x90, currentChannel, noteNumber, velocity);
+    if (!m) {
         lastError = "Note on out of range.";
         return false;
     }
-    const std::array<std::uint8_t, 3> m = {static_cast<std::uint8_t>(0x90 | currentChannel), static_cast<std::uint8_t>(noteNumber),
-                                           static_cast<std::uint8_t>(velocity)};
-    return SendChannelMessage(m);
+    return SendChannelMessage(*m);
 }
 
 bool MIDI::NoteOff(int currentChannel, int noteNumber) { return NoteOn(currentChannel, noteNumber, 0); }
@@ -278,13 +292,12 @@ bool MIDI::NoteOff(int currentChannel, int noteNumber) { return NoteOn(currentCh
 bool MIDI::SetVolume(int currentChannel, int volume) { return SendControlChange(currentChannel, 7, volume); }
 
 bool MIDI::SendControlChange(int channel, int controller, int value) {
-    if (!InRange(channel, 0, 15) || !InRange(controller, 0, 127) || !InRange(value, 0, 127)) {
+    const auto m = ChannelMessage(0xB0, channel, controller, value);
+    if (!m) {
         lastError = "Control change out of range.";
         return false;
     }
-    const std::array<std::uint8_t, 3> m = {static_cast<std::uint8_t>(0xB0 | channel), static_cast<std::uint8_t>(controller),
-                                           static_cast<std::uint8_t>(value)};
-    return SendChannelMessage(m);
+    return SendChannelMessage(*m);
 }
 
 bool MIDI::ProgramChange(int currentChannel, int msb, int lsb, int pc) {
@@ -292,14 +305,7 @@ bool MIDI::ProgramChange(int currentChannel, int msb, int lsb, int pc) {
         lastError = "Program change out of range.";
         return false;
     }
-    if (Lost()) {
-        lastError = LostText().toStdString();
-        return false;
-    }
-    if (!midiOutPort) {
-        lastError = "No MIDI output port is open.";
-        return false;
-    }
+    if (!OutputReady()) return false;
     const auto ch = static_cast<std::uint8_t>(currentChannel);
     const std::array<std::uint8_t, 3> bankMsb = {static_cast<std::uint8_t>(0xB0 | ch), 0x00, static_cast<std::uint8_t>(msb)};
     const std::array<std::uint8_t, 3> bankLsb = {static_cast<std::uint8_t>(0xB0 | ch), 0x20, static_cast<std::uint8_t>(lsb)};

@@ -236,11 +236,14 @@ signals:
     void PortLost(const QString& text);
 
 private:
+    // An output port is open and the module is not lost; LastError says which is missing.
+    bool OutputReady();
     bool SendChannelMessage(std::span<const std::uint8_t> message);
     void WatchOpenPorts();
     void Lose(const QString& reason);
     void ReopenLostPorts();
     bool KeepWorkingPort(platform::PortDirection direction, const platform::PortInfo& port);
+    bool OpenChosenPort(platform::PortDirection direction, const platform::PortInfo& port);
     std::unique_ptr<platform::MidiOut> OpenFirstOutput();
     std::unique_ptr<platform::MidiIn> OpenFirstInput();
 

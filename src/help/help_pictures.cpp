@@ -209,17 +209,24 @@ void Axes(QPainter& p, const QRectF& plot, const QString& xLabel, const QString&
     Caption(p, QRectF(plot.left() + 8, plot.top() - 22, 200, 22), yLabel, Qt::AlignLeft | Qt::AlignTop, 14, kMuted);
 }
 
-void Curve(QPainter& p, const QRectF& plot, const std::function<double(double)>& f, int steps = 400) {
+// The line through point(t) for `steps` + 1 even steps of t from 0 to 1.
+QPainterPath Trace(int steps, const std::function<QPointF(double)>& point) {
     QPainterPath path;
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
-        const double v = std::clamp(f(t), 0.0, 1.0);
-        const QPointF point(plot.left() + t * plot.width(), plot.bottom() - v * plot.height());
         if (i == 0)
-            path.moveTo(point);
+            path.moveTo(point(t));
         else
-            path.lineTo(point);
+            path.lineTo(point(t));
     }
+    return path;
+}
+
+void Curve(QPainter& p, const QRectF& plot, const std::function<double(double)>& f, int steps = 400) {
+    const QPainterPath path = Trace(steps, [&](double t) {
+        const double v = std::clamp(f(t), 0.0, 1.0);
+        return QPointF(plot.left() + t * plot.width(), plot.bottom() - v * plot.height());
+    });
     p.setPen(QPen(kAccent, 3));
     p.drawPath(path);
 }
@@ -381,15 +388,9 @@ void DrawSampledWave(QPainter& p, const std::function<double(double)>& wave, con
     const QRectF area(40, 60, 560, 200);
     p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
     p.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
-    QPainterPath path;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        const QPointF point(area.left() + t * area.width(), area.center().y() - wave(t * 2) * area.height() * 0.45);
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
+    const QPainterPath path = Trace(steps, [&](double t) {
+        return QPointF(area.left() + t * area.width(), area.center().y() - wave(t * 2) * area.height() * 0.45);
+    });
     p.setPen(QPen(kAccent, 3));
     p.drawPath(path);
     Caption(p, QRectF(40, 16, 560, 30), name, Qt::AlignLeft | Qt::AlignVCenter, 18);
@@ -475,18 +476,11 @@ void DrawEnvelope(QPainter& p, bool loop) {
 void DrawFadeTime(QPainter& p) {
     const QRectF area(50, 60, 540, 190);
     const double fade = 0.45;
-    QPainterPath path;
-    const int steps = 1200;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
+    const QPainterPath path = Trace(1200, [&](double t) {
         const double amplitude = std::min(1.0, t / fade);
         const double v = amplitude * std::sin(2 * std::numbers::pi * t * 9);
-        const QPointF point(area.left() + t * area.width(), area.center().y() - v * area.height() * 0.45);
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
+        return QPointF(area.left() + t * area.width(), area.center().y() - v * area.height() * 0.45);
+    });
     p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
     p.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
     const double fadeX = area.left() + fade * area.width();
@@ -524,15 +518,9 @@ void DrawKeyfollow(QPainter& p) {
 // Ring modulation: partial 1 times partial 2 gives a new, bell-like wave.
 void DrawRingModulation(QPainter& p) {
     auto wave = [&](const QRectF& area, const std::function<double(double)>& f, const QColor& color) {
-        QPainterPath path;
-        for (int i = 0; i <= 600; ++i) {
-            const double t = i / 600.0;
-            const QPointF point(area.left() + t * area.width(), area.center().y() - f(t) * area.height() * 0.45);
-            if (i == 0)
-                path.moveTo(point);
-            else
-                path.lineTo(point);
-        }
+        const QPainterPath path = Trace(600, [&](double t) {
+            return QPointF(area.left() + t * area.width(), area.center().y() - f(t) * area.height() * 0.45);
+        });
         p.setPen(QPen(color, 2.5));
         p.drawPath(path);
     };
@@ -741,14 +729,10 @@ void DrawLfoRate(QPainter& p) {
     const QRectF area(60, 70, 530, 160);
     p.setPen(QPen(kMuted, 1.5, Qt::DashLine));
     p.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
-    QPainterPath path;
-    for (int i = 0; i <= 600; ++i) {
-        const double t = i / 600.0;
-        const QPointF point(area.left() + t * area.width(),
-                            area.center().y() - std::sin(2 * std::numbers::pi * 3 * t) * area.height() * 0.42);
-        if (i == 0) path.moveTo(point);
-        else path.lineTo(point);
-    }
+    const QPainterPath path = Trace(600, [&](double t) {
+        return QPointF(area.left() + t * area.width(),
+                       area.center().y() - std::sin(2 * std::numbers::pi * 3 * t) * area.height() * 0.42);
+    });
     p.setPen(QPen(kAccent, 3));
     p.drawPath(path);
     const double cycle = area.width() / 3;

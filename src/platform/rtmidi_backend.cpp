@@ -49,6 +49,18 @@ int FindPort(Rt& rt, const PortInfo& port) {
     return -1;
 }
 
+// Closes a port the first time only. Closing a port whose device is gone may fail; it is closed for
+// us either way.
+template <typename Close>
+void CloseOnce(bool& open, Close close) {
+    if (!open) return;
+    open = false;
+    try {
+        close();
+    } catch (const std::exception&) {
+    }
+}
+
 // RtMidi's isPortOpen() stays false for virtual ports on JACK and ALSA, so each port keeps its own
 // open flag: set once RtMidi opened the port without an error, cleared by Close.
 class RtOut : public MidiOut {
@@ -73,13 +85,7 @@ public:
     }
     std::string Name() const override { return name; }
     void Close() override {
-        if (!open) return;
-        open = false;
-        try {
-            rt->closePort();
-        } catch (const std::exception&) {
-            // Closing a port whose device is gone may fail; it is closed for us either way.
-        }
+        CloseOnce(open, [this] { rt->closePort(); });
     }
     bool IsOpen() const override { return open; }
 
@@ -105,14 +111,11 @@ public:
     }
     std::string Name() const override { return name; }
     void Close() override {
-        if (!open) return;
-        open = false;
-        try {
-            // The port first: that stops the input thread before the callback is cleared.
+        // The port first: that stops the input thread before the callback is cleared.
+        CloseOnce(open, [this] {
             rt->closePort();
             rt->cancelCallback();
-        } catch (const std::exception&) {
-        }
+        });
     }
     bool IsOpen() const override { return open; }
 

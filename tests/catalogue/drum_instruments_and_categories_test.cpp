@@ -94,5 +94,50 @@ TEST(ToneCategories, SelectorMapsRoundTripForEveryType) {
     EXPECT_EQ(ToneCategories::NameOf(c.pcmToneCategoryNames(), -1), "");
 }
 
+
+// Every category number of each type, as the module numbers them: the selector's 36 names in order,
+// the number each stands at per type, the PCM list's own two spellings, and nothing at any other
+// number up to the list's end.
+TEST(ToneCategories, EveryNumberHoldsTheModulesNameForEachType) {
+    const ToneCategories c;
+    const std::vector<std::string> selector = {
+        "No assign", "Ac.Piano", "E.Piano", "Organ", "Other Keyboards", "Accordion/Harmonica", "Bell/Mallet",
+        "Ac.Guitar", "E.Guitar", "Dist.Guitar", "Ac.Bass", "E.Bass", "Synth Bass", "Plucked/Stroke", "Strings",
+        "Brass", "Wind", "Flute", "Sax", "Recorder", "Vox/Choir", "Synth Lead", "Synth Brass", "Synth Pad/Strings",
+        "Synth Bellpad", "Synth PolyKey", "FX", "Synth Seq/Pop", "Phrase", "Pulsating", "Beat&Groove", "Hit",
+        "Sound FX", "Drums", "Percussion", "Combination"};
+    struct TypeCase {
+        const char* type;
+        const std::vector<std::string>& names;
+        std::vector<int> numbers;  // by selector position
+        bool pcmSpelling;
+    };
+    const TypeCase types[] = {
+        {"PCM", c.pcmToneCategoryNames(),
+         {0, 1, 4, 6, 9, 12, 14, 16, 17, 18, 19, 20, 21, 22, 23, 26, 28, 29,
+          30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48},
+         true},
+        {"SNS", c.snsToneCategoryNames(),
+         {0, 1, 4, 6, 9, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26,
+          27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45},
+         false},
+        {"SNA", c.snaToneCategoryNames(),
+         {0, 1, 4, 6, 9, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 25, 27, 28,
+          29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47},
+         false},
+    };
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.type);
+        ASSERT_EQ(t.numbers.size(), selector.size());
+        std::vector<std::string> expected(static_cast<std::size_t>(t.numbers.back() + 1));
+        for (std::size_t pos = 0; pos < selector.size(); ++pos) expected[static_cast<std::size_t>(t.numbers[pos])] = selector[pos];
+        if (t.pcmSpelling) {
+            expected[0] = "No Assign";
+            expected[12] = "Accordeon/Harmonica";
+        }
+        EXPECT_EQ(t.names, expected);
+    }
+}
+
 }  // namespace
 }  // namespace velmora::catalogue

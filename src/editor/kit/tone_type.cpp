@@ -49,6 +49,10 @@ template <class Tone, class Block>
 std::string* NameIn(std::optional<Tone>& tone, Block Tone::*block) {
     return tone ? &((*tone).*block).Name : nullptr;
 }
+template <class Tone, class Block>
+std::uint8_t* CategoryIn(std::optional<Tone>& tone, Block Tone::*block) {
+    return tone ? &((*tone).*block).Category : nullptr;
+}
 
 ToneTypeDescription Make(P type, core::SimpleToneTypes simple, std::string_view area, std::vector<BlockOf> blocks) {
     ToneTypeDescription d;
@@ -65,6 +69,15 @@ ToneTypeDescription Make(P type, core::SimpleToneTypes simple, std::string_view 
 ToneRead WholeBlock(const ToneTypeDescription& d, R request, B page) {
     const ToneBlock* block = d.Block(page);
     return {request, page, block ? BlockSize(block->mapBlock) : 0};
+}
+
+// A kit's keys are the placements of its partial block, the first at note `firstNote`; a freshly
+// read kit shows key `firstKey`.
+void MakeKit(ToneTypeDescription& kit, int firstNote, int firstKey) {
+    kit.drumKit = true;
+    kit.firstNote = firstNote;
+    kit.keys = kit.Block(B::PARTIAL) ? kit.Block(B::PARTIAL)->count : 0;
+    kit.firstKey = firstKey;
 }
 
 std::vector<ToneTypeDescription> Build() {
@@ -99,10 +112,7 @@ std::vector<ToneTypeDescription> Build() {
                   WholeBlock(drum, R::QUERYING_PCM_DRUM_KIT_COMMON2, B::COMMON2)};
     drum.mfxRead = R::QUERYING_PCM_DRUM_KIT_COMMON_MFX;
     drum.partialRead = R::QUERYING_PCM_DRUM_KIT_PARTIAL;
-    drum.drumKit = true;
-    drum.firstNote = 21;
-    drum.keys = drum.Block(B::PARTIAL) ? drum.Block(B::PARTIAL)->count : 0;
-    drum.firstKey = 17;  // note 38, a snare
+    MakeKit(drum, 21, 17);  // shows note 38 first, a snare
     drum.nameParameter = "RFRC_NAME";
     drum.name = [](EditedTone& t) { return NameIn(t.pCMDrumKit, &model::PCMDrumKit::pCMDrumKitCommon); };
     all.push_back(std::move(drum));
@@ -117,8 +127,8 @@ std::vector<ToneTypeDescription> Build() {
     sna.name = [](EditedTone& t) {
         return NameIn(t.superNATURALAcousticTone, &model::SuperNATURALAcousticTone::superNATURALAcousticToneCommon);
     };
-    sna.category = [](EditedTone& t) -> std::uint8_t* {
-        return t.superNATURALAcousticTone ? &t.superNATURALAcousticTone->superNATURALAcousticToneCommon.Category : nullptr;
+    sna.category = [](EditedTone& t) {
+        return CategoryIn(t.superNATURALAcousticTone, &model::SuperNATURALAcousticTone::superNATURALAcousticToneCommon);
     };
     all.push_back(std::move(sna));
 
@@ -136,8 +146,8 @@ std::vector<ToneTypeDescription> Build() {
     sns.nameParameter = "SHPC_NAME";
     sns.categoryParameter = "SHPC_CATE";
     sns.name = [](EditedTone& t) { return NameIn(t.superNATURALSynthTone, &model::SuperNATURALSynthTone::superNATURALSynthToneCommon); };
-    sns.category = [](EditedTone& t) -> std::uint8_t* {
-        return t.superNATURALSynthTone ? &t.superNATURALSynthTone->superNATURALSynthToneCommon.Category : nullptr;
+    sns.category = [](EditedTone& t) {
+        return CategoryIn(t.superNATURALSynthTone, &model::SuperNATURALSynthTone::superNATURALSynthToneCommon);
     };
     all.push_back(std::move(sns));
 
@@ -149,10 +159,7 @@ std::vector<ToneTypeDescription> Build() {
                  WholeBlock(snd, R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL, B::PARTIAL)};
     snd.mfxRead = R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_MFX;
     snd.partialRead = R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL;
-    snd.drumKit = true;
-    snd.firstNote = 27;
-    snd.keys = snd.Block(B::PARTIAL) ? snd.Block(B::PARTIAL)->count : 0;
-    snd.firstKey = 9;  // note 36, a kick
+    MakeKit(snd, 27, 9);  // shows note 36 first, a kick
     snd.nameParameter = "SDKC_NAME";
     snd.name = [](EditedTone& t) { return NameIn(t.superNATURALDrumKit, &model::SuperNATURALDrumKit::superNATURALDrumKitCommon); };
     all.push_back(std::move(snd));

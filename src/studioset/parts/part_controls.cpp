@@ -4,6 +4,7 @@
 #include "studioset/blocks_at.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace velmora::studioset {
@@ -13,40 +14,21 @@ namespace kit = editor::kit;
 using model::StudioSet;
 using model::StudioSetBlock;
 
-// The value `member` of the record that `records` holds for the part shown; none while that part's
-// block is not read.
+// Where the studio set keeps each kind of part record, one entry per kind: a record type names its
+// member here.
+constexpr auto PART_RECORDS =
+    std::make_tuple(&StudioSet::PartMainSettings, &StudioSet::PartKeyboard, &StudioSet::PartScaleTune, &StudioSet::PartMidi,
+                    &StudioSet::PartMotionalSurround, &StudioSet::PartEQ);
+
+// The value `member` of the part record for the part shown; none while that part's block is not read.
 template <class Record, class T>
-kit::FieldRef PartField(StudioSet::PerPart<Record> StudioSet::*records, model::Known<T> Record::*member) {
-    return kit::KnownFieldOf([records, member](StudioSetState& s) -> model::Known<T>* {
+kit::FieldRef PartOf(model::Known<T> Record::*member) {
+    constexpr StudioSet::PerPart<Record> StudioSet::*records = std::get<StudioSet::PerPart<Record> StudioSet::*>(PART_RECORDS);
+    return kit::KnownFieldOf([member](StudioSetState& s) -> model::Known<T>* {
         if (s.currentPart >= StudioSet::kParts) return nullptr;
         auto& record = (s.set.*records)[s.currentPart];
         return record ? &((*record).*member) : nullptr;
     });
-}
-
-template <class T>
-kit::FieldRef MainOf(model::Known<T> model::StudioSet_PartMainSettings::*member) {
-    return PartField(&StudioSet::PartMainSettings, member);
-}
-template <class T>
-kit::FieldRef KeyboardOf(model::Known<T> model::StudioSet_PartKeyboard::*member) {
-    return PartField(&StudioSet::PartKeyboard, member);
-}
-template <class T>
-kit::FieldRef ScaleOf(model::Known<T> model::StudioSet_PartScaleTune::*member) {
-    return PartField(&StudioSet::PartScaleTune, member);
-}
-template <class T>
-kit::FieldRef MidiOf(model::Known<T> model::StudioSet_PartMidi::*member) {
-    return PartField(&StudioSet::PartMidi, member);
-}
-template <class T>
-kit::FieldRef SurroundOf(model::Known<T> model::StudioSet_PartMotionalSurround::*member) {
-    return PartField(&StudioSet::PartMotionalSurround, member);
-}
-template <class T>
-kit::FieldRef EqOf(model::Known<T> model::StudioSet_PartEQ::*member) {
-    return PartField(&StudioSet::PartEQ, member);
 }
 
 // The phase lock is the MIDI channel's, so the part shows that of the channel it receives on.
@@ -125,29 +107,29 @@ using Eq = model::StudioSet_PartEQ;
 kit::Page Settings1() {
     return PageOf(StudioSetBlock::Part,
                   {
-                      InPart(kit::Check("cbStudioSetPartSettings1Receive", "NEFP_RX_SW", "Receive", MainOf(&Main::ReceiveSwitch))),
+                      InPart(kit::Check("cbStudioSetPartSettings1Receive", "NEFP_RX_SW", "Receive", PartOf(&Main::ReceiveSwitch))),
                       InPart(Combo(std::string(kReceiveChannelControl), "NEFP_RX_CH", "Receive channel",
-                                   MainOf(&Main::ReceiveChannel), ChannelItems())),
-                      InPart(kit::Slider("slStudioSetPartSettings1Level", "NEFP_LEVEL", "Level ", MainOf(&Main::Level))),
-                      InPart(kit::Slider("slStudioSetPartSettings1Pan", "NEFP_PAN", "Pan ", MainOf(&Main::Pan), kit::CENTRED)),
+                                   PartOf(&Main::ReceiveChannel), ChannelItems())),
+                      InPart(kit::Slider("slStudioSetPartSettings1Level", "NEFP_LEVEL", "Level ", PartOf(&Main::Level))),
+                      InPart(kit::Slider("slStudioSetPartSettings1Pan", "NEFP_PAN", "Pan ", PartOf(&Main::Pan), kit::CENTRED)),
                       InPart(kit::Slider("slStudioSetPartSettings1CoarseTune", "NEFP_PIT_CRS", "Coarse tune ",
-                                         MainOf(&Main::CoarseTune), kit::CENTRED)),
+                                         PartOf(&Main::CoarseTune), kit::CENTRED)),
                       InPart(kit::Slider("slStudioSetPartSettings1FineTune", "NEFP_PIT_FINE", "Fine tune ",
-                                         MainOf(&Main::FineTune), kit::CENTRED)),
-                      InPart(Combo("cbStudioSetPartSettings1MonoPoly", "NEFP_MONO_POLY", "Mono/Poly", MainOf(&Main::MonoPoly))),
-                      InPart(Combo("cbStudioSetPartSettings1Legato", "NEFP_LEGATO_SW", "Legato", MainOf(&Main::Legato))),
+                                         PartOf(&Main::FineTune), kit::CENTRED)),
+                      InPart(Combo("cbStudioSetPartSettings1MonoPoly", "NEFP_MONO_POLY", "Mono/Poly", PartOf(&Main::MonoPoly))),
+                      InPart(Combo("cbStudioSetPartSettings1Legato", "NEFP_LEGATO_SW", "Legato", PartOf(&Main::Legato))),
                       InPart(kit::Slider("slStudioSetPartSettings1PitchBendRange", "NEFP_BEND_RANGE", "Pitch bend range ",
-                                         MainOf(&Main::PitchBendRange), kit::PLAIN, ToneAbove(24))),
+                                         PartOf(&Main::PitchBendRange), kit::PLAIN, ToneAbove(24))),
                       InPart(Combo("cbStudioSetPartSettings1Portamento", "NEFP_PORT_SW", "Portamento",
-                                   MainOf(&Main::PortamentoSwitch))),
+                                   PartOf(&Main::PortamentoSwitch))),
                       InPart(kit::Slider("slStudioSetPartSettings1PortamentoTime", "NEFP_PORT_TIME", "Portamento time ",
-                                         MainOf(&Main::PortamentoTime), kit::PLAIN, ToneAbove(127))),
+                                         PartOf(&Main::PortamentoTime), kit::PLAIN, ToneAbove(127))),
                   });
 }
 
 kit::Page Settings2() {
     const auto offset = [](const char* name, const char* parameter, const char* caption, model::Known<std::uint8_t> Main::*m) {
-        return InPart(kit::Slider(name, parameter, caption, MainOf(m), kit::CENTRED));
+        return InPart(kit::Slider(name, parameter, caption, PartOf(m), kit::CENTRED));
     };
     return PageOf(StudioSetBlock::Part,
                   {
@@ -164,25 +146,25 @@ kit::Page Settings2() {
                       offset("slStudioSetPartSettings2VibratoDepth", "NEFP_VIB_DEPTH", "Vibrato depth ", &Main::VibratoDepth),
                       offset("slStudioSetPartSettings2VibratoDelay", "NEFP_VIB_DELAY", "Vibrato delay ", &Main::VibratoDelay),
                       InPart(kit::Slider("slStudioSetPartEffectsChorusSendLevel", "NEFP_CHO_SEND", "Chorus send level ",
-                                         MainOf(&Main::ChorusSendLevel))),
+                                         PartOf(&Main::ChorusSendLevel))),
                       InPart(kit::Slider("slStudioSetPartEffectsReverbSendLevel", "NEFP_REV_SEND", "Reverb send level ",
-                                         MainOf(&Main::ReverbSendLevel))),
+                                         PartOf(&Main::ReverbSendLevel))),
                       InPart(Combo("cbStudioSetPartEffectsOutputAssign", "NEFP_OUT_ASGN", "Output assign",
-                                   MainOf(&Main::OutputAssign))),
+                                   PartOf(&Main::OutputAssign))),
                   });
 }
 
 kit::Page KeyboardPage() {
     const auto plain = [](const char* name, const char* parameter, const char* caption, model::Known<std::uint8_t> Keyboard::*m) {
-        return InPart(kit::Slider(name, parameter, caption, KeyboardOf(m)));
+        return InPart(kit::Slider(name, parameter, caption, PartOf(m)));
     };
     return PageOf(StudioSetBlock::Part,
                   {
                       InPart(kit::Slider("slStudioSetPartKeyboardOctaveShift", "NEFP_OCTAVE", "Octave shift ",
-                                         KeyboardOf(&Keyboard::OctaveShift), kit::CENTRED)),
+                                         PartOf(&Keyboard::OctaveShift), kit::CENTRED)),
                       // Centred on 64 as the module keeps it (1-127): -63 .. +63.
                       InPart(kit::Slider("slStudioSetPartKeyboardVelocitySenseOffset", "NEFP_VSENS_OFST",
-                                         "Velocity sense offset ", KeyboardOf(&Keyboard::VelocitySenseOffset), kit::CENTRED)),
+                                         "Velocity sense offset ", PartOf(&Keyboard::VelocitySenseOffset), kit::CENTRED)),
                       plain("slStudioSetPartKeyboardRangeLower", "NEFP_KRANGE_LO", "Range lower ", &Keyboard::RangeLower),
                       plain("slStudioSetPartKeyboardRangeUpper", "NEFP_KRANGE_UP", "Range upper ", &Keyboard::RangeUpper),
                       plain("slStudioSetPartKeyboardFadeWidthLower", "NEFP_KFADE_LO", "Fade width lower ",
@@ -198,15 +180,15 @@ kit::Page KeyboardPage() {
                       plain("slStudioSetPartKeyboardVelocityFadeWidthUpper", "NEFP_VFADE_UP", "Vel. fade width upper ",
                             &Keyboard::VelocityFadeWidthUpper),
                       InPart(Combo("cbStudioSetPartKeyboardVelocityCurveType", "NEFP_VELO_CRV_TYPE", "Velocity curve",
-                                   KeyboardOf(&Keyboard::VelocityCurveType))),
-                      InPart(kit::Check("cbStudioSetPartKeyboardMute", "NEFP_MUTE_SW", "Mute", KeyboardOf(&Keyboard::Mute))),
+                                   PartOf(&Keyboard::VelocityCurveType))),
+                      InPart(kit::Check("cbStudioSetPartKeyboardMute", "NEFP_MUTE_SW", "Mute", PartOf(&Keyboard::Mute))),
                   });
 }
 
 kit::Page ScaleTunePage() {
     std::vector<kit::Control> controls = {
-        InPart(Combo("cbStudioSetPartScaleTuneType", "NEFP_SCALE_TYPE", "Scale type", ScaleOf(&Scale::Type))),
-        InPart(Combo("cbStudioSetPartScaleTuneKey", "NEFP_SCALE_KEY", "Key", ScaleOf(&Scale::Key))),
+        InPart(Combo("cbStudioSetPartScaleTuneType", "NEFP_SCALE_TYPE", "Scale type", PartOf(&Scale::Type))),
+        InPart(Combo("cbStudioSetPartScaleTuneKey", "NEFP_SCALE_KEY", "Key", PartOf(&Scale::Key))),
     };
     struct Note {
         const char* suffix;
@@ -224,7 +206,7 @@ kit::Page ScaleTunePage() {
     };
     for (const Note& note : kNotes)
         controls.push_back(InPart(kit::Slider(std::string("slStudioSetPartScaleTune") + note.suffix, note.parameter,
-                                              note.caption, ScaleOf(note.member), kit::CENTRED)));
+                                              note.caption, PartOf(note.member), kit::CENTRED)));
     return PageOf(StudioSetBlock::Part, std::move(controls));
 }
 
@@ -251,7 +233,7 @@ kit::Page MidiPage() {
     std::vector<kit::Control> controls;
     for (const Switch& s : kSwitches)
         controls.push_back(
-            InPart(kit::Check(std::string("cbStudioSetPartMidi") + s.suffix, s.parameter, s.caption, MidiOf(s.member))));
+            InPart(kit::Check(std::string("cbStudioSetPartMidi") + s.suffix, s.parameter, s.caption, PartOf(s.member))));
     controls.push_back(On(ReceiveChannelBlock(), kit::Check("cbStudioSetPartMidiPhaseLock", "NEFM_PHASE_LOCK",
                                                             "Phase lock (of the receive channel)", PhaseLockOfChannel())));
     return PageOf(StudioSetBlock::Part, std::move(controls));
@@ -271,14 +253,14 @@ kit::ValueText SideText(char below, char above) {
 kit::Page MotionalSurroundPage() {
     return PageOf(StudioSetBlock::Part,
                   {
-                      InPart(kit::Slider("slStudioSetPartMotionalSurroundLR", "NEFP_RSS_X1POS", "L-R ", SurroundOf(&Surround::LR),
+                      InPart(kit::Slider("slStudioSetPartMotionalSurroundLR", "NEFP_RSS_X1POS", "L-R ", PartOf(&Surround::LR),
                                          kit::CENTRED, SideText('L', 'R'))),
-                      InPart(kit::Slider("slStudioSetPartMotionalSurroundFB", "NEFP_RSS_Y1POS", "F-B ", SurroundOf(&Surround::FB),
+                      InPart(kit::Slider("slStudioSetPartMotionalSurroundFB", "NEFP_RSS_Y1POS", "F-B ", PartOf(&Surround::FB),
                                          kit::CENTRED, SideText('B', 'F'))),
                       InPart(kit::Slider("slStudioSetPartMotionalSurroundWidth", "NEFP_RSS_WIDTH", "Width ",
-                                         SurroundOf(&Surround::Width))),
+                                         PartOf(&Surround::Width))),
                       InPart(kit::Slider("slStudioSetPartMotionalSurroundAmbienceSendLevel", "NEFP_RSS_RVSEND",
-                                         "Ambience send level ", SurroundOf(&Surround::AmbienceSendLevel))),
+                                         "Ambience send level ", PartOf(&Surround::AmbienceSendLevel))),
                   });
 }
 
@@ -286,19 +268,21 @@ kit::Page EqPage() {
     constexpr kit::Display kGain{15, 1};  // 0-30 kept, -15 .. +15 dB shown
     return PageOf(StudioSetBlock::PartEQ,
                   {
-                      InPartEq(kit::Check("cbStudioSetPartEQSwitch", "NEFPEQ_EQ_SW", "EQ switch", EqOf(&Eq::EqSwitch))),
-                      InPartEq(Combo("cbStudioSetPartEQLoqFreq", "NEFPEQ_EQ_LOWFREQ", "Low frequency", EqOf(&Eq::EqLowFreq))),
-                      InPartEq(kit::Slider("slStudioSetPartEQLowGain", "NEFPEQ_EQ_LOWGAIN", "Low gain ", EqOf(&Eq::EqLowGain), kGain)),
+                      InPartEq(kit::Check("cbStudioSetPartEQSwitch", "NEFPEQ_EQ_SW", "EQ switch", PartOf(&Eq::EqSwitch))),
+                      InPartEq(Combo("cbStudioSetPartEQLoqFreq", "NEFPEQ_EQ_LOWFREQ", "Low frequency", PartOf(&Eq::EqLowFreq))),
+                      InPartEq(kit::Slider("slStudioSetPartEQLowGain", "NEFPEQ_EQ_LOWGAIN", "Low gain ", PartOf(&Eq::EqLowGain),
+                                           kGain)),
                       InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidFreq", "NEFPEQ_EQ_MIDFREQ", "Mid frequency",
-                                                  EqOf(&Eq::EqMidFreq)),
+                                                  PartOf(&Eq::EqMidFreq)),
                                             "tbStudioSetPartEQMidFreq")),
-                      InPartEq(kit::Slider("slStudioSetPartEQMidGain", "NEFPEQ_EQ_MIDGAIN", "Mid gain ", EqOf(&Eq::EqMidGain), kGain)),
-                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidQ", "NEFPEQ_EQ_MIDQ", "Mid Q", EqOf(&Eq::EqMidQ)),
+                      InPartEq(kit::Slider("slStudioSetPartEQMidGain", "NEFPEQ_EQ_MIDGAIN", "Mid gain ", PartOf(&Eq::EqMidGain),
+                                           kGain)),
+                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidQ", "NEFPEQ_EQ_MIDQ", "Mid Q", PartOf(&Eq::EqMidQ)),
                                             "tbStudioSetPartEQMidQ")),
                       InPartEq(NamedCaption(Combo("cbStudioSetPartEQHighFreq", "NEFPEQ_EQ_HIGHFREQ", "High frequency",
-                                                  EqOf(&Eq::EqHighFreq)),
+                                                  PartOf(&Eq::EqHighFreq)),
                                             "tbStudioSetPartEQHighFreq")),
-                      InPartEq(kit::Slider("slStudioSetPartEQHighGain", "NEFPEQ_EQ_HIGHGAIN", "High gain ", EqOf(&Eq::EqHighGain),
+                      InPartEq(kit::Slider("slStudioSetPartEQHighGain", "NEFPEQ_EQ_HIGHGAIN", "High gain ", PartOf(&Eq::EqHighGain),
                                            kGain)),
                   });
 }
