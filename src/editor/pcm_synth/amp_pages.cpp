@@ -5,13 +5,7 @@ namespace velmora::editor::pcm_synth {
 
 namespace {
 
-using kit::Combo;
-using kit::Control;
 using kit::WithHelp;
-using kit::Slider;
-using kit::CENTRED;
-using kit::KEYFOLLOW;
-using PT = model::PCMSynthTonePartial;
 using F = model::TVF;
 using A = model::TVA;
 
@@ -21,7 +15,7 @@ std::vector<std::string> Curves(const std::string& prefix) {
     return items;
 }
 
-std::string Digit(int k) { return std::to_string(k); }
+std::string Digit(std::size_t k) { return std::to_string(k); }
 
 }  // namespace
 
@@ -43,103 +37,70 @@ kit::Page TvfPage() {
 }
 
 kit::Page TvfEnvelopePage() {
-    const std::string n = "EditTone_PCMSynthTone_TVFEnvelope_TVFEnv";
+    const kit::Named n("EditTone_PCMSynthTone_TVFEnvelope_");
     std::vector<Control> controls = {
-        Slider("sl" + n + "Depth", "RFPT_FENV_DEPTH", "TVF Env Depth: ", PartialField(&PT::TVF, &F::TVFEnvDepth), CENTRED),
-        WithHelp(Combo("cb" + n + "VelocityCurve", "RFPT_FENV_VCRV", Curves("V-Curve "), PartialField(&PT::TVF, &F::TVFEnvVelocityCurve))),
-        Slider("sl" + n + "VelocitySens", "RFPT_FENV_VSENS", "TVF Env Velocity Sens: ", PartialField(&PT::TVF, &F::TVFEnvVelocitySens),
-               CENTRED),
-        Slider("sl" + n + "Time1VelocitySens", "RFPT_FENV_T1_VSENS", "Time 1 Velocity Sens: ",
-               PartialField(&PT::TVF, &F::TVFEnvTime1VelocitySens), CENTRED),
-        Slider("sl" + n + "Time4VelocitySens", "RFPT_FENV_T4_VSENS", "Time 4 Velocity Sens: ",
-               PartialField(&PT::TVF, &F::TVFEnvTime4VelocitySens), CENTRED),
-        Slider("sl" + n + "TimeKeyfollow", "RFPT_FENV_TKF", "Time Keyfollow: ", PartialField(&PT::TVF, &F::TVFEnvTimeKeyfollow),
-               KEYFOLLOW),
+        n.Slider(Partial(&PT::TVF, &F::TVFEnvDepth), "TVF Env Depth: ", CENTRED),
+        WithHelp(n.Combo(Partial(&PT::TVF, &F::TVFEnvVelocityCurve), Curves("V-Curve "))),
+        n.Slider(Partial(&PT::TVF, &F::TVFEnvVelocitySens), "TVF Env Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&PT::TVF, &F::TVFEnvTime1VelocitySens), "Time 1 Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&PT::TVF, &F::TVFEnvTime4VelocitySens), "Time 4 Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&PT::TVF, &F::TVFEnvTimeKeyfollow), "Time Keyfollow: ", KEYFOLLOW),
     };
-    for (int k = 0; k < 4; ++k)
-        controls.push_back(Slider("sl" + n + "Time" + Digit(k), "RFPT_FENV_T" + Digit(k + 1), "Time " + Digit(k + 1) + ": ",
-                                  PartialElement(static_cast<std::size_t>(k), &PT::TVF, &F::TVFEnvTime)));
-    for (int k = 0; k < 5; ++k)
-        controls.push_back(Slider("sl" + n + "Level" + Digit(k), "RFPT_FENV_L" + Digit(k), "Level " + Digit(k) + ": ",
-                                  PartialElement(static_cast<std::size_t>(k), &PT::TVF, &F::TVFEnvLevel)));
+    for (std::size_t k = 0; k < 4; ++k)
+        controls.push_back(n.Slider(PartialAt(k, 0, &PT::TVF, &F::TVFEnvTime), "Time " + Digit(k + 1) + ": "));
+    for (std::size_t k = 0; k < 5; ++k)
+        controls.push_back(n.Slider(PartialAt(k, 0, &PT::TVF, &F::TVFEnvLevel), "Level " + Digit(k) + ": "));
     kit::Page p = WithSwitches(std::move(controls));
+    // The velocity curve heads the page beside the partial switches.
     kit::Row top = PartialSwitchRow({1, 2, 1, 1, 1});
-    top.cells.insert(top.cells.begin(), "cb" + n + "VelocityCurve");
-    p.rows.push_back(std::move(top));
-    for (const Control& c : p.controls)
-        if (c.kind == CellKind::SLIDER) p.rows.push_back(SliderRow(c.name));
+    top.cells.insert(top.cells.begin(), n.Name("cb", "TVFEnvVelocityCurve"));
+    p.rows = {std::move(top)};
     return p;
 }
 
 kit::Page TvaPage() {
-    const std::string n = "EditTone_PCMSynthTone_TVA_";
+    const kit::Named n("EditTone_PCMSynthTone_TVA_");
     kit::Page p = WithSwitches({
-        Slider("sl" + n + "PartialOutputLevel", "RFPT_DRY_SEND", "Partial Output Level: ", PartialField(&PT::PartialOutputLevel)),
-        WithHelp(Combo("cb" + n + "TVALevelVelocityCurve", "RFPT_LEVEL_VCRV", Curves("Lvl V-Curve "),
-                       PartialField(&PT::TVA, &A::TVALevelVelocityCurve))),
-        Slider("sl" + n + "TVALevelVelocitySens", "RFPT_LEVEL_VSENS", "TVA Level Velocity Sens: ",
-               PartialField(&PT::TVA, &A::TVALevelVelocitySens), CENTRED),
-        Slider("sl" + n + "BiasLevel", "RFPT_BIAS_LEVEL", "Bias Level: ", PartialField(&PT::BiasLevel), KEYFOLLOW),
-        Slider("sl" + n + "BiasPosition", "RFPT_BIAS_POS", "Bias Position: ", PartialField(&PT::BiasPosition), kit::PLAIN,
-               kit::TextOf(kit::KeyName)),
-        WithHelp(Combo("cb" + n + "BiasDirection", "RFPT_BIAS_DIR",
-                       {"Direction: LOWER", "Direction: UPPER", "Direction: LOWER&UPPER", "Direction: ALL"},
-                       PartialField(&PT::BiasDirection))),
-        Slider("sl" + n + "PartialPan", "RFPT_PAN", "Partial Pan: ", PartialField(&PT::PartialPan), CENTRED,
-               kit::TextOf(kit::PanText)),
-        Slider("sl" + n + "PartialPanKeyfollow", "RFPT_PAN_KF", "Pan Keyfollow: ", PartialField(&PT::PartialPanKeyfollow),
-               KEYFOLLOW),
-        Slider("sl" + n + "PartialRandomPanDepth", "RFPT_PAN_RND", "Random Pan Depth: ", PartialField(&PT::PartialRandomPanDepth)),
-        Slider("sl" + n + "PartialAlternatePanDepth", "RFPT_PAN_ALT", "Alternate Pan Depth: ",
-               PartialField(&PT::PartialAlternatePanDepth), CENTRED, kit::TextOf(kit::PanText)),
+        n.Slider(Partial(&PT::PartialOutputLevel), "Partial Output Level: "),
+        WithHelp(n.Combo(Partial(&PT::TVA, &A::TVALevelVelocityCurve), Curves("Lvl V-Curve "))),
+        n.Slider(Partial(&PT::TVA, &A::TVALevelVelocitySens), "TVA Level Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&PT::BiasLevel), "Bias Level: ", KEYFOLLOW),
+        n.Slider(Partial(&PT::BiasPosition), "Bias Position: ", kit::PLAIN, kit::TextOf(kit::KeyName)),
+        WithHelp(n.Combo(Partial(&PT::BiasDirection),
+                         {"Direction: LOWER", "Direction: UPPER", "Direction: LOWER&UPPER", "Direction: ALL"})),
+        n.Slider(Partial(&PT::PartialPan), "Partial Pan: ", CENTRED, kit::TextOf(kit::PanText)),
+        n.Slider(Partial(&PT::PartialPanKeyfollow), "Pan Keyfollow: ", KEYFOLLOW),
+        n.Slider(Partial(&PT::PartialRandomPanDepth), "Random Pan Depth: "),
+        n.Slider(Partial(&PT::PartialAlternatePanDepth), "Alternate Pan Depth: ", CENTRED, kit::TextOf(kit::PanText)),
     });
-    p.rows = {
-        PartialSwitchRow({1, 1, 1, 1}),
-        SliderRow("sl" + n + "PartialOutputLevel"),
-        {{"cb" + n + "TVALevelVelocityCurve"}},
-        SliderRow("sl" + n + "TVALevelVelocitySens"),
-        SliderRow("sl" + n + "BiasLevel"),
-        SliderRow("sl" + n + "BiasPosition"),
-        {{"cb" + n + "BiasDirection"}},
-        SliderRow("sl" + n + "PartialPan"),
-        SliderRow("sl" + n + "PartialPanKeyfollow"),
-        SliderRow("sl" + n + "PartialRandomPanDepth"),
-        SliderRow("sl" + n + "PartialAlternatePanDepth"),
-    };
+    p.rows = {PartialSwitchRow({1, 1, 1, 1})};
     return p;
 }
 
 kit::Page TvaEnvelopePage() {
-    const std::string n = "slEditTone_PCMSynthTone_TVAEnvelope_TVAEnv";
+    const kit::Named n("EditTone_PCMSynthTone_TVAEnvelope_");
     std::vector<Control> controls = {
-        Slider(n + "Time1VelocitySens", "RFPT_AENV_T1_VSENS", "TVA Env Time 1 Velocity Sens: ",
-               PartialField(&PT::TVA, &A::TVAEnvTime1VelocitySens), CENTRED),
-        Slider(n + "Time4VelocitySens", "RFPT_AENV_T4_VSENS", "TVA Env Time 4 Velocity Sens: ",
-               PartialField(&PT::TVA, &A::TVAEnvTime4VelocitySens), CENTRED),
-        Slider(n + "TimeKeyfollow", "RFPT_AENV_TKF", "TVA Env Time Keyfollow: ", PartialField(&PT::TVA, &A::TVAEnvTimeKeyfollow),
-               KEYFOLLOW),
+        n.Slider(Partial(&PT::TVA, &A::TVAEnvTime1VelocitySens), "TVA Env Time 1 Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&PT::TVA, &A::TVAEnvTime4VelocitySens), "TVA Env Time 4 Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&PT::TVA, &A::TVAEnvTimeKeyfollow), "TVA Env Time Keyfollow: ", KEYFOLLOW),
     };
-    for (int k = 1; k <= 4; ++k)
-        controls.push_back(Slider(n + "Time" + Digit(k), "RFPT_AENV_T" + Digit(k), "TVA Env Time " + Digit(k) + ": ",
-                                  PartialElement(static_cast<std::size_t>(k - 1), &PT::TVA, &A::TVAEnvTime)));
-    for (int k = 1; k <= 3; ++k)
-        controls.push_back(Slider(n + "Level" + Digit(k), "RFPT_AENV_L" + Digit(k), "TVA Env Level " + Digit(k) + ": ",
-                                  PartialElement(static_cast<std::size_t>(k - 1), &PT::TVA, &A::TVAEnvLevel)));
+    for (std::size_t k = 0; k < 4; ++k)
+        controls.push_back(n.Slider(PartialAt(k, 1, &PT::TVA, &A::TVAEnvTime), "TVA Env Time " + Digit(k + 1) + ": "));
+    for (std::size_t k = 0; k < 3; ++k)
+        controls.push_back(n.Slider(PartialAt(k, 1, &PT::TVA, &A::TVAEnvLevel), "TVA Env Level " + Digit(k + 1) + ": "));
     kit::Page p = WithSwitches(std::move(controls));
-    p.rows.push_back(PartialSwitchRow({1, 1, 1, 1}));
-    for (std::size_t i = 4; i < p.controls.size(); ++i) p.rows.push_back(SliderRow(p.controls[i].name));
+    p.rows = {PartialSwitchRow({1, 1, 1, 1})};
     return p;
 }
 
 kit::Page OutputPage() {
-    const std::string n = "slEditTone_PCMSynthTone_Output_Partial";
+    const kit::Named n("EditTone_PCMSynthTone_Output_");
     kit::Page p = WithSwitches({
-        Slider(n + "OutputLevel", "RFPT_DRY_SEND", "Partial Output Level: ", PartialField(&PT::PartialOutputLevel)),
-        Slider(n + "ChorusSendLevel", "RFPT_CHO_SEND_A", "Partial Chorus Send: ", PartialField(&PT::PartialChorusSendLevel)),
-        Slider(n + "ReverbSendLevel", "RFPT_REV_SEND_A", "Partial Reverb Send: ", PartialField(&PT::PartialReverbSendLevel)),
+        n.Slider(Partial(&PT::PartialOutputLevel), "Partial Output Level: "),
+        n.Slider(Partial(&PT::PartialChorusSendLevel), "Partial Chorus Send: "),
+        n.Slider(Partial(&PT::PartialReverbSendLevel), "Partial Reverb Send: "),
     });
-    p.rows.push_back(PartialSwitchRow({1, 1, 1, 1}));
-    for (std::size_t i = 4; i < p.controls.size(); ++i) p.rows.push_back(SliderRow(p.controls[i].name));
+    p.rows = {PartialSwitchRow({1, 1, 1, 1})};
     return p;
 }
 

@@ -8,13 +8,7 @@ namespace velmora::editor::pcm_synth {
 
 namespace {
 
-using kit::Check;
 using kit::Combo;
-using kit::Control;
-using kit::Slider;
-using kit::CENTRED;
-using CT = model::PCMSynthToneCommon;
-using PT = model::PCMSynthTonePartial;
 using L = model::LFO;
 
 int MatrixShown(const kit::PageState& s) {
@@ -30,68 +24,56 @@ constexpr int MATRIX_SWITCH_BYTES = 4;
 
 kit::Page LfoPage(int lfo) {
     const std::string l = "LFO" + std::to_string(lfo);
-    const std::string m = "RFPT_" + l + "_";  // the map's names of this LFO's parameters
-    L PT::*const which = lfo == 1 ? &PT::LFO1 : &PT::LFO2;
-    const auto field = [which](auto member) { return PartialField(which, member); };
-    const std::string n = "EditTone_PCMSynthTone_" + l + "_";
-    Control wave = Combo("cb" + n + l + "Waveform", m + "FORM",
-                         {"Sinus", "Triangle", "Saw up", "Saw down", "Square", "Random", "Bend up", "Bend down",
-                          "Trapezoidal", "Sample & hold", "Chaos", "Varying sinus", "Step"},
-                         field(&L::LFOWaveform));
+    const kit::Named n("EditTone_PCMSynthTone_" + l + "_");
+    Control wave = n.Combo(NamedAs(l + "Waveform", Lfo(lfo, &L::LFOWaveform)),
+                           {"Sinus", "Triangle", "Saw up", "Saw down", "Square", "Random", "Bend up", "Bend down",
+                            "Trapezoidal", "Sample & hold", "Chaos", "Varying sinus", "Step"});
     wave.helpRefresh = true;
     kit::Page p = WithSwitches({
         std::move(wave),
-        Slider("sl" + n + "LFORate", m + "RATE", "LFO Rate: ", field(&L::LFORate), kit::PLAIN, kit::TextOf(kit::TimeOrNoteText)),
-        Slider("sl" + n + "LFORateDetune", m + "RATE_DETN", "Rate Detune: ", field(&L::LFORateDetune)),
-        Combo("cb" + n + "LFOOffset", m + "OFST", {"Offset -100", "Offset -50", "Offset 0", "Offset 50", "Offset 100"},
-              field(&L::LFOOffset)),
-        Slider("sl" + n + "LFODelayTime", m + "DELAY", "Delay Time: ", field(&L::LFODelayTime)),
-        Slider("sl" + n + "LFODelayTimeKeyfollow", m + "DELAY_KF", "Del-T Keyfollow: ", field(&L::LFODelayTimeKeyfollow),
-               kit::KEYFOLLOW),
-        Combo("cb" + n + "LFOFadeMode", m + "FADE_MODE",
-              {"Fade mode: On in", "Fade mode: On out", "Fade mode: Off in", "Fade mode: Off out"}, field(&L::LFOFadeMode)),
-        Slider("sl" + n + "LFOFadeTime", m + "FADE", "LFO Fade Time: ", field(&L::LFOFadeTime)),
-        Check("cbEditTone_PCMSynthTone_" + l + "KeyTrigger", m + "KEY_TRIG", "LFO Key Trigger", field(&L::LFOKeyTrigger)),
-        Slider("sl" + n + "LFOPitchDepth", m + "PIT_DEPTH", "LFO Pitch Depth: ", field(&L::LFOPitchDepth), CENTRED),
-        Slider("sl" + n + "LFOTVFDepth", m + "TVF_DEPTH", "LFO TVF Depth: ", field(&L::LFOTVFDepth), CENTRED),
-        Slider("sl" + n + "LFOTVADepth", m + "TVA_DEPTH", "LFO TVA Depth: ", field(&L::LFOTVADepth), CENTRED),
-        Slider("sl" + n + "LFOPanDepth", m + "PAN_DEPTH", "LFO Pan Depth: ", field(&L::LFOPanDepth), CENTRED),
+        n.Slider(Lfo(lfo, &L::LFORate), "LFO Rate: ", kit::PLAIN, kit::TextOf(kit::TimeOrNoteText)),
+        n.Slider(Lfo(lfo, &L::LFORateDetune), "Rate Detune: "),
+        n.Combo(Lfo(lfo, &L::LFOOffset), {"Offset -100", "Offset -50", "Offset 0", "Offset 50", "Offset 100"}),
+        n.Slider(Lfo(lfo, &L::LFODelayTime), "Delay Time: "),
+        n.Slider(Lfo(lfo, &L::LFODelayTimeKeyfollow), "Del-T Keyfollow: ", KEYFOLLOW),
+        n.Combo(Lfo(lfo, &L::LFOFadeMode), {"Fade mode: On in", "Fade mode: On out", "Fade mode: Off in", "Fade mode: Off out"}),
+        n.Slider(Lfo(lfo, &L::LFOFadeTime), "LFO Fade Time: "),
+        kit::Named("EditTone_PCMSynthTone_").Check(NamedAs(l + "KeyTrigger", Lfo(lfo, &L::LFOKeyTrigger)), "LFO Key Trigger"),
+        n.Slider(Lfo(lfo, &L::LFOPitchDepth), "LFO Pitch Depth: ", CENTRED),
+        n.Slider(Lfo(lfo, &L::LFOTVFDepth), "LFO TVF Depth: ", CENTRED),
+        n.Slider(Lfo(lfo, &L::LFOTVADepth), "LFO TVA Depth: ", CENTRED),
+        n.Slider(Lfo(lfo, &L::LFOPanDepth), "LFO Pan Depth: ", CENTRED),
     });
-    p.rows.push_back(PartialSwitchRow({1, 1, 1, 1}));
-    for (std::size_t i = 4; i < p.controls.size(); ++i) p.rows.push_back(kit::Own(p.controls[i].name));
+    p.rows = {PartialSwitchRow({1, 1, 1, 1})};
     return p;
 }
 
 kit::Page StepLfoPage() {
-    std::vector<Control> controls = {Combo("cbEditTone_PCMSynthTone_StepLFO_LFOStepType", "RFPT_LFO_STEP_TYPE",
-                                           {"Type 0", "Type 1"}, PartialField(&PT::LFOStepType))};
-    for (int k = 0; k < 16; ++k)
-        controls.push_back(Slider("slEditTone_PCMSynthTone_StepLFO_LFOStep" + std::to_string(k),
-                                  "RFPT_LFO_STEP" + std::to_string(k + 1), "Step " + std::to_string(k + 1) + ": ",
-                                  PartialElement(static_cast<std::size_t>(k), &PT::LFOStep), CENTRED));
+    const kit::Named n("EditTone_PCMSynthTone_StepLFO_");
+    std::vector<Control> controls = {n.Combo(Partial(&PT::LFOStepType), {"Type 0", "Type 1"})};
+    for (std::size_t k = 0; k < 16; ++k)
+        controls.push_back(n.Slider(PartialAt(k, 0, &PT::LFOStep), "Step " + std::to_string(k + 1) + ": ", CENTRED));
     kit::Page p = WithSwitches(std::move(controls));
     kit::Row top = PartialSwitchRow();
-    top.cells.insert(top.cells.begin(), "cbEditTone_PCMSynthTone_StepLFO_LFOStepType");
+    top.cells.insert(top.cells.begin(), n.Name("cb", "LFOStepType"));
     p.rows.push_back(std::move(top));
+    // Two steps to a row.
     for (int k = 0; k < 16; k += 2)
-        p.rows.push_back({{"slEditTone_PCMSynthTone_StepLFO_LFOStep" + std::to_string(k),
-                           "slEditTone_PCMSynthTone_StepLFO_LFOStep" + std::to_string(k + 1)},
-                          {1, 2, 1, 2}});
+        p.rows.push_back(
+            {{n.Name("sl", "LFOStep" + std::to_string(k)), n.Name("sl", "LFOStep" + std::to_string(k + 1))}, {1, 2, 1, 2}});
     return p;
 }
 
 kit::Page ControlPage() {
-    const std::string n = "cbEditTone_PCMSynthTone_";
+    const kit::Named n("EditTone_PCMSynthTone_");
     kit::Page p = WithSwitches({
-        Combo(n + "Control_PartialEnvMode", "RFPT_ENV_MODE", {"No sustain", "Sustain"}, PartialField(&PT::PartialEnvMode)),
-        Check(n + "PartialReceiveBender", "RFPT_RX_BEND", "Partial Receive Bender", PartialField(&PT::PartialReceiveBender)),
-        Check(n + "PartialReceiveExpression", "RFPT_RX_EXPR", "Partial Receive Expression",
-              PartialField(&PT::PartialReceiveExpression)),
-        Check(n + "PartialReceiveHold_1", "RFPT_RX_HOLD", "Partial Receive Hold_1", PartialField(&PT::PartialReceiveHold_1)),
-        Check(n + "PartialRedamperSwitch", "RFPT_REDAMP_SW", "Partial Redamper Switch", PartialField(&PT::PartialRedamperSwitch)),
+        kit::Named("EditTone_PCMSynthTone_Control_").Combo(Partial(&PT::PartialEnvMode), {"No sustain", "Sustain"}),
+        n.Check(Partial(&PT::PartialReceiveBender), "Partial Receive Bender"),
+        n.Check(Partial(&PT::PartialReceiveExpression), "Partial Receive Expression"),
+        n.Check(Partial(&PT::PartialReceiveHold_1), "Partial Receive Hold_1"),
+        n.Check(Partial(&PT::PartialRedamperSwitch), "Partial Redamper Switch"),
     });
-    p.rows.push_back(PartialSwitchRow({1, 1, 1, 1}));
-    for (std::size_t i = 4; i < p.controls.size(); ++i) p.rows.push_back({{p.controls[i].name}});
+    p.rows = {PartialSwitchRow({1, 1, 1, 1})};
     return p;
 }
 
@@ -159,7 +141,7 @@ kit::Page MatrixControlPage() {
                                                })),
                                          MATRIX_SWITCH_BYTES, MatrixShown));
         // Named for the matrix control shown and the destination, so the four pages read apart.
-        Control sens = kit::InSeries(Slider("sl" + n + "MatrixControlSens" + digit, "RFPC_CTRL1_SENS" + number, "",
+        Control sens = kit::InSeries(kit::Slider("sl" + n + "MatrixControlSens" + digit, "RFPC_CTRL1_SENS" + number, "",
                                             MatrixCommonField(&CT::MatrixControlSens, k), CENTRED),
                                      MATRIX_CONTROL_BYTES, MatrixShown);
         sens.label = [number](const kit::PageState& s, int v) {
@@ -174,7 +156,6 @@ kit::Page MatrixControlPage() {
         const std::string digit = std::to_string(d);
         p.rows.push_back({{"cb" + n + "MatrixControlDestination" + digit, "cbEditTone_PCMSynthTone_PartialControlSwitch0" + digit, ""},
                           {2, 1, 1}});
-        p.rows.push_back(SliderRow("sl" + n + "MatrixControlSens" + digit));
     }
     return p;
 }

@@ -9,26 +9,29 @@ namespace velmora::editor {
 
 namespace pcm_synth {
 
+kit::Bound NamedAs(std::string member, kit::Bound bound) {
+    bound.member = std::move(member);
+    return bound;
+}
+
 std::vector<kit::Control> PartialSwitches() {
+    const kit::Named n("EditTone_PCMSynthTone_");
     std::vector<kit::Control> switches;
-    for (int n = 1; n <= 4; ++n) {
-        const std::string number = std::to_string(n);
-        switches.push_back(kit::Check("cbEditTone_PCMSynthTone_Partial" + number + "Switch", "RFPX_TMT" + number + "_SW",
-                                      "Partial " + number,
-                                      kit::Element(&PCMSynthTonePMTOf, static_cast<std::size_t>(n - 1),
-                                                   &model::PCMSynthTonePMT::PMTPartialSwitch)));
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string number = std::to_string(i + 1);
+        switches.push_back(n.Check(NamedAs("Partial" + number + "Switch",
+                                           kit::BindElement(&PCMSynthTonePMTOf, i, 1, &PX::PMTPartialSwitch)),
+                                   "Partial " + number));
     }
     return switches;
 }
 
 kit::Row PartialSwitchRow(std::vector<int> widths) {
     kit::Row row;
-    for (int n = 1; n <= 4; ++n) row.cells.emplace_back("cbEditTone_PCMSynthTone_Partial" + std::to_string(n) + "Switch");
+    for (const kit::Control& c : PartialSwitches()) row.cells.emplace_back(c.name);
     row.widths = std::move(widths);
     return row;
 }
-
-kit::Row SliderRow(const std::string& name, std::vector<int> widths) { return {{name}, std::move(widths)}; }
 
 kit::Page WithSwitches(std::vector<kit::Control> controls) {
     kit::Page page;

@@ -12,25 +12,28 @@
 
 namespace velmora::editor::pcm_synth {
 
-// Members of the tone's blocks, through nested members.
-template <class... Path>
-kit::FieldRef CommonField(Path... path) {
-    return kit::Field(&PCMSynthToneCommonOf, path...);
-}
-template <class... Path>
-kit::FieldRef Common2Field(Path... path) {
-    return kit::Field(&PCMSynthToneCommon2Of, path...);
-}
-template <class... Path>
-kit::FieldRef PartialField(Path... path) {
-    return kit::Field(&PCMSynthTonePartialOf, path...);
-}
-template <class... Path>
-kit::FieldRef PartialElement(std::size_t i, Path... path) {
-    return kit::Element(&PCMSynthTonePartialOf, i, path...);
-}
+// The names the page files of the tone write.
+using kit::CENTRED;
+using kit::Control;
+using kit::KEYFOLLOW;
+using CT = model::PCMSynthToneCommon;
+using PT = model::PCMSynthTonePartial;
+using PX = model::PCMSynthTonePMT;
 
-// The partial's rows, as the controls that edit them name them.
+// The rows of the tone's blocks, as the controls that edit them name them: the last member of the
+// path is the row.
+template <class... Path>
+kit::Bound Common(Path... path) {
+    return kit::Bind(&PCMSynthToneCommonOf, path...);
+}
+template <class... Path>
+kit::Bound Common2(Path... path) {
+    return kit::Bind(&PCMSynthToneCommon2Of, path...);
+}
+template <class... Path>
+kit::Bound Pmt(Path... path) {
+    return kit::Bind(&PCMSynthTonePMTOf, path...);
+}
 template <class... Path>
 kit::Bound Partial(Path... path) {
     return kit::Bind(&PCMSynthTonePartialOf, path...);
@@ -39,12 +42,22 @@ template <class... Path>
 kit::Bound PartialAt(std::size_t i, int first, Path... path) {
     return kit::BindElement(&PCMSynthTonePartialOf, i, first, path...);
 }
+// A row of LFO 1 or 2 (`lfo`). The LFO's rows name LFO 1's parameters; LFO 2's lie as far on as its
+// section lies from LFO 1's.
+template <class T>
+kit::Bound Lfo(int lfo, T model::LFO::*member) {
+    if (lfo == 1) return Partial(&PT::LFO1, member);
+    kit::Bound b = Partial(&PT::LFO2, member);
+    b.parameter = &kit::ElementParameter(*b.parameter, PT::kLFO2Origin.Base() - PT::kLFO1Origin.Base(), 1);
+    return b;
+}
+// A row under the name its control had before it named the row ("ToneLevel" for the row Level):
+// the help and the tests know the control by that name.
+kit::Bound NamedAs(std::string member, kit::Bound bound);
 
 // "Partial 1" to "Partial 4": the partial switches that head every partial page, and their row.
 std::vector<kit::Control> PartialSwitches();
 kit::Row PartialSwitchRow(std::vector<int> widths = {});
-// A slider with its label in one row, widths 1, 2 unless given.
-kit::Row SliderRow(const std::string& name, std::vector<int> widths = {1, 2});
 // A page of the partial switches and then `controls`.
 kit::Page WithSwitches(std::vector<kit::Control> controls);
 // The partial shown, counted from 1.
