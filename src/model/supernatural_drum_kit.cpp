@@ -3,42 +3,49 @@
 namespace velmora::model {
 namespace {
 
-using R = Read;
 using C = SuperNATURALDrumKitCommon;
 using K = SuperNATURALDrumKitKey;
 
-constexpr auto kCommonRows = std::to_array<Row<C>>({
-    {"Name", "SDKC_NAME", R::Name12, &C::Name},
-    {"KitLevel", "SDKC_LEVEL", R::Byte, &C::KitLevel},
-    {"AmbienceLevel", "SDKC_AMBIENCE_LEVEL", R::Byte, &C::AmbienceLevel},
-    {"PhraseNumber", "SDKC_PHRASE", R::Byte, &C::PhraseNumber},
-    {"TFXSwitch", "SDKC_TFX_SW", R::Bool, &C::TFXSwitch},
+namespace common {
+using R = SuperNATURALDrumKitCommon;
+constexpr auto kRows = std::to_array<Row<R>>({
+    // The first twelve of the name's sixteen characters: the kit's name as the editor keeps it.
+    VELMORA_RECORD_ROW(Name, "SDKC_NAME").ReadBy(Read::Name12),
+    VELMORA_RECORD_ROW(KitLevel, "SDKC_LEVEL"),
+    VELMORA_RECORD_ROW(AmbienceLevel, "SDKC_AMBIENCE_LEVEL"),
+    VELMORA_RECORD_ROW(PhraseNumber, "SDKC_PHRASE"),
+    VELMORA_RECORD_ROW(TFXSwitch, "SDKC_TFX_SW"),
 });
+}  // namespace common
 
 // The instrument (00 00 to 00 03) is computed, not a plain row.
-constexpr auto kKeyRows = std::to_array<Row<K>>({
-    {"Level", "SDKN_INST_LEVEL", R::Byte, &K::Level},
-    {"Pan", "SDKN_INST_PAN", R::Byte, &K::Pan},
-    {"ChorusSendLevel", "SDKN_INST_CHO_SEND", R::Byte, &K::ChorusSendLevel},
-    {"ReverbSendLevel", "SDKN_INST_REV_SEND", R::Byte, &K::ReverbSendLevel},
-    {"Tune", "SDKN_PIT_FINE", R::Low2Of4, &K::Tune},
-    {"Attack", "SDKN_ATTACK", R::Byte, &K::Attack},
-    {"Decay", "SDKN_DECAY", R::Byte, &K::Decay},
-    {"Brilliance", "SDKN_BRIGHTNESS", R::Byte, &K::Brilliance},
-    {"Variation", "SDKN_FLAM_CTRL", R::Byte, &K::Variation},
-    {"DynamicRange", "SDKN_DYN_RANG", R::Byte, &K::DynamicRange},
-    {"StereoWidth", "SDKN_STEREO_WIDTH", R::Byte, &K::StereoWidth},
-    {"OutputAssign", "SDKN_OUTPUT_ASSIGN", R::Byte, &K::OutputAssign},
+namespace key {
+using R = SuperNATURALDrumKitKey;
+constexpr auto kRows = std::to_array<Row<R>>({
+    VELMORA_RECORD_ROW(Level, "SDKN_INST_LEVEL"),
+    VELMORA_RECORD_ROW(Pan, "SDKN_INST_PAN"),
+    VELMORA_RECORD_ROW(ChorusSendLevel, "SDKN_INST_CHO_SEND"),
+    VELMORA_RECORD_ROW(ReverbSendLevel, "SDKN_INST_REV_SEND"),
+    // The record holds the low two of the four nibbles; a file writes only those back.
+    VELMORA_RECORD_ROW(Tune, "SDKN_PIT_FINE").ReadBy(Read::Low2Of4),
+    VELMORA_RECORD_ROW(Attack, "SDKN_ATTACK"),
+    VELMORA_RECORD_ROW(Decay, "SDKN_DECAY"),
+    VELMORA_RECORD_ROW(Brilliance, "SDKN_BRIGHTNESS"),
+    VELMORA_RECORD_ROW(Variation, "SDKN_FLAM_CTRL"),
+    VELMORA_RECORD_ROW(DynamicRange, "SDKN_DYN_RANG"),
+    VELMORA_RECORD_ROW(StereoWidth, "SDKN_STEREO_WIDTH"),
+    VELMORA_RECORD_ROW(OutputAssign, "SDKN_OUTPUT_ASSIGN"),
 });
+}  // namespace key
 
 }  // namespace
 
 std::span<const Field<C>> SuperNATURALDrumKitCommon::Fields() {
-    static const auto fields = Resolve(kCommonRows);
+    static const auto fields = Resolve(common::kRows);
     return fields;
 }
 std::span<const Field<K>> SuperNATURALDrumKitKey::Fields() {
-    static const auto fields = Resolve(kKeyRows);
+    static const auto fields = Resolve(key::kRows);
     return fields;
 }
 

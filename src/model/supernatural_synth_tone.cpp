@@ -3,165 +3,176 @@
 namespace velmora::model {
 namespace {
 
-using R = Read;
 using C = SuperNATURALSynthToneCommon;
 using P = SuperNATURALSynthTonePartial;
 using M = SuperNATURALSynthToneMisc;
 using U = Undocumented_Parameters;
 
-constexpr auto kCommonRows = std::to_array<Row<C>>({
-    {"Name", "SHPC_NAME", R::Name12, &C::Name},
-    {"ToneLevel", "SHPC_LEVEL", R::Byte, &C::ToneLevel},
-    {"PortamentoSwitch", "SHPC_PORT_SW", R::Bool, &C::PortamentoSwitch},
-    {"PortamentoTime", "SHPC_PORT_TIME", R::Byte, &C::PortamentoTime},
-    {"MonoPoly", "SHPC_MONO_SW", R::Byte, &C::MonoPoly},
-    {"OctaveShift", "SHPC_OCTAVE", R::Byte, &C::OctaveShift},
-    {"PitchBendRangeUp", "SHPC_BEND_RANGE_UP", R::Byte, &C::PitchBendRangeUp},
-    {"PitchBendRangeDown", "SHPC_BEND_RANGE_DW", R::Byte, &C::PitchBendRangeDown},
-    {"Partial1Switch", "SHPC_TONE1_SW", R::Bool, &C::Partial1Switch},
-    {"Partial1Select", "SHPC_TONE1_SEL", R::Byte, &C::Partial1Select},
-    {"Partial2Switch", "SHPC_TONE2_SW", R::Bool, &C::Partial2Switch},
-    {"Partial2Select", "SHPC_TONE2_SEL", R::Byte, &C::Partial2Select},
-    {"Partial3Switch", "SHPC_TONE3_SW", R::Bool, &C::Partial3Switch},
-    {"Partial3Select", "SHPC_TONE3_SEL", R::Byte, &C::Partial3Select},
-    {"RINGSwitch", "SHPC_SYNC_RING_SEL", R::Bool, &C::RINGSwitch},
-    {"TFXSwitch", "SHPC_TFX_SW", R::Bool, &C::TFXSwitch},
-    {"UnisonSwitch", "SHPC_UNISON", R::Bool, &C::UnisonSwitch},
-    {"PortamentoMode", "SHPC_PORT_MODE", R::Byte, &C::PortamentoMode},
-    {"LegatoSwitch", "SHPC_LEGATO_SW", R::Bool, &C::LegatoSwitch},
-    {"AnalogFeel", "SHPC_ANALOG_FEEL", R::Byte, &C::AnalogFeel},
-    {"WaveShape", "SHPC_CROSS_MOD", R::Byte, &C::WaveShape},
-    {"Category", "SHPC_CATE", R::Byte, &C::Category},
-    {"PhraseNumber", "SHPC_PHRASE", R::Nibbles4OneRead, &C::PhraseNumber},
-    {"PhraseOctaveShift", "SHPC_PHRASE_OCT", R::Byte, &C::PhraseOctaveShift},
-    {"UnisonSize", "SHPC_UNISON_SIZE", R::Byte, &C::UnisonSize},
+namespace common {
+using R = SuperNATURALSynthToneCommon;
+constexpr auto kRows = std::to_array<Row<R>>({
+    VELMORA_RECORD_ROW(Name, "SHPC_NAME"),
+    VELMORA_RECORD_ROW(ToneLevel, "SHPC_LEVEL"),
+    VELMORA_RECORD_ROW(PortamentoSwitch, "SHPC_PORT_SW"),
+    VELMORA_RECORD_ROW(PortamentoTime, "SHPC_PORT_TIME"),
+    VELMORA_RECORD_ROW(MonoPoly, "SHPC_MONO_SW"),
+    VELMORA_RECORD_ROW(OctaveShift, "SHPC_OCTAVE"),
+    VELMORA_RECORD_ROW(PitchBendRangeUp, "SHPC_BEND_RANGE_UP"),
+    VELMORA_RECORD_ROW(PitchBendRangeDown, "SHPC_BEND_RANGE_DW"),
+    VELMORA_RECORD_ROW(Partial1Switch, "SHPC_TONE1_SW"),
+    VELMORA_RECORD_ROW(Partial1Select, "SHPC_TONE1_SEL"),
+    VELMORA_RECORD_ROW(Partial2Switch, "SHPC_TONE2_SW"),
+    VELMORA_RECORD_ROW(Partial2Select, "SHPC_TONE2_SEL"),
+    VELMORA_RECORD_ROW(Partial3Switch, "SHPC_TONE3_SW"),
+    VELMORA_RECORD_ROW(Partial3Select, "SHPC_TONE3_SEL"),
+    VELMORA_RECORD_ROW(RINGSwitch, "SHPC_SYNC_RING_SEL"),
+    VELMORA_RECORD_ROW(TFXSwitch, "SHPC_TFX_SW"),
+    VELMORA_RECORD_ROW(UnisonSwitch, "SHPC_UNISON"),
+    VELMORA_RECORD_ROW(PortamentoMode, "SHPC_PORT_MODE"),
+    VELMORA_RECORD_ROW(LegatoSwitch, "SHPC_LEGATO_SW"),
+    VELMORA_RECORD_ROW(AnalogFeel, "SHPC_ANALOG_FEEL"),
+    VELMORA_RECORD_ROW(WaveShape, "SHPC_CROSS_MOD"),
+    VELMORA_RECORD_ROW(Category, "SHPC_CATE"),
+    VELMORA_RECORD_ROW(PhraseNumber, "SHPC_PHRASE"),
+    VELMORA_RECORD_ROW(PhraseOctaveShift, "SHPC_PHRASE_OCT"),
+    VELMORA_RECORD_ROW(UnisonSize, "SHPC_UNISON_SIZE"),
 });
+}  // namespace common
 
-constexpr auto kPartialRows = std::to_array<Row<P>>({
-    {"OSCWave", "SHPT_OSC_WAVE", R::Byte, &P::OSCWave},
-    {"OSCWaveVariation", "SHPT_OSC_WAVE_VAR", R::Byte, &P::OSCWaveVariation},
-    {"OSCPitch", "SHPT_OSC_PIT_CRS", R::Byte, &P::OSCPitch},
-    {"OSCDetune", "SHPT_OSC_PIT_DETUNE", R::Byte, &P::OSCDetune},
-    {"OSCPulseWidthModDepth", "SHPT_OSC_PWM", R::Byte, &P::OSCPulseWidthModDepth},
-    {"OSCPulseWidth", "SHPT_OSC_PW", R::Byte, &P::OSCPulseWidth},
-    {"OSCPitchEnvAttackTime", "SHPT_OSC_PENV_ATK", R::Byte, &P::OSCPitchEnvAttackTime},
-    {"OSCPitchEnvDecay", "SHPT_OSC_PENV_DCY", R::Byte, &P::OSCPitchEnvDecay},
-    {"OSCPitchEnvDepth", "SHPT_OSC_PENV_DEPTH", R::Byte, &P::OSCPitchEnvDepth},
-    {"FILTERMode", "SHPT_FILT_MODE", R::Byte, &P::FILTERMode},
-    {"FILTERSlope", "SHPT_FILT_SLOPE", R::Byte, &P::FILTERSlope},
-    {"FILTERCutoff", "SHPT_FILT_FREQ", R::Byte, &P::FILTERCutoff},
-    {"FILTERCutoffKeyfollow", "SHPT_FILT_FREQ_KF", R::Byte, &P::FILTERCutoffKeyfollow},
-    {"FILTEREnvVelocitySens", "SHPT_FILT_ENV_VSENS", R::Byte, &P::FILTEREnvVelocitySens},
-    {"FILTERResonance", "SHPT_FILT_RESO", R::Byte, &P::FILTERResonance},
-    {"FILTEREnvAttackTime", "SHPT_FILT_ENV_ATK", R::Byte, &P::FILTEREnvAttackTime},
-    {"FILTEREnvDecayTime", "SHPT_FILT_ENV_DCY", R::Byte, &P::FILTEREnvDecayTime},
-    {"FILTEREnvSustainLevel", "SHPT_FILT_ENV_SUS", R::Byte, &P::FILTEREnvSustainLevel},
-    {"FILTEREnvReleaseTime", "SHPT_FILT_ENV_REL", R::Byte, &P::FILTEREnvReleaseTime},
-    {"FILTEREnvDepth", "SHPT_FILT_ENV_DEPTH", R::Byte, &P::FILTEREnvDepth},
-    {"AMPLevel", "SHPT_AMP_LEVEL", R::Byte, &P::AMPLevel},
-    {"AMPLevelVelocitySens", "SHPT_AMP_LEVEL_VSENS", R::Byte, &P::AMPLevelVelocitySens},
-    {"AMPEnvAttackTime", "SHPT_AMP_ENV_ATK", R::Byte, &P::AMPEnvAttackTime},
-    {"AMPEnvDecayTime", "SHPT_AMP_ENV_DCY", R::Byte, &P::AMPEnvDecayTime},
-    {"AMPEnvSustainLevel", "SHPT_AMP_ENV_SUS", R::Byte, &P::AMPEnvSustainLevel},
-    {"AMPEnvReleaseTime", "SHPT_AMP_ENV_REL", R::Byte, &P::AMPEnvReleaseTime},
-    {"AMPPan", "SHPT_AMP_PAN", R::Byte, &P::AMPPan},
-    {"LFOShape", "SHPT_LFO_SHAPE", R::Byte, &P::LFOShape},
-    {"LFORate", "SHPT_LFO_RATE", R::Byte, &P::LFORate},
-    {"LFOTempoSyncSwitch", "SHPT_LFO_SYNC_SW", R::Bool, &P::LFOTempoSyncSwitch},
-    {"LFOTempoSyncNote", "SHPT_LFO_SYNC_NOTE", R::Byte, &P::LFOTempoSyncNote},
-    {"LFOFadeTime", "SHPT_LFO_FADE", R::Byte, &P::LFOFadeTime},
-    {"LFOKeyTrigger", "SHPT_LFO_KEY_TRIG", R::Bool, &P::LFOKeyTrigger},
-    {"LFOPitchDepth", "SHPT_LFO_PITCH_MOD", R::Byte, &P::LFOPitchDepth},
-    {"LFOFilterDepth", "SHPT_LFO_FILTER_MOD", R::Byte, &P::LFOFilterDepth},
-    {"LFOAmpDepth", "SHPT_LFO_AMP_MOD", R::Byte, &P::LFOAmpDepth},
-    {"LFOPanDepth", "SHPT_LFO_PAN_MOD", R::Byte, &P::LFOPanDepth},
-    {"ModulationLFOShape", "SHPT_MLFO_SHAPE", R::Byte, &P::ModulationLFOShape},
-    {"ModulationLFORate", "SHPT_MLFO_RATE", R::Byte, &P::ModulationLFORate},
-    {"ModulationLFOTempoSyncSwitch", "SHPT_MLFO_SYNC_SW", R::Bool, &P::ModulationLFOTempoSyncSwitch},
-    {"ModulationLFOTempoSyncNote", "SHPT_MLFO_SYNC_NOTE", R::Byte, &P::ModulationLFOTempoSyncNote},
-    {"OSCPulseWidthShift", "SHPT_OSC_PW_SHIFT", R::Byte, &P::OSCPulseWidthShift},
-    {"ModulationLFOPitchDepth", "SHPT_MLFO_PITCH_MOD", R::Byte, &P::ModulationLFOPitchDepth},
-    {"ModulationLFOFilterDepth", "SHPT_MLFO_FILTER_MOD", R::Byte, &P::ModulationLFOFilterDepth},
-    {"ModulationLFOAmpDepth", "SHPT_MLFO_AMP_MOD", R::Byte, &P::ModulationLFOAmpDepth},
-    {"ModulationLFOPanDepth", "SHPT_MLFO_PAN_MOD", R::Byte, &P::ModulationLFOPanDepth},
-    {"CutoffAftertouchSens", "SHPT_AFT_CUTOFF_SENS", R::Byte, &P::CutoffAftertouchSens},
-    {"LevelAftertouchSens", "SHPT_AFT_LEVEL_SENS", R::Byte, &P::LevelAftertouchSens},
-    {"WaveGain", "SHPT_WAV_GAIN", R::Byte, &P::WaveGain},
-    {"WaveNumber", "SHPT_WAV_NUML", R::Nibbles4OneRead, &P::WaveNumber},
-    {"HPFCutoff", "SHPT_HPF_CUTOFF", R::Byte, &P::HPFCutoff},
-    {"SuperSawDetune", "SHPT_SSAW_DETUNE", R::Byte, &P::SuperSawDetune},
-    {"ModulationLFORateControl", "SHPT_MLFO_RATE_MOD", R::Byte, &P::ModulationLFORateControl},
-    {"AMPLevelKeyfollow", "SHPT_BIAS_LEVEL", R::Byte, &P::AMPLevelKeyfollow},
+namespace partial {
+using R = SuperNATURALSynthTonePartial;
+constexpr auto kRows = std::to_array<Row<R>>({
+    VELMORA_RECORD_ROW(OSCWave, "SHPT_OSC_WAVE"),
+    VELMORA_RECORD_ROW(OSCWaveVariation, "SHPT_OSC_WAVE_VAR"),
+    VELMORA_RECORD_ROW(OSCPitch, "SHPT_OSC_PIT_CRS"),
+    VELMORA_RECORD_ROW(OSCDetune, "SHPT_OSC_PIT_DETUNE"),
+    VELMORA_RECORD_ROW(OSCPulseWidthModDepth, "SHPT_OSC_PWM"),
+    VELMORA_RECORD_ROW(OSCPulseWidth, "SHPT_OSC_PW"),
+    VELMORA_RECORD_ROW(OSCPitchEnvAttackTime, "SHPT_OSC_PENV_ATK"),
+    VELMORA_RECORD_ROW(OSCPitchEnvDecay, "SHPT_OSC_PENV_DCY"),
+    VELMORA_RECORD_ROW(OSCPitchEnvDepth, "SHPT_OSC_PENV_DEPTH"),
+    VELMORA_RECORD_ROW(FILTERMode, "SHPT_FILT_MODE"),
+    VELMORA_RECORD_ROW(FILTERSlope, "SHPT_FILT_SLOPE"),
+    VELMORA_RECORD_ROW(FILTERCutoff, "SHPT_FILT_FREQ"),
+    VELMORA_RECORD_ROW(FILTERCutoffKeyfollow, "SHPT_FILT_FREQ_KF"),
+    VELMORA_RECORD_ROW(FILTEREnvVelocitySens, "SHPT_FILT_ENV_VSENS"),
+    VELMORA_RECORD_ROW(FILTERResonance, "SHPT_FILT_RESO"),
+    VELMORA_RECORD_ROW(FILTEREnvAttackTime, "SHPT_FILT_ENV_ATK"),
+    VELMORA_RECORD_ROW(FILTEREnvDecayTime, "SHPT_FILT_ENV_DCY"),
+    VELMORA_RECORD_ROW(FILTEREnvSustainLevel, "SHPT_FILT_ENV_SUS"),
+    VELMORA_RECORD_ROW(FILTEREnvReleaseTime, "SHPT_FILT_ENV_REL"),
+    VELMORA_RECORD_ROW(FILTEREnvDepth, "SHPT_FILT_ENV_DEPTH"),
+    VELMORA_RECORD_ROW(AMPLevel, "SHPT_AMP_LEVEL"),
+    VELMORA_RECORD_ROW(AMPLevelVelocitySens, "SHPT_AMP_LEVEL_VSENS"),
+    VELMORA_RECORD_ROW(AMPEnvAttackTime, "SHPT_AMP_ENV_ATK"),
+    VELMORA_RECORD_ROW(AMPEnvDecayTime, "SHPT_AMP_ENV_DCY"),
+    VELMORA_RECORD_ROW(AMPEnvSustainLevel, "SHPT_AMP_ENV_SUS"),
+    VELMORA_RECORD_ROW(AMPEnvReleaseTime, "SHPT_AMP_ENV_REL"),
+    VELMORA_RECORD_ROW(AMPPan, "SHPT_AMP_PAN"),
+    VELMORA_RECORD_ROW(LFOShape, "SHPT_LFO_SHAPE"),
+    VELMORA_RECORD_ROW(LFORate, "SHPT_LFO_RATE"),
+    VELMORA_RECORD_ROW(LFOTempoSyncSwitch, "SHPT_LFO_SYNC_SW"),
+    VELMORA_RECORD_ROW(LFOTempoSyncNote, "SHPT_LFO_SYNC_NOTE"),
+    VELMORA_RECORD_ROW(LFOFadeTime, "SHPT_LFO_FADE"),
+    VELMORA_RECORD_ROW(LFOKeyTrigger, "SHPT_LFO_KEY_TRIG"),
+    VELMORA_RECORD_ROW(LFOPitchDepth, "SHPT_LFO_PITCH_MOD"),
+    VELMORA_RECORD_ROW(LFOFilterDepth, "SHPT_LFO_FILTER_MOD"),
+    VELMORA_RECORD_ROW(LFOAmpDepth, "SHPT_LFO_AMP_MOD"),
+    VELMORA_RECORD_ROW(LFOPanDepth, "SHPT_LFO_PAN_MOD"),
+    VELMORA_RECORD_ROW(ModulationLFOShape, "SHPT_MLFO_SHAPE"),
+    VELMORA_RECORD_ROW(ModulationLFORate, "SHPT_MLFO_RATE"),
+    VELMORA_RECORD_ROW(ModulationLFOTempoSyncSwitch, "SHPT_MLFO_SYNC_SW"),
+    VELMORA_RECORD_ROW(ModulationLFOTempoSyncNote, "SHPT_MLFO_SYNC_NOTE"),
+    VELMORA_RECORD_ROW(OSCPulseWidthShift, "SHPT_OSC_PW_SHIFT"),
+    VELMORA_RECORD_ROW(ModulationLFOPitchDepth, "SHPT_MLFO_PITCH_MOD"),
+    VELMORA_RECORD_ROW(ModulationLFOFilterDepth, "SHPT_MLFO_FILTER_MOD"),
+    VELMORA_RECORD_ROW(ModulationLFOAmpDepth, "SHPT_MLFO_AMP_MOD"),
+    VELMORA_RECORD_ROW(ModulationLFOPanDepth, "SHPT_MLFO_PAN_MOD"),
+    VELMORA_RECORD_ROW(CutoffAftertouchSens, "SHPT_AFT_CUTOFF_SENS"),
+    VELMORA_RECORD_ROW(LevelAftertouchSens, "SHPT_AFT_LEVEL_SENS"),
+    VELMORA_RECORD_ROW(WaveGain, "SHPT_WAV_GAIN"),
+    VELMORA_RECORD_ROW(WaveNumber, "SHPT_WAV_NUML"),
+    VELMORA_RECORD_ROW(HPFCutoff, "SHPT_HPF_CUTOFF"),
+    VELMORA_RECORD_ROW(SuperSawDetune, "SHPT_SSAW_DETUNE"),
+    VELMORA_RECORD_ROW(ModulationLFORateControl, "SHPT_MLFO_RATE_MOD"),
+    VELMORA_RECORD_ROW(AMPLevelKeyfollow, "SHPT_BIAS_LEVEL"),
 });
+}  // namespace partial
 
 // Byte 00 00 of the misc block carries no parameter of the record.
-constexpr auto kMiscRows = std::to_array<Row<M>>({
-    {"AttackTimeIntervalSens", "SHPTM_MOD_PRM1", R::Byte, &M::AttackTimeIntervalSens},
-    {"ReleaseTimeIntervalSens", "SHPTM_MOD_PRM2", R::Byte, &M::ReleaseTimeIntervalSens},
-    {"PortamentoTimeIntervalSens", "SHPTM_MOD_PRM3", R::Byte, &M::PortamentoTimeIntervalSens},
-    {"EnvelopeLoopMode", "SHPTM_MOD_PRM4", R::Byte, &M::EnvelopeLoopMode},
-    {"EnvelopeLoopSyncNote", "SHPTM_MOD_PRM5", R::Byte, &M::EnvelopeLoopSyncNote},
-    {"ChromaticPortamento", "SHPTM_MOD_PRM6", R::Bool, &M::ChromaticPortamento},
+namespace misc {
+using R = SuperNATURALSynthToneMisc;
+constexpr auto kRows = std::to_array<Row<R>>({
+    VELMORA_RECORD_ROW(AttackTimeIntervalSens, "SHPTM_MOD_PRM1"),
+    VELMORA_RECORD_ROW(ReleaseTimeIntervalSens, "SHPTM_MOD_PRM2"),
+    VELMORA_RECORD_ROW(PortamentoTimeIntervalSens, "SHPTM_MOD_PRM3"),
+    VELMORA_RECORD_ROW(EnvelopeLoopMode, "SHPTM_MOD_PRM4"),
+    VELMORA_RECORD_ROW(EnvelopeLoopSyncNote, "SHPTM_MOD_PRM5"),
+    VELMORA_RECORD_ROW(ChromaticPortamento, "SHPTM_MOD_PRM6"),
 });
+}  // namespace misc
 
 // Data_k is the misc block's byte k: the reserved byte, the 32 modify parameters, then four bytes.
-constexpr auto kUndocumentedRows = std::to_array<Row<U>>({
-    {"Data_00", Unnamed(0), R::Byte, &U::Data_00},  // the block's reserved byte
-    {"Data_01", "SHPTM_MOD_PRM1", R::Byte, &U::Data_01},
-    {"Data_02", "SHPTM_MOD_PRM2", R::Byte, &U::Data_02},
-    {"Data_03", "SHPTM_MOD_PRM3", R::Byte, &U::Data_03},
-    {"Data_04", "SHPTM_MOD_PRM4", R::Byte, &U::Data_04},
-    {"Data_05", "SHPTM_MOD_PRM5", R::Byte, &U::Data_05},
-    {"Data_06", "SHPTM_MOD_PRM6", R::Byte, &U::Data_06},
-    {"Data_07", "SHPTM_MOD_PRM7", R::Byte, &U::Data_07},
-    {"Data_08", "SHPTM_MOD_PRM8", R::Byte, &U::Data_08},
-    {"Data_09", "SHPTM_MOD_PRM9", R::Byte, &U::Data_09},
-    {"Data_10", "SHPTM_MOD_PRM10", R::Byte, &U::Data_10},
-    {"Data_11", "SHPTM_MOD_PRM11", R::Byte, &U::Data_11},
-    {"Data_12", "SHPTM_MOD_PRM12", R::Byte, &U::Data_12},
-    {"Data_13", "SHPTM_MOD_PRM13", R::Byte, &U::Data_13},
-    {"Data_14", "SHPTM_MOD_PRM14", R::Byte, &U::Data_14},
-    {"Data_15", "SHPTM_MOD_PRM15", R::Byte, &U::Data_15},
-    {"Data_16", "SHPTM_MOD_PRM16", R::Byte, &U::Data_16},
-    {"Data_17", "SHPTM_MOD_PRM17", R::Byte, &U::Data_17},
-    {"Data_18", "SHPTM_MOD_PRM18", R::Byte, &U::Data_18},
-    {"Data_19", "SHPTM_MOD_PRM19", R::Byte, &U::Data_19},
-    {"Data_20", "SHPTM_MOD_PRM20", R::Byte, &U::Data_20},
-    {"Data_21", "SHPTM_MOD_PRM21", R::Byte, &U::Data_21},
-    {"Data_22", "SHPTM_MOD_PRM22", R::Byte, &U::Data_22},
-    {"Data_23", "SHPTM_MOD_PRM23", R::Byte, &U::Data_23},
-    {"Data_24", "SHPTM_MOD_PRM24", R::Byte, &U::Data_24},
-    {"Data_25", "SHPTM_MOD_PRM25", R::Byte, &U::Data_25},
-    {"Data_26", "SHPTM_MOD_PRM26", R::Byte, &U::Data_26},
-    {"Data_27", "SHPTM_MOD_PRM27", R::Byte, &U::Data_27},
-    {"Data_28", "SHPTM_MOD_PRM28", R::Byte, &U::Data_28},
-    {"Data_29", "SHPTM_MOD_PRM29", R::Byte, &U::Data_29},
-    {"Data_30", "SHPTM_MOD_PRM30", R::Byte, &U::Data_30},
-    {"Data_31", "SHPTM_MOD_PRM31", R::Byte, &U::Data_31},
-    {"Data_32", "SHPTM_MOD_PRM32", R::Byte, &U::Data_32},
+namespace undocumented {
+using R = Undocumented_Parameters;
+constexpr auto kRows = std::to_array<Row<R>>({
+    VELMORA_RECORD_ROW(Data_00, Unnamed(0)).ReadBy(Read::Byte),  // the block's reserved byte
+    VELMORA_RECORD_ROW(Data_01, "SHPTM_MOD_PRM1"),
+    VELMORA_RECORD_ROW(Data_02, "SHPTM_MOD_PRM2"),
+    VELMORA_RECORD_ROW(Data_03, "SHPTM_MOD_PRM3"),
+    VELMORA_RECORD_ROW(Data_04, "SHPTM_MOD_PRM4"),
+    VELMORA_RECORD_ROW(Data_05, "SHPTM_MOD_PRM5"),
+    VELMORA_RECORD_ROW(Data_06, "SHPTM_MOD_PRM6"),
+    VELMORA_RECORD_ROW(Data_07, "SHPTM_MOD_PRM7"),
+    VELMORA_RECORD_ROW(Data_08, "SHPTM_MOD_PRM8"),
+    VELMORA_RECORD_ROW(Data_09, "SHPTM_MOD_PRM9"),
+    VELMORA_RECORD_ROW(Data_10, "SHPTM_MOD_PRM10"),
+    VELMORA_RECORD_ROW(Data_11, "SHPTM_MOD_PRM11"),
+    VELMORA_RECORD_ROW(Data_12, "SHPTM_MOD_PRM12"),
+    VELMORA_RECORD_ROW(Data_13, "SHPTM_MOD_PRM13"),
+    VELMORA_RECORD_ROW(Data_14, "SHPTM_MOD_PRM14"),
+    VELMORA_RECORD_ROW(Data_15, "SHPTM_MOD_PRM15"),
+    VELMORA_RECORD_ROW(Data_16, "SHPTM_MOD_PRM16"),
+    VELMORA_RECORD_ROW(Data_17, "SHPTM_MOD_PRM17"),
+    VELMORA_RECORD_ROW(Data_18, "SHPTM_MOD_PRM18"),
+    VELMORA_RECORD_ROW(Data_19, "SHPTM_MOD_PRM19"),
+    VELMORA_RECORD_ROW(Data_20, "SHPTM_MOD_PRM20"),
+    VELMORA_RECORD_ROW(Data_21, "SHPTM_MOD_PRM21"),
+    VELMORA_RECORD_ROW(Data_22, "SHPTM_MOD_PRM22"),
+    VELMORA_RECORD_ROW(Data_23, "SHPTM_MOD_PRM23"),
+    VELMORA_RECORD_ROW(Data_24, "SHPTM_MOD_PRM24"),
+    VELMORA_RECORD_ROW(Data_25, "SHPTM_MOD_PRM25"),
+    VELMORA_RECORD_ROW(Data_26, "SHPTM_MOD_PRM26"),
+    VELMORA_RECORD_ROW(Data_27, "SHPTM_MOD_PRM27"),
+    VELMORA_RECORD_ROW(Data_28, "SHPTM_MOD_PRM28"),
+    VELMORA_RECORD_ROW(Data_29, "SHPTM_MOD_PRM29"),
+    VELMORA_RECORD_ROW(Data_30, "SHPTM_MOD_PRM30"),
+    VELMORA_RECORD_ROW(Data_31, "SHPTM_MOD_PRM31"),
+    VELMORA_RECORD_ROW(Data_32, "SHPTM_MOD_PRM32"),
     // Past the modify parameters: four bytes the map leaves undefined.
-    {"Data_33", Unnamed(33), R::Byte, &U::Data_33},
-    {"Data_34", Unnamed(34), R::Byte, &U::Data_34},
-    {"Data_35", Unnamed(35), R::Byte, &U::Data_35},
-    {"Data_36", Unnamed(36), R::Byte, &U::Data_36},
+    VELMORA_RECORD_ROW(Data_33, Unnamed(33)).ReadBy(Read::Byte),
+    VELMORA_RECORD_ROW(Data_34, Unnamed(34)).ReadBy(Read::Byte),
+    VELMORA_RECORD_ROW(Data_35, Unnamed(35)).ReadBy(Read::Byte),
+    VELMORA_RECORD_ROW(Data_36, Unnamed(36)).ReadBy(Read::Byte),
 });
+}  // namespace undocumented
 
 }  // namespace
 
 std::span<const Field<C>> SuperNATURALSynthToneCommon::Fields() {
-    static const auto fields = Resolve(kCommonRows);
+    static const auto fields = Resolve(common::kRows);
     return fields;
 }
 std::span<const Field<P>> SuperNATURALSynthTonePartial::Fields() {
-    static const auto fields = Resolve(kPartialRows);
+    static const auto fields = Resolve(partial::kRows);
     return fields;
 }
 std::span<const Field<M>> SuperNATURALSynthToneMisc::Fields() {
-    static const auto fields = Resolve(kMiscRows);
+    static const auto fields = Resolve(misc::kRows);
     return fields;
 }
 std::span<const Field<U>> Undocumented_Parameters::Fields() {
-    static const auto fields = Resolve(kUndocumentedRows);
+    static const auto fields = Resolve(undocumented::kRows);
     return fields;
 }
 
