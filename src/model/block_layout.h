@@ -124,9 +124,20 @@ struct Row {
     }
 };
 
-// A row of the record `R` (an alias in the table's scope) that names its member once.
+namespace layout_detail {
+// The member's own name in "Record::Member".
+constexpr std::string_view MemberName(std::string_view qualified) {
+    return qualified.substr(qualified.rfind(':') + 1);
+}
+template <class R, class M>
+constexpr Row<R> MakeRow(M R::*member, std::string_view name, Where where) {
+    return Row<R>{name, where, std::nullopt, member};
+}
+}  // namespace layout_detail
+
+// The row of a member named once, as `Record::Member`: the tone files save it by the member's name.
 #define VELMORA_RECORD_ROW(member, where) \
-    ::velmora::model::Row<R> { #member, where, std::nullopt, &R::member }
+    ::velmora::model::layout_detail::MakeRow(&member, ::velmora::model::layout_detail::MemberName(#member), where)
 
 // One property of a record with its position resolved. In a block with the keyfollow bytes a row
 // moves on by keyfollowShift bytes (the keyfollow bytes that lie before it).

@@ -9,24 +9,21 @@ using M = CommonMFX;
 
 // The rows name the PCM synth tone's MFX block; the other four tone types' MFX blocks are laid out
 // alike.
-namespace common_mfx {
-using R = CommonMFX;
-constexpr auto kRows = std::to_array<Row<R>>({
-    VELMORA_RECORD_ROW(MFXType, "RFPF_MFX_TYPE"),
-    VELMORA_RECORD_ROW(Reserve1, "RFPF_MFX_DRY_SEND"),  // the module calls it the MFX dry send
-    VELMORA_RECORD_ROW(MFXChorusSendLevel, "RFPF_MFX_CHO_SEND"),
-    VELMORA_RECORD_ROW(MFXReverbSendLevel, "RFPF_MFX_REV_SEND"),
-    VELMORA_RECORD_ROW(Reserve2, Unnamed(Pos(0x00, 0x04))).ReadBy(Read::Byte),  // no parameter of the map lies here
-    VELMORA_RECORD_ROW(MFXControlSource, "RFPF_MFX_CTRL1_SRC").Steps(2),
-    VELMORA_RECORD_ROW(MFXControlSens, "RFPF_MFX_CTRL1_SENS").Steps(2),
-    VELMORA_RECORD_ROW(MFXControlAssign, "RFPF_MFX_CTRL_ASGN1").Steps(1),
+constexpr auto kCommonMFXRows = std::to_array<Row<M>>({
+    VELMORA_RECORD_ROW(M::MFXType, "RFPF_MFX_TYPE"),
+    VELMORA_RECORD_ROW(M::Reserve1, "RFPF_MFX_DRY_SEND"),  // the module calls it the MFX dry send
+    VELMORA_RECORD_ROW(M::MFXChorusSendLevel, "RFPF_MFX_CHO_SEND"),
+    VELMORA_RECORD_ROW(M::MFXReverbSendLevel, "RFPF_MFX_REV_SEND"),
+    VELMORA_RECORD_ROW(M::Reserve2, Unnamed(Pos(0x00, 0x04))).ReadBy(Read::Byte),  // no parameter of the map lies here
+    VELMORA_RECORD_ROW(M::MFXControlSource, "RFPF_MFX_CTRL1_SRC").Steps(2),
+    VELMORA_RECORD_ROW(M::MFXControlSens, "RFPF_MFX_CTRL1_SENS").Steps(2),
+    VELMORA_RECORD_ROW(M::MFXControlAssign, "RFPF_MFX_CTRL_ASGN1").Steps(1),
 });
-}  // namespace common_mfx
 
 }  // namespace
 
 std::span<const Field<M>> CommonMFX::Fields() {
-    static const auto fields = Resolve(common_mfx::kRows);
+    static const auto fields = Resolve(kCommonMFXRows);
     return fields;
 }
 

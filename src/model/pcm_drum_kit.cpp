@@ -10,117 +10,102 @@ using W = WMT;
 using DP = PCMDrumKitPartial;
 
 // The rows name unit 1 of the PCM drum kit; every unit of either kit lays its bytes out alike.
-namespace comp_eq {
-using R = CompEq;
-constexpr auto kRows = std::to_array<Row<R>>({
-    VELMORA_RECORD_ROW(CompSwitch, "RFRCQ_COMP1_SW"),
-    VELMORA_RECORD_ROW(CompAttackTime, "RFRCQ_COMP1_ATTACK"),
-    VELMORA_RECORD_ROW(CompReleaseTime, "RFRCQ_COMP1_RELEASE"),
-    VELMORA_RECORD_ROW(CompThreshold, "RFRCQ_COMP1_THRESHOLD"),
-    VELMORA_RECORD_ROW(CompRatio, "RFRCQ_COMP1_RATIO"),
-    VELMORA_RECORD_ROW(CompOutputGain, "RFRCQ_COMP1_POSTGAIN"),
-    VELMORA_RECORD_ROW(EQSwitch, "RFRCQ_EQ1_SW"),
-    VELMORA_RECORD_ROW(EQLowFreq, "RFRCQ_EQ1_LOWFREQ"),
-    VELMORA_RECORD_ROW(EQLowGain, "RFRCQ_EQ1_LOWGAIN"),
-    VELMORA_RECORD_ROW(EQMidFreq, "RFRCQ_EQ1_MIDFREQ"),
-    VELMORA_RECORD_ROW(EQMidGain, "RFRCQ_EQ1_MIDGAIN"),
-    VELMORA_RECORD_ROW(EQMidQ, "RFRCQ_EQ1_MIDQ"),
-    VELMORA_RECORD_ROW(EQHighFreq, "RFRCQ_EQ1_HIGHFREQ"),
-    VELMORA_RECORD_ROW(EQHighGain, "RFRCQ_EQ1_HIGHGAIN"),
+constexpr auto kCompEqRows = std::to_array<Row<Q>>({
+    VELMORA_RECORD_ROW(Q::CompSwitch, "RFRCQ_COMP1_SW"),
+    VELMORA_RECORD_ROW(Q::CompAttackTime, "RFRCQ_COMP1_ATTACK"),
+    VELMORA_RECORD_ROW(Q::CompReleaseTime, "RFRCQ_COMP1_RELEASE"),
+    VELMORA_RECORD_ROW(Q::CompThreshold, "RFRCQ_COMP1_THRESHOLD"),
+    VELMORA_RECORD_ROW(Q::CompRatio, "RFRCQ_COMP1_RATIO"),
+    VELMORA_RECORD_ROW(Q::CompOutputGain, "RFRCQ_COMP1_POSTGAIN"),
+    VELMORA_RECORD_ROW(Q::EQSwitch, "RFRCQ_EQ1_SW"),
+    VELMORA_RECORD_ROW(Q::EQLowFreq, "RFRCQ_EQ1_LOWFREQ"),
+    VELMORA_RECORD_ROW(Q::EQLowGain, "RFRCQ_EQ1_LOWGAIN"),
+    VELMORA_RECORD_ROW(Q::EQMidFreq, "RFRCQ_EQ1_MIDFREQ"),
+    VELMORA_RECORD_ROW(Q::EQMidGain, "RFRCQ_EQ1_MIDGAIN"),
+    VELMORA_RECORD_ROW(Q::EQMidQ, "RFRCQ_EQ1_MIDQ"),
+    VELMORA_RECORD_ROW(Q::EQHighFreq, "RFRCQ_EQ1_HIGHFREQ"),
+    VELMORA_RECORD_ROW(Q::EQHighGain, "RFRCQ_EQ1_HIGHGAIN"),
 });
-}  // namespace comp_eq
 
-namespace common {
-using R = PCMDrumKitCommon;
-constexpr auto kRows = std::to_array<Row<R>>({
-    VELMORA_RECORD_ROW(Name, "RFRC_NAME"),
-    VELMORA_RECORD_ROW(DrumKitLevel, "RFRC_LEVEL"),
+constexpr auto kCommonRows = std::to_array<Row<DC>>({
+    VELMORA_RECORD_ROW(DC::Name, "RFRC_NAME"),
+    VELMORA_RECORD_ROW(DC::DrumKitLevel, "RFRC_LEVEL"),
 });
-}  // namespace common
 
 // 00 12 holds the first keyword flag, which is not the TFX setting.
-namespace common2 {
-using R = PCMDrumKitCommon2;
-constexpr auto kRows = std::to_array<Row<R>>({
-    VELMORA_RECORD_ROW(PhraseNumber, "RFRC2_PHRASE"),
-    VELMORA_RECORD_ROW(TFXSwitch, "RFRC2_TFX_SW"),
+constexpr auto kCommon2Rows = std::to_array<Row<DC2>>({
+    VELMORA_RECORD_ROW(DC2::PhraseNumber, "RFRC2_PHRASE"),
+    VELMORA_RECORD_ROW(DC2::TFXSwitch, "RFRC2_TFX_SW"),
 });
-}  // namespace common2
 
 // The rows name layer 1; the other three lie 29 bytes on each.
-namespace wmt {
-using R = WMT;
-constexpr auto kRows = std::to_array<Row<R>>({
-    VELMORA_RECORD_ROW(WMTWaveSwitch, "RFRT_WMT1_SW"),
-    VELMORA_RECORD_ROW(WMTWaveGroupType, "RFRT_WMT1_WAV_GTYPE"),
-    VELMORA_RECORD_ROW(WMTWaveGroupID, "RFRT_WMT1_WAV_GID"),
-    VELMORA_RECORD_ROW(WMTWaveNumberL, "RFRT_WMT1_WAV_NUML"),
-    VELMORA_RECORD_ROW(WMTWaveNumberR, "RFRT_WMT1_WAV_NUMR"),
-    VELMORA_RECORD_ROW(WMTWaveGain, "RFRT_WMT1_WAV_GAIN"),
-    VELMORA_RECORD_ROW(WMTWaveFXMSwitch, "RFRT_WMT1_FXM_SW"),
-    VELMORA_RECORD_ROW(WMTWaveFXMColor, "RFRT_WMT1_FXM_COLOR"),
-    VELMORA_RECORD_ROW(WMTWaveFXMDepth, "RFRT_WMT1_FXM_DEPTH"),
-    VELMORA_RECORD_ROW(WMTWaveTempoSync, "RFRT_WMT1_TEMPO_SYNC"),
-    VELMORA_RECORD_ROW(WMTWaveCoarseTune, "RFRT_WMT1_PIT_CRS"),
-    VELMORA_RECORD_ROW(WMTWaveFineTune, "RFRT_WMT1_PIT_FINE"),
-    VELMORA_RECORD_ROW(WMTWavePan, "RFRT_WMT1_PAN"),
-    VELMORA_RECORD_ROW(WMTWaveRandomPanSwitch, "RFRT_WMT1_PAN_RND"),
-    VELMORA_RECORD_ROW(WMTWaveAlternatePanSwitch, "RFRT_WMT1_PAN_ALT"),
-    VELMORA_RECORD_ROW(WMTWaveLevel, "RFRT_WMT1_LEVEL"),
-    VELMORA_RECORD_ROW(WMTVelocityRangeLower, "RFRT_WMT1_VRANGE_LO"),
-    VELMORA_RECORD_ROW(WMTVelocityRangeUpper, "RFRT_WMT1_VRANGE_UP"),
-    VELMORA_RECORD_ROW(WMTVelocityFadeWidthLower, "RFRT_WMT1_VFADE_LO"),
-    VELMORA_RECORD_ROW(WMTVelocityFadeWidthUpper, "RFRT_WMT1_VFADE_UP"),
+constexpr auto kWMTRows = std::to_array<Row<W>>({
+    VELMORA_RECORD_ROW(W::WMTWaveSwitch, "RFRT_WMT1_SW"),
+    VELMORA_RECORD_ROW(W::WMTWaveGroupType, "RFRT_WMT1_WAV_GTYPE"),
+    VELMORA_RECORD_ROW(W::WMTWaveGroupID, "RFRT_WMT1_WAV_GID"),
+    VELMORA_RECORD_ROW(W::WMTWaveNumberL, "RFRT_WMT1_WAV_NUML"),
+    VELMORA_RECORD_ROW(W::WMTWaveNumberR, "RFRT_WMT1_WAV_NUMR"),
+    VELMORA_RECORD_ROW(W::WMTWaveGain, "RFRT_WMT1_WAV_GAIN"),
+    VELMORA_RECORD_ROW(W::WMTWaveFXMSwitch, "RFRT_WMT1_FXM_SW"),
+    VELMORA_RECORD_ROW(W::WMTWaveFXMColor, "RFRT_WMT1_FXM_COLOR"),
+    VELMORA_RECORD_ROW(W::WMTWaveFXMDepth, "RFRT_WMT1_FXM_DEPTH"),
+    VELMORA_RECORD_ROW(W::WMTWaveTempoSync, "RFRT_WMT1_TEMPO_SYNC"),
+    VELMORA_RECORD_ROW(W::WMTWaveCoarseTune, "RFRT_WMT1_PIT_CRS"),
+    VELMORA_RECORD_ROW(W::WMTWaveFineTune, "RFRT_WMT1_PIT_FINE"),
+    VELMORA_RECORD_ROW(W::WMTWavePan, "RFRT_WMT1_PAN"),
+    VELMORA_RECORD_ROW(W::WMTWaveRandomPanSwitch, "RFRT_WMT1_PAN_RND"),
+    VELMORA_RECORD_ROW(W::WMTWaveAlternatePanSwitch, "RFRT_WMT1_PAN_ALT"),
+    VELMORA_RECORD_ROW(W::WMTWaveLevel, "RFRT_WMT1_LEVEL"),
+    VELMORA_RECORD_ROW(W::WMTVelocityRangeLower, "RFRT_WMT1_VRANGE_LO"),
+    VELMORA_RECORD_ROW(W::WMTVelocityRangeUpper, "RFRT_WMT1_VRANGE_UP"),
+    VELMORA_RECORD_ROW(W::WMTVelocityFadeWidthLower, "RFRT_WMT1_VFADE_LO"),
+    VELMORA_RECORD_ROW(W::WMTVelocityFadeWidthUpper, "RFRT_WMT1_VFADE_UP"),
 });
-}  // namespace wmt
 
-namespace partial {
-using R = PCMDrumKitPartial;
-constexpr auto kRows = std::to_array<Row<R>>({
-    VELMORA_RECORD_ROW(Name, "RFRT_NAME"),
-    VELMORA_RECORD_ROW(AssignType, "RFRT_ASGN_TYPE"),
-    VELMORA_RECORD_ROW(MuteGroup, "RFRT_MUTE_GRP"),
-    VELMORA_RECORD_ROW(PartialLevel, "RFRT_LEVEL"),
-    VELMORA_RECORD_ROW(PartialCoarseTune, "RFRT_SRC_KEY"),  // the module calls it the source key
-    VELMORA_RECORD_ROW(PartialFineTune, "RFRT_PIT_FINE"),
-    VELMORA_RECORD_ROW(PartialRandomPitchDepth, "RFRT_PIT_RND"),
-    VELMORA_RECORD_ROW(PartialPan, "RFRT_PAN"),
-    VELMORA_RECORD_ROW(PartialRandomPanDepth, "RFRT_PAN_RND"),
-    VELMORA_RECORD_ROW(PartialAlternatePanDepth, "RFRT_PAN_ALT"),
-    VELMORA_RECORD_ROW(PartialEnvMode, "RFRT_ENV_MODE"),
-    VELMORA_RECORD_ROW(PartialOutputLevel, "RFRT_DRY_SEND"),
-    VELMORA_RECORD_ROW(PartialChorusSendLevel, "RFRT_CHO_SEND_A"),
-    VELMORA_RECORD_ROW(PartialReverbSendLevel, "RFRT_REV_SEND_A"),
-    VELMORA_RECORD_ROW(PartialOutputAssign, "RFRT_OUT_ASGN"),
-    VELMORA_RECORD_ROW(PartialPitchBendRange, "RFRT_BEND_RANGE"),
-    VELMORA_RECORD_ROW(PartialReceiveExpression, "RFRT_RX_EXPR"),
-    VELMORA_RECORD_ROW(PartialReceiveHold_1, "RFRT_RX_HOLD"),
-    VELMORA_RECORD_ROW(WMTVelocityControl, "RFRT_WMT_VELO_CTRL"),
-    VELMORA_RECORD_ROW(OneShotMode, "RFRT_ONE_SHOT"),
-    VELMORA_RECORD_ROW(RelativeLevel, "RFRT_LEVEL_MOD"),
+constexpr auto kPartialRows = std::to_array<Row<DP>>({
+    VELMORA_RECORD_ROW(DP::Name, "RFRT_NAME"),
+    VELMORA_RECORD_ROW(DP::AssignType, "RFRT_ASGN_TYPE"),
+    VELMORA_RECORD_ROW(DP::MuteGroup, "RFRT_MUTE_GRP"),
+    VELMORA_RECORD_ROW(DP::PartialLevel, "RFRT_LEVEL"),
+    VELMORA_RECORD_ROW(DP::PartialCoarseTune, "RFRT_SRC_KEY"),  // the module calls it the source key
+    VELMORA_RECORD_ROW(DP::PartialFineTune, "RFRT_PIT_FINE"),
+    VELMORA_RECORD_ROW(DP::PartialRandomPitchDepth, "RFRT_PIT_RND"),
+    VELMORA_RECORD_ROW(DP::PartialPan, "RFRT_PAN"),
+    VELMORA_RECORD_ROW(DP::PartialRandomPanDepth, "RFRT_PAN_RND"),
+    VELMORA_RECORD_ROW(DP::PartialAlternatePanDepth, "RFRT_PAN_ALT"),
+    VELMORA_RECORD_ROW(DP::PartialEnvMode, "RFRT_ENV_MODE"),
+    VELMORA_RECORD_ROW(DP::PartialOutputLevel, "RFRT_DRY_SEND"),
+    VELMORA_RECORD_ROW(DP::PartialChorusSendLevel, "RFRT_CHO_SEND_A"),
+    VELMORA_RECORD_ROW(DP::PartialReverbSendLevel, "RFRT_REV_SEND_A"),
+    VELMORA_RECORD_ROW(DP::PartialOutputAssign, "RFRT_OUT_ASGN"),
+    VELMORA_RECORD_ROW(DP::PartialPitchBendRange, "RFRT_BEND_RANGE"),
+    VELMORA_RECORD_ROW(DP::PartialReceiveExpression, "RFRT_RX_EXPR"),
+    VELMORA_RECORD_ROW(DP::PartialReceiveHold_1, "RFRT_RX_HOLD"),
+    VELMORA_RECORD_ROW(DP::WMTVelocityControl, "RFRT_WMT_VELO_CTRL"),
+    VELMORA_RECORD_ROW(DP::OneShotMode, "RFRT_ONE_SHOT"),
+    VELMORA_RECORD_ROW(DP::RelativeLevel, "RFRT_LEVEL_MOD"),
 });
-}  // namespace partial
 
 }  // namespace
 
 std::span<const Field<Q>> CompEq::Fields() {
-    static const auto fields = Resolve(comp_eq::kRows, CompEq::UnitOrigin(0));
+    static const auto fields = Resolve(kCompEqRows, CompEq::UnitOrigin(0));
     return fields;
 }
 std::span<const Field<DC>> PCMDrumKitCommon::Fields() {
-    static const auto fields = Resolve(common::kRows);
+    static const auto fields = Resolve(kCommonRows);
     return fields;
 }
 std::span<const Field<DC2>> PCMDrumKitCommon2::Fields() {
-    static const auto fields = Resolve(common2::kRows);
+    static const auto fields = Resolve(kCommon2Rows);
     return fields;
 }
 std::span<const Field<W>> WMT::Fields() {
-    static const auto fields = Resolve(wmt::kRows, WMT::LayerOrigin(PCMDrumKitPartial::kWMTLow, 0));
+    static const auto fields = Resolve(kWMTRows, WMT::LayerOrigin(PCMDrumKitPartial::kWMTLow, 0));
     return fields;
 }
 std::span<const Field<DP>> PCMDrumKitPartial::Fields() {
-    static const auto fields = Resolve(partial::kRows);
+    static const auto fields = Resolve(kPartialRows);
     return fields;
 }
 

@@ -6,46 +6,40 @@ namespace {
 using C = SuperNATURALDrumKitCommon;
 using K = SuperNATURALDrumKitKey;
 
-namespace common {
-using R = SuperNATURALDrumKitCommon;
-constexpr auto kRows = std::to_array<Row<R>>({
+constexpr auto kCommonRows = std::to_array<Row<C>>({
     // The first twelve of the name's sixteen characters: the kit's name as the editor keeps it.
-    VELMORA_RECORD_ROW(Name, "SDKC_NAME").ReadBy(Read::Name12),
-    VELMORA_RECORD_ROW(KitLevel, "SDKC_LEVEL"),
-    VELMORA_RECORD_ROW(AmbienceLevel, "SDKC_AMBIENCE_LEVEL"),
-    VELMORA_RECORD_ROW(PhraseNumber, "SDKC_PHRASE"),
-    VELMORA_RECORD_ROW(TFXSwitch, "SDKC_TFX_SW"),
+    VELMORA_RECORD_ROW(C::Name, "SDKC_NAME").ReadBy(Read::Name12),
+    VELMORA_RECORD_ROW(C::KitLevel, "SDKC_LEVEL"),
+    VELMORA_RECORD_ROW(C::AmbienceLevel, "SDKC_AMBIENCE_LEVEL"),
+    VELMORA_RECORD_ROW(C::PhraseNumber, "SDKC_PHRASE"),
+    VELMORA_RECORD_ROW(C::TFXSwitch, "SDKC_TFX_SW"),
 });
-}  // namespace common
 
 // The instrument (00 00 to 00 03) is computed, not a plain row.
-namespace key {
-using R = SuperNATURALDrumKitKey;
-constexpr auto kRows = std::to_array<Row<R>>({
-    VELMORA_RECORD_ROW(Level, "SDKN_INST_LEVEL"),
-    VELMORA_RECORD_ROW(Pan, "SDKN_INST_PAN"),
-    VELMORA_RECORD_ROW(ChorusSendLevel, "SDKN_INST_CHO_SEND"),
-    VELMORA_RECORD_ROW(ReverbSendLevel, "SDKN_INST_REV_SEND"),
+constexpr auto kKeyRows = std::to_array<Row<K>>({
+    VELMORA_RECORD_ROW(K::Level, "SDKN_INST_LEVEL"),
+    VELMORA_RECORD_ROW(K::Pan, "SDKN_INST_PAN"),
+    VELMORA_RECORD_ROW(K::ChorusSendLevel, "SDKN_INST_CHO_SEND"),
+    VELMORA_RECORD_ROW(K::ReverbSendLevel, "SDKN_INST_REV_SEND"),
     // The record holds the low two of the four nibbles; a file writes only those back.
-    VELMORA_RECORD_ROW(Tune, "SDKN_PIT_FINE").ReadBy(Read::Low2Of4),
-    VELMORA_RECORD_ROW(Attack, "SDKN_ATTACK"),
-    VELMORA_RECORD_ROW(Decay, "SDKN_DECAY"),
-    VELMORA_RECORD_ROW(Brilliance, "SDKN_BRIGHTNESS"),
-    VELMORA_RECORD_ROW(Variation, "SDKN_FLAM_CTRL"),
-    VELMORA_RECORD_ROW(DynamicRange, "SDKN_DYN_RANG"),
-    VELMORA_RECORD_ROW(StereoWidth, "SDKN_STEREO_WIDTH"),
-    VELMORA_RECORD_ROW(OutputAssign, "SDKN_OUTPUT_ASSIGN"),
+    VELMORA_RECORD_ROW(K::Tune, "SDKN_PIT_FINE").ReadBy(Read::Low2Of4),
+    VELMORA_RECORD_ROW(K::Attack, "SDKN_ATTACK"),
+    VELMORA_RECORD_ROW(K::Decay, "SDKN_DECAY"),
+    VELMORA_RECORD_ROW(K::Brilliance, "SDKN_BRIGHTNESS"),
+    VELMORA_RECORD_ROW(K::Variation, "SDKN_FLAM_CTRL"),
+    VELMORA_RECORD_ROW(K::DynamicRange, "SDKN_DYN_RANG"),
+    VELMORA_RECORD_ROW(K::StereoWidth, "SDKN_STEREO_WIDTH"),
+    VELMORA_RECORD_ROW(K::OutputAssign, "SDKN_OUTPUT_ASSIGN"),
 });
-}  // namespace key
 
 }  // namespace
 
 std::span<const Field<C>> SuperNATURALDrumKitCommon::Fields() {
-    static const auto fields = Resolve(common::kRows);
+    static const auto fields = Resolve(kCommonRows);
     return fields;
 }
 std::span<const Field<K>> SuperNATURALDrumKitKey::Fields() {
-    static const auto fields = Resolve(key::kRows);
+    static const auto fields = Resolve(kKeyRows);
     return fields;
 }
 

@@ -131,16 +131,15 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
         std::string name;
         std::uint8_t unnamed = 0;
     };
-    using R = Probe;
-    constexpr auto rows = std::to_array<Row<R>>({
-        VELMORA_RECORD_ROW(byte, "RFPT_CUTOFF"),
-        VELMORA_RECORD_ROW(on, "RFPT_RX_BEND"),
-        VELMORA_RECORD_ROW(ons, "RFPX_TMT1_SW").Steps(9),
-        VELMORA_RECORD_ROW(rate, "RFPT_LFO1_RATE"),
-        VELMORA_RECORD_ROW(wave, "RFPT_WAV_NUML"),
-        VELMORA_RECORD_ROW(lowWave, Where("RFPT_WAV_NUML", 2)),
-        VELMORA_RECORD_ROW(name, "RFPC_NAME"),
-        VELMORA_RECORD_ROW(unnamed, Unnamed(3)),
+    constexpr auto rows = std::to_array<Row<Probe>>({
+        VELMORA_RECORD_ROW(Probe::byte, "RFPT_CUTOFF"),
+        VELMORA_RECORD_ROW(Probe::on, "RFPT_RX_BEND"),
+        VELMORA_RECORD_ROW(Probe::ons, "RFPX_TMT1_SW").Steps(9),
+        VELMORA_RECORD_ROW(Probe::rate, "RFPT_LFO1_RATE"),
+        VELMORA_RECORD_ROW(Probe::wave, "RFPT_WAV_NUML"),
+        VELMORA_RECORD_ROW(Probe::lowWave, Where("RFPT_WAV_NUML", 2)),
+        VELMORA_RECORD_ROW(Probe::name, "RFPC_NAME"),
+        VELMORA_RECORD_ROW(Probe::unnamed, Unnamed(3)),
     });
     struct Case {
         const char* what;
@@ -162,7 +161,7 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
          }) {
         SCOPED_TRACE(c.what);
         const auto fields = Resolve(rows, {}, c.oneByte);
-        const Field<R>& f = fields[c.row];
+        const Field<Probe>& f = fields[c.row];
         EXPECT_EQ(f.IsPlaced(), c.read.has_value());
         if (c.read) {
             EXPECT_EQ(f.read, *c.read);
@@ -170,13 +169,13 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
     }
 
     // A row's own reader stands where it takes no byte past its parameter.
-    constexpr auto chosen = std::to_array<Row<R>>({
-        VELMORA_RECORD_ROW(rate, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles2),
-        VELMORA_RECORD_ROW(byte, "RFPT_WAV_NUML").ReadBy(Read::Low2Of4),
-        VELMORA_RECORD_ROW(unnamed, Unnamed(3)).ReadBy(Read::Nibbles2),
-        VELMORA_RECORD_ROW(wave, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles4OneRead),
-        VELMORA_RECORD_ROW(lowWave, Where("RFPT_WAV_NUML", 2)).ReadBy(Read::Nibbles4),
-        VELMORA_RECORD_ROW(name, "RFPT_NOT_IN_THE_MAP").ReadBy(Read::Name12),
+    constexpr auto chosen = std::to_array<Row<Probe>>({
+        VELMORA_RECORD_ROW(Probe::rate, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles2),
+        VELMORA_RECORD_ROW(Probe::byte, "RFPT_WAV_NUML").ReadBy(Read::Low2Of4),
+        VELMORA_RECORD_ROW(Probe::unnamed, Unnamed(3)).ReadBy(Read::Nibbles2),
+        VELMORA_RECORD_ROW(Probe::wave, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles4OneRead),
+        VELMORA_RECORD_ROW(Probe::lowWave, Where("RFPT_WAV_NUML", 2)).ReadBy(Read::Nibbles4),
+        VELMORA_RECORD_ROW(Probe::name, "RFPT_NOT_IN_THE_MAP").ReadBy(Read::Name12),
     });
     const auto fields = Resolve(chosen);
     EXPECT_EQ(fields[0].read, Read::Nibbles2);
