@@ -15,7 +15,38 @@ std::optional<int> MapPosition(std::string_view parameter) {
     return p->offset;
 }
 
+std::optional<Read> MapReader(std::string_view parameter, int skip, bool intoSwitch, OneByteRead oneByte) {
+    const MapParameter* p = ParameterTable::Get().Find(parameter);
+    if (p == nullptr) return std::nullopt;
+    const int bytes = p->size - skip;
+    switch (p->encoding) {
+        case Encoding::ASCII:
+            if (bytes == BytesRead(Read::Name12)) return Read::Name12;
+            break;
+        case Encoding::SEVEN_BIT:
+            if (bytes != 1) break;
+            if (oneByte == OneByteRead::ByPositionBytes) return Read::ByteRelative;
+            return intoSwitch ? Read::Bool : Read::Byte;
+        case Encoding::NIBBLES2:
+        case Encoding::NIBBLES4:
+            // A row begun inside a four-nibble group reads the nibbles that are left of it.
+            if (bytes == 2) return Read::Nibbles2OneRead;
+            if (bytes == 4) return Read::Nibbles4OneRead;
+            break;
+    }
+    return std::nullopt;
+}
+
 namespace layout_detail {
+
+std::optional<Read> RowReader(std::string_view parameter, int skip, std::optional<Read> named, bool intoSwitch,
+                              OneByteRead oneByte) {
+    if (parameter.empty()) return named;
+    if (!named) return MapReader(parameter, skip, intoSwitch, oneByte);
+    const MapParameter* p = ParameterTable::Get().Find(parameter);
+    if (p == nullptr || BytesRead(*named) > p->size - skip) return std::nullopt;
+    return named;
+}
 
 std::uint32_t ReadValue(const core::ReceivedData& data, Read read, int position, const Origin& origin) {
     // The composed readers take each absent byte as 255 and combine the 255s like any other byte:

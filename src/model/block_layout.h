@@ -1,9 +1,11 @@
 #pragma once
 // The one description of how a block record reads its reply: a table of rows, one per property, each
-// naming the property, the module's parameter it holds, the reader that fetches it and the member it
-// fills. A row's position is the parameter's offset in the module's parameter table, resolved once
-// when the record's table is first used; the record constructors, the tone files and the round-trip
-// tests read these resolved rows, so no offset is written down twice.
+// naming the member it fills (once: the name the tone files save it by is the member's own) and the
+// module's parameter it holds. A row's position and reader come from that parameter in the module's
+// parameter table, resolved once when the record's table is first used; the record constructors, the
+// tone files and the round-trip tests read these resolved rows, so no offset or wire form is written
+// down twice. A row writes its reader only where it is the record's choice, not the map's: a value
+// read nibble by nibble, only the low nibbles of a group, or bytes the map names no parameter for.
 //
 // Positions are data positions in the block (data byte k is message byte 11 + k). `Pos(0x01, 0x0A)`
 // turns the module's two 7-bit address bytes (01 0A) into the data position (138); it is left for
@@ -93,16 +95,49 @@ constexpr Where Unnamed(int position) { return Where(Where::UnnamedTag{}, positi
 // One property of a record as it is declared. An array's element i lies at its first element's
 // position + step[0] * i, an array of arrays' element [i][j] at + step[0] * i + step[1] * j. A
 // keyfollow-only row holds one of the keyfollow bytes of a section that a block may lay out without
-// them (see Origin).
+// them (see Origin). A row without a reader takes the one its map parameter gives (MapReader).
 template <class R>
 struct Row {
     std::string_view name;  // the member's name, which the tone files also save it by
     Where where;
-    Read read;
+    std::optional<Read> read;  // empty: the map's
     MemberOf<R> member;
     std::array<int, 2> step = {0, 0};
     bool keyfollowOnly = false;
+
+    // The same row with its array's steps, as a keyfollow byte, or read by a reader of the record's
+    // own choosing.
+    constexpr Row Steps(int first, int second = 0) const {
+        Row row = *this;
+        row.step = {first, second};
+        return row;
+    }
+    constexpr Row KeyfollowOnly() const {
+        Row row = *this;
+        row.keyfollowOnly = true;
+        return row;
+    }
+    constexpr Row ReadBy(Read how) const {
+        Row row = *this;
+        row.read = how;
+        return row;
+    }
 };
+
+namespace layout_detail {
+// The member's own name in "Record::Member".
+constexpr std::string_view MemberName(std::string_view qualified) {
+    return qualified.substr(qualified.rfind(':') + 1);
+}
+template <class R, class M>
+constexpr Row<R> MakeRow(M R::*member, std::string_view name, Where where) {
+    return Row<R>{name, where, std::nullopt, member};
+}
+}  // namespace layout_detail
+
+// The row of a member named once, as `Record::Member`: the tone files save it by the member's name.
+#define VELMORA_RECORD_ROW(member, where) \
+    ::velmora::model::layout_detail::MakeRow(&member, ::velmora::model::layout_detail::MemberName(#member), where)
 
 // One property of a record with its position resolved. In a block with the keyfollow bytes a row
 // moves on by keyfollowShift bytes (the keyfollow bytes that lie before it).
@@ -158,18 +193,60 @@ void Store(T& target, const core::ReceivedData& data, Read read, int position, c
 // The data position of a parameter of the module's map by its name, or nullopt.
 std::optional<int> MapPosition(std::string_view parameter);
 
-// The rows of a record with their positions taken from the module's parameter table. Positions are
-// relative to `reference`, the place of the record in the block whose parameters the rows name (a
-// section's rows name those of one block that holds it, as the PCM synth partial holds the filter
-// with its keyfollow bytes). Done once per record type; the result is kept for every reply.
+// How a record's one-byte values are fetched: at their data position, or by the two position bytes
+// of the section and the offset in it (Read::ByteRelative), as the sections of a partial that a block
+// places by those bytes are.
+enum class OneByteRead : std::uint8_t { AtPosition, ByPositionBytes };
+
+// The reader that the map's form of a parameter gives, from `skip` bytes into it: a name of twelve
+// characters reads them (Name12); one 7-bit byte reads one byte (Bool into a switch, ByteRelative
+// where the section reads so); two or four nibbles read as one value (Nibbles2OneRead,
+// Nibbles4OneRead), absent unless all their bytes are there. Nullopt for a name the map lacks and
+// for a form no reader takes.
+std::optional<Read> MapReader(std::string_view parameter, int skip, bool intoSwitch, OneByteRead oneByte);
+
+namespace layout_detail {
+
+template <class T>
+constexpr bool HoldsSwitches() {
+    if constexpr (std::is_same_v<T, bool>) return true;
+    else if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string>) return false;
+    else return HoldsSwitches<typename T::value_type>();
+}
+
+// The reader of a row: the one it names (which must read no byte past its parameter), else the map's.
+// Nullopt when the row has none.
+std::optional<Read> RowReader(std::string_view parameter, int skip, std::optional<Read> named, bool intoSwitch,
+                              OneByteRead oneByte);
+
+template <class R>
+std::optional<Read> ReaderOf(const Row<R>& row, OneByteRead oneByte) {
+    const bool intoSwitch = std::visit(
+        [](auto member) { return HoldsSwitches<std::remove_cvref_t<decltype(std::declval<R&>().*member)>>(); },
+        row.member);
+    return RowReader(row.where.parameter, row.where.skip, row.read, intoSwitch, oneByte);
+}
+
+}  // namespace layout_detail
+
+// The rows of a record with their positions and readers taken from the module's parameter table.
+// Positions are relative to `reference`, the place of the record in the block whose parameters the
+// rows name (a section's rows name those of one block that holds it, as the PCM synth partial holds
+// the filter with its keyfollow bytes). A row the table cannot place or give a reader (a name the map
+// lacks, a reader of its own that reads past its parameter, an unnamed byte without one) is
+// neither read nor written. Done once per record type; the result is kept for every reply.
 template <class R, std::size_t N>
-std::vector<Field<R>> Resolve(const std::array<Row<R>, N>& rows, const Origin& reference = {}) {
+std::vector<Field<R>> Resolve(const std::array<Row<R>, N>& rows, const Origin& reference = {},
+                              OneByteRead oneByte = OneByteRead::AtPosition) {
     std::vector<Field<R>> fields;
     fields.reserve(N);
     for (const Row<R>& row : rows) {
-        Field<R> f{row.name, row.where.parameter, 0, row.read, row.member, row.step};
+        const std::optional<Read> read = layout_detail::ReaderOf(row, oneByte);
+        Field<R> f{row.name, row.where.parameter, 0, read.value_or(Read::Byte), row.member, row.step};
         if (row.keyfollowOnly) f.presence = Field<R>::kWithKeyfollow;
-        if (row.where.parameter.empty()) {
+        if (!read) {
+            f.presence = 0;
+        } else if (row.where.parameter.empty()) {
             f.position = row.where.position;
         } else if (const auto at = MapPosition(row.where.parameter)) {
             f.position = *at + row.where.skip - reference.Base();

@@ -5,20 +5,19 @@
 namespace velmora::model {
 namespace {
 
-using R = Read;
 using M = CommonMFX;
 
 // The rows name the PCM synth tone's MFX block; the other four tone types' MFX blocks are laid out
 // alike.
 constexpr auto kCommonMFXRows = std::to_array<Row<M>>({
-    {"MFXType", "RFPF_MFX_TYPE", R::Byte, &M::MFXType},
-    {"Reserve1", "RFPF_MFX_DRY_SEND", R::Byte, &M::Reserve1},  // the module calls it the MFX dry send
-    {"MFXChorusSendLevel", "RFPF_MFX_CHO_SEND", R::Byte, &M::MFXChorusSendLevel},
-    {"MFXReverbSendLevel", "RFPF_MFX_REV_SEND", R::Byte, &M::MFXReverbSendLevel},
-    {"Reserve2", Unnamed(Pos(0x00, 0x04)), R::Byte, &M::Reserve2},  // no parameter of the map lies here
-    {"MFXControlSource", "RFPF_MFX_CTRL1_SRC", R::Byte, &M::MFXControlSource, {2, 0}},
-    {"MFXControlSens", "RFPF_MFX_CTRL1_SENS", R::Byte, &M::MFXControlSens, {2, 0}},
-    {"MFXControlAssign", "RFPF_MFX_CTRL_ASGN1", R::Byte, &M::MFXControlAssign, {1, 0}},
+    VELMORA_RECORD_ROW(M::MFXType, "RFPF_MFX_TYPE"),
+    VELMORA_RECORD_ROW(M::Reserve1, "RFPF_MFX_DRY_SEND"),  // the module calls it the MFX dry send
+    VELMORA_RECORD_ROW(M::MFXChorusSendLevel, "RFPF_MFX_CHO_SEND"),
+    VELMORA_RECORD_ROW(M::MFXReverbSendLevel, "RFPF_MFX_REV_SEND"),
+    VELMORA_RECORD_ROW(M::Reserve2, Unnamed(Pos(0x00, 0x04))).ReadBy(Read::Byte),  // no parameter of the map lies here
+    VELMORA_RECORD_ROW(M::MFXControlSource, "RFPF_MFX_CTRL1_SRC").Steps(2),
+    VELMORA_RECORD_ROW(M::MFXControlSens, "RFPF_MFX_CTRL1_SENS").Steps(2),
+    VELMORA_RECORD_ROW(M::MFXControlAssign, "RFPF_MFX_CTRL_ASGN1").Steps(1),
 });
 
 }  // namespace

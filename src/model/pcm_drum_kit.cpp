@@ -3,7 +3,6 @@
 namespace velmora::model {
 namespace {
 
-using R = Read;
 using Q = CompEq;
 using DC = PCMDrumKitCommon;
 using DC2 = PCMDrumKitCommon2;
@@ -12,79 +11,79 @@ using DP = PCMDrumKitPartial;
 
 // The rows name unit 1 of the PCM drum kit; every unit of either kit lays its bytes out alike.
 constexpr auto kCompEqRows = std::to_array<Row<Q>>({
-    {"CompSwitch", "RFRCQ_COMP1_SW", R::Bool, &Q::CompSwitch},
-    {"CompAttackTime", "RFRCQ_COMP1_ATTACK", R::Byte, &Q::CompAttackTime},
-    {"CompReleaseTime", "RFRCQ_COMP1_RELEASE", R::Byte, &Q::CompReleaseTime},
-    {"CompThreshold", "RFRCQ_COMP1_THRESHOLD", R::Byte, &Q::CompThreshold},
-    {"CompRatio", "RFRCQ_COMP1_RATIO", R::Byte, &Q::CompRatio},
-    {"CompOutputGain", "RFRCQ_COMP1_POSTGAIN", R::Byte, &Q::CompOutputGain},
-    {"EQSwitch", "RFRCQ_EQ1_SW", R::Bool, &Q::EQSwitch},
-    {"EQLowFreq", "RFRCQ_EQ1_LOWFREQ", R::Byte, &Q::EQLowFreq},
-    {"EQLowGain", "RFRCQ_EQ1_LOWGAIN", R::Byte, &Q::EQLowGain},
-    {"EQMidFreq", "RFRCQ_EQ1_MIDFREQ", R::Byte, &Q::EQMidFreq},
-    {"EQMidGain", "RFRCQ_EQ1_MIDGAIN", R::Byte, &Q::EQMidGain},
-    {"EQMidQ", "RFRCQ_EQ1_MIDQ", R::Byte, &Q::EQMidQ},
-    {"EQHighFreq", "RFRCQ_EQ1_HIGHFREQ", R::Byte, &Q::EQHighFreq},
-    {"EQHighGain", "RFRCQ_EQ1_HIGHGAIN", R::Byte, &Q::EQHighGain},
+    VELMORA_RECORD_ROW(Q::CompSwitch, "RFRCQ_COMP1_SW"),
+    VELMORA_RECORD_ROW(Q::CompAttackTime, "RFRCQ_COMP1_ATTACK"),
+    VELMORA_RECORD_ROW(Q::CompReleaseTime, "RFRCQ_COMP1_RELEASE"),
+    VELMORA_RECORD_ROW(Q::CompThreshold, "RFRCQ_COMP1_THRESHOLD"),
+    VELMORA_RECORD_ROW(Q::CompRatio, "RFRCQ_COMP1_RATIO"),
+    VELMORA_RECORD_ROW(Q::CompOutputGain, "RFRCQ_COMP1_POSTGAIN"),
+    VELMORA_RECORD_ROW(Q::EQSwitch, "RFRCQ_EQ1_SW"),
+    VELMORA_RECORD_ROW(Q::EQLowFreq, "RFRCQ_EQ1_LOWFREQ"),
+    VELMORA_RECORD_ROW(Q::EQLowGain, "RFRCQ_EQ1_LOWGAIN"),
+    VELMORA_RECORD_ROW(Q::EQMidFreq, "RFRCQ_EQ1_MIDFREQ"),
+    VELMORA_RECORD_ROW(Q::EQMidGain, "RFRCQ_EQ1_MIDGAIN"),
+    VELMORA_RECORD_ROW(Q::EQMidQ, "RFRCQ_EQ1_MIDQ"),
+    VELMORA_RECORD_ROW(Q::EQHighFreq, "RFRCQ_EQ1_HIGHFREQ"),
+    VELMORA_RECORD_ROW(Q::EQHighGain, "RFRCQ_EQ1_HIGHGAIN"),
 });
 
 constexpr auto kCommonRows = std::to_array<Row<DC>>({
-    {"Name", "RFRC_NAME", R::Name12, &DC::Name},
-    {"DrumKitLevel", "RFRC_LEVEL", R::Byte, &DC::DrumKitLevel},
+    VELMORA_RECORD_ROW(DC::Name, "RFRC_NAME"),
+    VELMORA_RECORD_ROW(DC::DrumKitLevel, "RFRC_LEVEL"),
 });
 
 // 00 12 holds the first keyword flag, which is not the TFX setting.
 constexpr auto kCommon2Rows = std::to_array<Row<DC2>>({
-    {"PhraseNumber", "RFRC2_PHRASE", R::Nibbles2OneRead, &DC2::PhraseNumber},
-    {"TFXSwitch", "RFRC2_TFX_SW", R::Byte, &DC2::TFXSwitch},
+    VELMORA_RECORD_ROW(DC2::PhraseNumber, "RFRC2_PHRASE"),
+    VELMORA_RECORD_ROW(DC2::TFXSwitch, "RFRC2_TFX_SW"),
 });
 
 // The rows name layer 1; the other three lie 29 bytes on each.
 constexpr auto kWMTRows = std::to_array<Row<W>>({
-    {"WMTWaveSwitch", "RFRT_WMT1_SW", R::Bool, &W::WMTWaveSwitch},
-    {"WMTWaveGroupType", "RFRT_WMT1_WAV_GTYPE", R::Byte, &W::WMTWaveGroupType},
-    {"WMTWaveGroupID", "RFRT_WMT1_WAV_GID", R::Nibbles4OneRead, &W::WMTWaveGroupID},
-    {"WMTWaveNumberL", "RFRT_WMT1_WAV_NUML", R::Nibbles4OneRead, &W::WMTWaveNumberL},
-    {"WMTWaveNumberR", "RFRT_WMT1_WAV_NUMR", R::Nibbles4OneRead, &W::WMTWaveNumberR},
-    {"WMTWaveGain", "RFRT_WMT1_WAV_GAIN", R::Byte, &W::WMTWaveGain},
-    {"WMTWaveFXMSwitch", "RFRT_WMT1_FXM_SW", R::Bool, &W::WMTWaveFXMSwitch},
-    {"WMTWaveFXMColor", "RFRT_WMT1_FXM_COLOR", R::Byte, &W::WMTWaveFXMColor},
-    {"WMTWaveFXMDepth", "RFRT_WMT1_FXM_DEPTH", R::Byte, &W::WMTWaveFXMDepth},
-    {"WMTWaveTempoSync", "RFRT_WMT1_TEMPO_SYNC", R::Bool, &W::WMTWaveTempoSync},
-    {"WMTWaveCoarseTune", "RFRT_WMT1_PIT_CRS", R::Byte, &W::WMTWaveCoarseTune},
-    {"WMTWaveFineTune", "RFRT_WMT1_PIT_FINE", R::Byte, &W::WMTWaveFineTune},
-    {"WMTWavePan", "RFRT_WMT1_PAN", R::Byte, &W::WMTWavePan},
-    {"WMTWaveRandomPanSwitch", "RFRT_WMT1_PAN_RND", R::Bool, &W::WMTWaveRandomPanSwitch},
-    {"WMTWaveAlternatePanSwitch", "RFRT_WMT1_PAN_ALT", R::Byte, &W::WMTWaveAlternatePanSwitch},
-    {"WMTWaveLevel", "RFRT_WMT1_LEVEL", R::Byte, &W::WMTWaveLevel},
-    {"WMTVelocityRangeLower", "RFRT_WMT1_VRANGE_LO", R::Byte, &W::WMTVelocityRangeLower},
-    {"WMTVelocityRangeUpper", "RFRT_WMT1_VRANGE_UP", R::Byte, &W::WMTVelocityRangeUpper},
-    {"WMTVelocityFadeWidthLower", "RFRT_WMT1_VFADE_LO", R::Byte, &W::WMTVelocityFadeWidthLower},
-    {"WMTVelocityFadeWidthUpper", "RFRT_WMT1_VFADE_UP", R::Byte, &W::WMTVelocityFadeWidthUpper},
+    VELMORA_RECORD_ROW(W::WMTWaveSwitch, "RFRT_WMT1_SW"),
+    VELMORA_RECORD_ROW(W::WMTWaveGroupType, "RFRT_WMT1_WAV_GTYPE"),
+    VELMORA_RECORD_ROW(W::WMTWaveGroupID, "RFRT_WMT1_WAV_GID"),
+    VELMORA_RECORD_ROW(W::WMTWaveNumberL, "RFRT_WMT1_WAV_NUML"),
+    VELMORA_RECORD_ROW(W::WMTWaveNumberR, "RFRT_WMT1_WAV_NUMR"),
+    VELMORA_RECORD_ROW(W::WMTWaveGain, "RFRT_WMT1_WAV_GAIN"),
+    VELMORA_RECORD_ROW(W::WMTWaveFXMSwitch, "RFRT_WMT1_FXM_SW"),
+    VELMORA_RECORD_ROW(W::WMTWaveFXMColor, "RFRT_WMT1_FXM_COLOR"),
+    VELMORA_RECORD_ROW(W::WMTWaveFXMDepth, "RFRT_WMT1_FXM_DEPTH"),
+    VELMORA_RECORD_ROW(W::WMTWaveTempoSync, "RFRT_WMT1_TEMPO_SYNC"),
+    VELMORA_RECORD_ROW(W::WMTWaveCoarseTune, "RFRT_WMT1_PIT_CRS"),
+    VELMORA_RECORD_ROW(W::WMTWaveFineTune, "RFRT_WMT1_PIT_FINE"),
+    VELMORA_RECORD_ROW(W::WMTWavePan, "RFRT_WMT1_PAN"),
+    VELMORA_RECORD_ROW(W::WMTWaveRandomPanSwitch, "RFRT_WMT1_PAN_RND"),
+    VELMORA_RECORD_ROW(W::WMTWaveAlternatePanSwitch, "RFRT_WMT1_PAN_ALT"),
+    VELMORA_RECORD_ROW(W::WMTWaveLevel, "RFRT_WMT1_LEVEL"),
+    VELMORA_RECORD_ROW(W::WMTVelocityRangeLower, "RFRT_WMT1_VRANGE_LO"),
+    VELMORA_RECORD_ROW(W::WMTVelocityRangeUpper, "RFRT_WMT1_VRANGE_UP"),
+    VELMORA_RECORD_ROW(W::WMTVelocityFadeWidthLower, "RFRT_WMT1_VFADE_LO"),
+    VELMORA_RECORD_ROW(W::WMTVelocityFadeWidthUpper, "RFRT_WMT1_VFADE_UP"),
 });
 
 constexpr auto kPartialRows = std::to_array<Row<DP>>({
-    {"Name", "RFRT_NAME", R::Name12, &DP::Name},
-    {"AssignType", "RFRT_ASGN_TYPE", R::Byte, &DP::AssignType},
-    {"MuteGroup", "RFRT_MUTE_GRP", R::Byte, &DP::MuteGroup},
-    {"PartialLevel", "RFRT_LEVEL", R::Byte, &DP::PartialLevel},
-    {"PartialCoarseTune", "RFRT_SRC_KEY", R::Byte, &DP::PartialCoarseTune},  // the module calls it the source key
-    {"PartialFineTune", "RFRT_PIT_FINE", R::Byte, &DP::PartialFineTune},
-    {"PartialRandomPitchDepth", "RFRT_PIT_RND", R::Byte, &DP::PartialRandomPitchDepth},
-    {"PartialPan", "RFRT_PAN", R::Byte, &DP::PartialPan},
-    {"PartialRandomPanDepth", "RFRT_PAN_RND", R::Byte, &DP::PartialRandomPanDepth},
-    {"PartialAlternatePanDepth", "RFRT_PAN_ALT", R::Byte, &DP::PartialAlternatePanDepth},
-    {"PartialEnvMode", "RFRT_ENV_MODE", R::Byte, &DP::PartialEnvMode},
-    {"PartialOutputLevel", "RFRT_DRY_SEND", R::Byte, &DP::PartialOutputLevel},
-    {"PartialChorusSendLevel", "RFRT_CHO_SEND_A", R::Byte, &DP::PartialChorusSendLevel},
-    {"PartialReverbSendLevel", "RFRT_REV_SEND_A", R::Byte, &DP::PartialReverbSendLevel},
-    {"PartialOutputAssign", "RFRT_OUT_ASGN", R::Byte, &DP::PartialOutputAssign},
-    {"PartialPitchBendRange", "RFRT_BEND_RANGE", R::Byte, &DP::PartialPitchBendRange},
-    {"PartialReceiveExpression", "RFRT_RX_EXPR", R::Bool, &DP::PartialReceiveExpression},
-    {"PartialReceiveHold_1", "RFRT_RX_HOLD", R::Bool, &DP::PartialReceiveHold_1},
-    {"WMTVelocityControl", "RFRT_WMT_VELO_CTRL", R::Byte, &DP::WMTVelocityControl},
-    {"OneShotMode", "RFRT_ONE_SHOT", R::Bool, &DP::OneShotMode},
-    {"RelativeLevel", "RFRT_LEVEL_MOD", R::Byte, &DP::RelativeLevel},
+    VELMORA_RECORD_ROW(DP::Name, "RFRT_NAME"),
+    VELMORA_RECORD_ROW(DP::AssignType, "RFRT_ASGN_TYPE"),
+    VELMORA_RECORD_ROW(DP::MuteGroup, "RFRT_MUTE_GRP"),
+    VELMORA_RECORD_ROW(DP::PartialLevel, "RFRT_LEVEL"),
+    VELMORA_RECORD_ROW(DP::PartialCoarseTune, "RFRT_SRC_KEY"),  // the module calls it the source key
+    VELMORA_RECORD_ROW(DP::PartialFineTune, "RFRT_PIT_FINE"),
+    VELMORA_RECORD_ROW(DP::PartialRandomPitchDepth, "RFRT_PIT_RND"),
+    VELMORA_RECORD_ROW(DP::PartialPan, "RFRT_PAN"),
+    VELMORA_RECORD_ROW(DP::PartialRandomPanDepth, "RFRT_PAN_RND"),
+    VELMORA_RECORD_ROW(DP::PartialAlternatePanDepth, "RFRT_PAN_ALT"),
+    VELMORA_RECORD_ROW(DP::PartialEnvMode, "RFRT_ENV_MODE"),
+    VELMORA_RECORD_ROW(DP::PartialOutputLevel, "RFRT_DRY_SEND"),
+    VELMORA_RECORD_ROW(DP::PartialChorusSendLevel, "RFRT_CHO_SEND_A"),
+    VELMORA_RECORD_ROW(DP::PartialReverbSendLevel, "RFRT_REV_SEND_A"),
+    VELMORA_RECORD_ROW(DP::PartialOutputAssign, "RFRT_OUT_ASGN"),
+    VELMORA_RECORD_ROW(DP::PartialPitchBendRange, "RFRT_BEND_RANGE"),
+    VELMORA_RECORD_ROW(DP::PartialReceiveExpression, "RFRT_RX_EXPR"),
+    VELMORA_RECORD_ROW(DP::PartialReceiveHold_1, "RFRT_RX_HOLD"),
+    VELMORA_RECORD_ROW(DP::WMTVelocityControl, "RFRT_WMT_VELO_CTRL"),
+    VELMORA_RECORD_ROW(DP::OneShotMode, "RFRT_ONE_SHOT"),
+    VELMORA_RECORD_ROW(DP::RelativeLevel, "RFRT_LEVEL_MOD"),
 });
 
 }  // namespace

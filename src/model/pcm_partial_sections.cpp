@@ -5,78 +5,78 @@
 namespace velmora::model {
 namespace {
 
-// Envelope, filter and amplifier read each byte by the two position bytes and the relative offset;
-// the LFO reads by the absolute position. The rows name the parameters of the PCM synth partial, which
-// holds every section with its keyfollow bytes (LFO 1 for both LFOs); the drum-kit partial lays the
-// first three out the same way without those bytes.
-using R = Read;
+// The rows name the parameters of the PCM synth partial, which holds every section with its
+// keyfollow bytes (LFO 1 for both LFOs); the drum-kit partial lays the first three out the same way
+// without those bytes. Envelope, filter and amplifier read each byte by the two position bytes and
+// the relative offset (their tables are resolved so); the LFO reads by the absolute position, and its
+// rate nibble by nibble.
 
 constexpr auto kPitchEnvRows = std::to_array<Row<PitchEnv>>({
-    {"PitchEnvDepth", "RFPT_PENV_DEPTH", R::ByteRelative, &PitchEnv::PitchEnvDepth},
-    {"PitchEnvVelocitySens", "RFPT_PENV_VSENS", R::ByteRelative, &PitchEnv::PitchEnvVelocitySens},
-    {"PitchEnvTime1VelocitySens", "RFPT_PENV_T1_VSENS", R::ByteRelative, &PitchEnv::PitchEnvTime1VelocitySens},
-    {"PitchEnvTime4VelocitySens", "RFPT_PENV_T4_VSENS", R::ByteRelative, &PitchEnv::PitchEnvTime4VelocitySens},
-    {"PitchEnvTimeKeyfollow", "RFPT_PENV_TKF", R::ByteRelative, &PitchEnv::PitchEnvTimeKeyfollow, {}, true},
-    {"PitchEnvTime", "RFPT_PENV_T1", R::ByteRelative, &PitchEnv::PitchEnvTime, {1, 0}},
-    {"PitchEnvLevel", "RFPT_PENV_L0", R::ByteRelative, &PitchEnv::PitchEnvLevel, {1, 0}},
+    VELMORA_RECORD_ROW(PitchEnv::PitchEnvDepth, "RFPT_PENV_DEPTH"),
+    VELMORA_RECORD_ROW(PitchEnv::PitchEnvVelocitySens, "RFPT_PENV_VSENS"),
+    VELMORA_RECORD_ROW(PitchEnv::PitchEnvTime1VelocitySens, "RFPT_PENV_T1_VSENS"),
+    VELMORA_RECORD_ROW(PitchEnv::PitchEnvTime4VelocitySens, "RFPT_PENV_T4_VSENS"),
+    VELMORA_RECORD_ROW(PitchEnv::PitchEnvTimeKeyfollow, "RFPT_PENV_TKF").KeyfollowOnly(),
+    VELMORA_RECORD_ROW(PitchEnv::PitchEnvTime, "RFPT_PENV_T1").Steps(1),
+    VELMORA_RECORD_ROW(PitchEnv::PitchEnvLevel, "RFPT_PENV_L0").Steps(1),
 });
 
 constexpr auto kTVFRows = std::to_array<Row<TVF>>({
-    {"TVFFilterType", "RFPT_FILTER_TYPE", R::ByteRelative, &TVF::TVFFilterType},
-    {"TVFCutoffFrequency", "RFPT_CUTOFF", R::ByteRelative, &TVF::TVFCutoffFrequency},
-    {"TVFCutoffKeyfollow", "RFPT_CUTOFF_KF", R::ByteRelative, &TVF::TVFCutoffKeyfollow, {}, true},
-    {"TVFCutoffVelocityCurve", "RFPT_CUTOFF_VCRV", R::ByteRelative, &TVF::TVFCutoffVelocityCurve},
-    {"TVFCutoffVelocitySens", "RFPT_CUTOFF_VSENS", R::ByteRelative, &TVF::TVFCutoffVelocitySens},
-    {"TVFResonance", "RFPT_RESO", R::ByteRelative, &TVF::TVFResonance},
-    {"TVFResonanceVelocitySens", "RFPT_RESO_VSENS", R::ByteRelative, &TVF::TVFResonanceVelocitySens},
-    {"TVFEnvDepth", "RFPT_FENV_DEPTH", R::ByteRelative, &TVF::TVFEnvDepth},
-    {"TVFEnvVelocityCurve", "RFPT_FENV_VCRV", R::ByteRelative, &TVF::TVFEnvVelocityCurve},
-    {"TVFEnvVelocitySens", "RFPT_FENV_VSENS", R::ByteRelative, &TVF::TVFEnvVelocitySens},
-    {"TVFEnvTime1VelocitySens", "RFPT_FENV_T1_VSENS", R::ByteRelative, &TVF::TVFEnvTime1VelocitySens},
-    {"TVFEnvTime4VelocitySens", "RFPT_FENV_T4_VSENS", R::ByteRelative, &TVF::TVFEnvTime4VelocitySens},
-    {"TVFEnvTimeKeyfollow", "RFPT_FENV_TKF", R::ByteRelative, &TVF::TVFEnvTimeKeyfollow, {}, true},
-    {"TVFEnvTime", "RFPT_FENV_T1", R::ByteRelative, &TVF::TVFEnvTime, {1, 0}},
-    {"TVFEnvLevel", "RFPT_FENV_L0", R::ByteRelative, &TVF::TVFEnvLevel, {1, 0}},
+    VELMORA_RECORD_ROW(TVF::TVFFilterType, "RFPT_FILTER_TYPE"),
+    VELMORA_RECORD_ROW(TVF::TVFCutoffFrequency, "RFPT_CUTOFF"),
+    VELMORA_RECORD_ROW(TVF::TVFCutoffKeyfollow, "RFPT_CUTOFF_KF").KeyfollowOnly(),
+    VELMORA_RECORD_ROW(TVF::TVFCutoffVelocityCurve, "RFPT_CUTOFF_VCRV"),
+    VELMORA_RECORD_ROW(TVF::TVFCutoffVelocitySens, "RFPT_CUTOFF_VSENS"),
+    VELMORA_RECORD_ROW(TVF::TVFResonance, "RFPT_RESO"),
+    VELMORA_RECORD_ROW(TVF::TVFResonanceVelocitySens, "RFPT_RESO_VSENS"),
+    VELMORA_RECORD_ROW(TVF::TVFEnvDepth, "RFPT_FENV_DEPTH"),
+    VELMORA_RECORD_ROW(TVF::TVFEnvVelocityCurve, "RFPT_FENV_VCRV"),
+    VELMORA_RECORD_ROW(TVF::TVFEnvVelocitySens, "RFPT_FENV_VSENS"),
+    VELMORA_RECORD_ROW(TVF::TVFEnvTime1VelocitySens, "RFPT_FENV_T1_VSENS"),
+    VELMORA_RECORD_ROW(TVF::TVFEnvTime4VelocitySens, "RFPT_FENV_T4_VSENS"),
+    VELMORA_RECORD_ROW(TVF::TVFEnvTimeKeyfollow, "RFPT_FENV_TKF").KeyfollowOnly(),
+    VELMORA_RECORD_ROW(TVF::TVFEnvTime, "RFPT_FENV_T1").Steps(1),
+    VELMORA_RECORD_ROW(TVF::TVFEnvLevel, "RFPT_FENV_L0").Steps(1),
 });
 
 constexpr auto kTVARows = std::to_array<Row<TVA>>({
-    {"TVALevelVelocityCurve", "RFPT_LEVEL_VCRV", R::ByteRelative, &TVA::TVALevelVelocityCurve},
-    {"TVALevelVelocitySens", "RFPT_LEVEL_VSENS", R::ByteRelative, &TVA::TVALevelVelocitySens},
-    {"TVAEnvTime1VelocitySens", "RFPT_AENV_T1_VSENS", R::ByteRelative, &TVA::TVAEnvTime1VelocitySens},
-    {"TVAEnvTime4VelocitySens", "RFPT_AENV_T4_VSENS", R::ByteRelative, &TVA::TVAEnvTime4VelocitySens},
-    {"TVAEnvTimeKeyfollow", "RFPT_AENV_TKF", R::ByteRelative, &TVA::TVAEnvTimeKeyfollow, {}, true},
-    {"TVAEnvTime", "RFPT_AENV_T1", R::ByteRelative, &TVA::TVAEnvTime, {1, 0}},
-    {"TVAEnvLevel", "RFPT_AENV_L1", R::ByteRelative, &TVA::TVAEnvLevel, {1, 0}},
+    VELMORA_RECORD_ROW(TVA::TVALevelVelocityCurve, "RFPT_LEVEL_VCRV"),
+    VELMORA_RECORD_ROW(TVA::TVALevelVelocitySens, "RFPT_LEVEL_VSENS"),
+    VELMORA_RECORD_ROW(TVA::TVAEnvTime1VelocitySens, "RFPT_AENV_T1_VSENS"),
+    VELMORA_RECORD_ROW(TVA::TVAEnvTime4VelocitySens, "RFPT_AENV_T4_VSENS"),
+    VELMORA_RECORD_ROW(TVA::TVAEnvTimeKeyfollow, "RFPT_AENV_TKF").KeyfollowOnly(),
+    VELMORA_RECORD_ROW(TVA::TVAEnvTime, "RFPT_AENV_T1").Steps(1),
+    VELMORA_RECORD_ROW(TVA::TVAEnvLevel, "RFPT_AENV_L1").Steps(1),
 });
 
 constexpr auto kLFORows = std::to_array<Row<LFO>>({
-    {"LFOWaveform", "RFPT_LFO1_FORM", R::Byte, &LFO::LFOWaveform},
-    {"LFORate", "RFPT_LFO1_RATE", R::Nibbles2, &LFO::LFORate},
-    {"LFOOffset", "RFPT_LFO1_OFST", R::Byte, &LFO::LFOOffset},
-    {"LFORateDetune", "RFPT_LFO1_RATE_DETN", R::Byte, &LFO::LFORateDetune},
-    {"LFODelayTime", "RFPT_LFO1_DELAY", R::Byte, &LFO::LFODelayTime},
-    {"LFODelayTimeKeyfollow", "RFPT_LFO1_DELAY_KF", R::Byte, &LFO::LFODelayTimeKeyfollow},
-    {"LFOFadeMode", "RFPT_LFO1_FADE_MODE", R::Byte, &LFO::LFOFadeMode},
-    {"LFOFadeTime", "RFPT_LFO1_FADE", R::Byte, &LFO::LFOFadeTime},
-    {"LFOKeyTrigger", "RFPT_LFO1_KEY_TRIG", R::Bool, &LFO::LFOKeyTrigger},
-    {"LFOPitchDepth", "RFPT_LFO1_PIT_DEPTH", R::Byte, &LFO::LFOPitchDepth},
-    {"LFOTVFDepth", "RFPT_LFO1_TVF_DEPTH", R::Byte, &LFO::LFOTVFDepth},
-    {"LFOTVADepth", "RFPT_LFO1_TVA_DEPTH", R::Byte, &LFO::LFOTVADepth},
-    {"LFOPanDepth", "RFPT_LFO1_PAN_DEPTH", R::Byte, &LFO::LFOPanDepth},
+    VELMORA_RECORD_ROW(LFO::LFOWaveform, "RFPT_LFO1_FORM"),
+    VELMORA_RECORD_ROW(LFO::LFORate, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles2),
+    VELMORA_RECORD_ROW(LFO::LFOOffset, "RFPT_LFO1_OFST"),
+    VELMORA_RECORD_ROW(LFO::LFORateDetune, "RFPT_LFO1_RATE_DETN"),
+    VELMORA_RECORD_ROW(LFO::LFODelayTime, "RFPT_LFO1_DELAY"),
+    VELMORA_RECORD_ROW(LFO::LFODelayTimeKeyfollow, "RFPT_LFO1_DELAY_KF"),
+    VELMORA_RECORD_ROW(LFO::LFOFadeMode, "RFPT_LFO1_FADE_MODE"),
+    VELMORA_RECORD_ROW(LFO::LFOFadeTime, "RFPT_LFO1_FADE"),
+    VELMORA_RECORD_ROW(LFO::LFOKeyTrigger, "RFPT_LFO1_KEY_TRIG"),
+    VELMORA_RECORD_ROW(LFO::LFOPitchDepth, "RFPT_LFO1_PIT_DEPTH"),
+    VELMORA_RECORD_ROW(LFO::LFOTVFDepth, "RFPT_LFO1_TVF_DEPTH"),
+    VELMORA_RECORD_ROW(LFO::LFOTVADepth, "RFPT_LFO1_TVA_DEPTH"),
+    VELMORA_RECORD_ROW(LFO::LFOPanDepth, "RFPT_LFO1_PAN_DEPTH"),
 });
 
 }  // namespace
 
 std::span<const Field<PitchEnv>> PitchEnv::Fields() {
-    static const auto fields = Resolve(kPitchEnvRows, PCMSynthTonePartial::kPitchEnvOrigin);
+    static const auto fields = Resolve(kPitchEnvRows, PCMSynthTonePartial::kPitchEnvOrigin, OneByteRead::ByPositionBytes);
     return fields;
 }
 std::span<const Field<TVF>> TVF::Fields() {
-    static const auto fields = Resolve(kTVFRows, PCMSynthTonePartial::kTVFOrigin);
+    static const auto fields = Resolve(kTVFRows, PCMSynthTonePartial::kTVFOrigin, OneByteRead::ByPositionBytes);
     return fields;
 }
 std::span<const Field<TVA>> TVA::Fields() {
-    static const auto fields = Resolve(kTVARows, PCMSynthTonePartial::kTVAOrigin);
+    static const auto fields = Resolve(kTVARows, PCMSynthTonePartial::kTVAOrigin, OneByteRead::ByPositionBytes);
     return fields;
 }
 std::span<const Field<LFO>> LFO::Fields() {

@@ -3,32 +3,33 @@
 namespace velmora::model {
 namespace {
 
-using R = Read;
 using C = SuperNATURALDrumKitCommon;
 using K = SuperNATURALDrumKitKey;
 
 constexpr auto kCommonRows = std::to_array<Row<C>>({
-    {"Name", "SDKC_NAME", R::Name12, &C::Name},
-    {"KitLevel", "SDKC_LEVEL", R::Byte, &C::KitLevel},
-    {"AmbienceLevel", "SDKC_AMBIENCE_LEVEL", R::Byte, &C::AmbienceLevel},
-    {"PhraseNumber", "SDKC_PHRASE", R::Byte, &C::PhraseNumber},
-    {"TFXSwitch", "SDKC_TFX_SW", R::Bool, &C::TFXSwitch},
+    // The first twelve of the name's sixteen characters: the kit's name as the editor keeps it.
+    VELMORA_RECORD_ROW(C::Name, "SDKC_NAME").ReadBy(Read::Name12),
+    VELMORA_RECORD_ROW(C::KitLevel, "SDKC_LEVEL"),
+    VELMORA_RECORD_ROW(C::AmbienceLevel, "SDKC_AMBIENCE_LEVEL"),
+    VELMORA_RECORD_ROW(C::PhraseNumber, "SDKC_PHRASE"),
+    VELMORA_RECORD_ROW(C::TFXSwitch, "SDKC_TFX_SW"),
 });
 
 // The instrument (00 00 to 00 03) is computed, not a plain row.
 constexpr auto kKeyRows = std::to_array<Row<K>>({
-    {"Level", "SDKN_INST_LEVEL", R::Byte, &K::Level},
-    {"Pan", "SDKN_INST_PAN", R::Byte, &K::Pan},
-    {"ChorusSendLevel", "SDKN_INST_CHO_SEND", R::Byte, &K::ChorusSendLevel},
-    {"ReverbSendLevel", "SDKN_INST_REV_SEND", R::Byte, &K::ReverbSendLevel},
-    {"Tune", "SDKN_PIT_FINE", R::Low2Of4, &K::Tune},
-    {"Attack", "SDKN_ATTACK", R::Byte, &K::Attack},
-    {"Decay", "SDKN_DECAY", R::Byte, &K::Decay},
-    {"Brilliance", "SDKN_BRIGHTNESS", R::Byte, &K::Brilliance},
-    {"Variation", "SDKN_FLAM_CTRL", R::Byte, &K::Variation},
-    {"DynamicRange", "SDKN_DYN_RANG", R::Byte, &K::DynamicRange},
-    {"StereoWidth", "SDKN_STEREO_WIDTH", R::Byte, &K::StereoWidth},
-    {"OutputAssign", "SDKN_OUTPUT_ASSIGN", R::Byte, &K::OutputAssign},
+    VELMORA_RECORD_ROW(K::Level, "SDKN_INST_LEVEL"),
+    VELMORA_RECORD_ROW(K::Pan, "SDKN_INST_PAN"),
+    VELMORA_RECORD_ROW(K::ChorusSendLevel, "SDKN_INST_CHO_SEND"),
+    VELMORA_RECORD_ROW(K::ReverbSendLevel, "SDKN_INST_REV_SEND"),
+    // The record holds the low two of the four nibbles; a file writes only those back.
+    VELMORA_RECORD_ROW(K::Tune, "SDKN_PIT_FINE").ReadBy(Read::Low2Of4),
+    VELMORA_RECORD_ROW(K::Attack, "SDKN_ATTACK"),
+    VELMORA_RECORD_ROW(K::Decay, "SDKN_DECAY"),
+    VELMORA_RECORD_ROW(K::Brilliance, "SDKN_BRIGHTNESS"),
+    VELMORA_RECORD_ROW(K::Variation, "SDKN_FLAM_CTRL"),
+    VELMORA_RECORD_ROW(K::DynamicRange, "SDKN_DYN_RANG"),
+    VELMORA_RECORD_ROW(K::StereoWidth, "SDKN_STEREO_WIDTH"),
+    VELMORA_RECORD_ROW(K::OutputAssign, "SDKN_OUTPUT_ASSIGN"),
 });
 
 }  // namespace

@@ -229,7 +229,9 @@ Member<Record> ToneDataMember(const Members<Record>& (*members)()) {
 
 template <class Record>
 Members<Record> RecordMembers(const Members<Record>& (*toneMembers)()) {
-    return Ordered<Record>({Object("MFX", &Record::MFX, &CommonMFXMembers), ToneDataMember<Record>(toneMembers),
+    // The MFX is a member of the record's base: its pointer is taken as one to the record.
+    constexpr std::optional<CommonMFX> Record::*mfx = &Record::MFX;
+    return Ordered<Record>({Object("MFX", mfx, &CommonMFXMembers), ToneDataMember<Record>(toneMembers),
                             ToneTypeMember<Record>()});
 }
 
@@ -321,26 +323,46 @@ ToneFileRead<Record> DeserializeRecord(const QByteArray& bytes, const Members<Re
     return result;
 }
 
+// Each record's members, by the record's type.
+const Members<PCMData>& ToneMembers(const PCMData*) { return PCMDataMembers(); }
+const Members<PCMDData>& ToneMembers(const PCMDData*) { return PCMDDataMembers(); }
+const Members<SNAData>& ToneMembers(const SNAData*) { return SNADataMembers(); }
+const Members<SNSData>& ToneMembers(const SNSData*) { return SNSDataMembers(); }
+const Members<SNDData>& ToneMembers(const SNDData*) { return SNDDataMembers(); }
+
+template <class Record>
+const Members<Record>& ToneMembersOf() {
+    return ToneMembers(static_cast<const Record*>(nullptr));
+}
+
+// What a record takes from a file that its members do not say.
+template <class Record>
+void CompleteRead(Record&) {}
+void CompleteRead(SNSData& record) {
+    // The page shows the module's byte of the ring switch, which files keep only as on or off.
+    if (!record.ToneData) return;
+    auto& common = record.ToneData->superNATURALSynthToneCommon;
+    common.RINGSwitchValue = common.RINGSwitch ? 2 : 0;
+}
+
 }  // namespace
 
-QByteArray PCMData::Serialize(const PCMData& pcmData) { return SerializeRecord(pcmData, &PCMDataMembers); }
-QByteArray PCMDData::Serialize(const PCMDData& pcmdData) { return SerializeRecord(pcmdData, &PCMDDataMembers); }
-QByteArray SNAData::Serialize(const SNAData& snaData) { return SerializeRecord(snaData, &SNADataMembers); }
-QByteArray SNSData::Serialize(const SNSData& snsData) { return SerializeRecord(snsData, &SNSDataMembers); }
-QByteArray SNDData::Serialize(const SNDData& sndData) { return SerializeRecord(sndData, &SNDDataMembers); }
+template <class Self, class Tone, core::SimpleToneTypes kToneType>
+QByteArray ToneFileRecord<Self, Tone, kToneType>::Serialize(const Self& record) {
+    return SerializeRecord(record, &ToneMembersOf<Self>);
+}
 
-ToneFileRead<PCMData> PCMData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &PCMDataMembers); }
-ToneFileRead<PCMDData> PCMDData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &PCMDDataMembers); }
-ToneFileRead<SNAData> SNAData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &SNADataMembers); }
-ToneFileRead<SNSData> SNSData::Deserialize(const QByteArray& bytes) {
-    ToneFileRead<SNSData> read = DeserializeRecord(bytes, &SNSDataMembers);
-    // The page shows the module's byte of the ring switch, which files keep only as on or off.
-    if (read.record && read.record->ToneData) {
-        auto& common = read.record->ToneData->superNATURALSynthToneCommon;
-        common.RINGSwitchValue = common.RINGSwitch ? 2 : 0;
-    }
+template <class Self, class Tone, core::SimpleToneTypes kToneType>
+ToneFileRead<Self> ToneFileRecord<Self, Tone, kToneType>::Deserialize(const QByteArray& bytes) {
+    ToneFileRead<Self> read = DeserializeRecord(bytes, &ToneMembersOf<Self>);
+    if (read.record) CompleteRead(*read.record);
     return read;
 }
-ToneFileRead<SNDData> SNDData::Deserialize(const QByteArray& bytes) { return DeserializeRecord(bytes, &SNDDataMembers); }
+
+template struct ToneFileRecord<PCMData, PCMSynthTone, core::SimpleToneTypes::PCM_SYNTH_TONE>;
+template struct ToneFileRecord<PCMDData, PCMDrumKit, core::SimpleToneTypes::PCM_DRUM_KIT>;
+template struct ToneFileRecord<SNAData, SuperNATURALAcousticTone, core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE>;
+template struct ToneFileRecord<SNSData, SuperNATURALSynthTone, core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE>;
+template struct ToneFileRecord<SNDData, SuperNATURALDrumKit, core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT>;
 
 }  // namespace velmora::editor

@@ -43,72 +43,55 @@ inline constexpr int kSuperNATURALSynthTonePartialCount = 3;
 inline constexpr int kSuperNATURALDrumKitKeyCount = 62;  // keys 27 to 88
 inline constexpr int kSuperNATURALDrumKitFirstKey = 27;
 
-struct PCMData {
-    PCMData() = default;
-    core::SimpleToneTypes ToneType = core::SimpleToneTypes::PCM_SYNTH_TONE;
-    std::optional<model::PCMSynthTone> ToneData;
+// What every tone file's record holds: its tone type, the tone as the editor holds it and the MFX
+// block, read from and written to the file's bytes. A record (`Self`) adds every partial or key of
+// its tone where the tone has them, and names the file's root element and extension.
+template <class Self, class Tone, core::SimpleToneTypes kToneType>
+struct ToneFileRecord {
+    core::SimpleToneTypes ToneType = kToneType;
+    std::optional<Tone> ToneData;
     std::optional<model::CommonMFX> MFX;
+
+    static QByteArray Serialize(const Self& record);
+    static ToneFileRead<Self> Deserialize(const QByteArray& bytes);
+};
+
+struct PCMData : ToneFileRecord<PCMData, model::PCMSynthTone, core::SimpleToneTypes::PCM_SYNTH_TONE> {
     // Partials 1 to 4; empty when only the container's one partial is known.
     std::vector<model::PCMSynthTonePartial> Partials;
 
     static constexpr const char* kRoot = "PCMData";
     static constexpr const char* kExtension = ".pcm_xml";
-    static QByteArray Serialize(const PCMData& pcmData);
-    static ToneFileRead<PCMData> Deserialize(const QByteArray& bytes);
 };
 
-struct PCMDData {
-    PCMDData() = default;
-    core::SimpleToneTypes ToneType = core::SimpleToneTypes::PCM_DRUM_KIT;
-    std::optional<model::PCMDrumKit> ToneData;
-    std::optional<model::CommonMFX> MFX;
+struct PCMDData : ToneFileRecord<PCMDData, model::PCMDrumKit, core::SimpleToneTypes::PCM_DRUM_KIT> {
     // The partials of keys 21 to 108; empty when only the container's one key is known.
     std::vector<model::PCMDrumKitPartial> Partials;
 
     static constexpr const char* kRoot = "PCMDData";
     static constexpr const char* kExtension = ".pcmd_xml";
-    static QByteArray Serialize(const PCMDData& pcmdData);
-    static ToneFileRead<PCMDData> Deserialize(const QByteArray& bytes);
 };
 
-struct SNAData {
-    SNAData() = default;
-    core::SimpleToneTypes ToneType = core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE;
-    std::optional<model::SuperNATURALAcousticTone> ToneData;
-    std::optional<model::CommonMFX> MFX;
-
+struct SNAData
+    : ToneFileRecord<SNAData, model::SuperNATURALAcousticTone, core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE> {
     static constexpr const char* kRoot = "SNAData";
     static constexpr const char* kExtension = ".sna_xml";
-    static QByteArray Serialize(const SNAData& snaData);
-    static ToneFileRead<SNAData> Deserialize(const QByteArray& bytes);
 };
 
-struct SNSData {
-    SNSData() = default;
-    core::SimpleToneTypes ToneType = core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE;
-    std::optional<model::SuperNATURALSynthTone> ToneData;
-    std::optional<model::CommonMFX> MFX;
+struct SNSData : ToneFileRecord<SNSData, model::SuperNATURALSynthTone, core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE> {
     // Partials 1 to 3; empty when only the container's one partial is known.
     std::vector<model::SuperNATURALSynthTonePartial> Partials;
 
     static constexpr const char* kRoot = "SNSData";
     static constexpr const char* kExtension = ".sns_xml";
-    static QByteArray Serialize(const SNSData& snsData);
-    static ToneFileRead<SNSData> Deserialize(const QByteArray& bytes);
 };
 
-struct SNDData {
-    SNDData() = default;
-    core::SimpleToneTypes ToneType = core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT;
-    std::optional<model::SuperNATURALDrumKit> ToneData;
-    std::optional<model::CommonMFX> MFX;
+struct SNDData : ToneFileRecord<SNDData, model::SuperNATURALDrumKit, core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT> {
     // Keys 27 to 88; empty when only the container's one key is known.
     std::vector<model::SuperNATURALDrumKitKey> Keys;
 
     static constexpr const char* kRoot = "SNDData";
     static constexpr const char* kExtension = ".snd_xml";
-    static QByteArray Serialize(const SNDData& sndData);
-    static ToneFileRead<SNDData> Deserialize(const QByteArray& bytes);
 };
 
 }  // namespace velmora::editor
