@@ -320,15 +320,9 @@ std::vector<const MapPlacement*> ParameterTable::PlacementsUnder(std::string_vie
     return out;
 }
 
-std::uint32_t ParameterTable::Linear(const core::Address& a) {
-    return (static_cast<std::uint32_t>(a[0]) << 21) | (static_cast<std::uint32_t>(a[1]) << 14) |
-           (static_cast<std::uint32_t>(a[2]) << 7) | a[3];
-}
+std::uint32_t ParameterTable::Linear(const core::Address& a) { return core::SevenBitValue(a); }
 
-core::Address ParameterTable::FromLinear(std::uint32_t linear) {
-    return {static_cast<std::uint8_t>((linear >> 21) & 0x7F), static_cast<std::uint8_t>((linear >> 14) & 0x7F),
-            static_cast<std::uint8_t>((linear >> 7) & 0x7F), static_cast<std::uint8_t>(linear & 0x7F)};
-}
+core::Address ParameterTable::FromLinear(std::uint32_t linear) { return core::SizeBytes(linear); }
 
 core::Address ParameterTable::AddressAt(const core::Address& base, int offset) {
     return FromLinear(Linear(base) + static_cast<std::uint32_t>(offset));
