@@ -14,6 +14,7 @@ namespace {
 using C = model::SuperNATURALAcousticToneCommon;
 using E = SnAcousticCatalogueEntry;
 using B = PageSpecBuilder;
+using sna::Numbered;
 constexpr int VARIATION_PARAMETER = 10;
 constexpr int VARIATION_POSITION = 50;
 const std::string PREFIX = "EditTone_SuperNATURALAcousticTone_";
@@ -29,12 +30,6 @@ constexpr std::uint8_t C::*MODIFY[32] = {
 };
 
 const C* CommonOf(const kit::PageState& s) { return SuperNATURALAcousticToneCommonOf(const_cast<kit::PageState&>(s)); }
-
-std::vector<std::string> Numbered(const std::string& head, int from, int to, bool plus) {
-    std::vector<std::string> items;
-    for (int v = from; v <= to; ++v) items.push_back(head + (plus && v > 0 ? "+" : "") + std::to_string(v));
-    return items;
-}
 
 // The sliders' ends, the lists' lengths and the check boxes follow the instrument's own ranges.
 E Slider(int position, const std::string& param, const std::string& caption, int modify, int offset) {

@@ -21,11 +21,8 @@ using C = model::SuperNATURALAcousticToneCommon;
 using kit::CENTRED;
 using sna::Common;
 
-std::vector<std::string> Steps(const std::string& head) {
-    std::vector<std::string> items;
-    for (int step = -3; step <= 3; ++step) items.push_back(head + std::to_string(step));
-    return items;
-}
+// An octave shift of -3 to +3, written without the "+".
+std::vector<std::string> Steps(const std::string& head) { return sna::Numbered(head, -3, 3, false); }
 
 std::vector<std::string> PhraseItems() {
     std::vector<std::string> phrases;
@@ -61,6 +58,12 @@ const kit::Page& CommonPage() {
 }
 
 }  // namespace
+
+std::vector<std::string> sna::Numbered(const std::string& head, int from, int to, bool plus) {
+    std::vector<std::string> items;
+    for (int v = from; v <= to; ++v) items.push_back(head + (plus && v > 0 ? "+" : "") + std::to_string(v));
+    return items;
+}
 
 void AddSuperNATURALAcousticTonePages(ToneTypePages& pages) {
     AddKitPage(pages, "Common", CommonPage());
