@@ -1,6 +1,8 @@
 #include "editor/sn_acoustic/instrument_page.h"
 
 #include "editor/kit/blocks.h"
+#include "editor/sn_acoustic/pages.h"
+#include "model/parameter_table.h"
 #include "model/super_natural_acoustic_instrument_list.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@ namespace {
 using C = model::SuperNATURALAcousticToneCommon;
 using E = SnAcousticCatalogueEntry;
 using B = PageSpecBuilder;
+using sna::Numbered;
 constexpr int VARIATION_PARAMETER = 10;
 constexpr int VARIATION_POSITION = 50;
 const std::string PREFIX = "EditTone_SuperNATURALAcousticTone_";
@@ -28,45 +31,22 @@ constexpr std::uint8_t C::*MODIFY[32] = {
 
 const C* CommonOf(const kit::PageState& s) { return SuperNATURALAcousticToneCommonOf(const_cast<kit::PageState&>(s)); }
 
-std::vector<std::string> Numbered(const std::string& head, int from, int to, bool plus) {
-    std::vector<std::string> items;
-    for (int v = from; v <= to; ++v) items.push_back(head + (plus && v > 0 ? "+" : "") + std::to_string(v));
-    return items;
-}
-
 // The sliders' ends, the lists' lengths and the check boxes follow the instrument's own ranges.
 E Slider(int position, const std::string& param, const std::string& caption, int modify, int offset) {
-    E e;
-    e.position = position;
-    e.kind = CellKind::SLIDER;
-    e.name = "sl" + PREFIX + "Instrument_" + param;
-    e.caption = caption;
-    e.modifyParameter = modify;
-    e.offset = offset;
-    return e;
+    return {.position = position, .kind = CellKind::SLIDER, .name = "sl" + PREFIX + "Instrument_" + param,
+            .caption = caption, .modifyParameter = modify, .offset = offset};
 }
 E Signed(int position, const std::string& param, const std::string& caption, int modify) {
     return Slider(position, param, caption, modify, 64);
 }
 E Combo(int position, const std::string& param, int modify, std::vector<std::string> items, int offset = 0) {
-    E e;
-    e.position = position;
-    e.kind = CellKind::COMBO_BOX;
-    e.name = "cb" + PREFIX + "Instrument_" + param;
-    e.modifyParameter = modify;
-    e.offset = offset;
-    e.items = std::move(items);
-    return e;
+    return {.position = position, .kind = CellKind::COMBO_BOX, .name = "cb" + PREFIX + "Instrument_" + param,
+            .modifyParameter = modify, .offset = offset, .items = std::move(items)};
 }
 // The check boxes carry no page word in their names.
 E Check(int position, const std::string& param, const std::string& caption, int modify) {
-    E e;
-    e.position = position;
-    e.kind = CellKind::CHECK_BOX;
-    e.name = "cb" + PREFIX + param;
-    e.caption = caption;
-    e.modifyParameter = modify;
-    return e;
+    return {.position = position, .kind = CellKind::CHECK_BOX, .name = "cb" + PREFIX + param, .caption = caption,
+            .modifyParameter = modify};
 }
 
 std::vector<E> BuildCatalogue() {
@@ -180,15 +160,17 @@ CellSpec VariationCell(const kit::PageState& s) {
     return B::Combo(SNA_VARIATION_SELECTOR, VariationItems(*instrument, *row), index == 0 && stored != 0 ? -1 : index);
 }
 
+// A catalogue position edits the modify parameter's row under a name of its own, which keeps its
+// help whatever the instrument makes of the parameter.
 kit::Control ControlOf(const E& e) {
-    const std::string parameter = "SNTC_MOD_PRM" + std::to_string(e.modifyParameter);
-    kit::FieldRef field = kit::Field(&SuperNATURALAcousticToneCommonOf, MODIFY[e.modifyParameter - 1]);
+    const kit::Bound row = sna::Common(MODIFY[e.modifyParameter - 1]);
+    const std::string_view parameter = row.parameter->name;
     const kit::Display display{e.offset, 1};
     kit::Control c;
     switch (e.kind) {
-        case CellKind::SLIDER: c = kit::Slider(e.name, parameter, e.caption, field, display); break;
-        case CellKind::CHECK_BOX: c = kit::Check(e.name, parameter, e.caption, field); break;
-        default: c = kit::Combo(e.name, parameter, e.items, field, display); break;
+        case CellKind::SLIDER: c = kit::Slider(e.name, parameter, e.caption, row.field, display); break;
+        case CellKind::CHECK_BOX: c = kit::Check(e.name, parameter, e.caption, row.field); break;
+        default: c = kit::Combo(e.name, parameter, e.items, row.field, display); break;
     }
     if (!e.labelName.empty()) c.labelName = e.labelName;
     const int position = e.position, modify = e.modifyParameter;
@@ -220,7 +202,8 @@ kit::Control ControlOf(const E& e) {
 }
 
 // The positions whose controls share a row, in the row's left-to-right order; the row stands where
-// its last position (by number) comes.
+// its last position (by number) comes, below the positions between its first and its last that it
+// does not hold.
 const std::vector<std::vector<int>>& SharedRows() {
     static const std::vector<std::vector<int>> rows = {{14, 16, 15}, {17, 18, 19}, {20, 21, 22}, {28, 25, 31}};
     return rows;
@@ -296,18 +279,17 @@ kit::Page MakePage() {
         }));
     page.rows.push_back({{SNA_BANK_SELECTOR, SNA_INSTRUMENT_SELECTOR}});
     const auto& catalogue = SnAcousticCatalogue();
-    for (const E& e : catalogue) {
-        page.controls.push_back(ControlOf(e));
-        const std::vector<int>* shared = nullptr;
-        for (const auto& r : SharedRows())
-            if (std::find(r.begin(), r.end(), e.position) != r.end()) shared = &r;
-        if (!shared) {
-            page.rows.push_back(kit::Own(e.name));
-        } else if (e.position == *std::max_element(shared->begin(), shared->end())) {
-            kit::Row row;
-            for (int p : *shared) row.cells.emplace_back(catalogue[static_cast<std::size_t>(p)].name);
-            page.rows.push_back(std::move(row));
-        }
+    for (const E& e : catalogue) page.controls.push_back(ControlOf(e));
+    // A shared row comes where the first of its controls stands in the list, so the positions
+    // between its first and its last that are not in it write out their own rows before it.
+    for (const std::vector<int>& shared : SharedRows()) {
+        const auto [first, last] = std::minmax_element(shared.begin(), shared.end());
+        for (int p = *first + 1; p < *last; ++p)
+            if (std::find(shared.begin(), shared.end(), p) == shared.end())
+                page.rows.push_back(kit::Own(catalogue[static_cast<std::size_t>(p)].name));
+        kit::Row row;
+        for (int p : shared) row.cells.emplace_back(catalogue[static_cast<std::size_t>(p)].name);
+        page.rows.push_back(std::move(row));
     }
     return page;
 }

@@ -19,28 +19,10 @@ namespace {
 
 using C = model::SuperNATURALAcousticToneCommon;
 using kit::CENTRED;
+using sna::Common;
 
-template <class T>
-kit::FieldRef CommonField(T C::*member) {
-    return kit::Field(&SuperNATURALAcousticToneCommonOf, member);
-}
-
-kit::Control Slider(const std::string& param, const char* parameter, const std::string& caption, std::uint8_t C::*member,
-                    kit::Display display = kit::PLAIN) {
-    return kit::Slider("slEditTone_SuperNATURALAcousticTone_Common_" + param, parameter, caption, CommonField(member), display);
-}
-
-kit::Control Combo(const std::string& param, const char* parameter, std::vector<std::string> items, std::uint8_t C::*member,
-                   kit::Display display = kit::PLAIN) {
-    return kit::Combo("cbEditTone_SuperNATURALAcousticTone_Common_" + param, parameter, std::move(items), CommonField(member),
-                      display);
-}
-
-std::vector<std::string> Steps(const std::string& head) {
-    std::vector<std::string> items;
-    for (int step = -3; step <= 3; ++step) items.push_back(head + std::to_string(step));
-    return items;
-}
+// An octave shift of -3 to +3, written without the "+".
+std::vector<std::string> Steps(const std::string& head) { return sna::Numbered(head, -3, 3, false); }
 
 std::vector<std::string> PhraseItems() {
     std::vector<std::string> phrases;
@@ -51,32 +33,37 @@ std::vector<std::string> PhraseItems() {
 
 const kit::Page& CommonPage() {
     static const kit::Page page = [] {
+        const kit::Named n("EditTone_SuperNATURALAcousticTone_Common_");
         kit::Page p;
         p.controls = {
-            Combo("PhraseNumber", "SNTC_PHRASE", PhraseItems(), &C::PhraseNumber),
-            Combo("PhraseOctaveShift", "SNTC_PHRASE_OCT", Steps("Phrase octave shift "), &C::PhraseOctaveShift, kit::OCTAVE_LIST),
-            Slider("ToneLevel", "SNTC_TONE_LEVEL", "Tone Level: ", &C::ToneLevel),
-            Combo("MonoPoly", "SNTC_MONO_POLY", {"Mono", "Poly"}, &C::MonoPoly),
-            Combo("OctaveShift", "SNTC_OCTAVE", Steps("Octave shift "), &C::OctaveShift, kit::OCTAVE_LIST),
-            Slider("CutoffOffset", "SNTC_CUTOFF_OFST", "Cutoff Offset: ", &C::CutoffOffset, CENTRED),
-            Slider("ResonanceOffset", "SNTC_RESO_OFST", "Resonance Offset: ", &C::ResonanceOffset, CENTRED),
-            Slider("AttackTimeOffset", "SNTC_ATK_OFST", "Attack Time Offset: ", &C::AttackTimeOffset, CENTRED),
-            Slider("ReleaseTimeOffset", "SNTC_REL_OFST", "Release Time Offset: ", &C::ReleaseTimeOffset, CENTRED),
-            Slider("PortamentoTimeOffset", "SNTC_PORT_TIME", "Portamento Time Offset: ", &C::PortamentoTimeOffset, CENTRED),
-            Slider("VibratoRate", "SNTC_VIB_RATE", "Vibrato Rate: ", &C::VibratoRate, CENTRED),
-            Slider("VibratoDepth", "SNTC_VIB_DEPTH", "Vibrato Depth: ", &C::VibratoDepth, CENTRED),
-            Slider("VibratoDelay", "SNTC_VIB_DELAY", "Vibrato Delay: ", &C::VibratoDelay, CENTRED),
+            n.Combo(Common(&C::PhraseNumber), PhraseItems()),
+            n.Combo(Common(&C::PhraseOctaveShift), Steps("Phrase octave shift "), kit::OCTAVE_LIST),
+            n.Slider(Common(&C::ToneLevel), "Tone Level: "),
+            n.Combo(Common(&C::MonoPoly), {"Mono", "Poly"}),
+            n.Combo(Common(&C::OctaveShift), Steps("Octave shift "), kit::OCTAVE_LIST),
+            n.Slider(Common(&C::CutoffOffset), "Cutoff Offset: ", CENTRED),
+            n.Slider(Common(&C::ResonanceOffset), "Resonance Offset: ", CENTRED),
+            n.Slider(Common(&C::AttackTimeOffset), "Attack Time Offset: ", CENTRED),
+            n.Slider(Common(&C::ReleaseTimeOffset), "Release Time Offset: ", CENTRED),
+            n.Slider(Common(&C::PortamentoTimeOffset), "Portamento Time Offset: ", CENTRED),
+            n.Slider(Common(&C::VibratoRate), "Vibrato Rate: ", CENTRED),
+            n.Slider(Common(&C::VibratoDepth), "Vibrato Depth: ", CENTRED),
+            n.Slider(Common(&C::VibratoDelay), "Vibrato Delay: ", CENTRED),
         };
-        p.rows.push_back({{p.controls[0].name, p.controls[1].name}});
-        p.rows.push_back(kit::Own(p.controls[2].name));
-        p.rows.push_back({{p.controls[3].name, p.controls[4].name}});
-        for (std::size_t i = 5; i < p.controls.size(); ++i) p.rows.push_back(kit::Own(p.controls[i].name));
+        // The phrase and its octave, and the voicing and the octave, each share a row.
+        p.rows = {{{p.controls[0].name, p.controls[1].name}}, {{p.controls[3].name, p.controls[4].name}}};
         return p;
     }();
     return page;
 }
 
 }  // namespace
+
+std::vector<std::string> sna::Numbered(const std::string& head, int from, int to, bool plus) {
+    std::vector<std::string> items;
+    for (int v = from; v <= to; ++v) items.push_back(head + (plus && v > 0 ? "+" : "") + std::to_string(v));
+    return items;
+}
 
 void AddSuperNATURALAcousticTonePages(ToneTypePages& pages) {
     AddKitPage(pages, "Common", CommonPage());

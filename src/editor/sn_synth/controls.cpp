@@ -20,6 +20,7 @@ using M = model::SuperNATURALSynthToneMisc;
 // The module numbers its synth waves 1-450 (its map's range of the wave number), the list from 0.
 constexpr kit::Display FROM_ONE{1, 1};
 
+// The fields of the controls that keep names of their own.
 template <class T>
 kit::FieldRef CommonField(T C::*member) {
     return kit::Field(&SuperNATURALSynthToneCommonOf, member);
@@ -27,15 +28,6 @@ kit::FieldRef CommonField(T C::*member) {
 template <class T>
 kit::FieldRef PartialField(T P::*member) {
     return kit::Field(&SuperNATURALSynthTonePartialOf, member);
-}
-template <class T>
-kit::FieldRef MiscField(T M::*member) {
-    return kit::Field(&SuperNATURALSynthToneMiscOf, member);
-}
-
-// A signed slider shown as stored - 64.
-Control Signed(std::string name, std::string_view parameter, std::string caption, kit::FieldRef field) {
-    return kit::Slider(std::move(name), parameter, std::move(caption), std::move(field), CENTRED);
 }
 
 std::vector<std::string> Prefixed(const std::string& head, std::initializer_list<const char*> tails) {
@@ -83,41 +75,44 @@ std::vector<std::string> WaveItems() {
 }
 
 std::vector<Control> CommonControls() {
-    const std::string n = "EditTone_superNATURALSynthTone_";
+    const kit::Named n("EditTone_superNATURALSynthTone_Common_"), tone("EditTone_superNATURALSynthTone_");
     // The module's byte is a ring switch of three settings; the box stands for "on" (2) and "off" (0).
     // A stored 1 shows unticked and stays until the box is clicked.
-    Control ring = kit::Check("cb" + n + "RINGSwitch", "SHPC_SYNC_RING_SEL", "RING Switch", CommonField(&C::RINGSwitchValue));
-    ring.on = 2;
-    ring.field.set = [](kit::PageState& s, int v) {
+    kit::Bound ringRow = Common(&C::RINGSwitch);
+    ringRow.field = CommonField(&C::RINGSwitchValue);
+    ringRow.field.set = [](kit::PageState& s, int v) {
         C* c = SuperNATURALSynthToneCommonOf(s);
         if (!c) return false;
         c->RINGSwitchValue = static_cast<std::uint8_t>(v);
         c->RINGSwitch = v != 0;
         return true;
     };
+    Control ring = tone.Check(std::move(ringRow), "RING Switch");
+    ring.on = 2;
     return {
+        // Named before the page's other controls were, with the tone type's capital S.
         Combo("cbEditTone_SuperNATURALSynthTone_Common_PhraseNumber", "SHPC_PHRASE", PhraseItems(), CommonField(&C::PhraseNumber)),
-        Combo("cb" + n + "Common_PhraseOctaveShift", "SHPC_PHRASE_OCT", OctaveItems("Phrase Octave Shift: "),
-              CommonField(&C::PhraseOctaveShift), kit::OCTAVE_LIST),
-        Slider("sl" + n + "Common_ToneLevel", "SHPC_LEVEL", "Tone Level: ", CommonField(&C::ToneLevel)),
+        n.Combo(Common(&C::PhraseOctaveShift), OctaveItems("Phrase Octave Shift: "), kit::OCTAVE_LIST),
+        n.Slider(Common(&C::ToneLevel), "Tone Level: "),
         ring,
-        Slider("sl" + n + "Common_WaveShape", "SHPC_CROSS_MOD", "Wave Shape: ", CommonField(&C::WaveShape)),
-        Slider("sl" + n + "Common_AnalogFeel", "SHPC_ANALOG_FEEL", "Analog Feel: ", CommonField(&C::AnalogFeel)),
-        kit::Check("cb" + n + "UnisonSwitch", "SHPC_UNISON", "Unison Switch", CommonField(&C::UnisonSwitch)),
-        Combo("cb" + n + "Common_UnisonSize", "SHPC_UNISON_SIZE", Prefixed("Unison Size: ", {"2", "4", "6", "8"}),
-              CommonField(&C::UnisonSize)),
+        n.Slider(Common(&C::WaveShape), "Wave Shape: "),
+        n.Slider(Common(&C::AnalogFeel), "Analog Feel: "),
+        tone.Check(Common(&C::UnisonSwitch), "Unison Switch"),
+        n.Combo(Common(&C::UnisonSize), Prefixed("Unison Size: ", {"2", "4", "6", "8"})),
         // The module's byte is a mono switch: 0 poly, 1 mono; "Mono" is listed first.
-        Combo("cb" + n + "Common_MonoPoly", "SHPC_MONO_SW", {"Mono", "Poly"}, CommonField(&C::MonoPoly), kit::REVERSED_LIST),
-        kit::Check("cb" + n + "LegatoSwitch", "SHPC_LEGATO_SW", "Legato Switch", CommonField(&C::LegatoSwitch)),
-        kit::Check("cb" + n + "PortamentoSwitch", "SHPC_PORT_SW", "Portamento Switch", CommonField(&C::PortamentoSwitch)),
-        Slider("sl" + n + "Common_PortamentoTime", "SHPC_PORT_TIME", "Portamento Time: ", CommonField(&C::PortamentoTime)),
-        Combo("cb" + n + "Common_PortamentoMode", "SHPC_PORT_MODE", Prefixed("Portamento Mode: ", {"Normal", "Legato"}),
-              CommonField(&C::PortamentoMode)),
+        n.Combo(Common(&C::MonoPoly), {"Mono", "Poly"}, kit::REVERSED_LIST),
+        tone.Check(Common(&C::LegatoSwitch), "Legato Switch"),
+        tone.Check(Common(&C::PortamentoSwitch), "Portamento Switch"),
+        n.Slider(Common(&C::PortamentoTime), "Portamento Time: "),
+        n.Combo(Common(&C::PortamentoMode), Prefixed("Portamento Mode: ", {"Normal", "Legato"})),
     };
 }
 
+// The wave form, the variation and the pulse-width sliders keep the names they had before the
+// others were named after their rows.
 std::vector<Control> OscControls() {
     const std::string n = "EditTone_superNATURALSynthTone_";
+    const kit::Named osc(n + "Osc_");
     return {
         WithHelp(Combo("cb" + n + "Partial_OscWave", "SHPT_OSC_WAVE",
                        Prefixed("Wave form: ", {"Sawtooth", "Square", "Phasewidth square", "Triangle", "Sine", "Noise",
@@ -125,143 +120,128 @@ std::vector<Control> OscControls() {
                        PartialField(&P::OSCWave))),
         Combo("cb" + n + "Osc_WaveVariation", "SHPT_OSC_WAVE_VAR", Prefixed("Wave Variation ", {"A", "B", "C"}),
               PartialField(&P::OSCWaveVariation)),
-        Combo("cb" + n + "Osc_WaveNumber", "SHPT_WAV_NUML", WaveItems(), PartialField(&P::WaveNumber), FROM_ONE),
-        Combo("cb" + n + "Osc_WaveGain", "SHPT_WAV_GAIN", Prefixed("Wave Gain: ", {"-6 dB", "0 dB", "+6 dB", "+12 dB"}),
-              PartialField(&P::WaveGain)),
+        osc.Combo(Partial(&P::WaveNumber), WaveItems(), FROM_ONE),
+        osc.Combo(Partial(&P::WaveGain), Prefixed("Wave Gain: ", {"-6 dB", "0 dB", "+6 dB", "+12 dB"})),
         Slider("sl" + n + "Osc_PulseWidthModDepth", "SHPT_OSC_PWM", "Pulse Width Mod Depth: ", PartialField(&P::OSCPulseWidthModDepth)),
         Slider("sl" + n + "Osc_PulseWidthShift", "SHPT_OSC_PW_SHIFT", "Pulse Width Shift: ", PartialField(&P::OSCPulseWidthShift)),
-        Slider("sl" + n + "Osc_SuperSawDetune", "SHPT_SSAW_DETUNE", "Super Saw Detune: ", PartialField(&P::SuperSawDetune)),
+        osc.Slider(Partial(&P::SuperSawDetune), "Super Saw Detune: "),
     };
 }
 
+// The pitch envelope's attack time and the octave shift keep the names they had before the others
+// were named after their rows.
 std::vector<Control> PitchControls() {
-    const std::string n = "slEditTone_superNATURALSynthTone_Pitch_";
+    const kit::Named n("EditTone_superNATURALSynthTone_Pitch_");
     return {
-        Signed(n + "OSCPitch", "SHPT_OSC_PIT_CRS", "OSC Pitch: ", PartialField(&P::OSCPitch)),
-        Signed(n + "OSCDetune", "SHPT_OSC_PIT_DETUNE", "OSC Detune: ", PartialField(&P::OSCDetune)),
-        Slider(n + "PitchEnvAttackTime", "SHPT_OSC_PENV_ATK", "Pitch Env Attack Time: ", PartialField(&P::OSCPitchEnvAttackTime)),
-        Slider(n + "OSCPitchEnvDecay", "SHPT_OSC_PENV_DCY", "OSC Pitch Env Decay: ", PartialField(&P::OSCPitchEnvDecay)),
-        Signed(n + "OSCPitchEnvDepth", "SHPT_OSC_PENV_DEPTH", "OSC Pitch Env Depth: ", PartialField(&P::OSCPitchEnvDepth)),
-        Combo("cbEditTone_superNATURALSynthTone_Pitch_OSCOctaveShift", "SHPC_OCTAVE", OctaveItems("Octave Shift: "),
-              CommonField(&C::OctaveShift), kit::OCTAVE_LIST),
-        Slider(n + "PitchBendRangeUp", "SHPC_BEND_RANGE_UP", "Pitch Bend Range Up: ", CommonField(&C::PitchBendRangeUp)),
+        n.Slider(Partial(&P::OSCPitch), "OSC Pitch: ", CENTRED),
+        n.Slider(Partial(&P::OSCDetune), "OSC Detune: ", CENTRED),
+        Slider(n.Name("sl", "PitchEnvAttackTime"), "SHPT_OSC_PENV_ATK", "Pitch Env Attack Time: ",
+               PartialField(&P::OSCPitchEnvAttackTime)),
+        n.Slider(Partial(&P::OSCPitchEnvDecay), "OSC Pitch Env Decay: "),
+        n.Slider(Partial(&P::OSCPitchEnvDepth), "OSC Pitch Env Depth: ", CENTRED),
+        Combo(n.Name("cb", "OSCOctaveShift"), "SHPC_OCTAVE", OctaveItems("Octave Shift: "), CommonField(&C::OctaveShift),
+              kit::OCTAVE_LIST),
+        n.Slider(Common(&C::PitchBendRangeUp), "Pitch Bend Range Up: "),
         // A bend downward, shown below zero as the module and the PCM synth tone show it.
-        Slider(n + "PitchBendRangeDown", "SHPC_BEND_RANGE_DW", "Pitch Bend Range Down: ", CommonField(&C::PitchBendRangeDown),
-               kit::NEGATED),
+        n.Slider(Common(&C::PitchBendRangeDown), "Pitch Bend Range Down: ", kit::NEGATED),
     };
 }
 
+// The filter's controls carry the pitch page's word in their names.
 std::vector<Control> FilterControls() {
-    const std::string n = "EditTone_superNATURALSynthTone_Pitch_";
+    const kit::Named n("EditTone_superNATURALSynthTone_Pitch_");
     return {
         // The page lists the low-pass filters together; the module numbers LPF2 to LPF4 after the
         // others, so each entry carries the module's number of its filter.
-        kit::ComboOfEntries("cb" + n + "FILTERMode", "SHPT_FILT_MODE",
-                            {{"Filter mode: Bypass", 0},
-                             {"Filter mode: LPF1", 1},
-                             {"Filter mode: LPF2", 5},
-                             {"Filter mode: LPF3", 6},
-                             {"Filter mode: LPF4", 7},
-                             {"Filter mode: HPF", 2},
-                             {"Filter mode: BPF", 3},
-                             {"Filter mode: PKG", 4}},
-                            PartialField(&P::FILTERMode)),
-        Combo("cb" + n + "FILTERSlope", "SHPT_FILT_SLOPE", Prefixed("Filter slope: ", {"-12 dB", "-24 dB"}),
-              PartialField(&P::FILTERSlope)),
-        Slider("sl" + n + "FILTERCutoff", "SHPT_FILT_FREQ", "FILTER Cutoff: ", PartialField(&P::FILTERCutoff)),
-        Signed("sl" + n + "FILTERCutoffKeyfollow", "SHPT_FILT_FREQ_KF", "FILTER Cutoff Keyfollow: ",
-               PartialField(&P::FILTERCutoffKeyfollow)),
-        Signed("sl" + n + "FILTEREnvVelocitySens", "SHPT_FILT_ENV_VSENS", "FILTER Env Velocity Sens: ",
-               PartialField(&P::FILTEREnvVelocitySens)),
-        Slider("sl" + n + "FILTERResonance", "SHPT_FILT_RESO", "FILTER Resonance: ", PartialField(&P::FILTERResonance)),
-        Slider("sl" + n + "FILTEREnvAttackTime", "SHPT_FILT_ENV_ATK", "FILTER Env Attack Time: ", PartialField(&P::FILTEREnvAttackTime)),
-        Slider("sl" + n + "FILTEREnvDecayTime", "SHPT_FILT_ENV_DCY", "FILTER Env Decay Time: ", PartialField(&P::FILTEREnvDecayTime)),
-        Slider("sl" + n + "FILTEREnvSustainLevel", "SHPT_FILT_ENV_SUS", "FILTER Env Sustain Level: ",
-               PartialField(&P::FILTEREnvSustainLevel)),
-        Slider("sl" + n + "FILTEREnvReleaseTime", "SHPT_FILT_ENV_REL", "FILTER Env Release Time: ",
-               PartialField(&P::FILTEREnvReleaseTime)),
-        Signed("sl" + n + "FILTEREnvDepth", "SHPT_FILT_ENV_DEPTH", "FILTER Env Depth: ", PartialField(&P::FILTEREnvDepth)),
-        Slider("sl" + n + "HPFCutoff", "SHPT_HPF_CUTOFF", "HPF Cutoff: ", PartialField(&P::HPFCutoff)),
+        n.ComboOfEntries(Partial(&P::FILTERMode), {{"Filter mode: Bypass", 0},
+                                                    {"Filter mode: LPF1", 1},
+                                                    {"Filter mode: LPF2", 5},
+                                                    {"Filter mode: LPF3", 6},
+                                                    {"Filter mode: LPF4", 7},
+                                                    {"Filter mode: HPF", 2},
+                                                    {"Filter mode: BPF", 3},
+                                                    {"Filter mode: PKG", 4}}),
+        n.Combo(Partial(&P::FILTERSlope), Prefixed("Filter slope: ", {"-12 dB", "-24 dB"})),
+        n.Slider(Partial(&P::FILTERCutoff), "FILTER Cutoff: "),
+        n.Slider(Partial(&P::FILTERCutoffKeyfollow), "FILTER Cutoff Keyfollow: ", CENTRED),
+        n.Slider(Partial(&P::FILTEREnvVelocitySens), "FILTER Env Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&P::FILTERResonance), "FILTER Resonance: "),
+        n.Slider(Partial(&P::FILTEREnvAttackTime), "FILTER Env Attack Time: "),
+        n.Slider(Partial(&P::FILTEREnvDecayTime), "FILTER Env Decay Time: "),
+        n.Slider(Partial(&P::FILTEREnvSustainLevel), "FILTER Env Sustain Level: "),
+        n.Slider(Partial(&P::FILTEREnvReleaseTime), "FILTER Env Release Time: "),
+        n.Slider(Partial(&P::FILTEREnvDepth), "FILTER Env Depth: ", CENTRED),
+        n.Slider(Partial(&P::HPFCutoff), "HPF Cutoff: "),
     };
 }
 
 std::vector<Control> AmpControls() {
-    const std::string n = "slEditTone_superNATURALSynthTone_Amp_";
+    const kit::Named n("EditTone_superNATURALSynthTone_Amp_");
     return {
-        Slider(n + "AMPLevel", "SHPT_AMP_LEVEL", "AMP Level: ", PartialField(&P::AMPLevel)),
-        Signed(n + "AMPLevelVelocitySens", "SHPT_AMP_LEVEL_VSENS", "AMP Level Velocity Sens: ", PartialField(&P::AMPLevelVelocitySens)),
-        Signed(n + "AMPPan", "SHPT_AMP_PAN", "AMP Pan: ", PartialField(&P::AMPPan)),
-        Signed(n + "AMPLevelKeyfollow", "SHPT_BIAS_LEVEL", "AMP Level Keyfollow: ", PartialField(&P::AMPLevelKeyfollow)),
-        Slider(n + "AMPEnvAttackTime", "SHPT_AMP_ENV_ATK", "AMP Env Attack Time: ", PartialField(&P::AMPEnvAttackTime)),
-        Slider(n + "AMPEnvDecayTime", "SHPT_AMP_ENV_DCY", "AMP Env Decay Time: ", PartialField(&P::AMPEnvDecayTime)),
-        Slider(n + "AMPEnvSustainLevel", "SHPT_AMP_ENV_SUS", "AMP Env Sustain Level: ", PartialField(&P::AMPEnvSustainLevel)),
-        Slider(n + "AMPEnvReleaseTime", "SHPT_AMP_ENV_REL", "AMP Env Release Time: ", PartialField(&P::AMPEnvReleaseTime)),
+        n.Slider(Partial(&P::AMPLevel), "AMP Level: "),
+        n.Slider(Partial(&P::AMPLevelVelocitySens), "AMP Level Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&P::AMPPan), "AMP Pan: ", CENTRED),
+        n.Slider(Partial(&P::AMPLevelKeyfollow), "AMP Level Keyfollow: ", CENTRED),
+        n.Slider(Partial(&P::AMPEnvAttackTime), "AMP Env Attack Time: "),
+        n.Slider(Partial(&P::AMPEnvDecayTime), "AMP Env Decay Time: "),
+        n.Slider(Partial(&P::AMPEnvSustainLevel), "AMP Env Sustain Level: "),
+        n.Slider(Partial(&P::AMPEnvReleaseTime), "AMP Env Release Time: "),
     };
 }
 
+// The check boxes of the two LFO pages carry no page word in their names.
 std::vector<Control> LfoControls() {
-    const std::string n = "EditTone_superNATURALSynthTone_LFO";
+    const kit::Named n("EditTone_superNATURALSynthTone_LFO_"), tone("EditTone_superNATURALSynthTone_");
     return {
-        WithHelp(Combo("cb" + n + "_LFOShape", "SHPT_LFO_SHAPE", ShapeItems("LFO Shape: "), PartialField(&P::LFOShape))),
-        Slider("sl" + n + "_LFORate", "SHPT_LFO_RATE", "LFO Rate: ", PartialField(&P::LFORate)),
-        kit::Check("cb" + n + "TempoSyncSwitch", "SHPT_LFO_SYNC_SW", "LFO Tempo Sync Switch", PartialField(&P::LFOTempoSyncSwitch)),
-        Combo("cb" + n + "_LFOTempoSyncNote", "SHPT_LFO_SYNC_NOTE", SyncNoteItems("LFO Tempo Sync Note: ", "1"),
-              PartialField(&P::LFOTempoSyncNote)),
-        Slider("sl" + n + "_LFOFadeTime", "SHPT_LFO_FADE", "LFO Fade Time: ", PartialField(&P::LFOFadeTime)),
-        kit::Check("cb" + n + "KeyTrigger", "SHPT_LFO_KEY_TRIG", "LFO Key Trigger", PartialField(&P::LFOKeyTrigger)),
-        Signed("sl" + n + "_LFOPitchDepth", "SHPT_LFO_PITCH_MOD", "LFO Pitch Depth: ", PartialField(&P::LFOPitchDepth)),
-        Signed("sl" + n + "_LFOFilterDepth", "SHPT_LFO_FILTER_MOD", "LFO Filter Depth: ", PartialField(&P::LFOFilterDepth)),
-        Signed("sl" + n + "_LFOAMPDepth", "SHPT_LFO_AMP_MOD", "LFO AMP Depth: ", PartialField(&P::LFOAmpDepth)),
-        Signed("sl" + n + "_LFOPanDepth", "SHPT_LFO_PAN_MOD", "LFO Pan Depth: ", PartialField(&P::LFOPanDepth)),
+        WithHelp(n.Combo(Partial(&P::LFOShape), ShapeItems("LFO Shape: "))),
+        n.Slider(Partial(&P::LFORate), "LFO Rate: "),
+        tone.Check(Partial(&P::LFOTempoSyncSwitch), "LFO Tempo Sync Switch"),
+        n.Combo(Partial(&P::LFOTempoSyncNote), SyncNoteItems("LFO Tempo Sync Note: ", "1")),
+        n.Slider(Partial(&P::LFOFadeTime), "LFO Fade Time: "),
+        tone.Check(Partial(&P::LFOKeyTrigger), "LFO Key Trigger"),
+        n.Slider(Partial(&P::LFOPitchDepth), "LFO Pitch Depth: ", CENTRED),
+        n.Slider(Partial(&P::LFOFilterDepth), "LFO Filter Depth: ", CENTRED),
+        // Named before the others were, with the page's capitals of "AMP".
+        Slider(n.Name("sl", "LFOAMPDepth"), "SHPT_LFO_AMP_MOD", "LFO AMP Depth: ", PartialField(&P::LFOAmpDepth), CENTRED),
+        n.Slider(Partial(&P::LFOPanDepth), "LFO Pan Depth: ", CENTRED),
     };
 }
 
-// The pan depth slider carries the page word of its label and of the page's other sliders, so the
-// slider, its label and its change row share one name.
 std::vector<Control> ModulationLfoControls() {
-    const std::string n = "EditTone_superNATURALSynthTone_";
-    const std::string lfo = "slEditTone_superNATURALSynthTone_LFO_ModulationLFO";
+    const kit::Named n("EditTone_superNATURALSynthTone_LFO_"), tone("EditTone_superNATURALSynthTone_");
     return {
-        WithHelp(Combo("cb" + n + "LFO_ModulationLFOShape", "SHPT_MLFO_SHAPE", ShapeItems("Modulation LFO Shape: "),
-                       PartialField(&P::ModulationLFOShape))),
-        Slider(lfo + "Rate", "SHPT_MLFO_RATE", "Modulation LFO Rate: ", PartialField(&P::ModulationLFORate)),
-        kit::Check("cb" + n + "ModulationLFOTempoSyncSwitch", "SHPT_MLFO_SYNC_SW", "Modulation LFO Tempo Sync Switch",
-                   PartialField(&P::ModulationLFOTempoSyncSwitch)),
-        Combo("cb" + n + "LFO_ModulationLFOTempoSyncNote", "SHPT_MLFO_SYNC_NOTE", SyncNoteItems("LFO Tempo Sync Note: ", "1"),
-              PartialField(&P::ModulationLFOTempoSyncNote)),
-        Signed(lfo + "PitchDepth", "SHPT_MLFO_PITCH_MOD", "Modulation LFO Pitch Depth: ", PartialField(&P::ModulationLFOPitchDepth)),
-        Signed(lfo + "FilterDepth", "SHPT_MLFO_FILTER_MOD", "Modulation LFO Filter Depth: ",
-               PartialField(&P::ModulationLFOFilterDepth)),
-        Signed(lfo + "AmpDepth", "SHPT_MLFO_AMP_MOD", "Modulation LFO Amp Depth: ", PartialField(&P::ModulationLFOAmpDepth)),
-        Signed(lfo + "PanDepth", "SHPT_MLFO_PAN_MOD", "Modulation LFO Pan Depth: ", PartialField(&P::ModulationLFOPanDepth)),
-        Signed(lfo + "RateControl", "SHPT_MLFO_RATE_MOD", "Modulation LFO Rate Control: ", PartialField(&P::ModulationLFORateControl)),
+        WithHelp(n.Combo(Partial(&P::ModulationLFOShape), ShapeItems("Modulation LFO Shape: "))),
+        n.Slider(Partial(&P::ModulationLFORate), "Modulation LFO Rate: "),
+        tone.Check(Partial(&P::ModulationLFOTempoSyncSwitch), "Modulation LFO Tempo Sync Switch"),
+        n.Combo(Partial(&P::ModulationLFOTempoSyncNote), SyncNoteItems("LFO Tempo Sync Note: ", "1")),
+        n.Slider(Partial(&P::ModulationLFOPitchDepth), "Modulation LFO Pitch Depth: ", CENTRED),
+        n.Slider(Partial(&P::ModulationLFOFilterDepth), "Modulation LFO Filter Depth: ", CENTRED),
+        n.Slider(Partial(&P::ModulationLFOAmpDepth), "Modulation LFO Amp Depth: ", CENTRED),
+        n.Slider(Partial(&P::ModulationLFOPanDepth), "Modulation LFO Pan Depth: ", CENTRED),
+        n.Slider(Partial(&P::ModulationLFORateControl), "Modulation LFO Rate Control: ", CENTRED),
     };
 }
 
+// The aftertouch sliders carry the LFO page's word in their names.
 std::vector<Control> AftertouchControls() {
-    const std::string n = "slEditTone_superNATURALSynthTone_LFO_";
+    const kit::Named n("EditTone_superNATURALSynthTone_LFO_");
     return {
-        Signed(n + "CutoffAftertouchSens", "SHPT_AFT_CUTOFF_SENS", "Cutoff Aftertouch Sens: ", PartialField(&P::CutoffAftertouchSens)),
-        Signed(n + "LevelAftertouchSens", "SHPT_AFT_LEVEL_SENS", "Level Aftertouch Sens: ", PartialField(&P::LevelAftertouchSens)),
+        n.Slider(Partial(&P::CutoffAftertouchSens), "Cutoff Aftertouch Sens: ", CENTRED),
+        n.Slider(Partial(&P::LevelAftertouchSens), "Level Aftertouch Sens: ", CENTRED),
     };
 }
 
 std::vector<Control> MiscControls() {
-    const std::string n = "EditTone_superNATURALSynthTone_";
+    const kit::Named n("EditTone_superNATURALSynthTone_Misc_"), tone("EditTone_superNATURALSynthTone_");
     return {
-        Slider("sl" + n + "Misc_AttackTimeIntervalSens", "SHPTM_MOD_PRM1", "Attack Time Interval Sens: ",
-               MiscField(&M::AttackTimeIntervalSens)),
-        Slider("sl" + n + "Misc_ReleaseTimeIntervalSens", "SHPTM_MOD_PRM2", "Release Time Interval Sens: ",
-               MiscField(&M::ReleaseTimeIntervalSens)),
-        Slider("sl" + n + "Misc_PortamentoTimeIntervalSens", "SHPTM_MOD_PRM3", "Portamento Time Interval Sens: ",
-               MiscField(&M::PortamentoTimeIntervalSens)),
-        WithHelp(Combo("cb" + n + "Misc_EnvelopeLoopMode", "SHPTM_MOD_PRM4",
-                       Prefixed("Envelope Loop: ", {"Off", "Free-run", "Tempo-sync"}), MiscField(&M::EnvelopeLoopMode))),
+        n.Slider(Misc(&M::AttackTimeIntervalSens), "Attack Time Interval Sens: "),
+        n.Slider(Misc(&M::ReleaseTimeIntervalSens), "Release Time Interval Sens: "),
+        n.Slider(Misc(&M::PortamentoTimeIntervalSens), "Portamento Time Interval Sens: "),
+        WithHelp(n.Combo(Misc(&M::EnvelopeLoopMode), Prefixed("Envelope Loop: ", {"Off", "Free-run", "Tempo-sync"}))),
         // The module takes 0-21 here; the list has the 20 note values, and a stored value beyond them
         // selects nothing.
-        Combo("cb" + n + "Misc_EnvelopeLoopSyncNote", "SHPTM_MOD_PRM5", SyncNoteItems("Envelope Loop Sync Note: ", "1/1"),
-              MiscField(&M::EnvelopeLoopSyncNote)),
-        kit::Check("cb" + n + "ChromaticPortamento", "SHPTM_MOD_PRM6", "Chromatic Portamento", MiscField(&M::ChromaticPortamento)),
+        n.Combo(Misc(&M::EnvelopeLoopSyncNote), SyncNoteItems("Envelope Loop Sync Note: ", "1/1")),
+        tone.Check(Misc(&M::ChromaticPortamento), "Chromatic Portamento"),
     };
 }
 
@@ -272,17 +252,13 @@ enum class Shown : std::uint8_t { COMMON, PARTIAL, MISC };
 Page Make(std::string title, Shown block, std::vector<Control> controls) {
     Page page;
     page.title = std::move(title);
-    const bool switches = block == Shown::PARTIAL;
-    if (switches) {
+    if (block == Shown::PARTIAL) {
         page.controls = PartialSwitches();
         kit::Row row;
         for (const Control& c : page.controls) row.cells.emplace_back(c.name);
         page.rows.push_back(std::move(row));
     }
-    for (Control& c : controls) {
-        page.rows.push_back(kit::Own(c.name));
-        page.controls.push_back(std::move(c));
-    }
+    for (Control& c : controls) page.controls.push_back(std::move(c));
     page.ready = [block](const kit::PageState& s) {
         kit::PageState& read = const_cast<kit::PageState&>(s);  // read only
         switch (block) {
@@ -300,13 +276,12 @@ Page Make(std::string title, Shown block, std::vector<Control> controls) {
 
 const std::vector<Control>& PartialSwitches() {
     static const std::vector<Control> switches = [] {
-        std::vector<Control> list;
-        constexpr bool C::*fields[] = {&C::Partial1Switch, &C::Partial2Switch, &C::Partial3Switch};
-        for (int n = 1; n <= 3; ++n)
-            list.push_back(kit::Check("cbEditTone_superNATURALSynthTone_Partial" + std::to_string(n) + "Switch",
-                                      "SHPC_TONE" + std::to_string(n) + "_SW", "Partial " + std::to_string(n) + " Switch",
-                                      CommonField(fields[n - 1])));
-        return list;
+        const kit::Named n("EditTone_superNATURALSynthTone_");
+        return std::vector<Control>{
+            n.Check(Common(&C::Partial1Switch), "Partial 1 Switch"),
+            n.Check(Common(&C::Partial2Switch), "Partial 2 Switch"),
+            n.Check(Common(&C::Partial3Switch), "Partial 3 Switch"),
+        };
     }();
     return switches;
 }
