@@ -139,6 +139,20 @@ kit::Page CompEqPage(const CompEqKit& kit, std::initializer_list<C> kinds, kit::
     return page;
 }
 
+kit::Page CompEqCompressorPage(const CompEqKit& kit, kit::Control (*unit)(C, int), int switchesAcross, std::string note) {
+    std::vector<kit::Row> rows;
+    CompEqRowsAcross(kit, rows, C::COMP_SWITCH, switchesAcross);
+    CompEqRowsAcross(kit, rows, C::COMP_ATTACK_TIME, 3);
+    CompEqRowsAcross(kit, rows, C::COMP_RELEASE_TIME, 3);
+    CompEqPairedRows(kit, rows, C::COMP_THRESHOLD);
+    CompEqRowsAcross(kit, rows, C::COMP_RATIO, 3);
+    CompEqPairedRows(kit, rows, C::COMP_OUTPUT_GAIN);
+    return CompEqPage(kit,
+                      {C::COMP_SWITCH, C::COMP_ATTACK_TIME, C::COMP_RELEASE_TIME, C::COMP_THRESHOLD, C::COMP_RATIO,
+                       C::COMP_OUTPUT_GAIN},
+                      unit, std::move(rows), std::move(note));
+}
+
 void CompEqRowsAcross(const CompEqKit& kit, std::vector<kit::Row>& rows, C p, int across) {
     for (int u = 0; u < COMP_EQ_UNITS; u += across) {
         kit::Row row;

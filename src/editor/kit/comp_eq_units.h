@@ -75,6 +75,10 @@ kit::Control CompEqControl(const CompEqKit& kit, CompEqParameter parameter, int 
 // `note` alone until the kit's units are read.
 kit::Page CompEqPage(const CompEqKit& kit, std::initializer_list<CompEqParameter> kinds,
                      kit::Control (*unit)(CompEqParameter, int), std::vector<kit::Row> rows, std::string note);
+// The Compressor page, kind by kind as the unit keeps them: the switches `switchesAcross` to a row, the
+// attack and release times and the ratios three units to a row, the thresholds and output gains two.
+kit::Page CompEqCompressorPage(const CompEqKit& kit, kit::Control (*unit)(CompEqParameter, int), int switchesAcross,
+                               std::string note);
 // Rows of `across` units' controls of a kind each.
 void CompEqRowsAcross(const CompEqKit& kit, std::vector<kit::Row>& rows, CompEqParameter parameter, int across);
 // Rows of two units' value label and slider each, the labels one share and the sliders two.

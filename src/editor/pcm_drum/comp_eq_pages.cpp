@@ -59,18 +59,7 @@ kit::Row UnitRow(const std::string& title, C p) {
 }  // namespace
 
 const kit::Page& CompressorPage() {
-    static const kit::Page page = [] {
-        std::vector<kit::Row> rows;
-        CompEqRowsAcross(Kit(), rows, C::COMP_SWITCH, 3);
-        CompEqRowsAcross(Kit(), rows, C::COMP_ATTACK_TIME, 3);
-        CompEqRowsAcross(Kit(), rows, C::COMP_RELEASE_TIME, 3);
-        CompEqPairedRows(Kit(), rows, C::COMP_THRESHOLD);
-        CompEqRowsAcross(Kit(), rows, C::COMP_RATIO, 3);
-        CompEqPairedRows(Kit(), rows, C::COMP_OUTPUT_GAIN);
-        return CompEqPage(Kit(), {C::COMP_SWITCH, C::COMP_ATTACK_TIME, C::COMP_RELEASE_TIME, C::COMP_THRESHOLD, C::COMP_RATIO,
-                                  C::COMP_OUTPUT_GAIN},
-                          Unit, std::move(rows), NOT_READ);
-    }();
+    static const kit::Page page = CompEqCompressorPage(Kit(), Unit, 3, NOT_READ);
     return page;
 }
 

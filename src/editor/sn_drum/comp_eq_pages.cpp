@@ -50,18 +50,7 @@ const CompEqKit& SuperNATURALDrumKitCompEq() {
 }
 
 const kit::Page& CompressorPage() {
-    static const kit::Page page = [] {
-        std::vector<kit::Row> rows;
-        CompEqRowsAcross(Kit(), rows, C::COMP_SWITCH, 6);
-        CompEqRowsAcross(Kit(), rows, C::COMP_ATTACK_TIME, 3);
-        CompEqRowsAcross(Kit(), rows, C::COMP_RELEASE_TIME, 3);
-        CompEqPairedRows(Kit(), rows, C::COMP_THRESHOLD);
-        CompEqRowsAcross(Kit(), rows, C::COMP_RATIO, 3);
-        CompEqPairedRows(Kit(), rows, C::COMP_OUTPUT_GAIN);
-        return CompEqPage(Kit(), {C::COMP_SWITCH, C::COMP_ATTACK_TIME, C::COMP_RELEASE_TIME, C::COMP_THRESHOLD, C::COMP_RATIO,
-                                  C::COMP_OUTPUT_GAIN},
-                          Unit, std::move(rows), NOT_READ);
-    }();
+    static const kit::Page page = CompEqCompressorPage(Kit(), Unit, 6, NOT_READ);
     return page;
 }
 
