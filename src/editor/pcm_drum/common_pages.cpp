@@ -136,7 +136,8 @@ const kit::Page& CommonPage() {
              key.Check(Key(&K::OneShotMode), "One Shot Mode")},
             {{{n.Name("cb", "PhraseNumber"), n.Name("cb", "AssignType")}},
              {{n.Name("cb", "MuteGroup"), n.Name("cb", "PartialEnvMode")}},
-             {{key.Name("cb", "PartialReceiveExpression"), key.Name("cb", "PartialReceiveHold_1"), key.Name("cb", "OneShotMode")}}});
+             {{key.Name("cb", "PartialReceiveExpression"), key.Name("cb", "PartialReceiveHold_1"),
+               key.Name("cb", "OneShotMode")}}});
     }();
     return page;
 }

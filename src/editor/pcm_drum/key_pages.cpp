@@ -57,7 +57,8 @@ const kit::Page& PitchEnvPage() {
         for (std::size_t i = 0; i < 4; ++i)
             c.push_back(n.Slider(KeyAt(i, 0, &K::PitchEnv, &E::PitchEnvTime), "Pitch Env Time " + Number(i, 1) + ": "));
         for (std::size_t i = 0; i < 5; ++i)
-            c.push_back(n.Slider(KeyAt(i, 0, &K::PitchEnv, &E::PitchEnvLevel), "Pitch Env Level " + Number(i, 0) + ": ", CENTRED));
+            c.push_back(
+                n.Slider(KeyAt(i, 0, &K::PitchEnv, &E::PitchEnvLevel), "Pitch Env Level " + Number(i, 0) + ": ", CENTRED));
         return KeyPage(std::move(c));
     }();
     return page;

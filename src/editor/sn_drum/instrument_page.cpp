@@ -200,9 +200,10 @@ const kit::Page& DrumInstrumentPage() {
         kit::Control variation = n.Combo(Key(&K::Variation), {});
         variation.cell = [](const kit::PageState& s) { return MakeInstrumentCells(s).variation; };
         p.controls.push_back(std::move(variation));
-        p.controls.push_back(n.Combo(Key(&K::OutputAssign), {"Output assign: Part", "Output assign: Comp+Eq1", "Output assign: Comp+Eq2",
-                                                             "Output assign: Comp+Eq3", "Output assign: Comp+Eq4",
-                                                             "Output assign: Comp+Eq5", "Output assign: Comp+Eq6"}));
+        p.controls.push_back(n.Combo(Key(&K::OutputAssign),
+                                     {"Output assign: Part", "Output assign: Comp+Eq1", "Output assign: Comp+Eq2",
+                                      "Output assign: Comp+Eq3", "Output assign: Comp+Eq4", "Output assign: Comp+Eq5",
+                                      "Output assign: Comp+Eq6"}));
         p.rows.push_back({{VARIATION_SELECTOR, n.Name("cb", "OutputAssign")}});
         p.ready = [](const kit::PageState& s) { return KeyOf(s) != nullptr; };
         p.note = NOT_READ;
