@@ -6,6 +6,7 @@
 #include "editor/kit/comp_eq_units.h"
 #include "editor/page_data_fixture.h"
 #include "editor/kit/parameter_map.h"
+#include "editor/pcm_drum/pages.h"
 #include "editor/tone_pages.h"
 #include "editor/tone_reader.h"
 #include "model/name_tables.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string>
 
 namespace velmora::editor {
 namespace {
@@ -39,6 +42,63 @@ protected:
         ReRead(R::QUERYING_PCM_DRUM_KIT_PARTIAL);
     }
 };
+
+// ---- the key's shared sections ----
+
+// A key's filter, amplifier and pitch envelope are the PCM synth partial's sections, whose rows name
+// the synth partial's parameters; the key's controls take the drum partial's, as the map names them.
+TEST(DrumKeySections, AKeysControlTakesTheDrumPartialsParameter) {
+    using K = model::PCMDrumKitPartial;
+    using pcm_drum_kit::Key;
+    using pcm_drum_kit::KeyAt;
+    struct Case {
+        kit::Bound bound;
+        const char* member;
+        const char* parameter;
+    };
+    const Case cases[] = {
+        {Key(&K::TVF, &model::TVF::TVFCutoffFrequency), "TVFCutoffFrequency", "RFRT_CUTOFF"},
+        {KeyAt(0, 1, &K::TVA, &model::TVA::TVAEnvTime), "TVAEnvTime1", "RFRT_AENV_T1"},
+        {Key(&K::PitchEnv, &model::PitchEnv::PitchEnvDepth), "PitchEnvDepth", "RFRT_PENV_DEPTH"},
+        // Past a keyfollow byte of the synth partial's layout, which the key does not have.
+        {Key(&K::TVF, &model::TVF::TVFCutoffVelocityCurve), "TVFCutoffVelocityCurve", "RFRT_CUTOFF_VCRV"},
+        {Key(&K::TVF, &model::TVF::TVFEnvTime4VelocitySens), "TVFEnvTime4VelocitySens", "RFRT_FENV_T4_VSENS"},
+        {KeyAt(3, 0, &K::TVF, &model::TVF::TVFEnvTime), "TVFEnvTime3", "RFRT_FENV_T4"},
+        {KeyAt(4, 0, &K::PitchEnv, &model::PitchEnv::PitchEnvLevel), "PitchEnvLevel4", "RFRT_PENV_L4"},
+        {KeyAt(2, 0, &K::TVA, &model::TVA::TVAEnvLevel), "TVAEnvLevel2", "RFRT_AENV_L3"},
+        // The key's own rows name its parameters already.
+        {Key(&K::PartialLevel), "PartialLevel", "RFRT_LEVEL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        EXPECT_EQ(c.bound.member, c.member);
+        ASSERT_NE(c.bound.parameter, nullptr);
+        EXPECT_EQ(c.bound.parameter->name, c.parameter);
+    }
+    // The key lays its sections out without the keyfollow bytes: no control can name one.
+    EXPECT_THROW(Key(&K::TVF, &model::TVF::TVFCutoffKeyfollow), std::logic_error);
+    EXPECT_THROW(Key(&K::PitchEnv, &model::PitchEnv::PitchEnvTimeKeyfollow), std::logic_error);
+}
+
+// Every row the key holds of the three sections, at its place in the key, is the drum partial's
+// parameter of the synth partial's parameter's name: the sections' places in the key agree with the
+// module's map.
+TEST(DrumKeySections, EveryRowOfTheKeysSectionsLandsOnTheDrumParameterOfItsName) {
+    using K = model::PCMDrumKitPartial;
+    const auto check = [](const auto& fields, const model::Origin& origin) {
+        for (const auto& row : fields) {
+            if (!row.IsPresent(origin)) continue;
+            SCOPED_TRACE(std::string(row.name));
+            std::string drum(row.parameter);
+            ASSERT_EQ(drum.rfind("RFPT_", 0), 0u);
+            drum.replace(0, 5, "RFRT_");
+            EXPECT_EQ(kit::PlacedParameter(row, "RT", origin).name, drum);
+        }
+    };
+    check(model::TVF::Fields(), K::kTVFOrigin);
+    check(model::TVA::Fields(), K::kTVAOrigin);
+    check(model::PitchEnv::Fields(), K::kPitchEnvOrigin);
+}
 
 // ---- every page, every control, both ends ----
 

@@ -13,6 +13,7 @@
 #include "editor/tone_reader.h"
 #include "help/help.h"
 #include "help/help_keys.h"
+#include "model/parameter_table.h"
 #include "sim/simulated_module.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,39 @@ protected:
         return cells;
     }
 };
+
+// ---- the compressor and equaliser units of both kits ----
+
+// The unit's rows name the PCM kit's unit 1; a control of unit u of either kit takes its own block's
+// parameter of that unit, as the map names it, and is named by the row and the unit counted from 0.
+TEST(CompEqUnits, AUnitsControlTakesItsKitsParameterOfThatUnit) {
+    using C = CompEqParameter;
+    struct Case {
+        const CompEqKit& kit;
+        C parameter;
+        int unit;
+        const char* map;
+        const char* name;
+    };
+    const Case cases[] = {
+        {PCMDrumKitCompEq(), C::COMP_SWITCH, 0, "RFRCQ_COMP1_SW", "cbEditTone_PCMDrumKit_CompSwitch0"},
+        {PCMDrumKitCompEq(), C::EQ_HIGH_GAIN, 5, "RFRCQ_EQ6_HIGHGAIN", "slEditTone_PCMDrumKit_Equalizer_EQHighGain5"},
+        {PCMDrumKitCompEq(), C::COMP_OUTPUT_GAIN, 2, "RFRCQ_COMP3_POSTGAIN", "slEditTone_PCMDrumKit_Compressor_CompOutputGain2"},
+        {snd::SuperNATURALDrumKitCompEq(), C::COMP_ATTACK_TIME, 1, "SDKCQ_COMP2_ATTACK",
+         "cbEditTone_superNATURALDrumKit_Compressor_CompAttackTime1"},
+        {snd::SuperNATURALDrumKitCompEq(), C::EQ_SWITCH, 5, "SDKCQ_EQ6_SW", "cbEditTone_superNATURALDrumKit_EQSwitch5"},
+        {snd::SuperNATURALDrumKitCompEq(), C::EQ_MID_Q, 3, "SDKCQ_EQ4_MIDQ", "cbEditTone_superNATURALDrumKit_Equalizer_EQMidQ3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CompEqParameterName(c.kit, c.parameter, c.unit), c.map);
+        EXPECT_EQ(CompEqControlName(c.kit, c.parameter, c.unit), c.name);
+        const kit::Control control = CompEqControl(c.kit, c.parameter, c.unit);
+        EXPECT_EQ(control.name, c.name);
+        ASSERT_NE(control.parameter, nullptr);
+        EXPECT_EQ(control.parameter->name, c.map);
+    }
+}
 
 // ---- every page, every control, both ends ----
 

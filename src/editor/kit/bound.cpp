@@ -11,6 +11,18 @@ const model::MapParameter& ElementParameter(const model::MapParameter& first, in
     return *p;
 }
 
+const model::MapParameter& ParameterAt(std::string_view block, int position, std::string_view row) {
+    const model::MapBlock* b = model::ParameterTable::Get().Block(block);
+    const model::MapParameter* p = b ? b->At(position) : nullptr;
+    if (p == nullptr) throw std::logic_error("a page places a row where its block has no parameter: " + std::string(row));
+    return *p;
+}
+
+Bound Renamed(Bound bound, std::string member) {
+    bound.member = std::move(member);
+    return bound;
+}
+
 std::string Named::Name(std::string_view kind, std::string_view member) const {
     return std::string(kind) + prefix + std::string(member);
 }

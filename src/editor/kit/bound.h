@@ -6,6 +6,7 @@
 // and gets "slEditTone_PCMSynthTone_TVF_TVFCutoffFrequency" on "RFPT_CUTOFF". No Qt here.
 #include "editor/kit/control.h"
 #include "model/block_layout.h"
+#include "model/parameter_table.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -43,6 +44,27 @@ auto LastOf(Path... path) {
 }
 }  // namespace detail
 
+// The map block whose parameters the rows of record R name.
+template <class R>
+std::string_view MapBlockOf() {
+    for (const model::Field<R>& f : R::Fields())
+        if (f.IsPlaced() && !f.parameter.empty()) return ParameterNamed(f.parameter).block;
+    throw std::logic_error("a record whose rows name no parameter of the map");
+}
+
+// The parameter at data position `position` of the map block `block`; `row` names the row for the
+// fault of a position the block has no parameter at.
+const model::MapParameter& ParameterAt(std::string_view block, int position, std::string_view row);
+
+// A record's row as a block holds it at `origin`: the parameter of `block` at the row's place there,
+// where the block's reading takes the row's value from. A row the block lays out without (a keyfollow
+// byte of a section placed without them) is a fault of the page.
+template <class R>
+const model::MapParameter& PlacedParameter(const model::Field<R>& row, std::string_view block, const model::Origin& origin) {
+    if (!row.IsPresent(origin)) throw std::logic_error("a page names a row its block does not hold: " + std::string(row.name));
+    return ParameterAt(block, row.PositionIn(origin), row.name);
+}
+
 // The member at the end of `path` in the block `block` finds: Bind(&PCMSynthTonePartialOf,
 // &PCMSynthTonePartial::TVF, &TVF::TVFResonance) is the TVF row "TVFResonance".
 template <class Block, class State, class... Path>
@@ -58,6 +80,38 @@ Bound BindElement(Block* (*block)(State&), std::size_t i, int first, Path... pat
     return {std::string(row.name) + std::to_string(static_cast<int>(i) + first),
             &ElementParameter(ParameterNamed(row.parameter), row.step[0], i), Element(block, i, path...)};
 }
+
+// The row that fills `member`, where the page reaches the value its own way (the wave layer on show):
+// its name and parameter, and `field`.
+template <class R, class T>
+Bound BindRow(T R::*member, FieldRef field) {
+    const auto& row = detail::RowOf(member);
+    return {std::string(row.name), &ParameterNamed(row.parameter), std::move(field)};
+}
+
+// A row of a section that more than one block holds (a PCM partial's filter, whose rows name the synth
+// partial's parameters), in the block `block` finds, which lays the section out at `origin`: the
+// control takes that block's parameter at the row's place. BindIn(&PCMDrumKitPartialOf,
+// PCMDrumKitPartial::kTVFOrigin, &PCMDrumKitPartial::TVF, &TVF::TVFCutoffFrequency) is "TVFCutoffFrequency"
+// on "RFRT_CUTOFF".
+template <class Block, class State, class... Path>
+Bound BindIn(Block* (*block)(State&), const model::Origin& origin, Path... path) {
+    const auto& row = detail::RowOf(detail::LastOf(path...));
+    return {std::string(row.name), &PlacedParameter(row, MapBlockOf<Block>(), origin), Field(block, path...)};
+}
+
+// Element i of an array row of such a section, named as BindElement names it.
+template <class Block, class State, class... Path>
+Bound BindElementIn(Block* (*block)(State&), const model::Origin& origin, std::size_t i, int first, Path... path) {
+    const auto& row = detail::RowOf(detail::LastOf(path...));
+    return {std::string(row.name) + std::to_string(static_cast<int>(i) + first),
+            &ElementParameter(PlacedParameter(row, MapBlockOf<Block>(), origin), row.step[0], i),
+            Element(block, i, path...)};
+}
+
+// The bound row under the older name a control has always had, where that is not the row's
+// ("TVAEnvTime2VelocitySens" for the row "TVAEnvTime4VelocitySens"): help keys and tests know it.
+Bound Renamed(Bound bound, std::string member);
 
 // The controls of one page, each named "sl" / "cb" / ... + the page's prefix + its row's name.
 class Named {

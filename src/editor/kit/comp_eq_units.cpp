@@ -1,8 +1,13 @@
 #include "editor/kit/comp_eq_units.h"
 
 #include "editor/kit/blocks.h"
+#include "editor/kit/bound.h"
 #include "model/parameter_sets.h"
 #include "model/parameter_table.h"
+
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 namespace velmora::editor {
 
@@ -10,31 +15,39 @@ namespace {
 
 using C = CompEqParameter;
 
-struct ParameterNames {
-    const char* part;  // the page part and the parameter, or the parameter alone for the switches
-    const char* map;   // the map's name after "COMPn_" or "EQn_"
+using E = model::CompEq;
+
+struct UnitRow {
+    model::MemberOf<E> member;  // the record's member, whose row gives the name, parameter and field
+    const char* page;           // between the kit's prefix and the row's name; none for the switches
     bool slider;
 };
 
 // Index: the parameter's place in the unit.
-constexpr ParameterNames NAMES[COMP_EQ_PARAMETERS] = {
-    {"CompSwitch", "SW", false},
-    {"Compressor_CompAttackTime", "ATTACK", false},
-    {"Compressor_CompReleaseTime", "RELEASE", false},
-    {"Compressor_CompThreshold", "THRESHOLD", true},
-    {"Compressor_CompRatio", "RATIO", false},
-    {"Compressor_CompOutputGain", "POSTGAIN", true},
-    {"EQSwitch", "SW", false},
-    {"Equalizer_EQLowFreq", "LOWFREQ", false},
-    {"Equalizer_EQLowGain", "LOWGAIN", true},
-    {"Equalizer_EQMidFreq", "MIDFREQ", false},
-    {"Equalizer_EQMidGain", "MIDGAIN", true},
-    {"Equalizer_EQMidQ", "MIDQ", false},
-    {"Equalizer_EQHighFreq", "HIGHFREQ", false},
-    {"Equalizer_EQHighGain", "HIGHGAIN", true},
+const UnitRow ROWS[COMP_EQ_PARAMETERS] = {
+    {&E::CompSwitch, "", false},
+    {&E::CompAttackTime, "Compressor_", false},
+    {&E::CompReleaseTime, "Compressor_", false},
+    {&E::CompThreshold, "Compressor_", true},
+    {&E::CompRatio, "Compressor_", false},
+    {&E::CompOutputGain, "Compressor_", true},
+    {&E::EQSwitch, "", false},
+    {&E::EQLowFreq, "Equalizer_", false},
+    {&E::EQLowGain, "Equalizer_", true},
+    {&E::EQMidFreq, "Equalizer_", false},
+    {&E::EQMidGain, "Equalizer_", true},
+    {&E::EQMidQ, "Equalizer_", false},
+    {&E::EQHighFreq, "Equalizer_", false},
+    {&E::EQHighGain, "Equalizer_", true},
 };
 
-const ParameterNames& NamesOf(C p) { return NAMES[static_cast<int>(p)]; }
+const UnitRow& RowsOf(C p) { return ROWS[static_cast<int>(p)]; }
+
+const model::Field<E>& FieldRowOf(C p) {
+    for (const model::Field<E>& f : E::Fields())
+        if (f.member == RowsOf(p).member) return f;
+    throw std::logic_error("a compressor or equaliser parameter no row of the unit fills");
+}
 
 bool IsEqGain(C p) { return p == C::EQ_LOW_GAIN || p == C::EQ_MID_GAIN || p == C::EQ_HIGH_GAIN; }
 
@@ -44,35 +57,41 @@ std::vector<std::string> Suffixed(std::initializer_list<const char*> values, con
     return out;
 }
 
+template <class M>
+struct ValueOf;
 template <class T>
-kit::FieldRef UnitField(CompEqUnits* (*units)(kit::PageState&), int unit, T model::CompEq::*member) {
+struct ValueOf<T E::*> {
+    using type = T;
+};
+
+// The member of unit `unit` in the kit's units.
+kit::FieldRef UnitField(CompEqUnits* (*units)(kit::PageState&), int unit, const model::MemberOf<E>& member) {
     const auto u = static_cast<std::size_t>(unit);
-    return kit::FieldOf([units, u, member](kit::PageState& s) {
-        CompEqUnits* all = units(s);
-        return all ? &((*all)[u].*member) : nullptr;
-    });
+    return std::visit(
+        [units, u](auto m) -> kit::FieldRef {
+            using T = typename ValueOf<decltype(m)>::type;
+            if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, bool>) {
+                return kit::FieldOf([units, u, m](kit::PageState& s) {
+                    CompEqUnits* all = units(s);
+                    return all ? &((*all)[u].*m) : nullptr;
+                });
+            } else {
+                throw std::logic_error("a compressor or equaliser row that holds no single value");
+            }
+        },
+        member);
 }
 
-kit::FieldRef FieldOfUnit(const CompEqKit& kit, C p, int unit) {
-    using E = model::CompEq;
-    switch (p) {
-        case C::COMP_SWITCH: return UnitField(kit.units, unit, &E::CompSwitch);
-        case C::COMP_ATTACK_TIME: return UnitField(kit.units, unit, &E::CompAttackTime);
-        case C::COMP_RELEASE_TIME: return UnitField(kit.units, unit, &E::CompReleaseTime);
-        case C::COMP_THRESHOLD: return UnitField(kit.units, unit, &E::CompThreshold);
-        case C::COMP_RATIO: return UnitField(kit.units, unit, &E::CompRatio);
-        case C::COMP_OUTPUT_GAIN: return UnitField(kit.units, unit, &E::CompOutputGain);
-        case C::EQ_SWITCH: return UnitField(kit.units, unit, &E::EQSwitch);
-        case C::EQ_LOW_FREQ: return UnitField(kit.units, unit, &E::EQLowFreq);
-        case C::EQ_LOW_GAIN: return UnitField(kit.units, unit, &E::EQLowGain);
-        case C::EQ_MID_FREQ: return UnitField(kit.units, unit, &E::EQMidFreq);
-        case C::EQ_MID_GAIN: return UnitField(kit.units, unit, &E::EQMidGain);
-        case C::EQ_MID_Q: return UnitField(kit.units, unit, &E::EQMidQ);
-        case C::EQ_HIGH_FREQ: return UnitField(kit.units, unit, &E::EQHighFreq);
-        case C::EQ_HIGH_GAIN: return UnitField(kit.units, unit, &E::EQHighGain);
-    }
-    return {};
+// The unit's row as a control of unit `unit` takes it: named by the row and its unit (from 0), on the
+// kit's block's parameter at the row's place in that unit.
+kit::Bound UnitBound(const CompEqKit& kit, C p, int unit) {
+    const model::Field<E>& row = FieldRowOf(p);
+    return {std::string(row.name) + std::to_string(unit),
+            &kit::PlacedParameter(row, kit.mapBlock, E::UnitOrigin(static_cast<std::uint8_t>(unit))),
+            UnitField(kit.units, unit, row.member)};
 }
+
+kit::Named NamedOf(const CompEqKit& kit, C p) { return kit::Named("EditTone_" + kit.prefix + "_" + RowsOf(p).page); }
 
 CompEqUnits* PCMDrumKitUnits(kit::PageState& s) {
     model::PCMDrumKitCommonCompEQ* block = PCMDrumKitCommonCompEQOf(s);
@@ -82,35 +101,69 @@ CompEqUnits* PCMDrumKitUnits(kit::PageState& s) {
 }  // namespace
 
 const CompEqKit& PCMDrumKitCompEq() {
-    static const CompEqKit kit{ProgramType::PCM_DRUM_KIT, "PCMDrumKit", "RFRCQ", PCMDrumKitUnits};
+    static const CompEqKit kit{ProgramType::PCM_DRUM_KIT, "PCMDrumKit", "RCQ", PCMDrumKitUnits};
     return kit;
 }
 
-bool IsCompEqSlider(C p) { return NamesOf(p).slider; }
+bool IsCompEqSlider(C p) { return RowsOf(p).slider; }
 bool IsCompEqSwitch(C p) { return p == C::COMP_SWITCH || p == C::EQ_SWITCH; }
 
 std::string CompEqControlName(const CompEqKit& kit, C p, int unit) {
-    const char* kind = IsCompEqSlider(p) ? "slEditTone_" : "cbEditTone_";
-    return kind + kit.prefix + "_" + NamesOf(p).part + std::to_string(unit);
+    return NamedOf(kit, p).Name(IsCompEqSlider(p) ? "sl" : "cb", UnitBound(kit, p, unit).member);
 }
 
 std::string CompEqParameterName(const CompEqKit& kit, C p, int unit) {
-    const char* part = static_cast<int>(p) < static_cast<int>(C::EQ_SWITCH) ? "_COMP" : "_EQ";
-    return kit.mapPrefix + part + std::to_string(unit + 1) + "_" + NamesOf(p).map;
+    return std::string(UnitBound(kit, p, unit).parameter->name);
 }
 
-int CompEqPosition(const CompEqKit& kit, C p, int unit) { return kit::ParameterNamed(CompEqParameterName(kit, p, unit)).offset; }
+int CompEqPosition(const CompEqKit& kit, C p, int unit) { return UnitBound(kit, p, unit).parameter->offset; }
 
 int CompEqShown(C p, int stored) { return IsEqGain(p) ? static_cast<int>(EQ_GAIN.Shown(stored)) : stored; }
 
 kit::Control CompEqControl(const CompEqKit& kit, C p, int unit, std::string caption, std::vector<std::string> items) {
-    const std::string name = CompEqControlName(kit, p, unit);
-    const std::string parameter = CompEqParameterName(kit, p, unit);
-    kit::FieldRef field = FieldOfUnit(kit, p, unit);
-    if (IsCompEqSwitch(p)) return kit::Check(name, parameter, std::move(caption), std::move(field));
-    if (IsCompEqSlider(p))
-        return kit::Slider(name, parameter, std::move(caption), std::move(field), IsEqGain(p) ? EQ_GAIN : kit::PLAIN);
-    return kit::Combo(name, parameter, std::move(items), std::move(field));
+    const kit::Named n = NamedOf(kit, p);
+    kit::Bound bound = UnitBound(kit, p, unit);
+    if (IsCompEqSwitch(p)) return n.Check(std::move(bound), std::move(caption));
+    if (IsCompEqSlider(p)) return n.Slider(std::move(bound), std::move(caption), IsEqGain(p) ? EQ_GAIN : kit::PLAIN);
+    return n.Combo(std::move(bound), std::move(items));
+}
+
+kit::Page CompEqPage(const CompEqKit& kit, std::initializer_list<C> kinds, kit::Control (*unit)(C, int),
+                     std::vector<kit::Row> rows, std::string note) {
+    kit::Page page;
+    for (const C p : kinds)
+        for (int u = 0; u < COMP_EQ_UNITS; ++u) page.controls.push_back(unit(p, u));
+    page.rows = std::move(rows);
+    page.ready = [units = kit.units](const kit::PageState& s) { return units(const_cast<kit::PageState&>(s)) != nullptr; };
+    page.note = std::move(note);
+    return page;
+}
+
+kit::Page CompEqCompressorPage(const CompEqKit& kit, kit::Control (*unit)(C, int), int switchesAcross, std::string note) {
+    std::vector<kit::Row> rows;
+    CompEqRowsAcross(kit, rows, C::COMP_SWITCH, switchesAcross);
+    CompEqRowsAcross(kit, rows, C::COMP_ATTACK_TIME, 3);
+    CompEqRowsAcross(kit, rows, C::COMP_RELEASE_TIME, 3);
+    CompEqPairedRows(kit, rows, C::COMP_THRESHOLD);
+    CompEqRowsAcross(kit, rows, C::COMP_RATIO, 3);
+    CompEqPairedRows(kit, rows, C::COMP_OUTPUT_GAIN);
+    return CompEqPage(kit,
+                      {C::COMP_SWITCH, C::COMP_ATTACK_TIME, C::COMP_RELEASE_TIME, C::COMP_THRESHOLD, C::COMP_RATIO,
+                       C::COMP_OUTPUT_GAIN},
+                      unit, std::move(rows), std::move(note));
+}
+
+void CompEqRowsAcross(const CompEqKit& kit, std::vector<kit::Row>& rows, C p, int across) {
+    for (int u = 0; u < COMP_EQ_UNITS; u += across) {
+        kit::Row row;
+        for (int k = u; k < u + across && k < COMP_EQ_UNITS; ++k) row.cells.emplace_back(CompEqControlName(kit, p, k));
+        rows.push_back(std::move(row));
+    }
+}
+
+void CompEqPairedRows(const CompEqKit& kit, std::vector<kit::Row>& rows, C p) {
+    for (int u = 0; u < COMP_EQ_UNITS; u += 2)
+        rows.push_back({{CompEqControlName(kit, p, u), CompEqControlName(kit, p, u + 1)}, {1, 2, 1, 2}});
 }
 
 const std::vector<std::string>& CompAttackTimeSuffixes() {

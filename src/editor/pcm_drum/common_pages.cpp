@@ -14,11 +14,7 @@ namespace pcm_drum_kit {
 
 namespace {
 
-using kit::Check;
-using kit::Combo;
 using kit::Control;
-using kit::Own;
-using kit::Slider;
 using K = model::PCMDrumKitPartial;
 using W = model::WMT;
 
@@ -30,6 +26,12 @@ kit::FieldRef LayerField(T W::*member) {
         K* p = PCMDrumKitPartialOf(s);
         return p ? &(p->WMT[static_cast<std::size_t>(Layer(s))].*member) : nullptr;
     });
+}
+
+// A row of the wave layer on show: the row names layer 1's parameter, the first of the series.
+template <class T>
+kit::Bound LayerRow(T W::*member) {
+    return kit::BindRow(member, LayerField(member));
 }
 
 Control OfLayer(Control c) { return kit::InSeries(std::move(c), W::kLayerBytes, Layer); }
@@ -50,8 +52,8 @@ std::vector<std::string> WaveItems(const kit::PageState& s) {
 
 // A wave number of the layer on show. Only a wave the list names can be chosen: the list is the
 // program's, the range the module's.
-Control WaveNumber(const std::string& side, const char* parameter, std::uint16_t W::*member, std::string caption) {
-    Control c = OfLayer(Combo("cbEditTone_PCMDrumKit_Wave_WMTWaveNumber" + side, parameter, {}, LayerField(member)));
+Control WaveNumber(const kit::Named& n, const std::string& side, std::uint16_t W::*member, std::string caption) {
+    Control c = OfLayer(n.Combo(LayerRow(member), {}));
     c.itemsFor = WaveItems;
     c.labelName = "tbEditTone_Wave_WaveNumber" + side;
     c.label = [caption = std::move(caption)](const kit::PageState& s, int) { return caption + LayerNumber(s) + ":"; };
@@ -87,7 +89,7 @@ std::vector<Control> LayerSwitches() {
     std::vector<Control> switches;
     for (int n = 1; n <= W::kLayerCount; ++n) {
         const auto layer = static_cast<std::size_t>(n - 1);
-        switches.push_back(Check("cbEditTone_PCMDrumKit_Partial" + std::to_string(n) + "Switch",
+        switches.push_back(kit::Check("cbEditTone_PCMDrumKit_Partial" + std::to_string(n) + "Switch",
                                  "RFRT_WMT" + std::to_string(n) + "_SW", "Partial " + std::to_string(n),
                                  kit::FieldOf([layer](kit::PageState& s) {
                                      K* p = PCMDrumKitPartialOf(s);
@@ -120,108 +122,77 @@ kit::Page KeyPage(std::vector<kit::Control> controls, std::vector<kit::Row> rows
 
 const kit::Page& CommonPage() {
     static const kit::Page page = [] {
-        const std::string n = "EditTone_PCMDrumKit_Common_";
+        const kit::Named n("EditTone_PCMDrumKit_Common_");
+        const kit::Named key("EditTone_PCMDrumKit_");
         return KeyPage(
-            {Combo("cb" + n + "PhraseNumber", "RFRC2_PHRASE", PhraseItems(),
-                   kit::Field(&PCMDrumKitCommon2Of, &model::PCMDrumKitCommon2::PhraseNumber)),
-             Combo("cb" + n + "AssignType", "RFRT_ASGN_TYPE", {"Assign type: Multi", "Assign type: Single"},
-                   KeyField(&K::AssignType)),
-             Slider("sl" + n + "DrumKitLevel", "RFRC_LEVEL", "Drum Kit Level: ",
-                    kit::Field(&PCMDrumKitCommonOf, &model::PCMDrumKitCommon::DrumKitLevel)),
-             Combo("cb" + n + "MuteGroup", "RFRT_MUTE_GRP", MuteGroupItems(), KeyField(&K::MuteGroup)),
-             Combo("cb" + n + "PartialEnvMode", "RFRT_ENV_MODE", {"No sustain", "Sustain"}, KeyField(&K::PartialEnvMode)),
-             Slider("sl" + n + "PartialPitchBendRange", "RFRT_BEND_RANGE", "Partial Pitch Bend Range: ",
-                    KeyField(&K::PartialPitchBendRange)),
-             Check("cbEditTone_PCMDrumKit_PartialReceiveExpression", "RFRT_RX_EXPR", "Partial Receive Expression",
-                   KeyField(&K::PartialReceiveExpression)),
-             Check("cbEditTone_PCMDrumKit_PartialReceiveHold_1", "RFRT_RX_HOLD", "Partial Receive Hold_1",
-                   KeyField(&K::PartialReceiveHold_1)),
-             Check("cbEditTone_PCMDrumKit_OneShotMode", "RFRT_ONE_SHOT", "One Shot Mode", KeyField(&K::OneShotMode))},
-            {{{"cb" + n + "PhraseNumber", "cb" + n + "AssignType"}},
-             Own("sl" + n + "DrumKitLevel"),
-             {{"cb" + n + "MuteGroup", "cb" + n + "PartialEnvMode"}},
-             Own("sl" + n + "PartialPitchBendRange"),
-             {{"cbEditTone_PCMDrumKit_PartialReceiveExpression", "cbEditTone_PCMDrumKit_PartialReceiveHold_1",
-               "cbEditTone_PCMDrumKit_OneShotMode"}}});
+            {n.Combo(kit::Bind(&PCMDrumKitCommon2Of, &model::PCMDrumKitCommon2::PhraseNumber), PhraseItems()),
+             n.Combo(Key(&K::AssignType), {"Assign type: Multi", "Assign type: Single"}),
+             n.Slider(kit::Bind(&PCMDrumKitCommonOf, &model::PCMDrumKitCommon::DrumKitLevel), "Drum Kit Level: "),
+             n.Combo(Key(&K::MuteGroup), MuteGroupItems()),
+             n.Combo(Key(&K::PartialEnvMode), {"No sustain", "Sustain"}),
+             n.Slider(Key(&K::PartialPitchBendRange), "Partial Pitch Bend Range: "),
+             key.Check(Key(&K::PartialReceiveExpression), "Partial Receive Expression"),
+             key.Check(Key(&K::PartialReceiveHold_1), "Partial Receive Hold_1"),
+             key.Check(Key(&K::OneShotMode), "One Shot Mode")},
+            {{{n.Name("cb", "PhraseNumber"), n.Name("cb", "AssignType")}},
+             {{n.Name("cb", "MuteGroup"), n.Name("cb", "PartialEnvMode")}},
+             {{key.Name("cb", "PartialReceiveExpression"), key.Name("cb", "PartialReceiveHold_1"),
+               key.Name("cb", "OneShotMode")}}});
     }();
     return page;
 }
 
 const kit::Page& WavePage() {
     static const kit::Page page = [] {
-        const std::string n = "EditTone_PCMDrumKit_Wave_";
+        const kit::Named n("EditTone_PCMDrumKit_Wave_");
+        const kit::Named key("EditTone_PCMDrumKit_");
         std::vector<Control> controls = LayerSwitches();
-        Control group = OfLayer(Combo("cb" + n + "WMTWaveGroupType", "RFRT_WMT1_WAV_GTYPE", {"Internal", "SRX", "---", "---"},
-                                      LayerField(&W::WMTWaveGroupType)));
+        Control group = OfLayer(n.Combo(LayerRow(&W::WMTWaveGroupType), {"Internal", "SRX", "---", "---"}));
         // The wave lists name the waves of the group chosen.
         group.action = ChangeAction::REBUILD_PAGE;
         controls.push_back(std::move(group));
-        controls.push_back(WaveNumber("L", "RFRT_WMT1_WAV_NUML", &W::WMTWaveNumberL, "Left wave (mono), Partial "));
-        controls.push_back(WaveNumber("R", "RFRT_WMT1_WAV_NUMR", &W::WMTWaveNumberR, "Right wave, Partial "));
+        controls.push_back(WaveNumber(n, "L", &W::WMTWaveNumberL, "Left wave (mono), Partial "));
+        controls.push_back(WaveNumber(n, "R", &W::WMTWaveNumberR, "Right wave, Partial "));
         const std::vector<Control> rest = {
-            Combo("cb" + n + "WMTWaveGain", "RFRT_WMT1_WAV_GAIN",
-                  {"Wave gain: -6 dB", "Wave gain: 0 dB", "Wave gain: +6 dB", "Wave gain: +12 dB"},
-                  LayerField(&W::WMTWaveGain)),
-            Check("cbEditTone_PCMDrumKit_WMTWaveTempoSync", "RFRT_WMT1_TEMPO_SYNC", "WMT Wave Tempo Sync",
-                  LayerField(&W::WMTWaveTempoSync)),
-            Check("cbEditTone_PCMDrumKit_WMTWaveFXMSwitch", "RFRT_WMT1_FXM_SW", "WMT Wave MFX", LayerField(&W::WMTWaveFXMSwitch)),
-            Combo("cb" + n + "WMTWaveFXMColor", "RFRT_WMT1_FXM_COLOR",
-                  {"Wave MFX Color: 1", "Wave MFX Color: 2", "Wave MFX Color: 3", "Wave MFX Color: 4"},
-                  LayerField(&W::WMTWaveFXMColor)),
-            Slider("sl" + n + "WMTWaveFXMDepth", "RFRT_WMT1_FXM_DEPTH", "WMT Wave MFX Depth: ", LayerField(&W::WMTWaveFXMDepth)),
-            Slider("sl" + n + "WMTWaveCoarseTune", "RFRT_WMT1_PIT_CRS", "WMT Wave Coarse Tune: ",
-                   LayerField(&W::WMTWaveCoarseTune), kit::CENTRED),
-            Slider("sl" + n + "WMTWaveFineTune", "RFRT_WMT1_PIT_FINE", "WMT Wave Fine Tune: ", LayerField(&W::WMTWaveFineTune),
-                   kit::CENTRED),
-            Slider("sl" + n + "WMTWaveLevel", "RFRT_WMT1_LEVEL", "WMT Wave Level: ", LayerField(&W::WMTWaveLevel)),
-            Slider("sl" + n + "WMTWavePan", "RFRT_WMT1_PAN", "WMT Wave Pan: ", LayerField(&W::WMTWavePan), kit::CENTRED),
-            Check("cbEditTone_PCMDrumKit_WMTWaveRandomPanSw", "RFRT_WMT1_PAN_RND", "WMT Wave Random Pan",
-                  LayerField(&W::WMTWaveRandomPanSwitch)),
-            Combo("cb" + n + "WMTWaveAlterPanSwitch", "RFRT_WMT1_PAN_ALT",
-                  {"Alternate pan: Off", "Alternate pan: On", "Alternate pan: Reverse"},
-                  LayerField(&W::WMTWaveAlternatePanSwitch)),
+            n.Combo(LayerRow(&W::WMTWaveGain), {"Wave gain: -6 dB", "Wave gain: 0 dB", "Wave gain: +6 dB", "Wave gain: +12 dB"}),
+            key.Check(LayerRow(&W::WMTWaveTempoSync), "WMT Wave Tempo Sync"),
+            key.Check(LayerRow(&W::WMTWaveFXMSwitch), "WMT Wave MFX"),
+            n.Combo(LayerRow(&W::WMTWaveFXMColor),
+                    {"Wave MFX Color: 1", "Wave MFX Color: 2", "Wave MFX Color: 3", "Wave MFX Color: 4"}),
+            n.Slider(LayerRow(&W::WMTWaveFXMDepth), "WMT Wave MFX Depth: "),
+            n.Slider(LayerRow(&W::WMTWaveCoarseTune), "WMT Wave Coarse Tune: ", kit::CENTRED),
+            n.Slider(LayerRow(&W::WMTWaveFineTune), "WMT Wave Fine Tune: ", kit::CENTRED),
+            n.Slider(LayerRow(&W::WMTWaveLevel), "WMT Wave Level: "),
+            n.Slider(LayerRow(&W::WMTWavePan), "WMT Wave Pan: ", kit::CENTRED),
+            // Two older names than their rows'.
+            key.Check(kit::Renamed(LayerRow(&W::WMTWaveRandomPanSwitch), "WMTWaveRandomPanSw"), "WMT Wave Random Pan"),
+            n.Combo(kit::Renamed(LayerRow(&W::WMTWaveAlternatePanSwitch), "WMTWaveAlterPanSwitch"),
+                    {"Alternate pan: Off", "Alternate pan: On", "Alternate pan: Reverse"}),
         };
         for (const Control& c : rest) controls.push_back(OfLayer(c));
+        // A wave list and its label take half the row each.
         return KeyPage(std::move(controls),
                        {LayerSwitchRow(),
-                        Own("cb" + n + "WMTWaveGroupType"),
-                        {{"cb" + n + "WMTWaveNumberL"}},
-                        {{"cb" + n + "WMTWaveNumberR"}},
-                        Own("cb" + n + "WMTWaveGain"),
-                        {{"cbEditTone_PCMDrumKit_WMTWaveTempoSync", "cbEditTone_PCMDrumKit_WMTWaveFXMSwitch"}},
-                        Own("cb" + n + "WMTWaveFXMColor"),
-                        Own("sl" + n + "WMTWaveFXMDepth"),
-                        Own("sl" + n + "WMTWaveCoarseTune"),
-                        Own("sl" + n + "WMTWaveFineTune"),
-                        Own("sl" + n + "WMTWaveLevel"),
-                        Own("sl" + n + "WMTWavePan"),
-                        Own("cbEditTone_PCMDrumKit_WMTWaveRandomPanSw"),
-                        Own("cb" + n + "WMTWaveAlterPanSwitch")});
+                        {{n.Name("cb", "WMTWaveNumberL")}},
+                        {{n.Name("cb", "WMTWaveNumberR")}},
+                        {{key.Name("cb", "WMTWaveTempoSync"), key.Name("cb", "WMTWaveFXMSwitch")}}});
     }();
     return page;
 }
 
 const kit::Page& WmtPage() {
     static const kit::Page page = [] {
-        const std::string n = "EditTone_PCMDrumKit_WMT_WMT";
+        const kit::Named n("EditTone_PCMDrumKit_WMT_");
         std::vector<Control> controls = LayerSwitches();
-        controls.push_back(Combo("cb" + n + "VelocityControl", "RFRT_WMT_VELO_CTRL",
-                                 {"Velocity control: Off", "Velocity control: On", "Velocity control: Random"},
-                                 KeyField(&K::WMTVelocityControl)));
-        Control upper =
-            OfLayer(Slider("sl" + n + "VelocityRangeUpper", "RFRT_WMT1_VRANGE_UP", "Velocity Range Upper: ",
-                           LayerField(&W::WMTVelocityRangeUpper)));
+        controls.push_back(n.Combo(Key(&K::WMTVelocityControl),
+                                   {"Velocity control: Off", "Velocity control: On", "Velocity control: Random"}));
+        Control upper = OfLayer(n.Slider(LayerRow(&W::WMTVelocityRangeUpper), "Velocity Range Upper: "));
         upper.builtCaption = "WMT Velocity Range Upper: ";
-        controls.push_back(OfLayer(Slider("sl" + n + "VelocityFadeWidthUpper", "RFRT_WMT1_VFADE_UP", "Velocity Fade Upper: ",
-                                          LayerField(&W::WMTVelocityFadeWidthUpper))));
+        controls.push_back(OfLayer(n.Slider(LayerRow(&W::WMTVelocityFadeWidthUpper), "Velocity Fade Upper: ")));
         controls.push_back(std::move(upper));
-        controls.push_back(OfLayer(Slider("sl" + n + "VelocityRangeLower", "RFRT_WMT1_VRANGE_LO", "Velocity Range Lower: ",
-                                          LayerField(&W::WMTVelocityRangeLower))));
-        controls.push_back(OfLayer(Slider("sl" + n + "VelocityFadeWidthLower", "RFRT_WMT1_VFADE_LO",
-                                          "WMT Velocity Fade Width Lower: ", LayerField(&W::WMTVelocityFadeWidthLower))));
-        std::vector<kit::Row> rows{LayerSwitchRow()};
-        for (std::size_t i = W::kLayerCount; i < controls.size(); ++i) rows.push_back(Own(controls[i].name));
-        return KeyPage(std::move(controls), std::move(rows));
+        controls.push_back(OfLayer(n.Slider(LayerRow(&W::WMTVelocityRangeLower), "Velocity Range Lower: ")));
+        controls.push_back(OfLayer(n.Slider(LayerRow(&W::WMTVelocityFadeWidthLower), "WMT Velocity Fade Width Lower: ")));
+        return KeyPage(std::move(controls), {LayerSwitchRow()});
     }();
     return page;
 }
@@ -230,14 +201,11 @@ const kit::Page& OutputPage() {
     static const kit::Page page = [] {
         std::vector<std::string> assigns{"Output assign: Part"};
         for (int u = 1; u <= 6; ++u) assigns.push_back("Output assign: Comp+Eq" + std::to_string(u));
-        const std::string n = "EditTone_PCMDrumKit_TVA_Partial";
-        return KeyPage({Combo("cb" + n + "OutputAssign", "RFRT_OUT_ASGN", assigns, KeyField(&K::PartialOutputAssign)),
-                        Slider("sl" + n + "OutputLevel", "RFRT_DRY_SEND", "Partial Output Level: ",
-                               KeyField(&K::PartialOutputLevel)),
-                        Slider("sl" + n + "ChorusSendLevel", "RFRT_CHO_SEND_A", "Partial Chorus Send Level: ",
-                               KeyField(&K::PartialChorusSendLevel)),
-                        Slider("sl" + n + "ReverbSendLevel", "RFRT_REV_SEND_A", "Partial Reverb Send Level: ",
-                               KeyField(&K::PartialReverbSendLevel))});
+        const kit::Named n("EditTone_PCMDrumKit_TVA_");
+        return KeyPage({n.Combo(Key(&K::PartialOutputAssign), assigns),
+                        n.Slider(Key(&K::PartialOutputLevel), "Partial Output Level: "),
+                        n.Slider(Key(&K::PartialChorusSendLevel), "Partial Chorus Send Level: "),
+                        n.Slider(Key(&K::PartialReverbSendLevel), "Partial Reverb Send Level: ")});
     }();
     return page;
 }

@@ -48,24 +48,6 @@ kit::Control Unit(C p, int u) {
     }
 }
 
-kit::Page UnitsPage(std::initializer_list<C> kinds, std::vector<kit::Row> rows) {
-    std::vector<kit::Control> controls;
-    for (const C p : kinds)
-        for (int u = 0; u < COMP_EQ_UNITS; ++u) controls.push_back(Unit(p, u));
-    kit::Page page = KeyPage(std::move(controls), std::move(rows));
-    page.ready = [](const kit::PageState& s) { return PCMDrumKitCommonCompEQOf(const_cast<kit::PageState&>(s)) != nullptr; };
-    return page;
-}
-
-// Rows of three units each.
-void ThreeAcross(std::vector<kit::Row>& rows, C p) {
-    for (int u = 0; u < COMP_EQ_UNITS; u += 3) rows.push_back({{Name(p, u), Name(p, u + 1), Name(p, u + 2)}});
-}
-
-// Rows of two units' label and slider each.
-void PairedRows(std::vector<kit::Row>& rows, C p) {
-    for (int u = 0; u < COMP_EQ_UNITS; u += 2) rows.push_back({{Name(p, u), Name(p, u + 1)}, {1, 2, 1, 2}});
-}
 
 // One column per unit, the row's name in the first.
 kit::Row UnitRow(const std::string& title, C p) {
@@ -77,18 +59,7 @@ kit::Row UnitRow(const std::string& title, C p) {
 }  // namespace
 
 const kit::Page& CompressorPage() {
-    static const kit::Page page = [] {
-        std::vector<kit::Row> rows;
-        ThreeAcross(rows, C::COMP_SWITCH);
-        ThreeAcross(rows, C::COMP_ATTACK_TIME);
-        ThreeAcross(rows, C::COMP_RELEASE_TIME);
-        PairedRows(rows, C::COMP_THRESHOLD);
-        ThreeAcross(rows, C::COMP_RATIO);
-        PairedRows(rows, C::COMP_OUTPUT_GAIN);
-        return UnitsPage({C::COMP_SWITCH, C::COMP_ATTACK_TIME, C::COMP_RELEASE_TIME, C::COMP_THRESHOLD, C::COMP_RATIO,
-                          C::COMP_OUTPUT_GAIN},
-                         std::move(rows));
-    }();
+    static const kit::Page page = CompEqCompressorPage(Kit(), Unit, 3, NOT_READ);
     return page;
 }
 
@@ -100,12 +71,12 @@ const kit::Page& EqualizerPage() {
                                    UnitRow("Mid", C::EQ_MID_FREQ),
                                    UnitRow("MidQ", C::EQ_MID_Q),
                                    UnitRow("High", C::EQ_HIGH_FREQ)};
-        PairedRows(rows, C::EQ_LOW_GAIN);
-        PairedRows(rows, C::EQ_MID_GAIN);
-        PairedRows(rows, C::EQ_HIGH_GAIN);
-        return UnitsPage({C::EQ_SWITCH, C::EQ_LOW_FREQ, C::EQ_MID_FREQ, C::EQ_MID_Q, C::EQ_HIGH_FREQ, C::EQ_LOW_GAIN,
-                          C::EQ_MID_GAIN, C::EQ_HIGH_GAIN},
-                         std::move(rows));
+        CompEqPairedRows(Kit(), rows, C::EQ_LOW_GAIN);
+        CompEqPairedRows(Kit(), rows, C::EQ_MID_GAIN);
+        CompEqPairedRows(Kit(), rows, C::EQ_HIGH_GAIN);
+        return CompEqPage(Kit(), {C::EQ_SWITCH, C::EQ_LOW_FREQ, C::EQ_MID_FREQ, C::EQ_MID_Q, C::EQ_HIGH_FREQ, C::EQ_LOW_GAIN,
+                                  C::EQ_MID_GAIN, C::EQ_HIGH_GAIN},
+                          Unit, std::move(rows), NOT_READ);
     }();
     return page;
 }

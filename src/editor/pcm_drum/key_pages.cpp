@@ -8,10 +8,8 @@ namespace velmora::editor::pcm_drum_kit {
 namespace {
 
 using kit::CENTRED;
-using kit::Combo;
 using kit::Control;
 using kit::WithHelp;
-using kit::Slider;
 using K = model::PCMDrumKitPartial;
 using E = model::PitchEnv;
 using F = model::TVF;
@@ -31,42 +29,36 @@ std::vector<std::string> CurveItems(const std::string& caption) {
     return items;
 }
 
-std::string Digit(int i) { return std::to_string(i); }
+// Element i as a caption numbers it, counting from `first`.
+std::string Number(std::size_t i, int first) { return std::to_string(static_cast<int>(i) + first); }
 
 }  // namespace
 
 const kit::Page& PitchPage() {
     static const kit::Page page = [] {
-        const std::string n = "EditTone_PCMDrumKit_Pitch_Partial";
+        const kit::Named n("EditTone_PCMDrumKit_Pitch_");
         // The coarse tune is the note the key sounds at; its label names the note.
-        return KeyPage({Slider("sl" + n + "CoarseTune", "RFRT_SRC_KEY", "Partial Coarse Tune: ", KeyField(&K::PartialCoarseTune),
-                               kit::PLAIN, kit::TextOf(kit::KeyName)),
-                        Slider("sl" + n + "FineTune", "RFRT_PIT_FINE", "Partial Fine Tune: ", KeyField(&K::PartialFineTune),
-                               CENTRED),
-                        Combo("cb" + n + "RandomPitchDepth", "RFRT_PIT_RND", RandomPitchDepthItems(),
-                              KeyField(&K::PartialRandomPitchDepth))});
+        return KeyPage({n.Slider(Key(&K::PartialCoarseTune), "Partial Coarse Tune: ", kit::PLAIN, kit::TextOf(kit::KeyName)),
+                        n.Slider(Key(&K::PartialFineTune), "Partial Fine Tune: ", CENTRED),
+                        n.Combo(Key(&K::PartialRandomPitchDepth), RandomPitchDepthItems())});
     }();
     return page;
 }
 
 const kit::Page& PitchEnvPage() {
     static const kit::Page page = [] {
-        const std::string n = "slEditTone_PCMDrumKit_Pitch_PitchEnv";
+        const kit::Named n("EditTone_PCMDrumKit_Pitch_");
         std::vector<Control> c = {
-            Slider(n + "Depth", "RFRT_PENV_DEPTH", "Pitch Env Depth: ", KeyField(&K::PitchEnv, &E::PitchEnvDepth), CENTRED),
-            Slider(n + "VelocitySens", "RFRT_PENV_VSENS", "Pitch Env Velocity Sens: ",
-                   KeyField(&K::PitchEnv, &E::PitchEnvVelocitySens), CENTRED),
-            Slider(n + "Time1VelocitySens", "RFRT_PENV_T1_VSENS", "Pitch Env Time 1 Velocity Sens: ",
-                   KeyField(&K::PitchEnv, &E::PitchEnvTime1VelocitySens), CENTRED),
-            Slider(n + "Time4VelocitySens", "RFRT_PENV_T4_VSENS", "Pitch Env Time 4 Velocity Sens: ",
-                   KeyField(&K::PitchEnv, &E::PitchEnvTime4VelocitySens), CENTRED),
+            n.Slider(Key(&K::PitchEnv, &E::PitchEnvDepth), "Pitch Env Depth: ", CENTRED),
+            n.Slider(Key(&K::PitchEnv, &E::PitchEnvVelocitySens), "Pitch Env Velocity Sens: ", CENTRED),
+            n.Slider(Key(&K::PitchEnv, &E::PitchEnvTime1VelocitySens), "Pitch Env Time 1 Velocity Sens: ", CENTRED),
+            n.Slider(Key(&K::PitchEnv, &E::PitchEnvTime4VelocitySens), "Pitch Env Time 4 Velocity Sens: ", CENTRED),
         };
-        for (int i = 0; i < 4; ++i)
-            c.push_back(Slider(n + "Time" + Digit(i), "RFRT_PENV_T" + Digit(i + 1), "Pitch Env Time " + Digit(i + 1) + ": ",
-                               KeyElement(static_cast<std::size_t>(i), &K::PitchEnv, &E::PitchEnvTime)));
-        for (int i = 0; i < 5; ++i)
-            c.push_back(Slider(n + "Level" + Digit(i), "RFRT_PENV_L" + Digit(i), "Pitch Env Level " + Digit(i) + ": ",
-                               KeyElement(static_cast<std::size_t>(i), &K::PitchEnv, &E::PitchEnvLevel), CENTRED));
+        for (std::size_t i = 0; i < 4; ++i)
+            c.push_back(n.Slider(KeyAt(i, 0, &K::PitchEnv, &E::PitchEnvTime), "Pitch Env Time " + Number(i, 1) + ": "));
+        for (std::size_t i = 0; i < 5; ++i)
+            c.push_back(
+                n.Slider(KeyAt(i, 0, &K::PitchEnv, &E::PitchEnvLevel), "Pitch Env Level " + Number(i, 0) + ": ", CENTRED));
         return KeyPage(std::move(c));
     }();
     return page;
@@ -74,28 +66,21 @@ const kit::Page& PitchEnvPage() {
 
 const kit::Page& TvfPage() {
     static const kit::Page page = [] {
-        const std::string n = "EditTone_PCMDrumKit_TVF_TVF";
+        const kit::Named n("EditTone_PCMDrumKit_TVF_");
         return KeyPage({
-            WithHelp(Combo("cb" + n + "FilterType", "RFRT_FILTER_TYPE",
-                           {"No filter", "Low pass filter", "Band pass filter", "High pass filter", "Peaking filter",
-                            "Warm LPF", "Cutoff sensitive LPF"},
-                           KeyField(&K::TVF, &F::TVFFilterType))),
-            Slider("sl" + n + "CutoffFrequency", "RFRT_CUTOFF", "TVF Cutoff Frequency: ", KeyField(&K::TVF, &F::TVFCutoffFrequency)),
-            Slider("sl" + n + "Resonance", "RFRT_RESO", "TVF Resonance: ", KeyField(&K::TVF, &F::TVFResonance)),
-            WithHelp(Combo("cb" + n + "CutoffVelocityCurve", "RFRT_CUTOFF_VCRV", CurveItems("Velocity curve: "),
-                           KeyField(&K::TVF, &F::TVFCutoffVelocityCurve))),
-            Slider("sl" + n + "CutoffVelocitySens", "RFRT_CUTOFF_VSENS", "TVF Cutoff Velocity Sens: ",
-                   KeyField(&K::TVF, &F::TVFCutoffVelocitySens), CENTRED),
-            Slider("sl" + n + "ResonanceVelocitySens", "RFRT_RESO_VSENS", "TVF Resonance Velocity Sens: ",
-                   KeyField(&K::TVF, &F::TVFResonanceVelocitySens), CENTRED),
-            WithHelp(Combo("cb" + n + "EnvVelocityCurveType", "RFRT_FENV_VCRV", CurveItems("Env velocity curve: "),
-                           KeyField(&K::TVF, &F::TVFEnvVelocityCurve))),
-            Slider("sl" + n + "EnvVelocitySens", "RFRT_FENV_VSENS", "TVF Env Velocity Sens: ",
-                   KeyField(&K::TVF, &F::TVFEnvVelocitySens), CENTRED),
-            Slider("sl" + n + "EnvTime1VelocitySens", "RFRT_FENV_T1_VSENS", "TVF Env Time 1 Velocity Sens: ",
-                   KeyField(&K::TVF, &F::TVFEnvTime1VelocitySens), CENTRED),
-            Slider("sl" + n + "EnvTime4VelocitySens", "RFRT_FENV_T4_VSENS", "TVF Env Time 4 Velocity Sens: ",
-                   KeyField(&K::TVF, &F::TVFEnvTime4VelocitySens), CENTRED),
+            WithHelp(n.Combo(Key(&K::TVF, &F::TVFFilterType),
+                             {"No filter", "Low pass filter", "Band pass filter", "High pass filter", "Peaking filter",
+                              "Warm LPF", "Cutoff sensitive LPF"})),
+            n.Slider(Key(&K::TVF, &F::TVFCutoffFrequency), "TVF Cutoff Frequency: "),
+            n.Slider(Key(&K::TVF, &F::TVFResonance), "TVF Resonance: "),
+            WithHelp(n.Combo(Key(&K::TVF, &F::TVFCutoffVelocityCurve), CurveItems("Velocity curve: "))),
+            n.Slider(Key(&K::TVF, &F::TVFCutoffVelocitySens), "TVF Cutoff Velocity Sens: ", CENTRED),
+            n.Slider(Key(&K::TVF, &F::TVFResonanceVelocitySens), "TVF Resonance Velocity Sens: ", CENTRED),
+            WithHelp(n.Combo(kit::Renamed(Key(&K::TVF, &F::TVFEnvVelocityCurve), "TVFEnvVelocityCurveType"),
+                             CurveItems("Env velocity curve: "))),
+            n.Slider(Key(&K::TVF, &F::TVFEnvVelocitySens), "TVF Env Velocity Sens: ", CENTRED),
+            n.Slider(Key(&K::TVF, &F::TVFEnvTime1VelocitySens), "TVF Env Time 1 Velocity Sens: ", CENTRED),
+            n.Slider(Key(&K::TVF, &F::TVFEnvTime4VelocitySens), "TVF Env Time 4 Velocity Sens: ", CENTRED),
         });
     }();
     return page;
@@ -103,15 +88,12 @@ const kit::Page& TvfPage() {
 
 const kit::Page& TvfEnvPage() {
     static const kit::Page page = [] {
-        const std::string n = "slEditTone_PCMDrumKit_TVFenv_TVFEnv";
-        std::vector<Control> c = {
-            Slider(n + "Depth", "RFRT_FENV_DEPTH", "TVF Env Depth: ", KeyField(&K::TVF, &F::TVFEnvDepth), CENTRED)};
-        for (int i = 0; i < 4; ++i)
-            c.push_back(Slider(n + "Time" + Digit(i), "RFRT_FENV_T" + Digit(i + 1), "TVF Env Time " + Digit(i + 1) + ": ",
-                               KeyElement(static_cast<std::size_t>(i), &K::TVF, &F::TVFEnvTime)));
-        for (int i = 0; i < 5; ++i)
-            c.push_back(Slider(n + "Level" + Digit(i), "RFRT_FENV_L" + Digit(i), "TVF Env Level " + Digit(i) + ": ",
-                               KeyElement(static_cast<std::size_t>(i), &K::TVF, &F::TVFEnvLevel)));
+        const kit::Named n("EditTone_PCMDrumKit_TVFenv_");
+        std::vector<Control> c = {n.Slider(Key(&K::TVF, &F::TVFEnvDepth), "TVF Env Depth: ", CENTRED)};
+        for (std::size_t i = 0; i < 4; ++i)
+            c.push_back(n.Slider(KeyAt(i, 0, &K::TVF, &F::TVFEnvTime), "TVF Env Time " + Number(i, 1) + ": "));
+        for (std::size_t i = 0; i < 5; ++i)
+            c.push_back(n.Slider(KeyAt(i, 0, &K::TVF, &F::TVFEnvLevel), "TVF Env Level " + Number(i, 0) + ": "));
         return KeyPage(std::move(c));
     }();
     return page;
@@ -119,19 +101,15 @@ const kit::Page& TvfEnvPage() {
 
 const kit::Page& TvaPage() {
     static const kit::Page page = [] {
-        const std::string n = "EditTone_PCMDrumKit_TVA_";
+        const kit::Named n("EditTone_PCMDrumKit_TVA_");
         return KeyPage({
-            Slider("sl" + n + "PartialLevel", "RFRT_LEVEL", "Partial Level: ", KeyField(&K::PartialLevel)),
-            WithHelp(Combo("cb" + n + "TVALevelVelocityCurve", "RFRT_LEVEL_VCRV", CurveItems("Velocity curve: "),
-                           KeyField(&K::TVA, &A::TVALevelVelocityCurve))),
-            Slider("sl" + n + "TVALevelVelocitySens", "RFRT_LEVEL_VSENS", "TVA Level Velocity Sens: ",
-                   KeyField(&K::TVA, &A::TVALevelVelocitySens), CENTRED),
-            Slider("sl" + n + "PartialPan", "RFRT_PAN", "Partial Pan: ", KeyField(&K::PartialPan), CENTRED),
-            Slider("sl" + n + "PartialRandomPanDepth", "RFRT_PAN_RND", "Partial Random Pan Depth: ",
-                   KeyField(&K::PartialRandomPanDepth)),
-            Slider("sl" + n + "PartialAlternatePanDepth", "RFRT_PAN_ALT", "Partial Alternate Pan Depth: ",
-                   KeyField(&K::PartialAlternatePanDepth), CENTRED),
-            Slider("sl" + n + "RelativeLevel", "RFRT_LEVEL_MOD", "Relative Level: ", KeyField(&K::RelativeLevel), CENTRED),
+            n.Slider(Key(&K::PartialLevel), "Partial Level: "),
+            WithHelp(n.Combo(Key(&K::TVA, &A::TVALevelVelocityCurve), CurveItems("Velocity curve: "))),
+            n.Slider(Key(&K::TVA, &A::TVALevelVelocitySens), "TVA Level Velocity Sens: ", CENTRED),
+            n.Slider(Key(&K::PartialPan), "Partial Pan: ", CENTRED),
+            n.Slider(Key(&K::PartialRandomPanDepth), "Partial Random Pan Depth: "),
+            n.Slider(Key(&K::PartialAlternatePanDepth), "Partial Alternate Pan Depth: ", CENTRED),
+            n.Slider(Key(&K::RelativeLevel), "Relative Level: ", CENTRED),
         });
     }();
     return page;
@@ -139,21 +117,18 @@ const kit::Page& TvaPage() {
 
 const kit::Page& TvaEnvPage() {
     static const kit::Page page = [] {
-        const std::string n = "slEditTone_PCMDrumKit_TVA_TVAEnv";
+        const kit::Named n("EditTone_PCMDrumKit_TVA_");
         // The second slider's name says Time 2; it has always edited the time 4 sensitivity, and its
         // label carries the name it should have had.
-        Control time4 = Slider(n + "Time2VelocitySens", "RFRT_AENV_T4_VSENS", "TVA Env Time 4 Velocity Sens: ",
-                               KeyField(&K::TVA, &A::TVAEnvTime4VelocitySens), CENTRED);
+        Control time4 = n.Slider(kit::Renamed(Key(&K::TVA, &A::TVAEnvTime4VelocitySens), "TVAEnvTime2VelocitySens"),
+                                 "TVA Env Time 4 Velocity Sens: ", CENTRED);
         time4.labelName = "tbEditTone_PCMDrumKit_TVA_TVAEnvTime4VelocitySens";
-        std::vector<Control> c = {Slider(n + "Time1VelocitySens", "RFRT_AENV_T1_VSENS", "TVA Env Time 1 Velocity Sens: ",
-                                         KeyField(&K::TVA, &A::TVAEnvTime1VelocitySens), CENTRED),
+        std::vector<Control> c = {n.Slider(Key(&K::TVA, &A::TVAEnvTime1VelocitySens), "TVA Env Time 1 Velocity Sens: ", CENTRED),
                                   std::move(time4)};
-        for (int i = 0; i < 4; ++i)
-            c.push_back(Slider(n + "Time" + Digit(i), "RFRT_AENV_T" + Digit(i + 1), "TVA Env Time " + Digit(i + 1) + ": ",
-                               KeyElement(static_cast<std::size_t>(i), &K::TVA, &A::TVAEnvTime)));
-        for (int i = 0; i < 3; ++i)
-            c.push_back(Slider(n + "Level" + Digit(i), "RFRT_AENV_L" + Digit(i + 1), "TVA Env Level " + Digit(i + 1) + ": ",
-                               KeyElement(static_cast<std::size_t>(i), &K::TVA, &A::TVAEnvLevel)));
+        for (std::size_t i = 0; i < 4; ++i)
+            c.push_back(n.Slider(KeyAt(i, 0, &K::TVA, &A::TVAEnvTime), "TVA Env Time " + Number(i, 1) + ": "));
+        for (std::size_t i = 0; i < 3; ++i)
+            c.push_back(n.Slider(KeyAt(i, 0, &K::TVA, &A::TVAEnvLevel), "TVA Env Level " + Number(i, 1) + ": "));
         return KeyPage(std::move(c));
     }();
     return page;

@@ -5,6 +5,7 @@
 // the Wave and WMT pages show one of the key's four wave layers, the one the partial selector
 // chooses. No Qt here.
 #include "editor/kit/blocks.h"
+#include "editor/kit/bound.h"
 #include "editor/kit/page.h"
 #include "editor/tone_type_pages.h"
 #include "model/pcm_drum_kit.h"
@@ -37,14 +38,31 @@ inline constexpr const char* NOT_READ = "The drum kit has not been read from the
 // A page of the key's values: shown once the kit has been read.
 kit::Page KeyPage(std::vector<kit::Control> controls, std::vector<kit::Row> rows = {});
 
-// A member of the key's partial, through nested members.
-template <class... Path>
-kit::FieldRef KeyField(Path... path) {
-    return kit::Field(&PCMDrumKitPartialOf, path...);
+// The key's rows, as the controls that edit them name them: Key(&PCMDrumKitPartial::PartialLevel).
+template <class T>
+kit::Bound Key(T model::PCMDrumKitPartial::*member) {
+    return kit::Bind(&PCMDrumKitPartialOf, member);
 }
-template <class... Path>
-kit::FieldRef KeyElement(std::size_t i, Path... path) {
-    return kit::Element(&PCMDrumKitPartialOf, i, path...);
+
+// Where the key's partial lays out the sections it shares with the PCM synth partial.
+constexpr model::Origin OriginOf(model::TVF model::PCMDrumKitPartial::*) { return model::PCMDrumKitPartial::kTVFOrigin; }
+constexpr model::Origin OriginOf(model::TVA model::PCMDrumKitPartial::*) { return model::PCMDrumKitPartial::kTVAOrigin; }
+constexpr model::Origin OriginOf(model::PitchEnv model::PCMDrumKitPartial::*) {
+    return model::PCMDrumKitPartial::kPitchEnvOrigin;
+}
+
+// A row of the key's filter, amplifier or pitch envelope: the section's rows name the synth partial's
+// parameters, the key's control takes the drum partial's at the row's place in the key (the byte the
+// key's reading takes the value from). Key(&PCMDrumKitPartial::TVF, &TVF::TVFCutoffFrequency) is on
+// "RFRT_CUTOFF".
+template <class S, class T>
+kit::Bound Key(S model::PCMDrumKitPartial::*section, T S::*member) {
+    return kit::BindIn(&PCMDrumKitPartialOf, OriginOf(section), section, member);
+}
+// Element i of such a row's array, numbered from `first`.
+template <class S, class T>
+kit::Bound KeyAt(std::size_t i, int first, S model::PCMDrumKitPartial::*section, T S::*member) {
+    return kit::BindElementIn(&PCMDrumKitPartialOf, OriginOf(section), i, first, section, member);
 }
 
 const kit::Page& CommonPage();

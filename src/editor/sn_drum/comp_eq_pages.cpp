@@ -18,7 +18,6 @@ CompEqUnits* Units(kit::PageState& s) {
 }
 
 const CompEqKit& Kit() { return SuperNATURALDrumKitCompEq(); }
-std::string Name(C p, int unit) { return CompEqControlName(Kit(), p, unit); }
 
 kit::Control Unit(C p, int u) {
     const std::string n = std::to_string(u + 1);
@@ -43,67 +42,32 @@ kit::Control Unit(C p, int u) {
     return {};
 }
 
-kit::Page UnitsPage(std::initializer_list<C> kinds, std::vector<kit::Row> rows) {
-    kit::Page page;
-    for (const C p : kinds)
-        for (int u = 0; u < COMP_EQ_UNITS; ++u) page.controls.push_back(Unit(p, u));
-    page.rows = std::move(rows);
-    page.ready = [](const kit::PageState& s) { return Units(const_cast<kit::PageState&>(s)) != nullptr; };
-    page.note = NOT_READ;
-    return page;
-}
-
-// Rows of `across` units each.
-void Across(std::vector<kit::Row>& rows, C p, int across) {
-    for (int u = 0; u < COMP_EQ_UNITS; u += across) {
-        kit::Row row;
-        for (int k = u; k < u + across && k < COMP_EQ_UNITS; ++k) row.cells.emplace_back(Name(p, k));
-        rows.push_back(std::move(row));
-    }
-}
-
-// Rows of two units' label and slider each.
-void PairedRows(std::vector<kit::Row>& rows, C p) {
-    for (int u = 0; u < COMP_EQ_UNITS; u += 2) rows.push_back({{Name(p, u), Name(p, u + 1)}, {1, 2, 1, 2}});
-}
-
 }  // namespace
 
 const CompEqKit& SuperNATURALDrumKitCompEq() {
-    static const CompEqKit kit{ProgramType::SUPERNATURAL_DRUM_KIT, "superNATURALDrumKit", "SDKCQ", Units};
+    static const CompEqKit kit{ProgramType::SUPERNATURAL_DRUM_KIT, "superNATURALDrumKit", "KCQ", Units};
     return kit;
 }
 
 const kit::Page& CompressorPage() {
-    static const kit::Page page = [] {
-        std::vector<kit::Row> rows;
-        Across(rows, C::COMP_SWITCH, 6);
-        Across(rows, C::COMP_ATTACK_TIME, 3);
-        Across(rows, C::COMP_RELEASE_TIME, 3);
-        PairedRows(rows, C::COMP_THRESHOLD);
-        Across(rows, C::COMP_RATIO, 3);
-        PairedRows(rows, C::COMP_OUTPUT_GAIN);
-        return UnitsPage({C::COMP_SWITCH, C::COMP_ATTACK_TIME, C::COMP_RELEASE_TIME, C::COMP_THRESHOLD, C::COMP_RATIO,
-                          C::COMP_OUTPUT_GAIN},
-                         std::move(rows));
-    }();
+    static const kit::Page page = CompEqCompressorPage(Kit(), Unit, 6, NOT_READ);
     return page;
 }
 
 const kit::Page& EqualizerPage() {
     static const kit::Page page = [] {
         std::vector<kit::Row> rows;
-        Across(rows, C::EQ_SWITCH, 6);
-        Across(rows, C::EQ_LOW_FREQ, 6);
-        PairedRows(rows, C::EQ_LOW_GAIN);
-        Across(rows, C::EQ_MID_FREQ, 6);
-        PairedRows(rows, C::EQ_MID_GAIN);
-        Across(rows, C::EQ_MID_Q, 6);
-        Across(rows, C::EQ_HIGH_FREQ, 6);
-        PairedRows(rows, C::EQ_HIGH_GAIN);
-        return UnitsPage({C::EQ_SWITCH, C::EQ_LOW_FREQ, C::EQ_LOW_GAIN, C::EQ_MID_FREQ, C::EQ_MID_GAIN, C::EQ_MID_Q,
-                          C::EQ_HIGH_FREQ, C::EQ_HIGH_GAIN},
-                         std::move(rows));
+        CompEqRowsAcross(Kit(), rows, C::EQ_SWITCH, 6);
+        CompEqRowsAcross(Kit(), rows, C::EQ_LOW_FREQ, 6);
+        CompEqPairedRows(Kit(), rows, C::EQ_LOW_GAIN);
+        CompEqRowsAcross(Kit(), rows, C::EQ_MID_FREQ, 6);
+        CompEqPairedRows(Kit(), rows, C::EQ_MID_GAIN);
+        CompEqRowsAcross(Kit(), rows, C::EQ_MID_Q, 6);
+        CompEqRowsAcross(Kit(), rows, C::EQ_HIGH_FREQ, 6);
+        CompEqPairedRows(Kit(), rows, C::EQ_HIGH_GAIN);
+        return CompEqPage(Kit(), {C::EQ_SWITCH, C::EQ_LOW_FREQ, C::EQ_LOW_GAIN, C::EQ_MID_FREQ, C::EQ_MID_GAIN, C::EQ_MID_Q,
+                                  C::EQ_HIGH_FREQ, C::EQ_HIGH_GAIN},
+                          Unit, std::move(rows), NOT_READ);
     }();
     return page;
 }

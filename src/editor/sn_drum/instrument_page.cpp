@@ -10,6 +10,7 @@
 #include "base/trimmed.h"
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
 #include "editor/kit/blocks.h"
+#include "editor/kit/bound.h"
 #include "editor/sn_drum/pages.h"
 
 #include <algorithm>
@@ -44,26 +45,31 @@ std::string NameOfItem(const std::string& item) {
     return std::string(base::Trimmed(colon == std::string::npos ? std::string_view(item) : std::string_view(item).substr(colon + 1)));
 }
 
-kit::FieldRef KeyField(std::uint8_t K::*member) { return kit::Field(&SuperNATURALDrumKitKeyOf, member); }
+// The key's rows, as the controls that edit them name them.
+template <class T>
+kit::Bound Key(T K::*member) {
+    return kit::Bind(&SuperNATURALDrumKitKeyOf, member);
+}
 
-kit::Control Slider(const std::string& param, const char* parameter, const std::string& caption, std::uint8_t K::*member,
-                    kit::Display display = kit::PLAIN) {
-    return kit::Slider("slEditTone_superNATURALDrumKit_Druminstrument_" + param, parameter, caption, KeyField(member), display);
+const kit::Named& Instrument() {
+    static const kit::Named n("EditTone_superNATURALDrumKit_Druminstrument_");
+    return n;
 }
 
 std::vector<kit::Control> Sliders() {
+    const kit::Named& n = Instrument();
     return {
-        Slider("Level", "SDKN_INST_LEVEL", "Level: ", &K::Level),
-        Slider("Pan", "SDKN_INST_PAN", "Pan: ", &K::Pan, kit::CENTRED),
-        Slider("ChorusSendLevel", "SDKN_INST_CHO_SEND", "Chorus Send Level: ", &K::ChorusSendLevel),
-        Slider("ReverbSendLevel", "SDKN_INST_REV_SEND", "Reverb Send Level: ", &K::ReverbSendLevel),
+        n.Slider(Key(&K::Level), "Level: "),
+        n.Slider(Key(&K::Pan), "Pan: ", kit::CENTRED),
+        n.Slider(Key(&K::ChorusSendLevel), "Chorus Send Level: "),
+        n.Slider(Key(&K::ReverbSendLevel), "Reverb Send Level: "),
         // Kept in four nibbles, 128 for no change.
-        Slider("Tune", "SDKN_PIT_FINE", "Tune: ", &K::Tune, kit::Display{128, 1}),
-        Slider("Attack", "SDKN_ATTACK", "Attack: ", &K::Attack),
-        Slider("Decay", "SDKN_DECAY", "Decay: ", &K::Decay, kit::CENTRED),
-        Slider("Brilliance", "SDKN_BRIGHTNESS", "Brilliance: ", &K::Brilliance, kit::CENTRED),
-        Slider("DynamicRange", "SDKN_DYN_RANG", "Dynamic Range: ", &K::DynamicRange),
-        Slider("StereoWidth", "SDKN_STEREO_WIDTH", "Stereo Width: ", &K::StereoWidth),
+        n.Slider(Key(&K::Tune), "Tune: ", kit::Display{128, 1}),
+        n.Slider(Key(&K::Attack), "Attack: "),
+        n.Slider(Key(&K::Decay), "Decay: ", kit::CENTRED),
+        n.Slider(Key(&K::Brilliance), "Brilliance: ", kit::CENTRED),
+        n.Slider(Key(&K::DynamicRange), "Dynamic Range: "),
+        n.Slider(Key(&K::StereoWidth), "Stereo Width: "),
     };
 }
 
@@ -117,7 +123,7 @@ kit::Control InstrumentSelector(const char* name, kit::FieldRef field, std::func
 }
 
 kit::Control BankSelector() {
-    kit::Control bank = InstrumentSelector(BANK_SELECTOR, KeyField(&K::BankNumber),
+    kit::Control bank = InstrumentSelector(BANK_SELECTOR, kit::Field(&SuperNATURALDrumKitKeyOf, &K::BankNumber),
                                            [](const kit::PageState& s) { return MakeInstrumentCells(s).bank; });
     bank.clamp = [](const kit::PageState&, int stored) { return std::clamp(stored, 0, BANK_COUNT - 1); };
     return bank;
@@ -183,22 +189,22 @@ std::vector<std::string> VariationItems(const kit::PageState& s) {
 const kit::Page& DrumInstrumentPage() {
     static const kit::Page page = [] {
         kit::Page p;
+        const kit::Named& n = Instrument();
         p.controls = {BankSelector(), InstrumentList(0), InstrumentList(1)};
-        p.rows = {{{BANK_SELECTOR}}, {{INSTRUMENT_SELECTOR}}, {{INSTRUMENT_SELECTOR}, {}, true}};
-        for (kit::Control& slider : Sliders()) {
-            p.rows.push_back(kit::Own(slider.name));
-            p.controls.push_back(std::move(slider));
-        }
+        std::vector<kit::Control> sliders = Sliders();
+        // The second instrument list bears the first one's name, so no row brings it in of itself: it
+        // comes in with the row written after it, the first slider's.
+        p.rows = {{{INSTRUMENT_SELECTOR}}, {{INSTRUMENT_SELECTOR}, {}, true}, kit::Own(sliders.front().name)};
+        for (kit::Control& slider : sliders) p.controls.push_back(std::move(slider));
         // Its items are the key's instrument's; the page makes them.
-        kit::Control variation = kit::Combo(VARIATION_SELECTOR, "SDKN_FLAM_CTRL", {}, KeyField(&K::Variation));
+        kit::Control variation = n.Combo(Key(&K::Variation), {});
         variation.cell = [](const kit::PageState& s) { return MakeInstrumentCells(s).variation; };
         p.controls.push_back(std::move(variation));
-        p.controls.push_back(kit::Combo("cbEditTone_superNATURALDrumKit_Druminstrument_OutputAssign", "SDKN_OUTPUT_ASSIGN",
-                                        {"Output assign: Part", "Output assign: Comp+Eq1", "Output assign: Comp+Eq2",
-                                         "Output assign: Comp+Eq3", "Output assign: Comp+Eq4", "Output assign: Comp+Eq5",
-                                         "Output assign: Comp+Eq6"},
-                                        KeyField(&K::OutputAssign)));
-        p.rows.push_back({{VARIATION_SELECTOR, "cbEditTone_superNATURALDrumKit_Druminstrument_OutputAssign"}});
+        p.controls.push_back(n.Combo(Key(&K::OutputAssign),
+                                     {"Output assign: Part", "Output assign: Comp+Eq1", "Output assign: Comp+Eq2",
+                                      "Output assign: Comp+Eq3", "Output assign: Comp+Eq4", "Output assign: Comp+Eq5",
+                                      "Output assign: Comp+Eq6"}));
+        p.rows.push_back({{VARIATION_SELECTOR, n.Name("cb", "OutputAssign")}});
         p.ready = [](const kit::PageState& s) { return KeyOf(s) != nullptr; };
         p.note = NOT_READ;
         return p;

@@ -2,6 +2,7 @@
 // their own files (sn_drum/pages.h), and the page list under its names. The MFX and MFX control pages
 // are common to all tone types (mfx_pages.cpp); the page list names them.
 #include "editor/kit/blocks.h"
+#include "editor/kit/bound.h"
 #include "editor/mfx/mfx_pages.h"
 #include "editor/sn_drum/pages.h"
 
@@ -42,13 +43,12 @@ const std::vector<std::string>& PhraseItems() {
 
 const kit::Page& CommonPage() {
     static const kit::Page page = [] {
-        const std::string n = "EditTone_superNATURALDrumKit_Common_";
+        const kit::Named n("EditTone_superNATURALDrumKit_Common_");
         kit::Page p;
         p.controls = {
-            kit::Combo("cb" + n + "PhraseNumber", "SDKC_PHRASE", PhraseItems(), kit::Field(&SuperNATURALDrumKitCommonOf, &C::PhraseNumber)),
-            kit::Slider("sl" + n + "KitLevel", "SDKC_LEVEL", "Kit Level: ", kit::Field(&SuperNATURALDrumKitCommonOf, &C::KitLevel)),
-            kit::Slider("sl" + n + "AmbienceLevel", "SDKC_AMBIENCE_LEVEL", "Ambience Level: ",
-                        kit::Field(&SuperNATURALDrumKitCommonOf, &C::AmbienceLevel)),
+            n.Combo(kit::Bind(&SuperNATURALDrumKitCommonOf, &C::PhraseNumber), PhraseItems()),
+            n.Slider(kit::Bind(&SuperNATURALDrumKitCommonOf, &C::KitLevel), "Kit Level: "),
+            n.Slider(kit::Bind(&SuperNATURALDrumKitCommonOf, &C::AmbienceLevel), "Ambience Level: "),
         };
         p.ready = [](const kit::PageState& s) { return SuperNATURALDrumKitCommonOf(const_cast<kit::PageState&>(s)) != nullptr; };
         p.note = NOT_READ;
