@@ -25,7 +25,7 @@ constexpr int MATRIX_SWITCH_BYTES = 4;
 kit::Page LfoPage(int lfo) {
     const std::string l = "LFO" + std::to_string(lfo);
     const kit::Named n("EditTone_PCMSynthTone_" + l + "_");
-    Control wave = n.Combo(NamedAs(l + "Waveform", Lfo(lfo, &L::LFOWaveform)),
+    Control wave = n.Combo(kit::Renamed(Lfo(lfo, &L::LFOWaveform), l + "Waveform"),
                            {"Sinus", "Triangle", "Saw up", "Saw down", "Square", "Random", "Bend up", "Bend down",
                             "Trapezoidal", "Sample & hold", "Chaos", "Varying sinus", "Step"});
     wave.helpRefresh = true;
@@ -38,7 +38,7 @@ kit::Page LfoPage(int lfo) {
         n.Slider(Lfo(lfo, &L::LFODelayTimeKeyfollow), "Del-T Keyfollow: ", KEYFOLLOW),
         n.Combo(Lfo(lfo, &L::LFOFadeMode), {"Fade mode: On in", "Fade mode: On out", "Fade mode: Off in", "Fade mode: Off out"}),
         n.Slider(Lfo(lfo, &L::LFOFadeTime), "LFO Fade Time: "),
-        kit::Named("EditTone_PCMSynthTone_").Check(NamedAs(l + "KeyTrigger", Lfo(lfo, &L::LFOKeyTrigger)), "LFO Key Trigger"),
+        kit::Named("EditTone_PCMSynthTone_").Check(kit::Renamed(Lfo(lfo, &L::LFOKeyTrigger), l + "KeyTrigger"), "LFO Key Trigger"),
         n.Slider(Lfo(lfo, &L::LFOPitchDepth), "LFO Pitch Depth: ", CENTRED),
         n.Slider(Lfo(lfo, &L::LFOTVFDepth), "LFO TVF Depth: ", CENTRED),
         n.Slider(Lfo(lfo, &L::LFOTVADepth), "LFO TVA Depth: ", CENTRED),

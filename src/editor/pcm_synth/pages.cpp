@@ -9,18 +9,12 @@ namespace velmora::editor {
 
 namespace pcm_synth {
 
-kit::Bound NamedAs(std::string member, kit::Bound bound) {
-    bound.member = std::move(member);
-    return bound;
-}
-
 std::vector<kit::Control> PartialSwitches() {
     const kit::Named n("EditTone_PCMSynthTone_");
     std::vector<kit::Control> switches;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string number = std::to_string(i + 1);
-        switches.push_back(n.Check(NamedAs("Partial" + number + "Switch",
-                                           kit::BindElement(&PCMSynthTonePMTOf, i, 1, &PX::PMTPartialSwitch)),
+        switches.push_back(n.Check(kit::Renamed(kit::BindElement(&PCMSynthTonePMTOf, i, 1, &PX::PMTPartialSwitch), "Partial" + number + "Switch"),
                                    "Partial " + number));
     }
     return switches;

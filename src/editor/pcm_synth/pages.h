@@ -51,9 +51,6 @@ kit::Bound Lfo(int lfo, T model::LFO::*member) {
     b.parameter = &kit::ElementParameter(*b.parameter, PT::kLFO2Origin.Base() - PT::kLFO1Origin.Base(), 1);
     return b;
 }
-// A row under the name its control had before it named the row ("ToneLevel" for the row Level):
-// the help and the tests know the control by that name.
-kit::Bound NamedAs(std::string member, kit::Bound bound);
 
 // "Partial 1" to "Partial 4": the partial switches that head every partial page, and their row.
 std::vector<kit::Control> PartialSwitches();
