@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <type_traits>
+#include <utility>
 
 namespace velmora::editor {
 namespace {
@@ -54,6 +56,17 @@ std::uint8_t* CategoryIn(std::optional<Tone>& tone, Block Tone::*block) {
     return tone ? &((*tone).*block).Category : nullptr;
 }
 
+// The tone's name, and its category where its common block holds one, in the common block `common`
+// of the tone the edited tone keeps at `tone`.
+template <auto tone, auto common>
+void NameInCommon(ToneTypeDescription& d) {
+    d.name = [](EditedTone& t) { return NameIn(t.*tone, common); };
+    using Tone = typename std::remove_cvref_t<decltype(std::declval<EditedTone&>().*tone)>::value_type;
+    using Common = std::remove_cvref_t<decltype(std::declval<Tone&>().*common)>;
+    if constexpr (requires(Common c) { c.Category; })
+        d.category = [](EditedTone& t) { return CategoryIn(t.*tone, common); };
+}
+
 ToneTypeDescription Make(P type, core::SimpleToneTypes simple, std::string_view area, std::vector<BlockOf> blocks) {
     ToneTypeDescription d;
     d.type = type;
@@ -96,7 +109,7 @@ std::vector<ToneTypeDescription> Build() {
     pcm.partialRead = R::QUERYING_PCM_SYNTH_TONE_PARTIAL;
     pcm.nameParameter = "RFPC_NAME";
     pcm.categoryParameter = "RFPC2_CATE";
-    pcm.name = [](EditedTone& t) { return NameIn(t.pCMSynthTone, &model::PCMSynthTone::pCMSynthToneCommon); };
+    NameInCommon<&EditedTone::pCMSynthTone, &model::PCMSynthTone::pCMSynthToneCommon>(pcm);
     pcm.category = [](EditedTone& t) -> std::uint8_t* {
         return t.pCMSynthTone && t.pCMSynthTone->pCMSynthToneCommon2 ? &t.pCMSynthTone->pCMSynthToneCommon2->ToneCategory
                                                                      : nullptr;
@@ -114,7 +127,7 @@ std::vector<ToneTypeDescription> Build() {
     drum.partialRead = R::QUERYING_PCM_DRUM_KIT_PARTIAL;
     MakeKit(drum, 21, 17);  // shows note 38 first, a snare
     drum.nameParameter = "RFRC_NAME";
-    drum.name = [](EditedTone& t) { return NameIn(t.pCMDrumKit, &model::PCMDrumKit::pCMDrumKitCommon); };
+    NameInCommon<&EditedTone::pCMDrumKit, &model::PCMDrumKit::pCMDrumKitCommon>(drum);
     all.push_back(std::move(drum));
 
     auto sna = Make(P::SUPERNATURAL_ACOUSTIC_TONE, core::SimpleToneTypes::SUPERNATURAL_ACOUSTIC_TONE,
@@ -124,12 +137,7 @@ std::vector<ToneTypeDescription> Build() {
     sna.mfxRead = R::QUERYING_SUPERNATURAL_ACOUSTIC_TONE_COMMON_MFX;
     sna.nameParameter = "SNTC_NAME";
     sna.categoryParameter = "SNTC_CATE";
-    sna.name = [](EditedTone& t) {
-        return NameIn(t.superNATURALAcousticTone, &model::SuperNATURALAcousticTone::superNATURALAcousticToneCommon);
-    };
-    sna.category = [](EditedTone& t) {
-        return CategoryIn(t.superNATURALAcousticTone, &model::SuperNATURALAcousticTone::superNATURALAcousticToneCommon);
-    };
+    NameInCommon<&EditedTone::superNATURALAcousticTone, &model::SuperNATURALAcousticTone::superNATURALAcousticToneCommon>(sna);
     all.push_back(std::move(sna));
 
     auto sns = Make(P::SUPERNATURAL_SYNTH_TONE, core::SimpleToneTypes::SUPERNATURAL_SYNTH_TONE, "Temporary SN Synth Tone",
@@ -145,10 +153,7 @@ std::vector<ToneTypeDescription> Build() {
     sns.partialRead = R::QUERYING_SUPERNATURAL_SYNTH_TONE_PARTIAL;
     sns.nameParameter = "SHPC_NAME";
     sns.categoryParameter = "SHPC_CATE";
-    sns.name = [](EditedTone& t) { return NameIn(t.superNATURALSynthTone, &model::SuperNATURALSynthTone::superNATURALSynthToneCommon); };
-    sns.category = [](EditedTone& t) {
-        return CategoryIn(t.superNATURALSynthTone, &model::SuperNATURALSynthTone::superNATURALSynthToneCommon);
-    };
+    NameInCommon<&EditedTone::superNATURALSynthTone, &model::SuperNATURALSynthTone::superNATURALSynthToneCommon>(sns);
     all.push_back(std::move(sns));
 
     auto snd = Make(P::SUPERNATURAL_DRUM_KIT, core::SimpleToneTypes::SUPERNATURAL_DRUM_KIT, "Temporary SN Drum Kit",
@@ -161,7 +166,7 @@ std::vector<ToneTypeDescription> Build() {
     snd.partialRead = R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL;
     MakeKit(snd, 27, 9);  // shows note 36 first, a kick
     snd.nameParameter = "SDKC_NAME";
-    snd.name = [](EditedTone& t) { return NameIn(t.superNATURALDrumKit, &model::SuperNATURALDrumKit::superNATURALDrumKitCommon); };
+    NameInCommon<&EditedTone::superNATURALDrumKit, &model::SuperNATURALDrumKit::superNATURALDrumKitCommon>(snd);
     all.push_back(std::move(snd));
     return all;
 }
