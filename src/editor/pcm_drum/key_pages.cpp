@@ -7,9 +7,6 @@ namespace velmora::editor::pcm_drum_kit {
 
 namespace {
 
-using kit::CENTRED;
-using kit::Control;
-using kit::WithHelp;
 using K = model::PCMDrumKitPartial;
 using E = model::PitchEnv;
 using F = model::TVF;
@@ -39,7 +36,7 @@ const kit::Page& PitchPage() {
         const kit::Named n("EditTone_PCMDrumKit_Pitch_");
         // The coarse tune is the note the key sounds at; its label names the note.
         return KeyPage({n.Slider(Key(&K::PartialCoarseTune), "Partial Coarse Tune: ", kit::PLAIN, kit::TextOf(kit::KeyName)),
-                        n.Slider(Key(&K::PartialFineTune), "Partial Fine Tune: ", CENTRED),
+                        n.Slider(Key(&K::PartialFineTune), "Partial Fine Tune: ", kit::CENTRED),
                         n.Combo(Key(&K::PartialRandomPitchDepth), RandomPitchDepthItems())});
     }();
     return page;
@@ -48,17 +45,17 @@ const kit::Page& PitchPage() {
 const kit::Page& PitchEnvPage() {
     static const kit::Page page = [] {
         const kit::Named n("EditTone_PCMDrumKit_Pitch_");
-        std::vector<Control> c = {
-            n.Slider(Key(&K::PitchEnv, &E::PitchEnvDepth), "Pitch Env Depth: ", CENTRED),
-            n.Slider(Key(&K::PitchEnv, &E::PitchEnvVelocitySens), "Pitch Env Velocity Sens: ", CENTRED),
-            n.Slider(Key(&K::PitchEnv, &E::PitchEnvTime1VelocitySens), "Pitch Env Time 1 Velocity Sens: ", CENTRED),
-            n.Slider(Key(&K::PitchEnv, &E::PitchEnvTime4VelocitySens), "Pitch Env Time 4 Velocity Sens: ", CENTRED),
+        std::vector<kit::Control> c = {
+            n.Slider(Key(&K::PitchEnv, &E::PitchEnvDepth), "Pitch Env Depth: ", kit::CENTRED),
+            n.Slider(Key(&K::PitchEnv, &E::PitchEnvVelocitySens), "Pitch Env Velocity Sens: ", kit::CENTRED),
+            n.Slider(Key(&K::PitchEnv, &E::PitchEnvTime1VelocitySens), "Pitch Env Time 1 Velocity Sens: ", kit::CENTRED),
+            n.Slider(Key(&K::PitchEnv, &E::PitchEnvTime4VelocitySens), "Pitch Env Time 4 Velocity Sens: ", kit::CENTRED),
         };
         for (std::size_t i = 0; i < 4; ++i)
             c.push_back(n.Slider(KeyAt(i, 0, &K::PitchEnv, &E::PitchEnvTime), "Pitch Env Time " + Number(i, 1) + ": "));
         for (std::size_t i = 0; i < 5; ++i)
             c.push_back(
-                n.Slider(KeyAt(i, 0, &K::PitchEnv, &E::PitchEnvLevel), "Pitch Env Level " + Number(i, 0) + ": ", CENTRED));
+                n.Slider(KeyAt(i, 0, &K::PitchEnv, &E::PitchEnvLevel), "Pitch Env Level " + Number(i, 0) + ": ", kit::CENTRED));
         return KeyPage(std::move(c));
     }();
     return page;
@@ -68,19 +65,19 @@ const kit::Page& TvfPage() {
     static const kit::Page page = [] {
         const kit::Named n("EditTone_PCMDrumKit_TVF_");
         return KeyPage({
-            WithHelp(n.Combo(Key(&K::TVF, &F::TVFFilterType),
+            kit::WithHelp(n.Combo(Key(&K::TVF, &F::TVFFilterType),
                              {"No filter", "Low pass filter", "Band pass filter", "High pass filter", "Peaking filter",
                               "Warm LPF", "Cutoff sensitive LPF"})),
             n.Slider(Key(&K::TVF, &F::TVFCutoffFrequency), "TVF Cutoff Frequency: "),
             n.Slider(Key(&K::TVF, &F::TVFResonance), "TVF Resonance: "),
-            WithHelp(n.Combo(Key(&K::TVF, &F::TVFCutoffVelocityCurve), CurveItems("Velocity curve: "))),
-            n.Slider(Key(&K::TVF, &F::TVFCutoffVelocitySens), "TVF Cutoff Velocity Sens: ", CENTRED),
-            n.Slider(Key(&K::TVF, &F::TVFResonanceVelocitySens), "TVF Resonance Velocity Sens: ", CENTRED),
-            WithHelp(n.Combo(kit::Renamed(Key(&K::TVF, &F::TVFEnvVelocityCurve), "TVFEnvVelocityCurveType"),
+            kit::WithHelp(n.Combo(Key(&K::TVF, &F::TVFCutoffVelocityCurve), CurveItems("Velocity curve: "))),
+            n.Slider(Key(&K::TVF, &F::TVFCutoffVelocitySens), "TVF Cutoff Velocity Sens: ", kit::CENTRED),
+            n.Slider(Key(&K::TVF, &F::TVFResonanceVelocitySens), "TVF Resonance Velocity Sens: ", kit::CENTRED),
+            kit::WithHelp(n.Combo(kit::Renamed(Key(&K::TVF, &F::TVFEnvVelocityCurve), "TVFEnvVelocityCurveType"),
                              CurveItems("Env velocity curve: "))),
-            n.Slider(Key(&K::TVF, &F::TVFEnvVelocitySens), "TVF Env Velocity Sens: ", CENTRED),
-            n.Slider(Key(&K::TVF, &F::TVFEnvTime1VelocitySens), "TVF Env Time 1 Velocity Sens: ", CENTRED),
-            n.Slider(Key(&K::TVF, &F::TVFEnvTime4VelocitySens), "TVF Env Time 4 Velocity Sens: ", CENTRED),
+            n.Slider(Key(&K::TVF, &F::TVFEnvVelocitySens), "TVF Env Velocity Sens: ", kit::CENTRED),
+            n.Slider(Key(&K::TVF, &F::TVFEnvTime1VelocitySens), "TVF Env Time 1 Velocity Sens: ", kit::CENTRED),
+            n.Slider(Key(&K::TVF, &F::TVFEnvTime4VelocitySens), "TVF Env Time 4 Velocity Sens: ", kit::CENTRED),
         });
     }();
     return page;
@@ -89,7 +86,7 @@ const kit::Page& TvfPage() {
 const kit::Page& TvfEnvPage() {
     static const kit::Page page = [] {
         const kit::Named n("EditTone_PCMDrumKit_TVFenv_");
-        std::vector<Control> c = {n.Slider(Key(&K::TVF, &F::TVFEnvDepth), "TVF Env Depth: ", CENTRED)};
+        std::vector<kit::Control> c = {n.Slider(Key(&K::TVF, &F::TVFEnvDepth), "TVF Env Depth: ", kit::CENTRED)};
         for (std::size_t i = 0; i < 4; ++i)
             c.push_back(n.Slider(KeyAt(i, 0, &K::TVF, &F::TVFEnvTime), "TVF Env Time " + Number(i, 1) + ": "));
         for (std::size_t i = 0; i < 5; ++i)
@@ -104,12 +101,12 @@ const kit::Page& TvaPage() {
         const kit::Named n("EditTone_PCMDrumKit_TVA_");
         return KeyPage({
             n.Slider(Key(&K::PartialLevel), "Partial Level: "),
-            WithHelp(n.Combo(Key(&K::TVA, &A::TVALevelVelocityCurve), CurveItems("Velocity curve: "))),
-            n.Slider(Key(&K::TVA, &A::TVALevelVelocitySens), "TVA Level Velocity Sens: ", CENTRED),
-            n.Slider(Key(&K::PartialPan), "Partial Pan: ", CENTRED),
+            kit::WithHelp(n.Combo(Key(&K::TVA, &A::TVALevelVelocityCurve), CurveItems("Velocity curve: "))),
+            n.Slider(Key(&K::TVA, &A::TVALevelVelocitySens), "TVA Level Velocity Sens: ", kit::CENTRED),
+            n.Slider(Key(&K::PartialPan), "Partial Pan: ", kit::CENTRED),
             n.Slider(Key(&K::PartialRandomPanDepth), "Partial Random Pan Depth: "),
-            n.Slider(Key(&K::PartialAlternatePanDepth), "Partial Alternate Pan Depth: ", CENTRED),
-            n.Slider(Key(&K::RelativeLevel), "Relative Level: ", CENTRED),
+            n.Slider(Key(&K::PartialAlternatePanDepth), "Partial Alternate Pan Depth: ", kit::CENTRED),
+            n.Slider(Key(&K::RelativeLevel), "Relative Level: ", kit::CENTRED),
         });
     }();
     return page;
@@ -120,11 +117,12 @@ const kit::Page& TvaEnvPage() {
         const kit::Named n("EditTone_PCMDrumKit_TVA_");
         // The second slider's name says Time 2; it has always edited the time 4 sensitivity, and its
         // label carries the name it should have had.
-        Control time4 = n.Slider(kit::Renamed(Key(&K::TVA, &A::TVAEnvTime4VelocitySens), "TVAEnvTime2VelocitySens"),
-                                 "TVA Env Time 4 Velocity Sens: ", CENTRED);
+        kit::Control time4 = n.Slider(kit::Renamed(Key(&K::TVA, &A::TVAEnvTime4VelocitySens), "TVAEnvTime2VelocitySens"),
+                                      "TVA Env Time 4 Velocity Sens: ", kit::CENTRED);
         time4.labelName = "tbEditTone_PCMDrumKit_TVA_TVAEnvTime4VelocitySens";
-        std::vector<Control> c = {n.Slider(Key(&K::TVA, &A::TVAEnvTime1VelocitySens), "TVA Env Time 1 Velocity Sens: ", CENTRED),
-                                  std::move(time4)};
+        std::vector<kit::Control> c = {
+            n.Slider(Key(&K::TVA, &A::TVAEnvTime1VelocitySens), "TVA Env Time 1 Velocity Sens: ", kit::CENTRED),
+            std::move(time4)};
         for (std::size_t i = 0; i < 4; ++i)
             c.push_back(n.Slider(KeyAt(i, 0, &K::TVA, &A::TVAEnvTime), "TVA Env Time " + Number(i, 1) + ": "));
         for (std::size_t i = 0; i < 3; ++i)

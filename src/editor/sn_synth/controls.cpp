@@ -8,27 +8,12 @@ namespace velmora::editor::sns {
 
 namespace {
 
-using kit::CENTRED;
-using kit::Combo;
-using kit::Control;
-using kit::WithHelp;
-using kit::Slider;
 using C = model::SuperNATURALSynthToneCommon;
 using P = model::SuperNATURALSynthTonePartial;
 using M = model::SuperNATURALSynthToneMisc;
 
 // The module numbers its synth waves 1-450 (its map's range of the wave number), the list from 0.
 constexpr kit::Display FROM_ONE{1, 1};
-
-// The fields of the controls that keep names of their own.
-template <class T>
-kit::FieldRef CommonField(T C::*member) {
-    return kit::Field(&SuperNATURALSynthToneCommonOf, member);
-}
-template <class T>
-kit::FieldRef PartialField(T P::*member) {
-    return kit::Field(&SuperNATURALSynthTonePartialOf, member);
-}
 
 std::vector<std::string> Prefixed(const std::string& head, std::initializer_list<const char*> tails) {
     std::vector<std::string> items;
@@ -74,12 +59,12 @@ std::vector<std::string> WaveItems() {
     return items;
 }
 
-std::vector<Control> CommonControls() {
+std::vector<kit::Control> CommonControls() {
     const kit::Named n("EditTone_superNATURALSynthTone_Common_"), tone("EditTone_superNATURALSynthTone_");
     // The module's byte is a ring switch of three settings; the box stands for "on" (2) and "off" (0).
     // A stored 1 shows unticked and stays until the box is clicked.
     kit::Bound ringRow = Common(&C::RINGSwitch);
-    ringRow.field = CommonField(&C::RINGSwitchValue);
+    ringRow.field = kit::Field(&SuperNATURALSynthToneCommonOf, &C::RINGSwitchValue);
     ringRow.field.set = [](kit::PageState& s, int v) {
         C* c = SuperNATURALSynthToneCommonOf(s);
         if (!c) return false;
@@ -87,11 +72,11 @@ std::vector<Control> CommonControls() {
         c->RINGSwitch = v != 0;
         return true;
     };
-    Control ring = tone.Check(std::move(ringRow), "RING Switch");
+    kit::Control ring = tone.Check(std::move(ringRow), "RING Switch");
     ring.on = 2;
     return {
         // Named before the page's other controls were, with the tone type's capital S.
-        Combo("cbEditTone_SuperNATURALSynthTone_Common_PhraseNumber", "SHPC_PHRASE", PhraseItems(), CommonField(&C::PhraseNumber)),
+        kit::Named("EditTone_SuperNATURALSynthTone_Common_").Combo(Common(&C::PhraseNumber), PhraseItems()),
         n.Combo(Common(&C::PhraseOctaveShift), OctaveItems("Phrase Octave Shift: "), kit::OCTAVE_LIST),
         n.Slider(Common(&C::ToneLevel), "Tone Level: "),
         ring,
@@ -110,37 +95,32 @@ std::vector<Control> CommonControls() {
 
 // The wave form, the variation and the pulse-width sliders keep the names they had before the
 // others were named after their rows.
-std::vector<Control> OscControls() {
-    const std::string n = "EditTone_superNATURALSynthTone_";
-    const kit::Named osc(n + "Osc_");
+std::vector<kit::Control> OscControls() {
+    const kit::Named n("EditTone_superNATURALSynthTone_"), osc("EditTone_superNATURALSynthTone_Osc_");
     return {
-        WithHelp(Combo("cb" + n + "Partial_OscWave", "SHPT_OSC_WAVE",
-                       Prefixed("Wave form: ", {"Sawtooth", "Square", "Phasewidth square", "Triangle", "Sine", "Noise",
-                                                "Super saw", "PCM waveform"}),
-                       PartialField(&P::OSCWave))),
-        Combo("cb" + n + "Osc_WaveVariation", "SHPT_OSC_WAVE_VAR", Prefixed("Wave Variation ", {"A", "B", "C"}),
-              PartialField(&P::OSCWaveVariation)),
+        kit::WithHelp(n.Combo(kit::Renamed(Partial(&P::OSCWave), "Partial_OscWave"),
+                              Prefixed("Wave form: ", {"Sawtooth", "Square", "Phasewidth square", "Triangle", "Sine", "Noise",
+                                                       "Super saw", "PCM waveform"}))),
+        osc.Combo(kit::Renamed(Partial(&P::OSCWaveVariation), "WaveVariation"), Prefixed("Wave Variation ", {"A", "B", "C"})),
         osc.Combo(Partial(&P::WaveNumber), WaveItems(), FROM_ONE),
         osc.Combo(Partial(&P::WaveGain), Prefixed("Wave Gain: ", {"-6 dB", "0 dB", "+6 dB", "+12 dB"})),
-        Slider("sl" + n + "Osc_PulseWidthModDepth", "SHPT_OSC_PWM", "Pulse Width Mod Depth: ", PartialField(&P::OSCPulseWidthModDepth)),
-        Slider("sl" + n + "Osc_PulseWidthShift", "SHPT_OSC_PW_SHIFT", "Pulse Width Shift: ", PartialField(&P::OSCPulseWidthShift)),
+        osc.Slider(kit::Renamed(Partial(&P::OSCPulseWidthModDepth), "PulseWidthModDepth"), "Pulse Width Mod Depth: "),
+        osc.Slider(kit::Renamed(Partial(&P::OSCPulseWidthShift), "PulseWidthShift"), "Pulse Width Shift: "),
         osc.Slider(Partial(&P::SuperSawDetune), "Super Saw Detune: "),
     };
 }
 
 // The pitch envelope's attack time and the octave shift keep the names they had before the others
 // were named after their rows.
-std::vector<Control> PitchControls() {
+std::vector<kit::Control> PitchControls() {
     const kit::Named n("EditTone_superNATURALSynthTone_Pitch_");
     return {
-        n.Slider(Partial(&P::OSCPitch), "OSC Pitch: ", CENTRED),
-        n.Slider(Partial(&P::OSCDetune), "OSC Detune: ", CENTRED),
-        Slider(n.Name("sl", "PitchEnvAttackTime"), "SHPT_OSC_PENV_ATK", "Pitch Env Attack Time: ",
-               PartialField(&P::OSCPitchEnvAttackTime)),
+        n.Slider(Partial(&P::OSCPitch), "OSC Pitch: ", kit::CENTRED),
+        n.Slider(Partial(&P::OSCDetune), "OSC Detune: ", kit::CENTRED),
+        n.Slider(kit::Renamed(Partial(&P::OSCPitchEnvAttackTime), "PitchEnvAttackTime"), "Pitch Env Attack Time: "),
         n.Slider(Partial(&P::OSCPitchEnvDecay), "OSC Pitch Env Decay: "),
-        n.Slider(Partial(&P::OSCPitchEnvDepth), "OSC Pitch Env Depth: ", CENTRED),
-        Combo(n.Name("cb", "OSCOctaveShift"), "SHPC_OCTAVE", OctaveItems("Octave Shift: "), CommonField(&C::OctaveShift),
-              kit::OCTAVE_LIST),
+        n.Slider(Partial(&P::OSCPitchEnvDepth), "OSC Pitch Env Depth: ", kit::CENTRED),
+        n.Combo(kit::Renamed(Common(&C::OctaveShift), "OSCOctaveShift"), OctaveItems("Octave Shift: "), kit::OCTAVE_LIST),
         n.Slider(Common(&C::PitchBendRangeUp), "Pitch Bend Range Up: "),
         // A bend downward, shown below zero as the module and the PCM synth tone show it.
         n.Slider(Common(&C::PitchBendRangeDown), "Pitch Bend Range Down: ", kit::NEGATED),
@@ -148,7 +128,7 @@ std::vector<Control> PitchControls() {
 }
 
 // The filter's controls carry the pitch page's word in their names.
-std::vector<Control> FilterControls() {
+std::vector<kit::Control> FilterControls() {
     const kit::Named n("EditTone_superNATURALSynthTone_Pitch_");
     return {
         // The page lists the low-pass filters together; the module numbers LPF2 to LPF4 after the
@@ -163,25 +143,25 @@ std::vector<Control> FilterControls() {
                                                     {"Filter mode: PKG", 4}}),
         n.Combo(Partial(&P::FILTERSlope), Prefixed("Filter slope: ", {"-12 dB", "-24 dB"})),
         n.Slider(Partial(&P::FILTERCutoff), "FILTER Cutoff: "),
-        n.Slider(Partial(&P::FILTERCutoffKeyfollow), "FILTER Cutoff Keyfollow: ", CENTRED),
-        n.Slider(Partial(&P::FILTEREnvVelocitySens), "FILTER Env Velocity Sens: ", CENTRED),
+        n.Slider(Partial(&P::FILTERCutoffKeyfollow), "FILTER Cutoff Keyfollow: ", kit::CENTRED),
+        n.Slider(Partial(&P::FILTEREnvVelocitySens), "FILTER Env Velocity Sens: ", kit::CENTRED),
         n.Slider(Partial(&P::FILTERResonance), "FILTER Resonance: "),
         n.Slider(Partial(&P::FILTEREnvAttackTime), "FILTER Env Attack Time: "),
         n.Slider(Partial(&P::FILTEREnvDecayTime), "FILTER Env Decay Time: "),
         n.Slider(Partial(&P::FILTEREnvSustainLevel), "FILTER Env Sustain Level: "),
         n.Slider(Partial(&P::FILTEREnvReleaseTime), "FILTER Env Release Time: "),
-        n.Slider(Partial(&P::FILTEREnvDepth), "FILTER Env Depth: ", CENTRED),
+        n.Slider(Partial(&P::FILTEREnvDepth), "FILTER Env Depth: ", kit::CENTRED),
         n.Slider(Partial(&P::HPFCutoff), "HPF Cutoff: "),
     };
 }
 
-std::vector<Control> AmpControls() {
+std::vector<kit::Control> AmpControls() {
     const kit::Named n("EditTone_superNATURALSynthTone_Amp_");
     return {
         n.Slider(Partial(&P::AMPLevel), "AMP Level: "),
-        n.Slider(Partial(&P::AMPLevelVelocitySens), "AMP Level Velocity Sens: ", CENTRED),
-        n.Slider(Partial(&P::AMPPan), "AMP Pan: ", CENTRED),
-        n.Slider(Partial(&P::AMPLevelKeyfollow), "AMP Level Keyfollow: ", CENTRED),
+        n.Slider(Partial(&P::AMPLevelVelocitySens), "AMP Level Velocity Sens: ", kit::CENTRED),
+        n.Slider(Partial(&P::AMPPan), "AMP Pan: ", kit::CENTRED),
+        n.Slider(Partial(&P::AMPLevelKeyfollow), "AMP Level Keyfollow: ", kit::CENTRED),
         n.Slider(Partial(&P::AMPEnvAttackTime), "AMP Env Attack Time: "),
         n.Slider(Partial(&P::AMPEnvDecayTime), "AMP Env Decay Time: "),
         n.Slider(Partial(&P::AMPEnvSustainLevel), "AMP Env Sustain Level: "),
@@ -190,54 +170,54 @@ std::vector<Control> AmpControls() {
 }
 
 // The check boxes of the two LFO pages carry no page word in their names.
-std::vector<Control> LfoControls() {
+std::vector<kit::Control> LfoControls() {
     const kit::Named n("EditTone_superNATURALSynthTone_LFO_"), tone("EditTone_superNATURALSynthTone_");
     return {
-        WithHelp(n.Combo(Partial(&P::LFOShape), ShapeItems("LFO Shape: "))),
+        kit::WithHelp(n.Combo(Partial(&P::LFOShape), ShapeItems("LFO Shape: "))),
         n.Slider(Partial(&P::LFORate), "LFO Rate: "),
         tone.Check(Partial(&P::LFOTempoSyncSwitch), "LFO Tempo Sync Switch"),
         n.Combo(Partial(&P::LFOTempoSyncNote), SyncNoteItems("LFO Tempo Sync Note: ", "1")),
         n.Slider(Partial(&P::LFOFadeTime), "LFO Fade Time: "),
         tone.Check(Partial(&P::LFOKeyTrigger), "LFO Key Trigger"),
-        n.Slider(Partial(&P::LFOPitchDepth), "LFO Pitch Depth: ", CENTRED),
-        n.Slider(Partial(&P::LFOFilterDepth), "LFO Filter Depth: ", CENTRED),
+        n.Slider(Partial(&P::LFOPitchDepth), "LFO Pitch Depth: ", kit::CENTRED),
+        n.Slider(Partial(&P::LFOFilterDepth), "LFO Filter Depth: ", kit::CENTRED),
         // Named before the others were, with the page's capitals of "AMP".
-        Slider(n.Name("sl", "LFOAMPDepth"), "SHPT_LFO_AMP_MOD", "LFO AMP Depth: ", PartialField(&P::LFOAmpDepth), CENTRED),
-        n.Slider(Partial(&P::LFOPanDepth), "LFO Pan Depth: ", CENTRED),
+        n.Slider(kit::Renamed(Partial(&P::LFOAmpDepth), "LFOAMPDepth"), "LFO AMP Depth: ", kit::CENTRED),
+        n.Slider(Partial(&P::LFOPanDepth), "LFO Pan Depth: ", kit::CENTRED),
     };
 }
 
-std::vector<Control> ModulationLfoControls() {
+std::vector<kit::Control> ModulationLfoControls() {
     const kit::Named n("EditTone_superNATURALSynthTone_LFO_"), tone("EditTone_superNATURALSynthTone_");
     return {
-        WithHelp(n.Combo(Partial(&P::ModulationLFOShape), ShapeItems("Modulation LFO Shape: "))),
+        kit::WithHelp(n.Combo(Partial(&P::ModulationLFOShape), ShapeItems("Modulation LFO Shape: "))),
         n.Slider(Partial(&P::ModulationLFORate), "Modulation LFO Rate: "),
         tone.Check(Partial(&P::ModulationLFOTempoSyncSwitch), "Modulation LFO Tempo Sync Switch"),
         n.Combo(Partial(&P::ModulationLFOTempoSyncNote), SyncNoteItems("LFO Tempo Sync Note: ", "1")),
-        n.Slider(Partial(&P::ModulationLFOPitchDepth), "Modulation LFO Pitch Depth: ", CENTRED),
-        n.Slider(Partial(&P::ModulationLFOFilterDepth), "Modulation LFO Filter Depth: ", CENTRED),
-        n.Slider(Partial(&P::ModulationLFOAmpDepth), "Modulation LFO Amp Depth: ", CENTRED),
-        n.Slider(Partial(&P::ModulationLFOPanDepth), "Modulation LFO Pan Depth: ", CENTRED),
-        n.Slider(Partial(&P::ModulationLFORateControl), "Modulation LFO Rate Control: ", CENTRED),
+        n.Slider(Partial(&P::ModulationLFOPitchDepth), "Modulation LFO Pitch Depth: ", kit::CENTRED),
+        n.Slider(Partial(&P::ModulationLFOFilterDepth), "Modulation LFO Filter Depth: ", kit::CENTRED),
+        n.Slider(Partial(&P::ModulationLFOAmpDepth), "Modulation LFO Amp Depth: ", kit::CENTRED),
+        n.Slider(Partial(&P::ModulationLFOPanDepth), "Modulation LFO Pan Depth: ", kit::CENTRED),
+        n.Slider(Partial(&P::ModulationLFORateControl), "Modulation LFO Rate Control: ", kit::CENTRED),
     };
 }
 
 // The aftertouch sliders carry the LFO page's word in their names.
-std::vector<Control> AftertouchControls() {
+std::vector<kit::Control> AftertouchControls() {
     const kit::Named n("EditTone_superNATURALSynthTone_LFO_");
     return {
-        n.Slider(Partial(&P::CutoffAftertouchSens), "Cutoff Aftertouch Sens: ", CENTRED),
-        n.Slider(Partial(&P::LevelAftertouchSens), "Level Aftertouch Sens: ", CENTRED),
+        n.Slider(Partial(&P::CutoffAftertouchSens), "Cutoff Aftertouch Sens: ", kit::CENTRED),
+        n.Slider(Partial(&P::LevelAftertouchSens), "Level Aftertouch Sens: ", kit::CENTRED),
     };
 }
 
-std::vector<Control> MiscControls() {
+std::vector<kit::Control> MiscControls() {
     const kit::Named n("EditTone_superNATURALSynthTone_Misc_"), tone("EditTone_superNATURALSynthTone_");
     return {
         n.Slider(Misc(&M::AttackTimeIntervalSens), "Attack Time Interval Sens: "),
         n.Slider(Misc(&M::ReleaseTimeIntervalSens), "Release Time Interval Sens: "),
         n.Slider(Misc(&M::PortamentoTimeIntervalSens), "Portamento Time Interval Sens: "),
-        WithHelp(n.Combo(Misc(&M::EnvelopeLoopMode), Prefixed("Envelope Loop: ", {"Off", "Free-run", "Tempo-sync"}))),
+        kit::WithHelp(n.Combo(Misc(&M::EnvelopeLoopMode), Prefixed("Envelope Loop: ", {"Off", "Free-run", "Tempo-sync"}))),
         // The module takes 0-21 here; the list has the 20 note values, and a stored value beyond them
         // selects nothing.
         n.Combo(Misc(&M::EnvelopeLoopSyncNote), SyncNoteItems("Envelope Loop Sync Note: ", "1/1")),
@@ -249,16 +229,16 @@ enum class Shown : std::uint8_t { COMMON, PARTIAL, MISC };
 
 // The page made of its controls: the partial-switch row first where it has one, then each control in
 // a row of its own. A page whose block has not been read says so and shows no controls.
-Page Make(std::string title, Shown block, std::vector<Control> controls) {
+Page Make(std::string title, Shown block, std::vector<kit::Control> controls) {
     Page page;
     page.title = std::move(title);
     if (block == Shown::PARTIAL) {
         page.controls = PartialSwitches();
         kit::Row row;
-        for (const Control& c : page.controls) row.cells.emplace_back(c.name);
+        for (const kit::Control& c : page.controls) row.cells.emplace_back(c.name);
         page.rows.push_back(std::move(row));
     }
-    for (Control& c : controls) page.controls.push_back(std::move(c));
+    for (kit::Control& c : controls) page.controls.push_back(std::move(c));
     page.ready = [block](const kit::PageState& s) {
         kit::PageState& read = const_cast<kit::PageState&>(s);  // read only
         switch (block) {
@@ -274,10 +254,10 @@ Page Make(std::string title, Shown block, std::vector<Control> controls) {
 
 }  // namespace
 
-const std::vector<Control>& PartialSwitches() {
-    static const std::vector<Control> switches = [] {
+const std::vector<kit::Control>& PartialSwitches() {
+    static const std::vector<kit::Control> switches = [] {
         const kit::Named n("EditTone_superNATURALSynthTone_");
-        return std::vector<Control>{
+        return std::vector<kit::Control>{
             n.Check(Common(&C::Partial1Switch), "Partial 1 Switch"),
             n.Check(Common(&C::Partial2Switch), "Partial 2 Switch"),
             n.Check(Common(&C::Partial3Switch), "Partial 3 Switch"),
