@@ -44,6 +44,13 @@ kit::FieldRef PhaseLockOfChannel() {
 kit::Control InPart(kit::Control c) { return On(PartBlock(StudioSetBlock::Part), std::move(c)); }
 kit::Control InPartEq(kit::Control c) { return On(PartBlock(StudioSetBlock::PartEQ), std::move(c)); }
 
+// A slider of the part block's value `member`.
+template <class Record>
+kit::Control PartSlider(std::string name, std::string_view parameter, std::string caption,
+                        model::Known<std::uint8_t> Record::*member, kit::Display display = kit::PLAIN, kit::ValueText text = {}) {
+    return InPart(kit::Slider(std::move(name), parameter, std::move(caption), PartOf(member), display, std::move(text)));
+}
+
 // A value above `limit` stands for the tone's own setting.
 kit::ValueText ToneAbove(int limit) {
     return [limit](const kit::PageState&, int stored) { return stored > limit ? std::string("Tone") : std::to_string(stored); };
@@ -110,75 +117,73 @@ kit::Page Settings1() {
                       InPart(kit::Check("cbStudioSetPartSettings1Receive", "NEFP_RX_SW", "Receive", PartOf(&Main::ReceiveSwitch))),
                       InPart(Combo(std::string(kReceiveChannelControl), "NEFP_RX_CH", "Receive channel",
                                    PartOf(&Main::ReceiveChannel), ChannelItems())),
-                      InPart(kit::Slider("slStudioSetPartSettings1Level", "NEFP_LEVEL", "Level ", PartOf(&Main::Level))),
-                      InPart(kit::Slider("slStudioSetPartSettings1Pan", "NEFP_PAN", "Pan ", PartOf(&Main::Pan), kit::CENTRED)),
-                      InPart(kit::Slider("slStudioSetPartSettings1CoarseTune", "NEFP_PIT_CRS", "Coarse tune ",
-                                         PartOf(&Main::CoarseTune), kit::CENTRED)),
-                      InPart(kit::Slider("slStudioSetPartSettings1FineTune", "NEFP_PIT_FINE", "Fine tune ",
-                                         PartOf(&Main::FineTune), kit::CENTRED)),
+                      PartSlider("slStudioSetPartSettings1Level", "NEFP_LEVEL", "Level ", &Main::Level),
+                      PartSlider("slStudioSetPartSettings1Pan", "NEFP_PAN", "Pan ", &Main::Pan, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings1CoarseTune", "NEFP_PIT_CRS", "Coarse tune ",
+                                 &Main::CoarseTune, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings1FineTune", "NEFP_PIT_FINE", "Fine tune ",
+                                 &Main::FineTune, kit::CENTRED),
                       InPart(Combo("cbStudioSetPartSettings1MonoPoly", "NEFP_MONO_POLY", "Mono/Poly", PartOf(&Main::MonoPoly))),
                       InPart(Combo("cbStudioSetPartSettings1Legato", "NEFP_LEGATO_SW", "Legato", PartOf(&Main::Legato))),
-                      InPart(kit::Slider("slStudioSetPartSettings1PitchBendRange", "NEFP_BEND_RANGE", "Pitch bend range ",
-                                         PartOf(&Main::PitchBendRange), kit::PLAIN, ToneAbove(24))),
+                      PartSlider("slStudioSetPartSettings1PitchBendRange", "NEFP_BEND_RANGE", "Pitch bend range ",
+                                 &Main::PitchBendRange, kit::PLAIN, ToneAbove(24)),
                       InPart(Combo("cbStudioSetPartSettings1Portamento", "NEFP_PORT_SW", "Portamento",
                                    PartOf(&Main::PortamentoSwitch))),
-                      InPart(kit::Slider("slStudioSetPartSettings1PortamentoTime", "NEFP_PORT_TIME", "Portamento time ",
-                                         PartOf(&Main::PortamentoTime), kit::PLAIN, ToneAbove(127))),
+                      PartSlider("slStudioSetPartSettings1PortamentoTime", "NEFP_PORT_TIME", "Portamento time ",
+                                 &Main::PortamentoTime, kit::PLAIN, ToneAbove(127)),
                   });
 }
 
 kit::Page Settings2() {
-    const auto offset = [](const char* name, const char* parameter, const char* caption, model::Known<std::uint8_t> Main::*m) {
-        return InPart(kit::Slider(name, parameter, caption, PartOf(m), kit::CENTRED));
-    };
     return PageOf(StudioSetBlock::Part,
                   {
-                      offset("slStudioSetPartSettings2CutoffOffset", "NEFP_CUTOFF_OFST", "Cutoff offset ", &Main::CutoffOffset),
-                      offset("slStudioSetPartSettings2ResonanceOffset", "NEFP_RESO_OFST", "Resonance offset ",
-                             &Main::ResonanceOffset),
-                      offset("slStudioSetPartSettings2AttackTimeOffset", "NEFP_ATK_OFST", "Attack time offset ",
-                             &Main::AttackTimeOffset),
-                      offset("slStudioSetPartSettings2DecayTimeOffset", "NEFP_DCY_OFST", "Decay time offset ",
-                             &Main::DecayTimeOffset),
-                      offset("slStudioSetPartSettings2ReleaseTimeOffset", "NEFP_REL_OFST", "Release time offset ",
-                             &Main::ReleaseTimeOffset),
-                      offset("slStudioSetPartSettings2VibratoRate", "NEFP_VIB_RATE", "Vibrato rate ", &Main::VibratoRate),
-                      offset("slStudioSetPartSettings2VibratoDepth", "NEFP_VIB_DEPTH", "Vibrato depth ", &Main::VibratoDepth),
-                      offset("slStudioSetPartSettings2VibratoDelay", "NEFP_VIB_DELAY", "Vibrato delay ", &Main::VibratoDelay),
-                      InPart(kit::Slider("slStudioSetPartEffectsChorusSendLevel", "NEFP_CHO_SEND", "Chorus send level ",
-                                         PartOf(&Main::ChorusSendLevel))),
-                      InPart(kit::Slider("slStudioSetPartEffectsReverbSendLevel", "NEFP_REV_SEND", "Reverb send level ",
-                                         PartOf(&Main::ReverbSendLevel))),
+                      PartSlider("slStudioSetPartSettings2CutoffOffset", "NEFP_CUTOFF_OFST", "Cutoff offset ",
+                                 &Main::CutoffOffset, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2ResonanceOffset", "NEFP_RESO_OFST", "Resonance offset ",
+                                 &Main::ResonanceOffset, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2AttackTimeOffset", "NEFP_ATK_OFST", "Attack time offset ",
+                                 &Main::AttackTimeOffset, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2DecayTimeOffset", "NEFP_DCY_OFST", "Decay time offset ",
+                                 &Main::DecayTimeOffset, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2ReleaseTimeOffset", "NEFP_REL_OFST", "Release time offset ",
+                                 &Main::ReleaseTimeOffset, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2VibratoRate", "NEFP_VIB_RATE", "Vibrato rate ",
+                                 &Main::VibratoRate, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2VibratoDepth", "NEFP_VIB_DEPTH", "Vibrato depth ",
+                                 &Main::VibratoDepth, kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2VibratoDelay", "NEFP_VIB_DELAY", "Vibrato delay ",
+                                 &Main::VibratoDelay, kit::CENTRED),
+                      PartSlider("slStudioSetPartEffectsChorusSendLevel", "NEFP_CHO_SEND", "Chorus send level ",
+                                 &Main::ChorusSendLevel),
+                      PartSlider("slStudioSetPartEffectsReverbSendLevel", "NEFP_REV_SEND", "Reverb send level ",
+                                 &Main::ReverbSendLevel),
                       InPart(Combo("cbStudioSetPartEffectsOutputAssign", "NEFP_OUT_ASGN", "Output assign",
                                    PartOf(&Main::OutputAssign))),
                   });
 }
 
 kit::Page KeyboardPage() {
-    const auto plain = [](const char* name, const char* parameter, const char* caption, model::Known<std::uint8_t> Keyboard::*m) {
-        return InPart(kit::Slider(name, parameter, caption, PartOf(m)));
-    };
     return PageOf(StudioSetBlock::Part,
                   {
-                      InPart(kit::Slider("slStudioSetPartKeyboardOctaveShift", "NEFP_OCTAVE", "Octave shift ",
-                                         PartOf(&Keyboard::OctaveShift), kit::CENTRED)),
+                      PartSlider("slStudioSetPartKeyboardOctaveShift", "NEFP_OCTAVE", "Octave shift ",
+                                 &Keyboard::OctaveShift, kit::CENTRED),
                       // Centred on 64 as the module keeps it (1-127): -63 .. +63.
-                      InPart(kit::Slider("slStudioSetPartKeyboardVelocitySenseOffset", "NEFP_VSENS_OFST",
-                                         "Velocity sense offset ", PartOf(&Keyboard::VelocitySenseOffset), kit::CENTRED)),
-                      plain("slStudioSetPartKeyboardRangeLower", "NEFP_KRANGE_LO", "Range lower ", &Keyboard::RangeLower),
-                      plain("slStudioSetPartKeyboardRangeUpper", "NEFP_KRANGE_UP", "Range upper ", &Keyboard::RangeUpper),
-                      plain("slStudioSetPartKeyboardFadeWidthLower", "NEFP_KFADE_LO", "Fade width lower ",
-                            &Keyboard::FadeWidthLower),
-                      plain("slStudioSetPartKeyboardFadeWidthUpper", "NEFP_KFADE_UP", "Fade width uppper ",
-                            &Keyboard::FadeWidthUpper),
-                      plain("slStudioSetPartKeyboardVelocityRangeLower", "NEFP_VRANGE_LO", "Velocity range lower ",
-                            &Keyboard::VelocityRangeLower),
-                      plain("slStudioSetPartKeyboardVelocityRangeUpper", "NEFP_VRANGE_UP", "Velocity range upper ",
-                            &Keyboard::VelocityRangeUpper),
-                      plain("slStudioSetPartKeyboardVelocityFadeWidthLower", "NEFP_VFADE_LO", "Vel. fade width lower ",
-                            &Keyboard::VelocityFadeWidthLower),
-                      plain("slStudioSetPartKeyboardVelocityFadeWidthUpper", "NEFP_VFADE_UP", "Vel. fade width upper ",
-                            &Keyboard::VelocityFadeWidthUpper),
+                      PartSlider("slStudioSetPartKeyboardVelocitySenseOffset", "NEFP_VSENS_OFST",
+                                 "Velocity sense offset ", &Keyboard::VelocitySenseOffset, kit::CENTRED),
+                      PartSlider("slStudioSetPartKeyboardRangeLower", "NEFP_KRANGE_LO", "Range lower ", &Keyboard::RangeLower),
+                      PartSlider("slStudioSetPartKeyboardRangeUpper", "NEFP_KRANGE_UP", "Range upper ", &Keyboard::RangeUpper),
+                      PartSlider("slStudioSetPartKeyboardFadeWidthLower", "NEFP_KFADE_LO", "Fade width lower ",
+                                 &Keyboard::FadeWidthLower),
+                      PartSlider("slStudioSetPartKeyboardFadeWidthUpper", "NEFP_KFADE_UP", "Fade width uppper ",
+                                 &Keyboard::FadeWidthUpper),
+                      PartSlider("slStudioSetPartKeyboardVelocityRangeLower", "NEFP_VRANGE_LO", "Velocity range lower ",
+                                 &Keyboard::VelocityRangeLower),
+                      PartSlider("slStudioSetPartKeyboardVelocityRangeUpper", "NEFP_VRANGE_UP", "Velocity range upper ",
+                                 &Keyboard::VelocityRangeUpper),
+                      PartSlider("slStudioSetPartKeyboardVelocityFadeWidthLower", "NEFP_VFADE_LO", "Vel. fade width lower ",
+                                 &Keyboard::VelocityFadeWidthLower),
+                      PartSlider("slStudioSetPartKeyboardVelocityFadeWidthUpper", "NEFP_VFADE_UP", "Vel. fade width upper ",
+                                 &Keyboard::VelocityFadeWidthUpper),
                       InPart(Combo("cbStudioSetPartKeyboardVelocityCurveType", "NEFP_VELO_CRV_TYPE", "Velocity curve",
                                    PartOf(&Keyboard::VelocityCurveType))),
                       InPart(kit::Check("cbStudioSetPartKeyboardMute", "NEFP_MUTE_SW", "Mute", PartOf(&Keyboard::Mute))),
@@ -253,14 +258,14 @@ kit::ValueText SideText(char below, char above) {
 kit::Page MotionalSurroundPage() {
     return PageOf(StudioSetBlock::Part,
                   {
-                      InPart(kit::Slider("slStudioSetPartMotionalSurroundLR", "NEFP_RSS_X1POS", "L-R ", PartOf(&Surround::LR),
-                                         kit::CENTRED, SideText('L', 'R'))),
-                      InPart(kit::Slider("slStudioSetPartMotionalSurroundFB", "NEFP_RSS_Y1POS", "F-B ", PartOf(&Surround::FB),
-                                         kit::CENTRED, SideText('B', 'F'))),
-                      InPart(kit::Slider("slStudioSetPartMotionalSurroundWidth", "NEFP_RSS_WIDTH", "Width ",
-                                         PartOf(&Surround::Width))),
-                      InPart(kit::Slider("slStudioSetPartMotionalSurroundAmbienceSendLevel", "NEFP_RSS_RVSEND",
-                                         "Ambience send level ", PartOf(&Surround::AmbienceSendLevel))),
+                      PartSlider("slStudioSetPartMotionalSurroundLR", "NEFP_RSS_X1POS", "L-R ", &Surround::LR,
+                                 kit::CENTRED, SideText('L', 'R')),
+                      PartSlider("slStudioSetPartMotionalSurroundFB", "NEFP_RSS_Y1POS", "F-B ", &Surround::FB,
+                                 kit::CENTRED, SideText('B', 'F')),
+                      PartSlider("slStudioSetPartMotionalSurroundWidth", "NEFP_RSS_WIDTH", "Width ",
+                                 &Surround::Width),
+                      PartSlider("slStudioSetPartMotionalSurroundAmbienceSendLevel", "NEFP_RSS_RVSEND",
+                                 "Ambience send level ", &Surround::AmbienceSendLevel),
                   });
 }
 
