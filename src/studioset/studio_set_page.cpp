@@ -7,6 +7,7 @@
 #include "requests/module_requests.h"
 #include "requests/studio_set_names_question.h"
 #include "studioset/panels/second_column.h"
+#include "studioset/parts/part_controls.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
 #include "studioset/storage/studio_set_store.h"
@@ -29,7 +30,6 @@ constexpr int kNameScanTickMs = 10;
 constexpr int kProgressFrameMs = 16;
 
 // The seven pages of a part, in the order the part panel numbers them.
-const char* const kPartPages[] = {"Settings 1", "Settings 2", "Keyboard", "Scale tune", "MIDI", "Motional surround", "EQ"};
 
 QString Number(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -62,7 +62,7 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     for (int p = 1; p <= model::StudioSet::kParts; ++p) cbStudioSetPartSelector->addItem(tr("Part %1").arg(p));
     cbStudioSetPartSubSelector = new QComboBox(MainStudioSet);
     cbStudioSetPartSubSelector->setObjectName(QStringLiteral("cbStudioSetPartSubSelector"));
-    for (const char* name : kPartPages) cbStudioSetPartSubSelector->addItem(tr(name));
+    for (const PartPage& page : PartPages()) cbStudioSetPartSubSelector->addItem(tr(page.caption.data()));
     selectors->addWidget(new QLabel(tr("Studio set"), MainStudioSet));
     selectors->addWidget(cbStudioSetSelector, 2);
     selectors->addSpacing(12);

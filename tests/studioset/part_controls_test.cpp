@@ -79,13 +79,13 @@ TEST_F(PartControls, EveryControlReachesItsPartAtBothEndsAndReadsBack) {
     ASSERT_TRUE(Module().SetParameterValue({0x18, 0x00, 0x28, 0x00}, 3));
     ReadParts();
     Open();
-    const auto pages = PartPages();
+    const auto& pages = PartPages();
     for (const int part : {0, 8, 15}) {
         SCOPED_TRACE("part " + std::to_string(part + 1));
         ShowPart(part);
         for (int page = 0; page < kPartPageCount; ++page) {
             panel->ShowPage(page);
-            for (const kit::Control& c : pages[static_cast<std::size_t>(page)].controls) {
+            for (const kit::Control& c : pages[static_cast<std::size_t>(page)].page.controls) {
                 for (const bool high : {false, true}) {
                     SCOPED_TRACE(c.name + (high ? " at its top" : " at its bottom"));
                     const End end = Move(c, high, part);
@@ -283,15 +283,15 @@ TEST_F(PartControls, BuildingAndShowingAnyPageSendsNothing) {
 TEST_F(PartControls, EachPageIndexShowsThatPageAloneAndAnotherIndexKeepsThePageShown) {
     ReadParts();
     Open();
-    const auto pages = PartPages();
+    const auto& pages = PartPages();
     const auto expectShown = [&](int shown) {
         for (int page = 0; page < kPartPageCount; ++page) {
-            SCOPED_TRACE(kPartPageNames[static_cast<std::size_t>(page)].data());
-            auto* widget = Find<QWidget>(kPartPageNames[static_cast<std::size_t>(page)].data());
+            SCOPED_TRACE(pages[static_cast<std::size_t>(page)].objectName.data());
+            auto* widget = Find<QWidget>(pages[static_cast<std::size_t>(page)].objectName.data());
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->isVisible(), page == shown);
             // The page of that name holds that page's controls.
-            const std::string& first = pages[static_cast<std::size_t>(page)].controls.front().name;
+            const std::string& first = pages[static_cast<std::size_t>(page)].page.controls.front().name;
             EXPECT_NE(widget->findChild<QWidget*>(QString::fromStdString(first)), nullptr) << first;
         }
     };
@@ -492,7 +492,7 @@ TEST_F(PartControls, EveryNamedElementOfThePartSideIsThereOnceAndOfItsKind) {
             case LIST: EXPECT_NE(qobject_cast<QListWidget*>(w), nullptr); break;
         }
     }
-    for (const auto name : kPartPageNames) EXPECT_NE(Find<QWidget>(name.data()), nullptr) << name;
+    for (const PartPage& page : PartPages()) EXPECT_NE(Find<QWidget>(page.objectName.data()), nullptr) << page.objectName;
 }
 
 // What each page shows of a part that has been read: every control of the page visible, enabled
@@ -500,14 +500,14 @@ TEST_F(PartControls, EveryNamedElementOfThePartSideIsThereOnceAndOfItsKind) {
 TEST_F(PartControls, EachPageShowsEveryControlOfItsPartEnabledInsideThePanelAndApart) {
     ReadParts();
     Open(2);
-    const auto pages = PartPages();
+    const auto& pages = PartPages();
     for (int page = 0; page < kPartPageCount; ++page) {
-        const QString name = QString::fromLatin1(kPartPageNames[static_cast<std::size_t>(page)].data());
+        const QString name = QString::fromLatin1(pages[static_cast<std::size_t>(page)].objectName.data());
         SCOPED_TRACE(name.toStdString());
         panel->ShowPage(page);
         QApplication::processEvents();
         std::vector<std::pair<std::string, QRect>> placed;
-        for (const kit::Control& c : pages[static_cast<std::size_t>(page)].controls) {
+        for (const kit::Control& c : pages[static_cast<std::size_t>(page)].page.controls) {
             SCOPED_TRACE(c.name);
             auto* w = Find<QWidget>(c.name.c_str());
             ASSERT_NE(w, nullptr);

@@ -294,8 +294,17 @@ kit::Page EqPage() {
 
 }  // namespace
 
-std::vector<editor::kit::Page> PartPages() {
-    return {Settings1(), Settings2(), KeyboardPage(), ScaleTunePage(), MidiPage(), MotionalSurroundPage(), EqPage()};
+const std::vector<PartPage>& PartPages() {
+    static const std::vector<PartPage> pages = {
+        {"StudioSetPartSettings1", "Settings 1", Settings1()},
+        {"StudioSetPartSettings2", "Settings 2", Settings2()},
+        {"StudioSetPartKeyboard", "Keyboard", KeyboardPage()},
+        {"StudioSetPartScaleTune", "Scale tune", ScaleTunePage()},
+        {"StudioSetPartMidi", "MIDI", MidiPage()},
+        {"StudioSetPartMotionalSurround", "Motional surround", MotionalSurroundPage()},
+        {"StudioSetPartEQ", "EQ", EqPage()},
+    };
+    return pages;
 }
 
 }  // namespace velmora::studioset

@@ -38,7 +38,7 @@ PartPanel::PartPanel(PageModel& model, std::shared_ptr<core::CommonState> shared
       pages(PartPages()) {
     searchResults->setObjectName(QStringLiteral("gEditStudioSetSearchResult"));
     searchResults->hide();
-    for (const auto& page : pages) editor::kit::AddChangeRows(page, changes);
+    for (const PartPage& page : pages) editor::kit::AddChangeRows(page.page, changes);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,7 +47,7 @@ PartPanel::PartPanel(PageModel& model, std::shared_ptr<core::CommonState> shared
     layout->addWidget(stack);
     for (int i = 0; i < kPartPageCount; ++i) {
         auto* pageWidget = new QWidget;
-        pageWidget->setObjectName(QString::fromLatin1(kPartPageNames[static_cast<std::size_t>(i)].data()));
+        pageWidget->setObjectName(QString::fromLatin1(pages[static_cast<std::size_t>(i)].objectName.data()));
         auto* v = new QVBoxLayout(pageWidget);
         v->setContentsMargins(0, 0, 0, 0);
         if (i == kSettings1) {
@@ -80,7 +80,7 @@ PartPanel::PartPanel(PageModel& model, std::shared_ptr<core::CommonState> shared
 }
 
 void PartPanel::ShowPart() {
-    for (std::size_t i = 0; i < pages.size(); ++i) grids[i]->Show(editor::kit::BuildPage(pages[i], model.state));
+    for (std::size_t i = 0; i < pages.size(); ++i) grids[i]->Show(editor::kit::BuildPage(pages[i].page, model.state));
     tone->ShowPart();
 }
 
@@ -143,7 +143,7 @@ void PartPanel::Apply(int page, const std::string& name, const editor::ControlVa
 
 void PartPanel::ShowControl(int page, std::string_view name) {
     if (page < 0 || static_cast<std::size_t>(page) >= pages.size()) return;
-    const editor::kit::Control* control = pages[static_cast<std::size_t>(page)].Find(name);
+    const editor::kit::Control* control = pages[static_cast<std::size_t>(page)].page.Find(name);
     if (control == nullptr) return;
     editor::ControlsGrid* grid = grids[static_cast<std::size_t>(page)];
     std::vector<editor::CellSpec> cells;

@@ -4,9 +4,9 @@
 // It shows the model and writes the user's changes to it and then to the module; it reads nothing:
 // where the module must be asked (the tone name after a tone choice) it tells the page.
 #include "editor/kit/change_table.h"
-#include "editor/kit/page.h"
 #include "platform/dialogs.h"
 #include "studioset/page_model.h"
+#include "studioset/parts/part_controls.h"
 
 #include <QWidget>
 
@@ -72,7 +72,7 @@ private:
     std::shared_ptr<core::CommonState> common;
     Send send;
     QWidget* searchResults = nullptr;
-    std::vector<editor::kit::Page> pages;
+    const std::vector<PartPage>& pages;
     editor::ChangeTable changes;
     std::vector<editor::ControlsGrid*> grids;
     QStackedWidget* stack = nullptr;
