@@ -411,6 +411,35 @@ TEST_F(StudioSetPageTest, PartSwitchReadsFourBlocksOfThatPartAndOnlyRequests) {
     }
 }
 
+// The part sub-selector lists the seven part pages in their order, each under its caption; a pick
+// shows that page and sends nothing.
+TEST_F(StudioSetPageTest, PartSubSelectorListsThePartPagesAndShowsThePagePicked) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Editable(page); }));
+    const std::pair<const char*, const char*> pages[] = {
+        {"Settings 1", "StudioSetPartSettings1"}, {"Settings 2", "StudioSetPartSettings2"},
+        {"Keyboard", "StudioSetPartKeyboard"},     {"Scale tune", "StudioSetPartScaleTune"},
+        {"MIDI", "StudioSetPartMidi"},             {"Motional surround", "StudioSetPartMotionalSurround"},
+        {"EQ", "StudioSetPartEQ"},
+    };
+    QComboBox* sub = page->cbStudioSetPartSubSelector;
+    ASSERT_EQ(sub->count(), static_cast<int>(std::size(pages)));
+    for (int i = static_cast<int>(std::size(pages)) - 1; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sub->itemText(i).toStdString(), pages[i].first);
+        from = Module().received.size();
+        Pick(sub, i);
+        for (const auto& [caption, name] : pages) {
+            auto* shown = page->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(shown, nullptr) << name;
+            EXPECT_EQ(shown->isVisible(), name == pages[i].second) << name;
+        }
+        EXPECT_TRUE(Sent().empty());
+    }
+}
+
 TEST_F(StudioSetPageTest, WrittenToneHasItsNameReadAndADeleteHasThePartReadAgain) {
     state->studioSetNames.emplace(64, "INIT STUDIO     ");
     EditStudioSet* page = Open();
