@@ -447,7 +447,7 @@ ToneImage BuildToneImage(const PCMData& r, int part, int current) {
         b.Add("PX", 0, [&](BlockWriter& w, const QString&) { PutFields(w, *tone.pCMSynthTonePMT); });
     else
         b.Missing(QObject::tr("partial mix table"));
-    AddPartials(b, "PT", kPCMSynthTonePartialCount, r.Partials, &tone.pCMSynthTonePartial, current, kPutPartial,
+    AddPartials(b, "PT", PartsOf(ProgramType::PCM_SYNTH_TONE), r.Partials, &tone.pCMSynthTonePartial, current, kPutPartial,
                 QObject::tr("partials"));
     if (tone.pCMSynthToneCommon2)
         b.Add("PC2", 0, [&](BlockWriter& w, const QString&) { PutFields(w, *tone.pCMSynthToneCommon2); });
@@ -470,7 +470,7 @@ ToneImage BuildToneImage(const PCMDData& r, int part, int current) {
         b.Add("RCQ", 0, [&](BlockWriter& w, const QString&) { PutCompEq(w, kit.pCMDrumKitCommonCompEQ->CompEq); });
     else
         b.Missing(QObject::tr("compressor and equaliser block"));
-    AddPartials(b, "RT", kPCMDrumKitKeyCount, r.Partials, &kit.pCMDrumKitPartial, current, kPutPartial,
+    AddPartials(b, "RT", PartsOf(ProgramType::PCM_DRUM_KIT), r.Partials, &kit.pCMDrumKitPartial, current, kPutPartial,
                 QObject::tr("keys"));
     if (kit.pCMDrumKitCommon2)
         b.Add("RC2", 0, [&](BlockWriter& w, const QString&) { PutFields(w, *kit.pCMDrumKitCommon2); });
@@ -508,7 +508,7 @@ ToneImage BuildToneImage(const SNSData& r, int part, int current) {
         w.Byte(RingSwitchPosition(), common.RINGSwitch ? (common.RINGSwitchValue != 0 ? common.RINGSwitchValue : 2) : 0);
     });
     AddMFX(b, "SHPF", r.MFX);
-    AddPartials(b, "SHPT", kSuperNATURALSynthTonePartialCount, r.Partials,
+    AddPartials(b, "SHPT", PartsOf(ProgramType::SUPERNATURAL_SYNTH_TONE), r.Partials,
                 tone.superNATURALSynthTonePartial ? &*tone.superNATURALSynthTonePartial : nullptr, current, kPutPartial,
                 QObject::tr("partials"));
     if (tone.superNATURALSynthToneMisc)
@@ -532,7 +532,7 @@ ToneImage BuildToneImage(const SNDData& r, int part, int current) {
         b.Add("KCQ", 0, [&](BlockWriter& w, const QString&) { PutCompEq(w, kit.superNATURALDrumKitCommonCompEQ->CompEQ); });
     else
         b.Missing(QObject::tr("compressor and equaliser block"));
-    AddPartials(b, "KN", kSuperNATURALDrumKitKeyCount, r.Keys,
+    AddPartials(b, "KN", PartsOf(ProgramType::SUPERNATURAL_DRUM_KIT), r.Keys,
                 kit.superNATURALDrumKitKey ? &*kit.superNATURALDrumKitKey : nullptr, current, kPutPartial,
                 QObject::tr("keys"));
     return b.image;

@@ -4,6 +4,7 @@
 
 #include "editor/files/tone_file_blocks.h"
 #include "editor/files/tone_file_members.h"
+#include "editor/kit/tone_type.h"
 
 #include <QObject>
 
@@ -241,7 +242,7 @@ VELMORA_MEMBERS(PCMData, Members<PCMData>{
     InTone<PCMData>("pCMSynthTonePMT", &PCMSynthTone::pCMSynthTonePMT, &PCMSynthTonePMTMembers),
     InTone<PCMData>("pCMSynthTonePartial", &PCMSynthTone::pCMSynthTonePartial, &PCMSynthTonePartialMembers),
     WholeTone("pCMSynthTonePartials", QStringLiteral("PCMSynthTonePartial"), &PCMData::Partials,
-              &PCMSynthTonePartialMembers, kPCMSynthTonePartialCount),
+              &PCMSynthTonePartialMembers, PartsOf(ProgramType::PCM_SYNTH_TONE)),
 })
 
 VELMORA_MEMBERS(PCMDData, Members<PCMDData>{
@@ -250,7 +251,7 @@ VELMORA_MEMBERS(PCMDData, Members<PCMDData>{
     InTone<PCMDData>("pCMDrumKitCommonCompEQ", &PCMDrumKit::pCMDrumKitCommonCompEQ, &PCMDrumKitCommonCompEQMembers),
     InTone<PCMDData>("pCMDrumKitPartial", &PCMDrumKit::pCMDrumKitPartial, &PCMDrumKitPartialMembers),
     WholeTone("pCMDrumKitPartials", QStringLiteral("PCMDrumKitPartial"), &PCMDData::Partials,
-              &PCMDrumKitPartialMembers, kPCMDrumKitKeyCount),
+              &PCMDrumKitPartialMembers, PartsOf(ProgramType::PCM_DRUM_KIT)),
 })
 
 VELMORA_MEMBERS(SNAData, Members<SNAData>{
@@ -266,7 +267,7 @@ VELMORA_MEMBERS(SNSData, Members<SNSData>{
     InTone<SNSData>("superNATURALSynthTonePartial", &SuperNATURALSynthTone::superNATURALSynthTonePartial,
                     &SuperNATURALSynthTonePartialMembers),
     WholeTone("superNATURALSynthTonePartials", QStringLiteral("SuperNATURALSynthTonePartial"), &SNSData::Partials,
-              &SuperNATURALSynthTonePartialMembers, kSuperNATURALSynthTonePartialCount),
+              &SuperNATURALSynthTonePartialMembers, PartsOf(ProgramType::SUPERNATURAL_SYNTH_TONE)),
 })
 
 VELMORA_MEMBERS(SNDData, Members<SNDData>{
@@ -277,7 +278,7 @@ VELMORA_MEMBERS(SNDData, Members<SNDData>{
     InTone<SNDData>("superNATURALDrumKitKey", &SuperNATURALDrumKit::superNATURALDrumKitKey,
                     &SuperNATURALDrumKitKeyMembers),
     WholeTone("superNATURALDrumKitKeys", QStringLiteral("SuperNATURALDrumKitKey"), &SNDData::Keys,
-              &SuperNATURALDrumKitKeyMembers, kSuperNATURALDrumKitKeyCount),
+              &SuperNATURALDrumKitKeyMembers, PartsOf(ProgramType::SUPERNATURAL_DRUM_KIT)),
 })
 
 template <class Record>

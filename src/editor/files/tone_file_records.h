@@ -14,6 +14,7 @@
 // wrong count of values, a value the module's parameter map does not allow, a name that is not at
 // most 12 printable ASCII characters. No Qt Widgets here: picking the file is the caller's.
 #include "core/tone_types.h"
+#include "editor/kit/tone_type.h"
 #include "model/common_mfx.h"
 #include "model/pcm_drum_kit.h"
 #include "model/pcm_synth_tone.h"
@@ -29,19 +30,14 @@
 
 namespace velmora::editor {
 
+// How many partials or keys a whole tone of the type has, as the address tree places them.
+inline int PartsOf(ProgramType type) { return DescriptionOf(type).PartialOrKeyCount(); }
+
 template <class Record>
 struct ToneFileRead {
     std::optional<Record> record;  // set only when the whole file was read and is valid
     QString error;                 // why there is no record
 };
-
-// How many partials or keys a whole tone has.
-inline constexpr int kPCMSynthTonePartialCount = 4;
-inline constexpr int kPCMDrumKitKeyCount = 88;  // keys 21 to 108
-inline constexpr int kPCMDrumKitFirstKey = 21;
-inline constexpr int kSuperNATURALSynthTonePartialCount = 3;
-inline constexpr int kSuperNATURALDrumKitKeyCount = 62;  // keys 27 to 88
-inline constexpr int kSuperNATURALDrumKitFirstKey = 27;
 
 // What every tone file's record holds: its tone type, the tone as the editor holds it and the MFX
 // block, read from and written to the file's bytes. A record (`Self`) adds every partial or key of

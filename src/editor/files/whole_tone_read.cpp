@@ -104,7 +104,7 @@ bool StoreWholeToneReply(PCMData& r, int part, std::span<const std::uint8_t> mes
     if (block->blockId == "PC2") tone.pCMSynthToneCommon2 = model::PCMSynthToneCommon2(data);
     if (block->blockId == "PT") {
         const model::PCMSynthTonePartial partial(data);
-        StorePartial(r.Partials, kPCMSynthTonePartialCount, block->index, partial);
+        StorePartial(r.Partials, PartsOf(ProgramType::PCM_SYNTH_TONE), block->index, partial);
         if (block->index == 0) tone.pCMSynthTonePartial = partial;
     }
     return true;
@@ -122,7 +122,7 @@ bool StoreWholeToneReply(PCMDData& r, int part, std::span<const std::uint8_t> me
     if (block->blockId == "RC2") kit.pCMDrumKitCommon2 = model::PCMDrumKitCommon2(data);
     if (block->blockId == "RT") {
         const model::PCMDrumKitPartial partial(data);
-        StorePartial(r.Partials, kPCMDrumKitKeyCount, block->index, partial);
+        StorePartial(r.Partials, PartsOf(ProgramType::PCM_DRUM_KIT), block->index, partial);
         if (block->index == 0) kit.pCMDrumKitPartial = partial;
     }
     return true;
@@ -149,7 +149,7 @@ bool StoreWholeToneReply(SNSData& r, int part, std::span<const std::uint8_t> mes
     if (block->blockId == "SHPTM") tone.superNATURALSynthToneMisc = model::SuperNATURALSynthToneMisc(data);
     if (block->blockId == "SHPT") {
         const model::SuperNATURALSynthTonePartial partial(data);
-        StorePartial(r.Partials, kSuperNATURALSynthTonePartialCount, block->index, partial);
+        StorePartial(r.Partials, PartsOf(ProgramType::SUPERNATURAL_SYNTH_TONE), block->index, partial);
         if (block->index == 0) tone.superNATURALSynthTonePartial = partial;
     }
     return true;
@@ -166,7 +166,7 @@ bool StoreWholeToneReply(SNDData& r, int part, std::span<const std::uint8_t> mes
     if (block->blockId == "KCQ") kit.superNATURALDrumKitCommonCompEQ = model::SuperNATURALDrumKitCommonCompEQ(data);
     if (block->blockId == "KN") {
         const model::SuperNATURALDrumKitKey key(data);
-        StorePartial(r.Keys, kSuperNATURALDrumKitKeyCount, block->index, key);
+        StorePartial(r.Keys, PartsOf(ProgramType::SUPERNATURAL_DRUM_KIT), block->index, key);
         if (block->index == 0) kit.superNATURALDrumKitKey = key;
     }
     return true;
