@@ -158,13 +158,13 @@ enum class ToneTypes : std::uint8_t {
 };
 inline constexpr int TONE_TYPES_COUNT = 133;
 
-// The tone types as the editor counts them; also the order of the user-tone name lists.
+// The tone types as the editor counts them, from 0; also the order of the user-tone name lists.
 enum class ProgramType : std::uint8_t {
-    PCM_SYNTH_TONE = 0,
-    PCM_DRUM_KIT = 1,
-    SUPERNATURAL_ACOUSTIC_TONE = 2,
-    SUPERNATURAL_SYNTH_TONE = 3,
-    SUPERNATURAL_DRUM_KIT = 4,
+    PCM_SYNTH_TONE,
+    PCM_DRUM_KIT,
+    SUPERNATURAL_ACOUSTIC_TONE,
+    SUPERNATURAL_SYNTH_TONE,
+    SUPERNATURAL_DRUM_KIT,
 };
 
 enum class ReactToMidiIn : std::uint8_t { MAIN = 0, EDIT = 1, EDIT_STUDIO_SET = 2, SURROUND = 3 };

@@ -16,22 +16,23 @@
 
 namespace velmora::editor {
 
-// A unit's parameters, in the order the module keeps them within the unit.
+// A unit's parameters, in the order the module keeps them within the unit: each one's value is its
+// byte in the unit, from 0.
 enum class CompEqParameter : std::uint8_t {
-    COMP_SWITCH = 0,
-    COMP_ATTACK_TIME = 1,
-    COMP_RELEASE_TIME = 2,
-    COMP_THRESHOLD = 3,
-    COMP_RATIO = 4,
-    COMP_OUTPUT_GAIN = 5,
-    EQ_SWITCH = 6,
-    EQ_LOW_FREQ = 7,
-    EQ_LOW_GAIN = 8,
-    EQ_MID_FREQ = 9,
-    EQ_MID_GAIN = 10,
-    EQ_MID_Q = 11,
-    EQ_HIGH_FREQ = 12,
-    EQ_HIGH_GAIN = 13,
+    COMP_SWITCH,
+    COMP_ATTACK_TIME,
+    COMP_RELEASE_TIME,
+    COMP_THRESHOLD,
+    COMP_RATIO,
+    COMP_OUTPUT_GAIN,
+    EQ_SWITCH,
+    EQ_LOW_FREQ,
+    EQ_LOW_GAIN,
+    EQ_MID_FREQ,
+    EQ_MID_GAIN,
+    EQ_MID_Q,
+    EQ_HIGH_FREQ,
+    EQ_HIGH_GAIN,
 };
 inline constexpr int COMP_EQ_PARAMETERS = 14;
 inline constexpr int COMP_EQ_UNITS = model::CompEq::kUnitCount;
