@@ -81,6 +81,9 @@ struct BankRow {
     int lsbHigh;
     ProgramType type;
     std::string_view bank;
+    // The label is the expansion board the classification names for the LSB, then `bank` (the SRX
+    // banks: one board per LSB range); none where it names no board.
+    bool afterBoard = false;
 };
 using P = ProgramType;
 // Rows are tried in order; each MSB ends with its catch-all row.
@@ -103,28 +106,8 @@ constexpr BankRow BANK_ROWS[] = {
     {89, 100, 100, P::SUPERNATURAL_ACOUSTIC_TONE, "ExSN5 SN-T"},
     {89, 101, 101, P::SUPERNATURAL_ACOUSTIC_TONE, "ExSN6 SN-T"},
     {89, 0, ANY_HIGH, P::SUPERNATURAL_ACOUSTIC_TONE, ""},
-    {92, 0, 0, P::PCM_DRUM_KIT, "SRX01 PCM-D"},
-    {92, 2, 2, P::PCM_DRUM_KIT, "SRX03 PCM-D"},
-    {92, 4, 4, P::PCM_DRUM_KIT, "SRX05 PCM-D"},
-    {92, 7, 7, P::PCM_DRUM_KIT, "SRX06 PCM-D"},
-    // The SRX-07 kits: labelled like the other SRX drum-kit banks.
-    {92, 11, 11, P::PCM_DRUM_KIT, "SRX07 PCM-D"},
-    {92, 15, 15, P::PCM_DRUM_KIT, "SRX08 PCM-D"},
-    {92, 19, 19, P::PCM_DRUM_KIT, "SRX09 PCM-D"},
-    {92, 0, ANY_HIGH, P::PCM_DRUM_KIT, ""},
-    {93, 0, 0, P::PCM_SYNTH_TONE, "SRX01 PCM-T"},
-    {93, 1, 1, P::PCM_SYNTH_TONE, "SRX02 PCM-T"},
-    {93, 2, 2, P::PCM_SYNTH_TONE, "SRX03 PCM-T"},
-    {93, 3, 3, P::PCM_SYNTH_TONE, "SRX04 PCM-T"},
-    {93, 4, 6, P::PCM_SYNTH_TONE, "SRX05 PCM-T"},
-    {93, 7, 10, P::PCM_SYNTH_TONE, "SRX06 PCM-T"},
-    {93, 11, 14, P::PCM_SYNTH_TONE, "SRX07 PCM-T"},
-    {93, 15, 18, P::PCM_SYNTH_TONE, "SRX08 PCM-T"},
-    {93, 19, 22, P::PCM_SYNTH_TONE, "SRX09 PCM-T"},
-    {93, 23, 23, P::PCM_SYNTH_TONE, "SRX10 PCM-T"},
-    {93, 24, 24, P::PCM_SYNTH_TONE, "SRX11 PCM-T"},
-    {93, 26, 26, P::PCM_SYNTH_TONE, "SRX12 PCM-T"},
-    {93, 0, ANY_HIGH, P::PCM_SYNTH_TONE, ""},
+    {92, 0, ANY_HIGH, P::PCM_DRUM_KIT, " PCM-D", true},
+    {93, 0, ANY_HIGH, P::PCM_SYNTH_TONE, " PCM-T", true},
     {95, 0, 3, P::SUPERNATURAL_SYNTH_TONE, "User SN-S"},
     {95, 4, ANY_HIGH, P::SUPERNATURAL_SYNTH_TONE, "Preset SN-S"},
     {96, 0, ANY_HIGH, P::PCM_DRUM_KIT, ""},
@@ -166,6 +149,10 @@ SelectedTone::SelectedTone(std::uint8_t MSB, std::uint8_t LSB, std::uint8_t Prog
     if (const BankRow* r = FindRow(BANK_ROWS, MSB, LSB)) {
         programType = r->type;
         programBank = std::string(r->bank);
+        if (r->afterBoard) {
+            const ClassRow* board = FindRow(CLASS_ROWS, MSB, LSB);
+            programBank = board ? std::string(board->source) + programBank : std::string();
+        }
     }
 }
 
