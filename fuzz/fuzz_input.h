@@ -4,6 +4,7 @@
 #include "core/sysex.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace velmora::fuzz {
@@ -30,6 +32,15 @@ void RequireNothingRefused(const Module& module) {
     if (module.rejected.empty()) return;
     std::fprintf(stderr, "fuzz: the module refused a message: %s\n", module.rejected.front().reason.c_str());
     Require(false, "the program sends only what the module takes");
+}
+
+// The Qt application the program's objects need (timers, queued signals), made once for the process
+// under the target's name and kept for its whole run.
+inline QCoreApplication* MakeApplication(const char* name) {
+    static std::string program = name;
+    static int argc = 1;
+    static char* argv[] = {program.data(), nullptr};
+    return new QCoreApplication(argc, argv);
 }
 
 inline QByteArray Bytes(const std::uint8_t* data, std::size_t size) {

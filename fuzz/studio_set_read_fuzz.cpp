@@ -9,7 +9,6 @@
 #include "sim/simulated_module.h"
 #include "studioset/read_cycle.h"
 
-#include <QCoreApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -29,11 +28,8 @@ struct World {
 
 World& TheWorld() {
     static World* world = [] {
-        static int argc = 1;
-        static char name[] = "velmora-fuzz-studio-set-read";
-        static char* argv[] = {name, nullptr};
         auto* w = new World;
-        w->app = new QCoreApplication(argc, argv);
+        w->app = velmora::fuzz::MakeApplication("velmora-fuzz-studio-set-read");
         w->pristine.LogTo("");
         w->pristine.recordTraffic = false;
         // The five tone types in turn, and a user tone the catalogue does not know.

@@ -13,7 +13,6 @@
 #include "sim/simulated_module.h"
 #include "studioset/storage/studio_set_store.h"
 
-#include <QCoreApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -35,11 +34,8 @@ struct World {
 
 World& TheWorld() {
     static World* world = [] {
-        static int argc = 1;
-        static char name[] = "velmora-fuzz-studio-set-store";
-        static char* argv[] = {name, nullptr};
         auto* w = new World;
-        w->app = new QCoreApplication(argc, argv);
+        w->app = velmora::fuzz::MakeApplication("velmora-fuzz-studio-set-store");
         w->pristine.LogTo("");
         w->pristine.recordTraffic = false;
         Require(w->pristine.SetUserStudioSetName(0, "Strings         "), "a user studio set");

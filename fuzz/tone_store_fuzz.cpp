@@ -19,7 +19,6 @@
 #include "fuzz_input.h"
 #include "sim/simulated_module.h"
 
-#include <QCoreApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -57,11 +56,8 @@ struct World {
 
 World& TheWorld() {
     static World* world = [] {
-        static int argc = 1;
-        static char name[] = "velmora-fuzz-tone-store";
-        static char* argv[] = {name, nullptr};
         auto* w = new World;
-        w->app = new QCoreApplication(argc, argv);
+        w->app = velmora::fuzz::MakeApplication("velmora-fuzz-tone-store");
         for (int t = 0; t < 5; ++t) {
             auto& m = w->pristine[t];
             m.LogTo("");

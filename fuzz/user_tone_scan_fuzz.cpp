@@ -13,7 +13,6 @@
 #include "requests/module_requests.h"
 #include "sim/simulated_module.h"
 
-#include <QCoreApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -88,11 +87,8 @@ struct World {
 
 World& TheWorld() {
     static World* world = [] {
-        static int argc = 1;
-        static char name[] = "velmora-fuzz-user-tone-scan";
-        static char* argv[] = {name, nullptr};
         auto* w = new World;
-        w->app = new QCoreApplication(argc, argv);
+        w->app = velmora::fuzz::MakeApplication("velmora-fuzz-user-tone-scan");
         w->pristine.LogTo("");
         w->pristine.recordTraffic = false;
         Require(w->pristine.SeedFromFixture(FIXTURE).empty(), "the module takes its fixture");
