@@ -1,13 +1,12 @@
 // Start-up and the way back from the communication-error page, in the real frame, on the simulated
 // module; and the main page's question when the module's ports are not there.
 #include "app/app.h"
-#include "app/frame.h"
 #include "app/page_registry.h"
 #include "core/common_state.h"
+#include "gui/frame_on_sim.h"
 #include "core/communication_error.h"
 #include "core/midi.h"
 #include "librarian/main_page.h"
-#include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
 
@@ -24,10 +23,9 @@ namespace {
 using core::PageKind;
 using test::RunUntil;
 
-class FrameNavigation : public ::testing::Test {
+class FrameNavigation : public FrameOnSim {
 protected:
     void SetUp() override { frame.resize(1100, 720); }
-    void TearDown() override { EXPECT_TRUE(sim.Module().rejected.empty()) << "the simulated module refused a message"; }
 
     // Leaves the current page by its control and waits for the frame to show the next one.
     void Click(const char* button) {
@@ -41,14 +39,6 @@ protected:
     static void Save(QWidget& widget, const char* name) {
         test::SaveScreenshot(widget, QString::fromLatin1(name));
     }
-
-    sim::SimBackend sim;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::MemorySettings settings;
-    platform::Services services{&sim, &dialogs, &picker, &clipboard, &settings, 20};
-    app::Frame frame{services};
 };
 
 librarian::MainPage* AsMainPage(core::Page* page) { return qobject_cast<librarian::MainPage*>(page); }

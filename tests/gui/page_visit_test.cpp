@@ -3,14 +3,13 @@
 // palette among other things: a palette made for one page's widget gives every visit pictures of its
 // own, which stay until the cache is full, megabytes later. So the main page's buttons must draw with
 // the same palettes on every visit, the favourites mark included, in both of its colours.
-#include "app/frame.h"
 #include "app/page_registry.h"
 #include "core/common_state.h"
+#include "gui/frame_on_sim.h"
 #include "editor/edit_page.h"
 #include "librarian/favorites_list.h"
 #include "librarian/main_page.h"
 #include "requests/module_requests.h"
-#include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 
 #include <QAbstractButton>
@@ -27,7 +26,7 @@ namespace {
 using core::PageKind;
 using test::RunUntil;
 
-class PageVisits : public ::testing::Test {
+class PageVisits : public FrameOnSim {
 protected:
     void SetUp() override {
         app::RegisterPages(frame);
@@ -37,7 +36,6 @@ protected:
         frame.NavigateNow(PageKind::MAIN_PAGE, QString());
         ASSERT_TRUE(RunUntil([&] { return MainUsable(); }, 10000)) << "the main page did not become usable";
     }
-    void TearDown() override { EXPECT_TRUE(sim.Module().rejected.empty()) << "the simulated module refused a message"; }
 
     librarian::MainPage* Main() const { return qobject_cast<librarian::MainPage*>(frame.CurrentPage()); }
     editor::Edit* Edit() const { return qobject_cast<editor::Edit*>(frame.CurrentPage()); }
@@ -62,14 +60,6 @@ protected:
         return keys;
     }
     QColor FavoritesMark() const { return Main()->btnShowFavorites->palette().color(QPalette::Button); }
-
-    sim::SimBackend sim;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::MemorySettings settings;
-    platform::Services services{&sim, &dialogs, &picker, &clipboard, &settings, 20};
-    app::Frame frame{services};
 };
 
 TEST_F(PageVisits, TheMainPageButtonsDrawWithTheSamePalettesOnEveryVisit) {
