@@ -111,11 +111,6 @@ TEST_F(PcmDrumKitEdit, FocusShowsTheHelpOfEachControlAndTheChoiceOfAFilterType) 
     EXPECT_NE(table.At(1, 5, "cbEditTone_PCMDrumKit_TVF_TVFFilterType", 5), nullptr);
 }
 
-}  // namespace
-}  // namespace velmora::editor
-
-namespace velmora::editor {
-namespace {
 
 TEST_F(PcmDrumKitEdit, TheKeySelectorNamesEachKeyFromTheDrumKeyNameTable) {
     std::vector<std::string> names(88);

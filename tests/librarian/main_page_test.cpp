@@ -645,11 +645,6 @@ TEST_F(MainPageTest, SettingsDialogStoresTheClipboardChoice) {
     EXPECT_EQ(dialogs.asked.back().buttons.size(), 3);
 }
 
-}  // namespace
-}  // namespace velmora::librarian
-
-namespace velmora::librarian {
-namespace {
 
 TEST_F(MainPageTest, PartChoiceStoresThePartSetsTheChannelsAndReadsItsTone) {
     ASSERT_EQ(module.SeedFromFixture("part 5 87 64 1\n"), "");
@@ -952,11 +947,6 @@ TEST_F(MainPageTest, ARenewalAfterTheModuleWasUnpluggedKeepsTheScannedUserTones)
     EXPECT_TRUE(found) << "the user tone is still listed";
 }
 
-}  // namespace
-}  // namespace velmora::librarian
-
-namespace velmora::librarian {
-namespace {
 
 TEST_F(MainPageTest, SettingsComeBackOnTheNextStartAndBadOnesDoNotStopIt) {
     StartUp(2);
@@ -1225,11 +1215,6 @@ TEST_F(MainPageTest, AnOutputChoiceOpensTheInputOfTheSameDeviceWhereThePortIdsSh
     EXPECT_EQ(settings.Value("MidiInputPort"), QVariant(QStringLiteral("UM-ONE In")));
 }
 
-}  // namespace
-}  // namespace velmora::librarian
-
-namespace velmora::librarian {
-namespace {
 
 TEST_F(MainPageTest, TheScanShowsWhereItStands) {
     ASSERT_EQ(module.SeedFromFixture("tone pcm-synth 1 Warm Pad\n"), "");

@@ -294,12 +294,6 @@ TEST_F(Requests, StudioSetNamesAreReadOnceAndTheModuleGoesBackToItsStudioSet) {
     EXPECT_EQ(state->studioSetNames->size(), 64u);
 }
 
-}  // namespace
-}  // namespace velmora::requests
-
-namespace velmora::requests {
-namespace {
-
 TEST_F(Requests, SilenceDuringTheStudioSetNamesEndsTheScanAndItIsReadAgainNextTime) {
     ASSERT_EQ(module.SeedFromFixture("current-studio-set 3\n"), "");
     requests->initDone = true;
@@ -320,12 +314,6 @@ TEST_F(Requests, SilenceDuringTheStudioSetNamesEndsTheScanAndItIsReadAgainNextTi
     ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
     EXPECT_EQ(state->studioSetNames->size(), 64u);
 }
-
-}  // namespace
-}  // namespace velmora::requests
-
-namespace velmora::requests {
-namespace {
 
 // A studio-set number the module cannot have (a damaged reply, another device at the address) is no
 // answer: taken, it became the current studio set and went back to the module, which refused it.
@@ -380,12 +368,6 @@ TEST_F(Requests, TheScanTakesNoStudioSetAbove63FromTheSetupBlock) {
     EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x00}), 2) << "the retry is answered";
     EXPECT_EQ(state->CurrentStudioSet, module.CurrentStudioSet());
 }
-
-}  // namespace
-}  // namespace velmora::requests
-
-namespace velmora::requests {
-namespace {
 
 // The user-tone scan on a module whose replies come late, get lost or are joined by one nobody asked
 // for. Every slot is read from the same address, so only the order tells which slot a reply is for.
@@ -513,12 +495,6 @@ TEST_F(ScanOnTheWire, TheScanGoesBackToTheStudioSetTheUserWasOn) {
     test::RunFor(10);
     EXPECT_EQ(module.CurrentStudioSet(), 4);
 }
-
-}  // namespace
-}  // namespace velmora::requests
-
-namespace velmora::requests {
-namespace {
 
 // The studio-set-name scan reads all 64 names from one address, so, as in the user-tone scan, only
 // the order tells which studio set a reply is for. Every set has a name of its own here, so a name in
