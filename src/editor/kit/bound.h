@@ -2,7 +2,8 @@
 // A control names the model row it edits, and nothing else of it: the row already pairs the record's
 // member with the module's parameter, so the control takes the parameter, the field it reads and
 // writes, and the end of its objectName from the row. A page writes
-//     n.Slider(PartialField(&PCMSynthTonePartial::TVF, &TVF::TVFCutoffFrequency), "TVF Cutoff Frequency: ")
+//     n.Slider(Bind(&PCMSynthTonePartialOf, &PCMSynthTonePartial::TVF, &TVF::TVFCutoffFrequency),
+//              "TVF Cutoff Frequency: ")
 // and gets "slEditTone_PCMSynthTone_TVF_TVFCutoffFrequency" on "RFPT_CUTOFF". No Qt here.
 #include "editor/kit/control.h"
 #include "model/block_layout.h"

@@ -42,14 +42,12 @@ template <class... Path>
 kit::Bound PartialAt(std::size_t i, int first, Path... path) {
     return kit::BindElement(&PCMSynthTonePartialOf, i, first, path...);
 }
-// A row of LFO 1 or 2 (`lfo`). The LFO's rows name LFO 1's parameters; LFO 2's lie as far on as its
-// section lies from LFO 1's.
+// A row of LFO 1 or 2 (`lfo`). The LFO's rows name LFO 1's parameters; LFO 2's control takes the
+// partial's parameter at the row's place in LFO 2.
 template <class T>
 kit::Bound Lfo(int lfo, T model::LFO::*member) {
     if (lfo == 1) return Partial(&PT::LFO1, member);
-    kit::Bound b = Partial(&PT::LFO2, member);
-    b.parameter = &kit::ElementParameter(*b.parameter, PT::kLFO2Origin.Base() - PT::kLFO1Origin.Base(), 1);
-    return b;
+    return kit::BindIn(&PCMSynthTonePartialOf, PT::kLFO2Origin, &PT::LFO2, member);
 }
 
 // "Partial 1" to "Partial 4": the partial switches that head every partial page, and their row.
