@@ -224,7 +224,16 @@ void Edit::ModuleBack() {
     disconnect(midiInConnection);
     midiInConnection = connect(commonState->midi->midiInPort.get(), &platform::MidiIn::MessageReceived, this,
                                &Edit::Edit_MidiInPort_MessageReceived);
-    ShowStatus(tr("The INTEGRA-7 is connected again."));
+    // Nothing tells a cable pulled from a module switched off, which comes back with its stored tone
+    // and without the edits: the part's tone is read anew, as when the page opens, and the page takes
+    // no change until it shows what the module holds (the page on show is kept where the tone has it).
+    resetWait.stop();
+    state.initDone = false;
+    state.handleControlEvents = false;
+    readingOnReturn = true;
+    ShowStatus(tr("The INTEGRA-7 is connected again. Reading the tone again from it ..."));
+    Waiting(true);
+    SendRequest(QueryToneType(state));
 }
 
 void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
@@ -252,6 +261,8 @@ void Edit::Act(TickAction action) {
             tbEditTone_Status->hide();
             EditTone_UpdateControls();
             Waiting(false);
+            if (readingOnReturn) ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."));
+            readingOnReturn = false;
             break;
         case TickAction::FIRST_READ_TIMED_OUT:
             timer.stop();

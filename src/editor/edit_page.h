@@ -138,6 +138,8 @@ private:
     SaveDeleteController* saveDelete = nullptr;
     ToneFileController* files = nullptr;
     bool leaving = false;
+    // The module came back and its tone is being read again: the status says so once it is in.
+    bool readingOnReturn = false;
 };
 
 }  // namespace velmora::editor

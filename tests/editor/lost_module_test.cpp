@@ -1,10 +1,12 @@
 // The module's ports going away under the edit page, through the program's own frame on the
 // simulated module: a page that waits for a reply goes to the communication-error page at once, an
 // idle page says so and refuses to store, and a store counts only once the module has answered the
-// name request sent right after it.
+// name request sent right after it. Back again, the page reads the part's tone anew before it takes
+// a change.
 #include "core/common_state.h"
 #include "core/communication_error.h"
 #include "core/midi.h"
+#include "core/sysex.h"
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
 #include "editor/tone_pages.h"
@@ -24,6 +26,8 @@ namespace {
 
 using test::RunUntil;
 using P = ProgramType;
+
+QString ReadAgainText() { return QStringLiteral("The INTEGRA-7 is connected again. The tone has been read again from it."); }
 
 class LostModuleTest : public EditPageFixture {
 protected:
@@ -128,12 +132,69 @@ TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPlugg
     // The watcher sees the module again: the page listens to the new ports and a store goes through.
     backend.SetPluggedIn(true);
     ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
-    EXPECT_EQ(edit->tbEditTone_Status->text(), QStringLiteral("The INTEGRA-7 is connected again."));
+    ASSERT_TRUE(RunUntil([&] { return edit->tbEditTone_Status->text() == ReadAgainText(); }, 3000))
+        << edit->tbEditTone_Status->text().toStdString();
     ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_DELETE)));
     dialogs.QueueAnswer(0);
     StoreIntoFirstSlot(edit, QStringLiteral("Back Pad"));
     ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0) >= 0; }));
     EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName("Back Pad"));
+}
+
+// A module switched off and on comes back with its stored tone, not the edits, and the program
+// cannot tell that from a cable pulled: on every return the page reads the part's tone again, sends
+// nothing but the read's requests until it is in, and takes no change meanwhile.
+TEST_F(LostModuleTest, OnTheModulesReturnThePartsToneIsReadAgainBeforeAChangeIsTaken) {
+    const struct {
+        const char* what;
+        int msb, lsb, program;
+        P type;
+    } cases[] = {
+        {"another tone of the type shown", 87, 64, 1, P::PCM_SYNTH_TONE},
+        {"a tone of another type", 95, 64, 0, P::SUPERNATURAL_SYNTH_TONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+        Edit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        edit->slEditToneReverbSendLevel->setValue(100);  // an edit the module will not keep
+        ASSERT_EQ(edit->state.tone.commonMFX->MFXReverbSendLevel, 100);
+
+        backend.SetPluggedIn(false);
+        ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
+        ASSERT_EQ(Module().LoadTone(0, c.msb, c.lsb, c.program), "") << "switched on again, part 1 holds another tone";
+        const std::string held = Module().PartToneName(0);
+        backend.Link().options.replyDelayMs = 40;  // the read takes a while
+        const std::size_t from = Module().received.size();
+        backend.SetPluggedIn(true);
+        ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
+        EXPECT_EQ(edit->tbEditTone_Status->text(), QStringLiteral("The INTEGRA-7 is connected again. Reading the tone again from it ..."));
+        EXPECT_FALSE(edit->state.Ready());
+        // The user moves a slider while the read runs: nothing is taken, nothing is sent.
+        edit->slEditToneReverbSendLevel->setValue(20);
+        ASSERT_TRUE(RunUntil([&] { return edit->tbEditTone_Status->text() == ReadAgainText(); }, 5000))
+            << edit->tbEditTone_Status->text().toStdString();
+        ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }));
+        backend.Link().options.replyDelayMs = 0;
+        const auto sent = SentSince(from);
+        ASSERT_FALSE(sent.empty());
+        for (const auto& m : sent) EXPECT_EQ(m[6], core::COMMAND_RQ1) << "only the read's requests";
+
+        EXPECT_EQ(edit->state.currentProgramType, c.type);
+        EXPECT_TRUE(edit->tbEditTone_Instrument->text().contains(QString::fromStdString(held).trimmed()))
+            << edit->tbEditTone_Instrument->text().toStdString() << " / " << held;
+        const int level = edit->state.tone.commonMFX->MFXReverbSendLevel;
+        EXPECT_NE(level, 100) << "the module's value, not the lost edit";
+        EXPECT_EQ(edit->slEditToneReverbSendLevel->value(), level);
+        Shot(frame.get(), QStringLiteral("edit_page_read_again_on_return_%1").arg(static_cast<int>(c.type)));
+
+        // From now on a change is taken and sent, once.
+        const std::size_t before = Module().received.size();
+        edit->slEditToneReverbSendLevel->setValue(level == 90 ? 91 : 90);
+        EXPECT_EQ(Dt1sSince(before), 1u);
+        ASSERT_TRUE(Return(edit));
+    }
 }
 
 }  // namespace
