@@ -260,7 +260,8 @@ void EditStudioSet::IdentityRead() {
     if (cycle->identityRefused)
         ShowStatus(tr("The INTEGRA-7 names no user studio set as its current one, so none is selected. Choose one "
                       "to store into or to read."));
-    if (commonState->studioSetNames) StartFullRead(true);
+    // Read again, the set is read as the names stand: the question belongs to the entry.
+    if (commonState->studioSetNames || readAgain) StartFullRead(true);
     else AskNameScan();
 }
 
@@ -345,6 +346,10 @@ void EditStudioSet::ReadEnded(ReadKind kind) {
         case ReadKind::FULL_FROM_COMMON:
             entering = false;
             readAgain = false;
+            // A module on no user studio set keeps that said instead.
+            if (returned && !cycle->identityRefused)
+                ShowStatus(tr("The INTEGRA-7 is connected again. The studio set has been read again from it."));
+            returned = false;
             progressTimer.stop();
             ShowReading(false);
             FillStudioSetSelector();
@@ -397,8 +402,10 @@ void EditStudioSet::LoadCutOff() {
 
 void EditStudioSet::ReadAgain() {
     if (cycle->Running()) return;
-    // The file holds system common too, so the read starts there.
-    StartFullRead(true);
+    // Which studio set is current is asked first: a module switched off meanwhile may be on another.
+    // The file holds system common too, so the read of the set starts there.
+    ShowReading(true);
+    cycle->ReadIdentity();
 }
 
 void EditStudioSet::TryAgain() {
@@ -491,8 +498,12 @@ void EditStudioSet::ModuleBack() {
     linkLost = false;
     // The ports are new objects: the page listens to the new input.
     ListenToInput();
-    ShowStatus(tr("The INTEGRA-7 is connected again."));
-    if (readAgain) ReadAgain();
+    // Nothing tells a cable pulled from a module switched off, which comes back with its stored
+    // studio set and without the edits: the set is read again before the page takes a change.
+    readAgain = true;
+    returned = true;
+    ShowStatus(tr("The INTEGRA-7 is connected again. Reading the studio set again from it ..."));
+    ReadAgain();
     UpdateEditable();
 }
 

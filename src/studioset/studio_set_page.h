@@ -7,8 +7,10 @@
 // refused while one runs. What goes wrong is said on the status line: a request without an answer
 // offers "Try again", a lost link is named and nothing is sent until it is back. An entry whose very
 // first request goes unanswered, or a read the lost link cuts off, leaves for the communication-error
-// page, as start-up does; a file load it cuts off has the studio set read again before the page
-// takes a change. Building or showing the page sends nothing but the read's requests.
+// page, as start-up does. Whenever the module is back (switched off, it comes back with its stored
+// set and not the edits), the page asks which set is current and reads it again before it takes a
+// change; so does a file load cut off part-way. Building or showing the page sends nothing but the
+// read's requests.
 #include "core/page.h"
 #include "platform/midi_port.h"
 #include "studioset/page_model.h"
@@ -110,6 +112,8 @@ private:
     // A file load stopped part-way: the module holds part of a file the model does not, until the
     // studio set has been read again.
     bool readAgain = false;
+    // The module came back and the set is being read again: the status says so once it is in.
+    bool returned = false;
     QMetaObject::Connection inputConnection;
     QTimer scanTimer;  // the name scan's own ticks, as the main page gives them
     // The progress bar moves once a frame at most, whatever the replies' pace: a paint costs about

@@ -638,7 +638,7 @@ TEST_F(StudioSetPageTest, LoadCutOffByALostModuleIsReadAgainBeforeTheNextChange)
     EXPECT_FALSE(Editable(page));
 
     page->cycle->timeoutMs = 150;
-    backend.Link().options.dropReplies = {backend.Link().repliesSent + 3};
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 4};  // the chorus
     from = Module().received.size();
     backend.SetPluggedIn(true);
     ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 8000));
@@ -649,14 +649,73 @@ TEST_F(StudioSetPageTest, LoadCutOffByALostModuleIsReadAgainBeforeTheNextChange)
     const int shown = page->readsShown;
     page->btnStudioSetTryAgain->click();
     ASSERT_TRUE(RunUntil([&] { return page->readsShown > shown && Editable(page); }, 8000));
+    // Which studio set is current first: the module may have been switched off meanwhile.
     auto expected = FullRead(true, 0);
-    expected.insert(expected.begin() + 3, expected[2]);  // the request asked once more
+    expected.insert(expected.begin(), Rq(0x01, 0, 0, 0x04, 3));
+    expected.insert(expected.begin() + 4, expected[3]);  // the request asked once more
     ExpectSent(expected);
     EXPECT_EQ(page->model.set, test::ReadStudioSet(Module())) << "the page shows what the module holds";
     EXPECT_EQ(*page->model.set.Common->Name, "From the file   ");
     EXPECT_EQ(page->model.set.PartMainSettings[0]->Level, before.PartMainSettings[0]->Level);
     auto* name = page->findChild<QLineEdit*>(QStringLiteral("tbStudioSetName"));
     EXPECT_EQ(name->text(), QStringLiteral("From the file"));
+}
+
+// A module switched off and on comes back on a stored studio set (here another one than the page
+// showed), not with the edits, and the program cannot tell that from a cable pulled: on every return
+// the page asks which set is current and reads it again, sends nothing but requests until that read
+// is in, and takes no change meanwhile.
+TEST_F(StudioSetPageTest, OnTheModulesReturnTheCurrentSetIsReadAgainBeforeAChangeIsTaken) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    (*state->studioSetNames)[4] = "Back Home       ";
+    ASSERT_TRUE(Module().SetUserStudioSetName(4, "Back Home       "));
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->cbStudioSetSelector->currentIndex(), 0);
+    const auto level = [&] { return page->findChild<QSlider*>(QStringLiteral("slStudioSetPartSettings1Level")); };
+    ASSERT_NE(level(), nullptr);
+    level()->setValue(30);  // an edit the module will not keep
+    ASSERT_EQ(page->model.set.PartMainSettings[0]->Level, 30);
+
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
+    ASSERT_TRUE(Module().SelectStudioSet(4));
+    ASSERT_EQ(Module().LoadTone(0, 95, 64, 0), "") << "part 1 holds another tone";
+    backend.Link().options.replyDelayMs = 10;  // the read takes a while
+    from = Module().received.size();
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 8000));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("The INTEGRA-7 is connected again. Reading the studio set again from it ..."));
+    EXPECT_FALSE(Editable(page));
+    // What the user does while the read runs is not taken.
+    level()->setValue(90);
+    Pick(page->cbStudioSetPartSelector, 3);
+    Pick(page->cbStudioSetSelector, 7);
+    const QString readAgain = QStringLiteral("The INTEGRA-7 is connected again. The studio set has been read again from it.");
+    ASSERT_TRUE(RunUntil([&] { return Editable(page) && page->tbStudioSetStatus->text() == readAgain; }, 10000))
+        << page->tbStudioSetStatus->text().toStdString();
+    backend.Link().options.replyDelayMs = 0;
+    const auto sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), Rq(0x01, 0, 0, 0x04, 3)) << "which set is current, first";
+    for (const auto& m : sent) EXPECT_EQ(m.substr(0, 3), "RQ1") << m;
+
+    EXPECT_EQ(page->model.set, test::ReadStudioSet(Module())) << "the page shows what the module holds";
+    EXPECT_EQ(state->CurrentStudioSet, 4);
+    EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 4);
+    EXPECT_EQ(page->cbStudioSetSelector->currentText(), QStringLiteral("05 Back Home       "));
+    EXPECT_EQ(page->cbStudioSetPartSelector->currentIndex(), 0);
+    EXPECT_EQ(page->model.toneNames[0], Module().PartToneName(0));
+    EXPECT_EQ(level()->value(), *page->model.set.PartMainSettings[0]->Level);
+    EXPECT_NE(level()->value(), 30);
+    RunUntil([] { return false; }, 100);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_read_again_on_return"));
+
+    // From now on a change is taken and sent, once.
+    from = Module().received.size();
+    level()->setValue(77);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(test::ReadStudioSet(Module()).PartMainSettings[0]->Level, 77);
 }
 
 // Replies come much faster than anybody sees a bar move: the bar is not painted for each of them.
