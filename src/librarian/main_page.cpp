@@ -54,6 +54,7 @@ void MainPage::Timer_Tick() {
         }
         requests->showCurrentToneReadFromI7 = false;
     }
+    ReadOnReturnEnded();
     if (requests->scanning && PleaseWaitWhileScanning->isVisible()) {
         const auto p = requests->Progress();
         if (!p.group.isEmpty())

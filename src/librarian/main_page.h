@@ -132,6 +132,8 @@ private:
     void WatchLink();
     void ModuleLost();
     void ModuleBack();
+    // The part's tone asked again on the module's return has been answered and shown (or not).
+    void ReadOnReturnEnded();
     void Waiting(bool wait);
     void FollowStep();
     // The user chose the port at `index` of a selector: the link opens it and the settings keep it.
@@ -209,6 +211,8 @@ private:
     // asks for its tone.
     std::optional<std::uint8_t> ownPartOnReturn;
     bool lossShown = false;
+    // The module came back and the part's tone is being read again: the page's grid takes nothing.
+    bool readingOnReturn = false;
 };
 
 }  // namespace velmora::librarian

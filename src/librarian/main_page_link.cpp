@@ -68,7 +68,26 @@ void MainPage::ModuleBack() {
     if (leaving || !lossShown) return;
     lossShown = false;
     AttachReplyHandler();
-    SetStatus(tr("The INTEGRA-7 is connected again."));
+    // Nothing tells a cable pulled from a module switched off, which comes back with its stored
+    // tones: the part's tone is asked again, and the page takes no choice until it shows the answer.
+    // The lists follow the answer only without a search, so a search gives way to them.
+    if (requests->initDone && !tbSearch->text().isEmpty()) tbSearch->clear();
+    readingOnReturn = requests->GetToneFromI7();
+    if (!readingOnReturn) {
+        SetStatus(tr("The INTEGRA-7 is connected again."));
+        return;
+    }
+    gridMainPage->setEnabled(false);
+    SetStatus(tr("The INTEGRA-7 is connected again. Reading the part's tone again from it ..."));
+    UpdateBusyState();
+}
+
+void MainPage::ReadOnReturnEnded() {
+    if (!readingOnReturn || requests->ChainRunning()) return;
+    readingOnReturn = false;
+    gridMainPage->setEnabled(true);
+    // A read that failed says why instead (the tick shows the chain's own status).
+    if (!requests->chainFailed) SetStatus(tr("The INTEGRA-7 is connected again. The part's tone has been read again from it."));
 }
 
 void MainPage::InitMidi() {

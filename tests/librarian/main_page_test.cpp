@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -112,6 +113,10 @@ private:
     }
     std::string refusal;
 };
+
+QString ReadAgainText() {
+    return QStringLiteral("The INTEGRA-7 is connected again. The part's tone has been read again from it.");
+}
 
 struct RecordingNavigator : core::Navigator {
     std::vector<std::pair<core::PageKind, core::NavParam>> calls;
@@ -761,7 +766,8 @@ TEST_F(MainPageTest, AModuleUnpluggedWhileIdleIsSaidRefusedAndReconnectedWhenPlu
 
     backend.SetPluggedIn(true);
     ASSERT_TRUE(test::RunUntil([&] { return midi.BothPortsOpen(); }, 3000));
-    EXPECT_EQ(page->tbStatus->text(), QStringLiteral("The INTEGRA-7 is connected again."));
+    ASSERT_TRUE(test::RunUntil([&] { return page->tbStatus->text() == ReadAgainText(); }, 3000))
+        << page->tbStatus->text().toStdString();
     Choose(page->lvGroups, "PCM Synth Tone");
     Choose(page->lvCategories, "Ac.Piano");
     const std::size_t from = module.received.size();
@@ -771,6 +777,58 @@ TEST_F(MainPageTest, AModuleUnpluggedWhileIdleIsSaidRefusedAndReconnectedWhenPlu
     EXPECT_EQ(sent[2], (platform::MidiMessage{0xC0, 0x00}));
     ASSERT_TRUE(test::RunUntil([&] { return module.PartToneName(0).substr(0, 11) == "128voicePno"; }));
     EXPECT_TRUE(test::RunUntil([&] { return !page->requests->ChainRunning(); }, 3000));
+}
+
+// A module switched off and on comes back with its stored tones, and the program cannot tell that
+// from a cable pulled: on every return the page asks the part's tone again and shows it (a search
+// gives way to the lists), sends nothing but that request until the answer is in, and takes no
+// choice of the user's meanwhile.
+TEST_F(MainPageTest, OnTheModulesReturnThePartsToneIsReadAgainBeforeAChoiceIsTaken) {
+    StartUp(2);
+    Choose(page->lvGroups, "PCM Synth Tone");
+    Choose(page->lvCategories, "Ac.Piano");
+    Choose(page->lvToneNames, "128voicePno");
+    page->tbSearch->setText(QStringLiteral("Strings"));
+    ASSERT_TRUE(page->lvSearchResults->isVisible());
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(test::RunUntil([&] { return page->commonState->midi->Lost(); }, 3000));
+    ASSERT_EQ(module.LoadTone(0, 95, 64, 0), "") << "switched on again, part 1 holds another tone";
+    backend.Link().options.replyDelayMs = 400;  // the answer takes a while
+    const std::size_t from = module.received.size();
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(test::RunUntil([&] { return page->commonState->midi->BothPortsOpen(); }, 3000));
+    EXPECT_EQ(page->tbStatus->text(), QStringLiteral("The INTEGRA-7 is connected again. Reading the part's tone again from it ..."));
+    EXPECT_TRUE(page->tbSearch->text().isEmpty());
+    ASSERT_TRUE(page->lvToneNames->isVisible());
+    test::RunFor(50);  // the grid is drawn disabled once it is polished
+    Shot("main_page_reading_again_on_return");
+    // The user clicks another tone and plays a key while the answer is out: neither is taken.
+    const QListWidgetItem* other = page->lvToneNames->item(page->lvToneNames->currentRow() == 0 ? 1 : 0);
+    ASSERT_NE(other, nullptr);
+    QTest::mouseClick(page->lvToneNames->viewport(), Qt::LeftButton, {}, page->lvToneNames->visualItemRect(other).center());
+    QTest::mouseClick(page->keyboard, Qt::LeftButton, {}, page->keyboard->rect().center());
+    ASSERT_TRUE(test::RunUntil([&] { return page->tbStatus->text() == ReadAgainText(); }, 3000))
+        << page->tbStatus->text().toStdString();
+    backend.Link().options.replyDelayMs = 0;
+    ASSERT_EQ(module.received.size(), from + 1) << "the part's tone asked, and nothing else";
+    EXPECT_EQ(module.received[from], (platform::MidiMessage{0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x11, 0x18, 0x00, 0x20,
+                                                            0x00, 0x00, 0x00, 0x00, 0x09, 0x3F, 0xF7}));
+    EXPECT_EQ(page->lblToneName->text(), QStringLiteral("JP8 Strings1"));
+    ASSERT_NE(page->lvToneNames->currentItem(), nullptr);
+    EXPECT_EQ(page->lvToneNames->currentItem()->text(), QStringLiteral("JP8 Strings1"));
+    ASSERT_NE(page->lvGroups->currentItem(), nullptr);
+    EXPECT_EQ(page->lvGroups->currentItem()->text(), QStringLiteral("SuperNATURAL Synth Tone"));
+    EXPECT_TRUE(page->gridMainPage->isEnabled());
+    test::RunFor(30);
+    Shot("main_page_read_again_on_return");
+
+    // From now on a choice is taken.
+    Choose(page->lvGroups, "PCM Synth Tone");
+    Choose(page->lvCategories, "Ac.Piano");
+    const std::size_t before = module.received.size();
+    Choose(page->lvToneNames, "128voicePno");
+    EXPECT_FALSE(ChannelMessagesSince(before).empty());
+    EXPECT_TRUE(test::RunUntil([&] { return module.PartToneName(0).substr(0, 11) == "128voicePno"; }));
 }
 
 // The module unplugged in the middle of the user-tone scan: the page goes to the communication-error
