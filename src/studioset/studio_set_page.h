@@ -109,8 +109,8 @@ private:
     bool leaving = false;
     bool entering = false;   // from the first request until the first full read has been shown
     bool linkLost = false;
-    // A file load stopped part-way: the module holds part of a file the model does not, until the
-    // studio set has been read again.
+    // The module may hold what the model does not (a file load stopped part-way, a module switched
+    // off and on) until the studio set has been read again.
     bool readAgain = false;
     // The module came back and the set is being read again: the status says so once it is in.
     bool returned = false;
