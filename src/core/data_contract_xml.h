@@ -4,7 +4,7 @@
 //
 // Written form: UTF-8 without a byte-order mark and without an XML declaration. The root element
 // declares the default namespace (base + "Velmora") and then the prefix "i" for XML Schema instance.
-// Members appear in the order the caller writes them (callers write them in ordinal name order). A
+// Members appear in the order the caller writes them (callers write them as FileMember orders them). A
 // list of objects is one element holding one element per item; a list of primitives declares the
 // arrays namespace with the prefix "d<depth>p1" and holds "<prefix:int>" style items. An element
 // without content is self-closed ("<Name/>"), a member without value is "<Name i:nil=\"true\"/>".
@@ -27,6 +27,24 @@
 #include <vector>
 
 namespace velmora::core {
+
+// A member of one of our files' classes, as the files place it. A file holds the members of the
+// classes' form in ordinal order of their names, then the members the program adds to that form, in
+// the same order among themselves, so that what a reader of the classes' form knows comes first and
+// as it expects it. A file saved before a member was added does not hold it and loads without it;
+// every other member is required. The tone files and the studio-set file both keep this rule.
+struct FileMember {
+    std::string_view name;
+    bool added = false;
+
+    // Whether a file must hold the member to be loaded.
+    bool Required() const { return !added; }
+    // Whether `a` stands before `b` in a file.
+    friend bool operator<(const FileMember& a, const FileMember& b) {
+        if (a.added != b.added) return !a.added;
+        return a.name < b.name;
+    }
+};
 
 // The data-contract namespace base and the root namespace name of all our files.
 inline constexpr std::string_view DATA_CONTRACT_NAMESPACE_BASE = "http://schemas.datacontract.org/2004/07/";

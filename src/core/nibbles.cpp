@@ -16,6 +16,12 @@ std::uint32_t JoinNibbles(std::span<const std::uint8_t> nibbles) {
     return value;
 }
 
+std::uint32_t JoinLowNibbles(std::span<const std::uint8_t> bytes) {
+    std::uint32_t value = 0;
+    for (const std::uint8_t b : bytes) value = value * 16 + (b & 0x0F);
+    return value;
+}
+
 bool AreNibbles(std::span<const std::uint8_t> bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b <= 0x0F; });
 }

@@ -5,6 +5,7 @@
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "librarian/main_page_settings.h"
+#include "model/user_memory.h"
 #include "requests/studio_set_names_question.h"
 
 #include <QApplication>
@@ -249,7 +250,7 @@ void MainPage::lvCategories_SelectionChanged() {
     if (requests->studioSetNamesJustRead || lvCategories->currentRow() < 0) return;
     const auto index = static_cast<std::uint8_t>(lvCategories->currentRow());
     commonState->CurrentStudioSet = index;
-    requests->SetStudioSet({85, 0, index});
+    requests->SetStudioSet({model::kStudioSetBankMsb, 0, index});
     lvToneNames->setVisible(true);
     // A part selector without a selection keeps the part it had.
     commonState->SetCurrentPart(cbChannel->currentIndex());

@@ -3,6 +3,7 @@
 // (module_requests.cpp and the file of each chain). A chain's own addresses stay in its file.
 #include "base/printable_ascii.h"
 #include "core/sysex.h"
+#include "model/studio_set.h"
 #include "model/user_memory.h"
 
 #include <cstddef>
@@ -27,8 +28,14 @@ inline constexpr std::size_t NAME_BYTES = 12;
 inline constexpr std::size_t STUDIO_SET_NAME_BYTES = 16;
 
 inline core::Address Size(std::uint8_t n) { return {0x00, 0x00, 0x00, n}; }
+// The temporary studio set's common block, which begins with its name, and part `part`'s block
+// (0-15), as the map's address tree places them; like the address above, 00 00 00 00 should the
+// map not place them.
+inline core::Address StudioSetCommonAddress() {
+    return model::StudioSetBlockAddress(model::StudioSetBlock::Common).value_or(core::Address{});
+}
 inline core::Address PartAddress(std::uint8_t part) {
-    return {0x18, 0x00, static_cast<std::uint8_t>(0x20 + (part & 0x0F)), 0x00};
+    return model::StudioSetBlockAddress(model::StudioSetBlock::Part, part & 0x0F).value_or(core::Address{});
 }
 
 // The data bytes of a DT1 (all between the address and the checksum).

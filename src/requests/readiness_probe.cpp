@@ -11,14 +11,12 @@ namespace {
 using core::Address;
 using namespace wire;
 
-constexpr Address PROBE_ADDRESS = {0x18, 0x00, 0x00, 0x00};
-
 }  // namespace
 
 void ModuleRequests::AskIntegra_7ForResponse() {
     queryType = QueryType::CHECKING_I_7_READINESS;
     if (!commonState || !commonState->midi) return;
-    commonState->midi->SendSystemExclusive(core::SystemExclusiveRQ1Message(PROBE_ADDRESS, Size(1)));
+    commonState->midi->SendSystemExclusive(core::SystemExclusiveRQ1Message(StudioSetCommonAddress(), Size(1)));
 }
 
 void ModuleRequests::ProbeNow() {
@@ -42,7 +40,7 @@ void ModuleRequests::ProbeWhileSilent() {
 void ModuleRequests::ProbeReply(const platform::MidiMessage& message, const std::optional<Address>& address) {
     // Only the module's answer to the probe shows it is there: active sensing, a key played on it
     // or data it sends from another address (an edit on its panel) is not.
-    if (integra_7Ready || address != std::optional<Address>(PROBE_ADDRESS) || DataOf(message).empty()) return;
+    if (integra_7Ready || address != std::optional<Address>(StudioSetCommonAddress()) || DataOf(message).empty()) return;
     integra_7Ready = true;
     emit ModuleAnswered();
 }

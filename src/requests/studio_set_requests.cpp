@@ -11,8 +11,6 @@ namespace {
 using core::Address;
 using namespace wire;
 
-constexpr Address STUDIO_SET_NAME_ADDRESS = {0x18, 0x00, 0x00, 0x00};
-
 }  // namespace
 
 bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
@@ -45,7 +43,7 @@ void ModuleRequests::ScanForStudioSetNames() {
     Send({.type = QueryType::STUDIO_SET_NAMES,
           .chain = Chain::STUDIO_SET_NAMES,
           .sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), studioSetNumberIndexAsBytes)},
-          .address = STUDIO_SET_NAME_ADDRESS,
+          .address = StudioSetCommonAddress(),
           .size = Size(static_cast<std::uint8_t>(STUDIO_SET_NAME_BYTES))});
 }
 

@@ -6,6 +6,7 @@
 #include "core/common_state.h"
 #include "core/hex2midi.h"
 #include "core/midi.h"
+#include "core/nibbles.h"
 #include "model/user_memory.h"
 #include "requests/module_requests.h"
 #include "requests/module_requests_wire.h"
@@ -224,7 +225,7 @@ void ModuleRequests::KeyReply(const std::vector<std::uint8_t>& m, bool pcm) {
     if (pcm) {
         kitKeyNames.push_back(Chars(d.first(NAME_BYTES)));
     } else {
-        const int n = (d[1] & 0x0F) * 256 + (d[2] & 0x0F) * 16 + (d[3] & 0x0F);
+        const auto n = static_cast<int>(core::JoinLowNibbles(d.subspan(1, 3)));
         const auto& list = superNATURALDrumKitInstrumentList.DrumInstruments;
         kitKeyNames.push_back(n < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(n)].Name : std::string());
     }

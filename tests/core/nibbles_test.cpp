@@ -46,6 +46,8 @@ TEST(Nibbles, JoinGivesBackEveryValueThatWasSplit) {
 TEST(Nibbles, AByteAboveANibbleWeighsInAndIsNamed) {
     const Bytes damaged = {0x12, 0x05};
     EXPECT_EQ(JoinNibbles(damaged), 0x12u * 16 + 5);
+    EXPECT_EQ(JoinLowNibbles(damaged), 0x02u * 16 + 5) << "only the low four bits of each";
+    EXPECT_EQ(JoinLowNibbles(Bytes{0x00, 0x03, 0x0E, 0x08}), 1000u);
     EXPECT_FALSE(AreNibbles(damaged));
     const Bytes absent = {0xFF, 0xFF, 0xFF, 0xFF};  // what a reader gives for bytes a reply lacks
     EXPECT_EQ(JoinNibbles(absent), 255u * 4096 + 255 * 256 + 255 * 16 + 255);

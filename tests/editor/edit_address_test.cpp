@@ -40,6 +40,14 @@ TEST(AddBytes16, AddsNibblesWithCarry) {
     EXPECT_EQ(AddBytes16(Of({0, 0, 1}), Of({0, 0, 0, 1})), std::nullopt);
 }
 
+TEST(PartOffset, EachPartsTemporaryToneLiesWhereTheMapPlacesIt) {
+    // Part 1 at 19 00 00 00, part 2 at 19 20 00 00, ... part 5 at 1A 00 00 00, part 16 at 1C 60 00 00.
+    const std::pair<int, Address> cases[] = {{0, {0, 0, 0, 0}},    {1, {0, 0x20, 0, 0}}, {3, {0, 0x60, 0, 0}},
+                                             {4, {1, 0, 0, 0}},    {6, {1, 0x40, 0, 0}}, {15, {3, 0x60, 0, 0}},
+                                             {16, {0, 0, 0, 0}},   {-1, {0, 0, 0, 0}}};
+    for (const auto& [part, offset] : cases) EXPECT_EQ(PartOffset(part), offset) << "part index " << part;
+}
+
 TEST(MakeAddress, PartOffsetsAndPartialOrKeySteps) {
     struct Case {
         const char* what;

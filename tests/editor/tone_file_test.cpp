@@ -1,10 +1,12 @@
 // Tone files: the exact text of each record's file, whole tones saved from the simulated module and
 // loaded back into another part, the one-partial form of older files, malformed files refused
 // before anything is sent, and saves that fail without touching the old file.
+#include "core/data_contract_xml.h"
 #include "core/sysex.h"
 #include "editor/mfx/mfx_ranges.h"
 #include "editor/files/tone_file_blocks.h"
 #include "editor/files/tone_file_io.h"
+#include "editor/files/tone_file_members.h"
 #include "editor/files/tone_file_records.h"
 #include "sim/sim_backend.h"
 #include "sim/sn_acoustic_instruments.h"
@@ -635,6 +637,108 @@ TEST(ToneFileText, TheWholeToneFollowsTheContainersOwnMembers) {
     EXPECT_EQ(text.count(QStringLiteral("\n\t\t<PCMSynthTonePartial>")), 4);
     const auto back = PCMData::Deserialize(text.toUtf8());
     EXPECT_FALSE(back.record) << "a tone without its blocks is not loaded";
+}
+
+// ---- a member added to a class ----
+
+// The PCM synth tone's common block as a later program might hold it: one member more, which no
+// file saved before holds. Its name sorts among the class's own; added, it comes after them.
+struct CommonWithAddedMember : model::PCMSynthToneCommon {
+    std::uint8_t BrightnessDepth = 64;
+};
+
+// A class's members as members of a record that derives from it.
+template <class Derived, class Base>
+tone_file::Members<Derived> MembersOfDerived(const tone_file::Members<Base>& members) {
+    tone_file::Members<Derived> out;
+    for (const tone_file::Member<Base>& m : members) {
+        tone_file::Member<Derived> d;
+        d.name = m.name;
+        d.added = m.added;
+        d.inner = m.inner;
+        d.write = [write = m.write](core::DataContractWriter& w, const QString& n, const Derived& r) { write(w, n, r); };
+        d.read = [read = m.read](tone_file::Reader& reader, const core::XmlNode& node, Derived& r) {
+            read(reader, node, r);
+        };
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+constexpr std::array<std::string_view, 1> kAddedToCommon = {"BrightnessDepth"};
+
+tone_file::Members<CommonWithAddedMember> CommonMembers(std::span<const std::string_view> added) {
+    using C = CommonWithAddedMember;
+    auto members = MembersOfDerived<C>(tone_file::FieldMembers<model::PCMSynthToneCommon>());
+    members.push_back(tone_file::Value<C>("BrightnessDepth", &C::BrightnessDepth));
+    return tone_file::Ordered<C>(std::move(members), added);
+}
+
+// The common block of the PCM synth tone's golden file, which was saved before the member was added.
+class AddedMember : public ::testing::Test {
+protected:
+    void SetUp() override {
+        golden = ReadFile(GoldenPath("PCMData.pcm_xml"));
+        document = core::ReadDataContract(golden, u"PCMData");
+        ASSERT_TRUE(document.root) << document.error.toStdString();
+        const core::XmlNode* tone = document.root->Child(u"ToneData");
+        ASSERT_NE(tone, nullptr);
+        saved = tone->Child(u"pCMSynthToneCommon");
+        ASSERT_NE(saved, nullptr);
+    }
+    static CommonWithAddedMember Read(const core::XmlNode& node, std::span<const std::string_view> added,
+                                      QStringList& faults) {
+        tone_file::Reader reader;
+        CommonWithAddedMember common;
+        tone_file::ReadObject(reader, node, common, CommonMembers(added));
+        faults = reader.faults;
+        return common;
+    }
+    QByteArray golden;
+    core::XmlReadResult document;
+    const core::XmlNode* saved = nullptr;
+};
+
+TEST_F(AddedMember, AFileSavedBeforeItLoadsAndLeavesItAtTheRecordsValue) {
+    QStringList faults;
+    const CommonWithAddedMember common = Read(*saved, kAddedToCommon, faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(common.Name, "Grand &<>Pno");
+    EXPECT_EQ(common.Level, 100);
+    EXPECT_EQ(common.MatrixControlDestination[1], (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(common.BrightnessDepth, 64);
+
+    // Not named as added, it is a member of the classes' form, which a file must hold.
+    Read(*saved, {}, faults);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(u"the member BrightnessDepth is missing or out of order")) << faults[0].toStdString();
+}
+
+TEST_F(AddedMember, ItIsWrittenAfterTheClassesMembersWhoseFormStaysAsItWas) {
+    QStringList faults;
+    CommonWithAddedMember common = Read(*saved, kAddedToCommon, faults);
+    common.BrightnessDepth = 5;
+    core::DataContractWriter writer(QStringLiteral("PCMData"));
+    writer.Start(QStringLiteral("ToneData"));
+    tone_file::WriteObject(writer, QStringLiteral("pCMSynthToneCommon"), common, CommonMembers(kAddedToCommon));
+    writer.End();
+    const QByteArray text = writer.Finish();
+
+    const QByteArray start = "\t<pCMSynthToneCommon>\r\n", end = "\t</pCMSynthToneCommon>\r\n";
+    const QByteArray added = "\t\t<BrightnessDepth>5</BrightnessDepth>\r\n";
+    ASSERT_TRUE(text.contains(added + end)) << text.toStdString();
+    QByteArray element = text.mid(text.indexOf(start));
+    element = element.left(element.indexOf(end) + end.size()).replace(added, "");
+    EXPECT_TRUE(golden.contains(element)) << "the classes' members as the golden file holds them\n"
+                                          << element.toStdString();
+
+    const auto again = core::ReadDataContract(text, u"PCMData");
+    ASSERT_TRUE(again.root);
+    const CommonWithAddedMember back = Read(*again.root->Child(u"ToneData")->Child(u"pCMSynthToneCommon"),
+                                            kAddedToCommon, faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(back.BrightnessDepth, 5);
+    EXPECT_EQ(back.Name, common.Name);
 }
 
 // ---- saving ----

@@ -61,18 +61,12 @@ TEST_F(HelpContent, TheTableFileReadsWithoutProblems) {
 }
 
 TEST_F(HelpContent, SharedEntriesOfEveryToneType) {
-    // With the entries of each tone type's own help file: the PCM synth tone's 454, the PCM drum kit's
-    // 219, the SuperNATURAL acoustic tone's 82, the SuperNATURAL synth tone's 131 and the SuperNATURAL
-    // drum kit's 117 (their Save/Delete pages among them, one page past their parameter pages).
-    const std::size_t expected[kToneTypeCount] = {205 + 454, 169 + 219, 49 + 82, 133 + 131, 73 + 117};
+    // That each control has its row and each row a control, the tone pages' test of the help by name
+    // holds (EveryToneType in tests/editor/help_by_name_test.cpp); here the entries every page shares.
     const auto& pages = kPages;
     const std::size_t savePageControls[kToneTypeCount] = {4, 4, 4, 4, 4};
     for (std::uint8_t t = 0; t < kToneTypeCount; ++t) {
         SCOPED_TRACE(int(t));
-        std::size_t entries = 0;
-        Table().ForEach(
-            [&](std::size_t tt, std::size_t, const std::string&, std::size_t, const HelpItem&) { entries += tt == t; });
-        EXPECT_EQ(entries, expected[t]);
         EXPECT_EQ(Table().PageCount(t), pages[t] + (savePageControls[t] > 0 ? 1 : 0));
         const HelpItem* description = Table().At(t, 0, kPageEntry, 0);
         ASSERT_NE(description, nullptr);

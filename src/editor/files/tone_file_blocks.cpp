@@ -52,8 +52,7 @@ private:
         for (const auto& d : ToneTypeDescriptions())
             for (int part = 0; part < 16; ++part) {
                 // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
-                const std::string prefix = "Temporary Tone (Studio Mode Part " + std::to_string(part + 1) + ") / " +
-                                           std::string(d.area) + " / ";
+                const std::string prefix = TemporaryTonePath(part) + std::string(d.area) + " / ";
                 for (const auto* p : ParameterTable::Get().PlacementsUnder(prefix)) {
                     const std::string_view label = p->path.substr(prefix.size());
                     tones[{d.simple, part}].push_back({std::string(p->block), ParameterTable::Linear(p->address),

@@ -52,7 +52,9 @@ struct Member {
     std::string name;
     std::function<void(DataContractWriter&, const QString&, const R&)> write;
     std::function<void(Reader&, const XmlNode&, R&)> read;
-    bool required = true;
+    // A member the program adds to the classes' form (core::FileMember): written after the
+    // classes' own, and a file without it loads, leaving the record's value.
+    bool added = false;
     // Adds the names of the elements inside the member (its items, their members), if any.
     std::function<void(QSet<QString>&)> inner;
 };
@@ -68,10 +70,19 @@ void AddNames(const Members<R>& members, QSet<QString>& names) {
     }
 }
 
-// Members are written and matched in the ordinal order of their names.
 template <class R>
-Members<R> Ordered(Members<R> members) {
-    std::sort(members.begin(), members.end(), [](const Member<R>& a, const Member<R>& b) { return a.name < b.name; });
+core::FileMember FileMemberOf(const Member<R>& m) {
+    return {m.name, m.added};
+}
+
+// Members are written and matched in the order a file holds them (core::FileMember); those named in
+// `added` are the members the program adds to the classes' form.
+template <class R>
+Members<R> Ordered(Members<R> members, std::span<const std::string_view> added = {}) {
+    for (Member<R>& m : members)
+        if (std::find(added.begin(), added.end(), m.name) != added.end()) m.added = true;
+    std::sort(members.begin(), members.end(),
+              [](const Member<R>& a, const Member<R>& b) { return FileMemberOf(a) < FileMemberOf(b); });
     return members;
 }
 
@@ -84,7 +95,7 @@ void WriteObject(DataContractWriter& w, const QString& name, const R& object, co
 
 // Children are matched to members strictly forward in member order; an element that matches none
 // of the members still ahead is skipped with its content, one given twice is a fault. Every
-// required member must be found.
+// member but an added one must be found.
 template <class R>
 void ReadObject(Reader& reader, const XmlNode& node, R& object, const Members<R>& members) {
     if (node.nil) return reader.Fault(node, QObject::tr("is empty, a value is required"));
@@ -113,7 +124,7 @@ void ReadObject(Reader& reader, const XmlNode& node, R& object, const Members<R>
         }
     }
     for (std::size_t j = 0; j < members.size(); ++j)
-        if (!found[j] && members[j].required)
+        if (!found[j] && FileMemberOf(members[j]).Required())
             reader.Fault(node, QObject::tr("the member %1 is missing or out of order").arg(Q(members[j].name)));
 }
 

@@ -19,6 +19,9 @@ using namespace tone_file;
 
 // ---- the saved classes ----
 
+// Each class's members in the order a file holds them. A member the program adds to the classes'
+// form, which files saved before it lack, is named after the members, in an array of names:
+// VELMORA_MEMBERS(TVF, FieldMembers<TVF>(), kAddedTVF).
 #define VELMORA_MEMBERS(Type, ...)                                    \
     const Members<Type>& Type##Members() {                            \
         static const Members<Type> members = Ordered<Type>(__VA_ARGS__); \
@@ -190,7 +193,7 @@ Member<Record> WholeTone(std::string name, QString itemName, std::vector<S> Reco
     m.write = [write, list](DataContractWriter& w, const QString& n, const Record& r) {
         if (!(r.*list).empty()) write(w, n, r);
     };
-    m.required = false;
+    m.added = true;
     return m;
 }
 

@@ -4,6 +4,9 @@
 
 #include "base/printable_ascii.h"
 #include "core/nibbles.h"
+#include "model/parameter_table.h"
+
+#include <vector>
 
 namespace velmora::editor {
 
@@ -58,7 +61,22 @@ std::array<std::uint8_t, 4> SplitToBytes16(std::uint16_t value) {
 }
 
 Address PartOffset(int part) {
-    return {static_cast<std::uint8_t>(part / 4), static_cast<std::uint8_t>((part % 4) * 32), 0, 0};
+    // Each part's temporary tone begins with its first block in the address tree.
+    static const std::vector<Address> offsets = [] {
+        using model::ParameterTable;
+        std::vector<Address> found;
+        std::uint32_t partOne = 0;
+        for (int p = 0;; ++p) {
+            const auto placed = ParameterTable::Get().PlacementsUnder(TemporaryTonePath(p));
+            if (placed.empty()) break;
+            const std::uint32_t start = ParameterTable::Linear(placed.front()->address);
+            if (p == 0) partOne = start;
+            found.push_back(ParameterTable::FromLinear(start - partOne));
+        }
+        return found;
+    }();
+    if (part < 0 || part >= static_cast<int>(offsets.size())) return {0, 0, 0, 0};
+    return offsets[static_cast<std::size_t>(part)];
 }
 
 int PartialOrKeyStep(const AddressContext& c) {

@@ -41,7 +41,8 @@ std::optional<Bytes> AddBytes16(std::span<const std::uint8_t> a, std::span<const
 // The four nibbles of a 16-bit value, high first.
 std::array<std::uint8_t, 4> SplitToBytes16(std::uint16_t value);
 
-// The offset of part p (0-15): p / 4, (p mod 4) * 32, 0, 0.
+// How far part p's (0-15) temporary tone lies from part 1's, as the address tree places them
+// (00 20 00 00 apart, the fifth part at 01 00 00 00); none (00 00 00 00) for a part it does not place.
 Address PartOffset(int part);
 // The partial or key step added to the third address byte, or 0 outside its limit.
 int PartialOrKeyStep(const AddressContext& context);

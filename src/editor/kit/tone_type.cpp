@@ -21,17 +21,16 @@ struct BlockOf {
     std::string_view mapBlock;
 };
 
-constexpr std::string_view kPartOnePath = "Temporary Tone (Studio Mode Part 1) / ";
-
 // The block's placements in part 1's temporary tone of the area give its base, step and count.
 ToneBlock Place(std::string_view area, const BlockOf& of) {
     ToneBlock block;
     block.page = of.page;
     block.mapBlock = of.mapBlock;
+    static const std::string partOne = TemporaryTonePath(0);
     std::vector<const model::MapPlacement*> found;
     for (const auto* p : ParameterTable::Get().PlacementsOf(of.mapBlock)) {
         const std::string_view path = p->path;
-        if (path.starts_with(kPartOnePath) && path.substr(kPartOnePath.size()).starts_with(area)) found.push_back(p);
+        if (path.starts_with(partOne) && path.substr(partOne.size()).starts_with(area)) found.push_back(p);
     }
     // The carried map has every block of every tone type; a map without one would leave the block
     // at 00 00 00 00, where the module answers nothing.
@@ -206,6 +205,10 @@ const ToneTypeDescription& DescriptionOf(ProgramType type) {
 }
 
 std::span<const ToneTypeDescription> ToneTypeDescriptions() { return All(); }
+
+std::string TemporaryTonePath(int part) {
+    return "Temporary Tone (Studio Mode Part " + std::to_string(part + 1) + ") / ";
+}
 
 const ToneTypeDescription* DescriptionOfRead(CurrentMidiRequest request) {
     for (const auto& d : All())

@@ -92,6 +92,9 @@ struct ToneTypeDescription {
 };
 
 const ToneTypeDescription& DescriptionOf(ProgramType type);
+// The address tree's path of part `part`'s (0-15) temporary tone, up to the tone type's area:
+// "Temporary Tone (Studio Mode Part 1) / ".
+std::string TemporaryTonePath(int part);
 // The five, in program-type order.
 std::span<const ToneTypeDescription> ToneTypeDescriptions();
 // The description whose chain holds the request, or null.

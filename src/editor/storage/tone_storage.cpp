@@ -3,6 +3,7 @@
 #include "editor/kit/tone_type.h"
 #include "model/user_memory.h"
 
+#include "base/printable_ascii.h"
 #include "base/trimmed.h"
 
 #include <cstdio>
@@ -41,8 +42,7 @@ std::string Trim(std::string_view text) { return std::string(base::Trimmed(text)
 std::string StoredName(std::string_view text, std::size_t length) {
     std::string name;
     for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F) name.push_back(c);
+        if (base::IsPrintableAscii(c)) name.push_back(c);
         if (name.size() == length) break;
     }
     name.resize(length, ' ');

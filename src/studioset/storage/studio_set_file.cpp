@@ -33,10 +33,11 @@ using blocks::kIsList;
 // The element of a part's `PartMidi` entry that holds its phase lock, beside its receive switches.
 constexpr std::string_view kPhaseLock = "PhaseLock";
 
+// A member of the record R as the file places it.
 template <class R>
-bool IsAdded(std::string_view name) {
+core::FileMember FileMemberOf(std::string_view name) {
     const auto added = blocks::RowOf<R>().addedMembers;
-    return std::find(added.begin(), added.end(), name) != added.end();
+    return {name, std::find(added.begin(), added.end(), name) != added.end()};
 }
 
 // A record's members: the fields of each, in row order (an array has one field per element).
@@ -56,9 +57,7 @@ const std::vector<MemberFields<R>>& MembersInFileOrder() {
             out.back().fields.push_back(&f);
         }
         std::stable_sort(out.begin(), out.end(), [](const MemberFields<R>& a, const MemberFields<R>& b) {
-            const bool addedA = IsAdded<R>(a.name), addedB = IsAdded<R>(b.name);
-            if (addedA != addedB) return !addedA;
-            return a.name < b.name;
+            return FileMemberOf<R>(a.name) < FileMemberOf<R>(b.name);
         });
         return out;
     }();
@@ -103,7 +102,7 @@ void WriteRecordMembers(core::DataContractWriter& w, const R& record, std::vecto
     std::sort(extras.begin(), extras.end(), [](const ExtraMember& a, const ExtraMember& b) { return a.name < b.name; });
     auto extra = extras.begin();
     for (const MemberFields<R>& m : MembersInFileOrder<R>()) {
-        const bool added = IsAdded<R>(m.name);
+        const bool added = FileMemberOf<R>(m.name).added;
         for (; extra != extras.end() && (added || extra->name < Latin(m.name)); ++extra) extra->write(w);
         WriteMember(w, record, m);
     }
@@ -172,7 +171,7 @@ public:
             if (!Once(node, name, where)) return false;
             const core::XmlNode* child = node.Child(name);
             if (child == nullptr) {
-                if (IsAdded<R>(m.name)) continue;
+                if (!FileMemberOf<R>(m.name).Required()) continue;
                 return Fault(where, QObject::tr("%1 is missing").arg(name));
             }
             if (child->nil) return Fault(where, QObject::tr("%1 has no value").arg(name));
@@ -415,7 +414,8 @@ template <class R, std::size_t N>
 void ReadBlock(const core::XmlNode& root, model::StudioSet& set, const blocks::List<R, N>& block, Reader& reader) {
     const QString name = Latin(block.name);
     if (!reader.error.isEmpty() || !reader.Once(root, name, QString())) return;
-    reader.ReadList(root.Child(name), set.*block.records, name, Latin(block.item), !block.added);
+    reader.ReadList(root.Child(name), set.*block.records, name, Latin(block.item),
+                    core::FileMember{block.name, block.added}.Required());
 }
 
 // Each part's `PhaseLock`, which the file keeps beside its receive switches. Without the channels'

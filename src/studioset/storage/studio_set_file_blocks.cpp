@@ -1,8 +1,9 @@
 #include "studioset/storage/studio_set_file_blocks.h"
 
+#include "core/data_contract_xml.h"
+
 #include <algorithm>
 #include <numeric>
-#include <utility>
 
 namespace velmora::studioset::file_blocks {
 namespace {
@@ -18,12 +19,12 @@ namespace {
 
 const std::array<std::size_t, kBlockCount>& FileOrder() {
     static const auto order = [] {
-        std::array<std::pair<bool, std::string_view>, kBlockCount> keys;
+        std::array<core::FileMember, kBlockCount> keys;
         std::size_t row = 0;
         ForEach([&](const auto& block) {
             bool added = false;
             if constexpr (kIsList<std::remove_cvref_t<decltype(block)>>) added = block.added;
-            keys[row++] = {added, block.name};
+            keys[row++] = {block.name, added};
         });
         std::array<std::size_t, kBlockCount> rows;
         std::iota(rows.begin(), rows.end(), std::size_t{0});
