@@ -1230,6 +1230,24 @@ TEST_F(MainPageTest, AChosenPortThatHasJustGoneKeepsTheWorkingOne) {
     }
 }
 
+// The module just unplugged: its port is still listed until the next poll, and choosing it says it
+// is gone without naming a port as open, since none is.
+TEST_F(MainPageTest, ChoosingThePortOfAModuleJustUnpluggedNamesNoPortAsOpen) {
+    for (const bool output : {true, false}) {
+        SCOPED_TRACE(output ? "output" : "input");
+        StartUp(2);
+        QComboBox* selector = output ? page->midiOutPortComboBox : page->midiInPortComboBox;
+        backend.SetPluggedIn(false);
+        ASSERT_TRUE(page->commonState->midi->Lost());
+        PickPort(selector, QStringLiteral("INTEGRA-7"));
+        EXPECT_EQ(page->tbStatus->text().toStdString(),
+                  QStringLiteral("The MIDI %1 port \"INTEGRA-7\" is gone.").arg(output ? "output" : "input").toStdString());
+        page->OnLeaving();
+        page.reset();
+        backend.SetPluggedIn(true);
+    }
+}
+
 TEST_F(MainPageTest, AnOutputChoiceOpensTheInputOfTheSameDeviceWhereThePortIdsShowIt) {
     const std::string device = R"(\\?\SWD#MMDEVAPI#MIDII_AB12_0001)";
     backend.extraOutputs = {{device + "#out", "UM-ONE Out"}};
