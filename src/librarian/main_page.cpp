@@ -38,7 +38,10 @@ void MainPage::Timer_Tick() {
     if (requests->updateToneNames) {
         requests->updateToneNames = false;
         Init2();
+        // The lists take the scanned names; the part keeps the tone it has, which is asked for.
+        ++programSelecting;
         UpdateLvToneNames();
+        --programSelecting;
     }
     requests->Tick();
     if (requests->showCurrentToneReadFromI7 && commonState->currentTone && commonState->currentTone->ToneIndex > -1) {
@@ -52,6 +55,9 @@ void MainPage::Timer_Tick() {
             --programSelecting;
             ScrollSelectionsIntoView();
         }
+        requests->showCurrentToneReadFromI7 = false;
+    } else if (requests->showCurrentToneReadFromI7 && commonState->currentTone && requests->partTone) {
+        ShowToneWithoutRow(*requests->partTone);
         requests->showCurrentToneReadFromI7 = false;
     }
     ReadOnReturnEnded();

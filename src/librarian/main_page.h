@@ -154,6 +154,9 @@ private:
     void ReadStudioSets(bool withNames);
     void SelectText(QListWidget* list, const QString& text);
     void SelectToneRow(int row, const QString& name);
+    // The part's tone that the catalogue has no row for: its name and bank select, no list entry
+    // selected (none is this tone).
+    void ShowToneWithoutRow(const ModuleRequests::PartTone& tone);
     void SetFavoriteMark();
     bool IsFavorite() const;
     void SetFavorite();

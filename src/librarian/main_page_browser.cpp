@@ -130,6 +130,27 @@ void MainPage::PopulateToneData(int row, bool send) {
     btnAddFavorite->setEnabled(true);
 }
 
+void MainPage::ShowToneWithoutRow(const ModuleRequests::PartTone& tone) {
+    {
+        const QSignalBlocker groups(lvGroups), categories(lvCategories), names(lvToneNames);
+        lvGroups->setCurrentRow(-1);
+        lvCategories->clear();
+        lvToneNames->clear();
+    }
+    const core::SelectedTone bank(tone.msb, tone.lsb, tone.program);
+    lblToneName->setText(commonState->currentTone->Name);
+    lblType->setText(QString::fromStdString(bank.ProgramBank()));
+    lblToneNumber->clear();
+    lblPatchNumber->setText(QString::number((tone.msb * 128) + tone.lsb));
+    lblPatchMSB->setText(QString::number(tone.msb));
+    lblPatchLSB->setText(QString::number(tone.lsb));
+    lblProgramNumber->setText(QString::number(tone.program + 1));
+    // A favourite names a catalogue tone, which this is not.
+    btnAddFavorite->setEnabled(false);
+    SetFavoriteMark();
+    UpdateDrumNames();
+}
+
 bool MainPage::IsFavorite() const {
     return commonState && commonState->favoritesList && commonState->currentTone &&
            commonState->favoritesList->IsFavorite(*commonState->currentTone);

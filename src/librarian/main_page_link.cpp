@@ -173,11 +173,13 @@ bool MainPage::OpenChosenPort(platform::PortDirection direction, const platform:
     const QString name = QString::fromStdString(port.name);
     const QString kind = output ? tr("output") : tr("input");
     if (!(output ? midi.OpenOutputPort(port) : midi.OpenInputPort(port))) {
-        // A port gone since the selector was filled leaves the working one open.
+        // A port gone since the selector was filled leaves the working one open, if one is: a port
+        // of the module just unplugged is kept, but it is not open.
         if (!midi.IsListed(direction, port)) {
             std::string open;
-            if (output && midi.midiOutPort) open = midi.midiOutPort->Name();
-            if (!output && midi.midiInPort) open = midi.midiInPort->Name();
+            const bool working = !midi.Lost();
+            if (output && working && midi.midiOutPort && midi.midiOutPort->IsOpen()) open = midi.midiOutPort->Name();
+            if (!output && working && midi.midiInPort && midi.midiInPort->IsOpen()) open = midi.midiInPort->Name();
             SetStatus(open.empty() ? tr("The MIDI %1 port \"%2\" is gone.").arg(kind, name)
                                    : tr("The MIDI %1 port \"%2\" is gone; \"%3\" stays open.")
                                          .arg(kind, name, QString::fromStdString(open)));

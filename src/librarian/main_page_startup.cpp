@@ -162,7 +162,12 @@ void MainPage::Init2() {
     if (!commonState) commonState = std::make_shared<core::CommonState>(btnPlayStop);
     commonState->player.BindButton(btnPlayStop);
     QTimer::singleShot(0, this, &MainPage::CheckForVenderDriver);
-    if (!commonState->currentTone) {
+    // Back from another page, a tone the page does not know (none since a delete, or one the
+    // catalogue has no row for) is asked from the module, and nothing stands in for it meanwhile.
+    const bool toneUnknown =
+        road == Road::RETURN && !(commonState->currentTone && commonState->toneList.IsRow(commonState->currentTone->Index));
+    if (toneUnknown) commonState->currentTone.reset();
+    if (!commonState->currentTone && !toneUnknown) {
         constexpr int DEFAULT_TONE_ROW = 925;  // "128voicePno" of "PCM Synth Tone" / "Ac.Piano"
         if (commonState->toneList.IsRow(DEFAULT_TONE_ROW)) {
             const auto& row = commonState->toneList.Tones[DEFAULT_TONE_ROW];
@@ -202,8 +207,9 @@ void MainPage::Init2() {
     const int part = commonState->CurrentPart < 16 ? commonState->CurrentPart : 0;
     const bool partChanges = cbChannel->currentIndex() != part;
     cbChannel->setCurrentIndex(part);
-    // The studio-set editor may have given this part another tone: it is asked, as a part change does.
-    if (ownPartOnReturn && !partChanges) PartChanged();
+    // The studio-set editor may have given this part another tone: it is asked, as a part change does,
+    // and so is a tone not known.
+    if ((ownPartOnReturn || toneUnknown) && !partChanges) PartChanged();
     ownPartOnReturn.reset();
     EditButton->setEnabled(cbChannel->currentIndex() == 0);
     ShowMainGrid();

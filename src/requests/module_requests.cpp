@@ -6,6 +6,7 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "model/parameter_table.h"
 #include "requests/module_requests_wire.h"
 
 #include <algorithm>
@@ -16,13 +17,14 @@ namespace {
 using core::Address;
 using namespace wire;
 
-// How many data bytes each kind of reply reads.
-std::size_t BytesRead(ModuleRequests::QueryType type) {
+// How many data bytes each kind of reply reads; a name read alone, all it asked for.
+std::size_t BytesRead(ModuleRequests::QueryType type, const Address& size) {
     using Q = ModuleRequests::QueryType;
     switch (type) {
         case Q::PCM_SYNTH_TONE_COMMON:
         case Q::PCM_DRUM_KIT_COMMON:
         case Q::SUPERNATURAL_DRUM_KIT_COMMON:
+        case Q::READ_TONE_NAME_FROM_I7: return model::ParameterTable::Linear(size);
         case Q::PCM_KEY_NAME: return NAME_BYTES;
         case Q::PCM_SYNTH_TONE_COMMON2: return 17;
         case Q::SUPERNATURAL_ACOUSTIC_TONE_COMMON: return 28;
@@ -198,7 +200,7 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
         }
         return;
     }
-    if (DataOf(message).size() < BytesRead(last.type)) return;  // not the reply; the time-out retries
+    if (DataOf(message).size() < BytesRead(last.type, last.size)) return;  // not the reply; the time-out retries
     if (!ValuesInRange(last.type, DataOf(message))) return;     // likewise
     // The module answers in order: this is the answer to the oldest try out.
     const int age = tickNow - triesOut.front().sentTick;
@@ -229,6 +231,7 @@ void ModuleRequests::HandleReply(const std::vector<std::uint8_t>& m) {
         case QueryType::CURRENT_SELECTED_STUDIO_SET: SelectedStudioSetReply(m); break;
         case QueryType::CURRENT_SELECTED_TONE: SelectedToneReply(m); break;
         case QueryType::READ_TONE_FROM_I7: PartToneReply(m); break;
+        case QueryType::READ_TONE_NAME_FROM_I7: PartToneNameReply(m); break;
         case QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN:
         case QueryType::GET_CURRENT_STUDIO_SET_NUMBER: StudioSetNumberReply(m); break;
         case QueryType::SCAN_STUDIO_SET_NUMBER: ScanStudioSetNumberReply(m); break;

@@ -72,6 +72,7 @@ public:
         GET_CURRENT_STUDIO_SET_NUMBER,
         STUDIO_SET_NAMES,
         SCAN_STUDIO_SET_NUMBER,  // before the user-tone scan: the studio set to come back to
+        READ_TONE_NAME_FROM_I7,  // the name of a part's tone that the catalogue has no row for
     };
     // Which chain a request belongs to, for the page's status and the failure handling.
     enum class Chain : std::uint8_t { NONE, USER_TONE_SCAN, CURRENT_TONE, STUDIO_SET_NUMBER, STUDIO_SET_NAMES };
@@ -128,8 +129,14 @@ public:
     // Starts the user-tone scan (all slots, or until 10 empty slots in a row); false while a chain runs.
     bool StartUserToneScan(bool all);
     // The part's tone, for the browser; only after start-up, while the lists follow the selection and
-    // no chain runs.
+    // no chain runs. A tone the catalogue has no row for (a user slot the scan did not read, or one
+    // just emptied) is asked for its name too: it becomes the current tone with that name and no
+    // row, and `partTone` holds its bank select and program as the part's block gave them.
     bool GetToneFromI7();
+    struct PartTone {
+        std::uint8_t msb = 0, lsb = 0, program = 0;  // program 0-127
+    };
+    std::optional<PartTone> partTone;
     // The current studio-set number, and with `scan` the names of all 64 studio sets.
     bool QueryCurrentStudioSetNumber(bool scan);
     // Makes the module switch to a studio set (bank select MSB, LSB, program 0-63).
@@ -160,21 +167,24 @@ public:
     // Answers to tries already answered, and replies at an asked address with nothing out there.
     int RepliesDropped() const { return repliesDropped; }
 
-    static bool IsInitTone(std::span<const std::uint8_t> name12);
-    static bool IsInitKit(std::span<const std::uint8_t> name12);
+    // Whether a slot's whole name is the free mark, blanks to its end.
+    static bool IsInitTone(std::span<const std::uint8_t> name);
+    static bool IsInitKit(std::span<const std::uint8_t> name);
 
-    // The five user slot types in scan order.
+    // The five user slot types in scan order (the editor's tone-type order).
     // A tone type's user bank as the scan walks it, and the common block that holds a slot's name.
     struct SlotType {
         std::uint8_t bankMsb;
         std::uint8_t lastLsb;
         std::uint8_t lastProgram;
         int slotCount;
-        core::Address address;
+        core::Address address;  // part 16's common block, where the scan reads each slot
         std::uint8_t size;
         QueryType reply;
         std::string_view group;
         std::string_view emptyName;
+        std::uint8_t nameLength;  // the name that begins the common block, as the map has it
+        std::vector<core::Address> partCommons;  // the same block of parts 1-16, as the map places it
     };
     static const std::array<SlotType, 5>& SlotTypes();
 
@@ -240,6 +250,9 @@ private:
 
     // The part's tone (part_tone_request.cpp).
     void PartToneReply(const std::vector<std::uint8_t>& m);
+    void PartToneNameReply(const std::vector<std::uint8_t>& m);
+    void TakePartToneWithoutRow(std::string name);
+    int partToneType = 0;  // the slot type of the part's tone whose name is asked
 
     std::shared_ptr<core::CommonState> commonState;
     catalogue::ToneCategories toneCategories;

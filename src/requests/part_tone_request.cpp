@@ -1,7 +1,9 @@
 // The current part's tone, asked from the part's block so that the browser follows what the module
 // plays there.
+#include "base/trimmed.h"
 #include "catalogue/tone.h"
 #include "core/common_state.h"
+#include "core/tone_types.h"
 #include "requests/module_requests.h"
 #include "requests/module_requests_wire.h"
 
@@ -20,12 +22,45 @@ bool ModuleRequests::GetToneFromI7() {
 
 void ModuleRequests::PartToneReply(const std::vector<std::uint8_t>& m) {
     const auto d = DataOf(m);
+    partTone = PartTone{d[6], d[7], d[8]};
     const int row = commonState->toneList.Get(d[6], d[7], d[8]);
     if (commonState->toneList.IsRow(row)) {
         commonState->currentTone = catalogue::ToneFromRow(commonState->toneList.Tones[row]);
         commonState->currentTone->ToneIndex = row;
         showCurrentToneReadFromI7 = true;
+        queryType = QueryType::NONE;
+        EndChain(true);
+        return;
     }
+    // No row: the tone's name is asked from the part's temporary tone, at the address and length the
+    // tone's type has there (the type as the editor reads it from the same bank select).
+    partToneType = static_cast<int>(core::SelectedTone(d[6], d[7], d[8]).ProgramType());
+    const SlotType& type = SlotTypes()[static_cast<std::size_t>(partToneType)];
+    const std::size_t part = commonState->CurrentPart & 0x0F;
+    if (part >= type.partCommons.size()) {
+        TakePartToneWithoutRow({});
+        return;
+    }
+    Send({.type = QueryType::READ_TONE_NAME_FROM_I7,
+          .chain = Chain::CURRENT_TONE,
+          .address = type.partCommons[part],
+          .size = Size(type.nameLength)});
+}
+
+void ModuleRequests::PartToneNameReply(const std::vector<std::uint8_t>& m) {
+    const std::size_t length = SlotTypes()[static_cast<std::size_t>(partToneType)].nameLength;
+    TakePartToneWithoutRow(std::string(base::Trimmed(Chars(DataOf(m).first(length)))));
+}
+
+// The part holds a tone the catalogue does not list: it is the current tone under the name the
+// module gave, with no row, so that the page shows it with no list entry selected.
+void ModuleRequests::TakePartToneWithoutRow(std::string name) {
+    const std::string_view group = SlotTypes()[static_cast<std::size_t>(partToneType)].group;
+    catalogue::Tone tone;
+    tone.Name = QString::fromStdString(name);
+    tone.Group = QString::fromLatin1(group.data(), static_cast<qsizetype>(group.size()));
+    commonState->currentTone = tone;
+    showCurrentToneReadFromI7 = true;
     queryType = QueryType::NONE;
     EndChain(true);
 }

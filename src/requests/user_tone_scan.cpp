@@ -7,6 +7,7 @@
 #include "core/hex2midi.h"
 #include "core/midi.h"
 #include "core/nibbles.h"
+#include "model/parameter_table.h"
 #include "model/user_memory.h"
 #include "requests/module_requests.h"
 #include "requests/module_requests_wire.h"
@@ -29,42 +30,71 @@ constexpr int SN_KIT_FIRST_KEY_OFFSET = 6;  // keys 21-26 carry nothing on a Sup
 
 std::string Trim(std::string_view s) { return std::string(base::Trimmed(s)); }
 
-bool NameIs(std::span<const std::uint8_t> name12, std::string_view text12) {
-    if (name12.size() < NAME_BYTES) return false;
-    for (std::size_t i = 0; i < NAME_BYTES; ++i)
-        if (name12[i] != static_cast<std::uint8_t>(text12[i])) return false;
+bool NameIs(std::span<const std::uint8_t> name, std::string_view mark) {
+    if (name.size() < mark.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] != static_cast<std::uint8_t>(i < mark.size() ? mark[i] : ' ')) return false;
     return true;
 }
+
+// The common block at `common` as the map has it: the length of the name it begins with, and the
+// addresses of the same block in the temporary tone of each part, in part order.
+struct CommonBlock {
+    std::uint8_t nameLength = NAME_BYTES;
+    std::vector<Address> parts;
+};
+CommonBlock CommonBlockAt(const Address& common) {
+    const model::ParameterTable& table = model::ParameterTable::Get();
+    CommonBlock found;
+    for (const model::MapPlacement& placement : table.Placements()) {
+        if (placement.address != common) continue;
+        const model::MapBlock* block = table.Block(placement.block);
+        const model::MapParameter* name = block ? block->At(0) : nullptr;
+        if (name && name->IsName()) found.nameLength = static_cast<std::uint8_t>(name->size);
+        for (const model::MapPlacement* part : table.PlacementsOf(placement.block)) found.parts.push_back(part->address);
+        break;
+    }
+    return found;
+}
+
+// A slot request that asks for the name alone.
+constexpr std::uint8_t NAME_ONLY = 0;
 
 }  // namespace
 
 const std::array<ModuleRequests::SlotType, 5>& ModuleRequests::SlotTypes() {
     // The banks are the user memories'; a bank's slots run over programs 1-128 of LSB 0, 1, ...
+    // Each name is read at its own length (16 characters for SuperNATURAL acoustic tones and drum
+    // kits): a shorter read would list a name cut, and a store from that list would cut it for good.
     const auto slot = [](core::ProgramType type, Address common, std::uint8_t size, QueryType reply) {
         const model::UserBank& bank = model::UserBankOf(type);
+        CommonBlock block = CommonBlockAt(common);
         return SlotType{bank.msb,
                         static_cast<std::uint8_t>((bank.slotCount - 1) / 128),
                         static_cast<std::uint8_t>(std::min(bank.slotCount, 128)),
                         bank.slotCount,
                         common,
-                        size,
+                        size == NAME_ONLY ? block.nameLength : size,
                         reply,
                         bank.group,
-                        bank.freeMark};
+                        bank.freeMark,
+                        block.nameLength,
+                        std::move(block.parts)};
     };
     using T = core::ProgramType;
+    // The SuperNATURAL acoustic and synth tones are read up to their category byte.
     static const std::array<SlotType, 5> types = {
-        slot(T::PCM_SYNTH_TONE, {0x1C, 0x60, 0x00, 0x00}, 0x0C, QueryType::PCM_SYNTH_TONE_COMMON),
-        slot(T::PCM_DRUM_KIT, {0x1C, 0x70, 0x00, 0x00}, 0x0C, QueryType::PCM_DRUM_KIT_COMMON),
+        slot(T::PCM_SYNTH_TONE, {0x1C, 0x60, 0x00, 0x00}, NAME_ONLY, QueryType::PCM_SYNTH_TONE_COMMON),
+        slot(T::PCM_DRUM_KIT, {0x1C, 0x70, 0x00, 0x00}, NAME_ONLY, QueryType::PCM_DRUM_KIT_COMMON),
         slot(T::SUPERNATURAL_ACOUSTIC_TONE, {0x1C, 0x62, 0x00, 0x00}, 0x46, QueryType::SUPERNATURAL_ACOUSTIC_TONE_COMMON),
         slot(T::SUPERNATURAL_SYNTH_TONE, {0x1C, 0x61, 0x00, 0x00}, 0x40, QueryType::SUPERNATURAL_SYNTH_TONE_COMMON),
-        slot(T::SUPERNATURAL_DRUM_KIT, {0x1C, 0x63, 0x00, 0x00}, 0x0E, QueryType::SUPERNATURAL_DRUM_KIT_COMMON),
+        slot(T::SUPERNATURAL_DRUM_KIT, {0x1C, 0x63, 0x00, 0x00}, NAME_ONLY, QueryType::SUPERNATURAL_DRUM_KIT_COMMON),
     };
     return types;
 }
 
-bool ModuleRequests::IsInitTone(std::span<const std::uint8_t> name12) { return NameIs(name12, "INIT TONE   "); }
-bool ModuleRequests::IsInitKit(std::span<const std::uint8_t> name12) { return NameIs(name12, "INIT KIT    "); }
+bool ModuleRequests::IsInitTone(std::span<const std::uint8_t> name) { return NameIs(name, "INIT TONE"); }
+bool ModuleRequests::IsInitKit(std::span<const std::uint8_t> name) { return NameIs(name, "INIT KIT"); }
 
 bool ModuleRequests::StartUserToneScan(bool all) {
     if (awaiting || !commonState) return false;
@@ -130,15 +160,15 @@ void ModuleRequests::QuerySlot() {
 
 void ModuleRequests::ToneNameReply(const std::vector<std::uint8_t>& m, int type) {
     const auto d = DataOf(m);
-    const auto name12 = d.first(NAME_BYTES);
+    const auto name = d.first(SlotTypes()[static_cast<std::size_t>(type)].nameLength);
     auto& names = commonState->toneNames[static_cast<std::size_t>(type)];
-    if (IsInitTone(name12)) {
+    if (IsInitTone(name)) {
         names.emplace_back("INIT TONE");
         ++emptySlots;
         Advance();
         return;
     }
-    toneName = Trim(Chars(name12));
+    toneName = Trim(Chars(name));
     names.push_back(toneName);
     if (type == 0) {
         Send({.type = QueryType::PCM_SYNTH_TONE_COMMON2,
@@ -183,15 +213,15 @@ void ModuleRequests::AppendToneRow(int type, const std::string& name, const std:
 }
 
 void ModuleRequests::KitNameReply(const std::vector<std::uint8_t>& m, int type) {
-    const auto name12 = DataOf(m).first(NAME_BYTES);
+    const auto field = DataOf(m).first(SlotTypes()[static_cast<std::size_t>(type)].nameLength);
     auto& names = commonState->toneNames[static_cast<std::size_t>(type)];
-    if (IsInitKit(name12)) {
+    if (IsInitKit(field)) {
         names.emplace_back("INIT KIT");
         ++emptySlots;
         Advance();
         return;
     }
-    const std::string name = Trim(Chars(name12));
+    const std::string name = Trim(Chars(field));
     names.push_back(name);
     AppendToneRow(type, name, "Drum", kitsFound++);
     emptySlots = 0;

@@ -157,22 +157,31 @@ TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
         EXPECT_EQ(common->toneList.Tones[row][catalogue::CATEGORY], c.category);
         EXPECT_EQ(*DescriptionOf(c.type).name(state.tone), stored);
         EXPECT_EQ(waits, (std::vector<bool>{true, false}));
-        // Only a PCM synth tone's page goes back to the first page; its current tone is the stored row.
+        EXPECT_EQ(statuses.back(), QStringLiteral("Stored in slot %1.").arg(c.slot + 1, 3, 10, QLatin1Char('0')));
+        // Only a PCM synth tone's page goes back to the first page; any other shows the slot stored.
         const bool synth = c.type == P::PCM_SYNTH_TONE;
         EXPECT_EQ(shownAgain, std::vector<bool>{synth});
-        if (synth) {
-            ASSERT_TRUE(common->currentTone.has_value());
-            EXPECT_EQ(common->currentTone->Name, QStringLiteral("New name"));
+        if (!synth) {
+            EXPECT_EQ(Get<QComboBox>(SAVE_SLOT_LIST)->currentIndex(), c.slot);
         }
+        // Part 1 plays the stored tone from its slot: it is the current tone, and the heading's.
+        ASSERT_TRUE(common->currentTone.has_value());
+        EXPECT_EQ(common->currentTone->Name, QStringLiteral("New name"));
+        EXPECT_EQ(common->currentTone->Index, row);
+        ASSERT_TRUE(state.tone.selectedSound.has_value());
+        EXPECT_EQ(state.tone.selectedSound->BankMSB, model::UserBankOf(c.type).msb);
+        EXPECT_EQ(state.tone.selectedSound->Program, c.slot);
 
         sent.clear();
         Pick(c.slot);
         dialogs.QueueAnswer(0);
         Get<QPushButton>(DELETE_BUTTON)->click();
         EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("Do you wish to delete the selected tone?"));
-        // As a store, a delete is confirmed by the answer to the same request.
+        // As a store, a delete is confirmed by the answer to the same request; behind it the
+        // temporary tone, which the free mark renamed, gets its own name back.
         expected = DeleteMessages(c.type, c.slot);
         expected.push_back(c.confirm);
+        expected.push_back(NameMessage(c.type, stored));
         EXPECT_EQ(sent, expected);
         ASSERT_TRUE(RunUntil([&] { return Trim(ModuleName(c.type, c.slot)) == model::UserBankOf(c.type).freeMark; }));
         ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, c.type, c.slot) == -1; }));

@@ -202,6 +202,27 @@ TEST(ToneStorageRules, SaveButtonFollowsTheSlotsAndTheName) {
     EXPECT_FALSE(p.nameBox.has_value());
 }
 
+// The caption gives the name's length as the map has it: 16 for the SuperNATURAL acoustic tone's
+// and drum kit's names (SNTC_NAME, SDKC_NAME), 12 for the others.
+TEST(ToneStorageRules, TheCaptionGivesTheLengthOfTheTypesName) {
+    const std::pair<P, const char*> cases[] = {
+        {P::PCM_SYNTH_TONE, "Name (max 12 chars):"},
+        {P::PCM_DRUM_KIT, "Name (max 12 chars):"},
+        {P::SUPERNATURAL_ACOUSTIC_TONE, "Name (max 16 chars):"},
+        {P::SUPERNATURAL_SYNTH_TONE, "Name (max 12 chars):"},
+        {P::SUPERNATURAL_DRUM_KIT, "Name (max 16 chars):"},
+    };
+    for (const auto& [type, caption] : cases) {
+        SCOPED_TRACE(caption);
+        SaveDeletePageInput input;
+        input.type = type;
+        const PageSpec page = BuildSaveDeletePage(input);
+        const CellSpec* cell = page.Find(SAVE_CAPTION);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text, caption);
+    }
+}
+
 // A slot whose store the module did not confirm may hold any tone: it is neither free nor any tone's
 // name, is not preselected, keeps the typed name when picked and lets Save ask.
 TEST(ToneStorageRules, ASlotNotConfirmedIsNeitherFreeNorNamed) {
@@ -288,10 +309,11 @@ TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesThe
         int msb;
         int slot;
         const char* shot;
+        const char* userBank;  // the heading's name of the slot's bank
     } cases[] = {
-        {P::SUPERNATURAL_SYNTH_TONE, 95, 299, "edit-save-delete-sn-synth"},
-        {P::PCM_DRUM_KIT, 86, 31, "edit-save-delete-pcm-drum"},
-        {P::PCM_SYNTH_TONE, 87, 5, "edit-save-delete-pcm-synth"},
+        {P::SUPERNATURAL_SYNTH_TONE, 95, 299, "edit-save-delete-sn-synth", "User SN-S"},
+        {P::PCM_DRUM_KIT, 86, 31, "edit-save-delete-pcm-drum", "User PCM-D"},
+        {P::PCM_SYNTH_TONE, 87, 5, "edit-save-delete-pcm-synth", "User PCM-S"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
@@ -332,6 +354,20 @@ TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesThe
         const int row = FindUserRow(state->toneList, c.type, c.slot);
         ASSERT_GE(row, 0);
         EXPECT_EQ(state->toneList.Tones[row][catalogue::NAME], "My & <Tone>");
+        // Part 1 now plays the tone from its slot: the heading names that slot's bank, the stored
+        // tone is the current one, the status says where it went, and the slot list stays on it.
+        const std::vector<std::uint8_t> slotTone = {static_cast<std::uint8_t>(c.msb), static_cast<std::uint8_t>(c.slot / 128),
+                                                    static_cast<std::uint8_t>(c.slot % 128)};
+        EXPECT_EQ(Module().Bytes({0x18, 0x00, 0x20, 0x06}, 3), slotTone);
+        EXPECT_EQ(edit->tbEditTone_Instrument->text().toStdString(), std::string(c.userBank) + ": My & <Tone>");
+        EXPECT_EQ(edit->tbEditTone_Status->text(), QStringLiteral("Stored in slot %1.").arg(c.slot + 1, 3, 10, QLatin1Char('0')));
+        ASSERT_TRUE(state->currentTone.has_value());
+        EXPECT_EQ(state->currentTone->Index, row);
+        if (c.type != P::PCM_SYNTH_TONE) {
+            auto* shown = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->currentIndex(), c.slot);
+        }
         // The slot selected by program change gives the stored tone.
         ASSERT_EQ(Module().LoadTone(2, c.msb, c.slot / 128, c.slot % 128), "");
         EXPECT_EQ(Module().PartToneName(2).substr(0, 12), "My & <Tone> ");
@@ -351,17 +387,75 @@ TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesThe
         dialogs.QueueAnswer(0);
         del->click();
         const auto deleted = SentSince(mark);
-        // The delete, then the request whose answer confirms it, as after a store.
-        ASSERT_EQ(deleted.size(), 3u);
+        // The delete, then the request whose answer confirms it, as after a store; then the edited
+        // tone's own name, which the free mark replaced in part 1's temporary tone, goes back.
+        const std::string edited = ModelName(edit->state.tone, c.type);
+        ASSERT_EQ(deleted.size(), 4u);
         EXPECT_EQ(deleted[0], DeleteMessages(c.type, c.slot)[0]);
         EXPECT_EQ(deleted[2], StoreConfirmRequest(c.type));
+        EXPECT_EQ(deleted[3], NameMessage(c.type, edited));
         EXPECT_EQ(Trim(Module().UserToneName(SimType(c.type), c.slot)), std::string(bank.freeMark));
         ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, c.type, c.slot) == -1; }));
         EXPECT_FALSE(state->currentTone.has_value());
-        edit->btnEditTone_Return->click();
-        ASSERT_TRUE(RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }));
-        ASSERT_TRUE(WaitForMainPage());
+        EXPECT_EQ(Module().PartToneName(0), edited) << "the module names the tone as the editor does";
+        EXPECT_TRUE(edit->tbEditTone_Instrument->text().endsWith(QString::fromStdString(Trim(edited))));
+
+        // Back on the main page, which does not know the part's tone: it asks, and shows the tone
+        // part 1 plays (the emptied slot, no longer in the catalogue) by the name the module gives.
+        mark = Module().received.size();
+        ASSERT_TRUE(Return(edit));
+        const auto question = SentSince(mark);
+        ASSERT_FALSE(question.empty());
+        EXPECT_EQ(question[0], core::SystemExclusiveRQ1Message(core::Address{0x18, 0x00, 0x20, 0x00}, core::SizeBytes(9)));
+        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->lblToneName->text().toStdString(), Trim(edited));
+        EXPECT_EQ(main->lblPatchMSB->text(), QString::number(c.msb));
+        EXPECT_EQ(main->lblProgramNumber->text(), QString::number(c.slot % 128 + 1));
+        EXPECT_EQ(main->lvGroups->currentItem(), nullptr) << "no entry of the lists is this tone";
+        EXPECT_EQ(main->lvToneNames->count(), 0);
+        ASSERT_TRUE(state->currentTone.has_value());
+        EXPECT_EQ(state->currentTone->Index, -1);
+        if (c.type == P::SUPERNATURAL_SYNTH_TONE) Shot(main, QStringLiteral("main-page-after-delete"));
+        // "Edit tone" opens that tone.
+        edit = Open();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->tbEditTone_Instrument->text().toStdString(), std::string(c.userBank) + ": " + Trim(edited));
+        ASSERT_TRUE(Return(edit));
     }
+}
+
+// A SuperNATURAL acoustic tone's name has sixteen characters: the page says so, the scan lists it
+// whole, and a name taken from the list is stored whole.
+TEST_F(ToneStoragePageTest, ASixteenCharacterNameIsListedAndStoredWhole) {
+    const std::string name = "Sixteen chars ok";
+    ASSERT_EQ(Module().SeedFromFixture("tone sn-acoustic 1 " + name + "\n"), "");
+    ASSERT_EQ(Module().LoadTone(0, 89, 64, 0), "");
+    auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->requests->StartUserToneScan(false));
+    ASSERT_TRUE(RunUntil([&] { return !main->requests->scanning && main->Settled(); }, 30000));
+    ASSERT_EQ(state->toneNames[2].size(), 256u);
+    EXPECT_EQ(state->toneNames[2][0], name);
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChooseSaveDelete(edit));
+    auto* caption = edit->Control<QLabel>(QString::fromLatin1(SAVE_CAPTION));
+    auto* box = edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+    auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    auto* save = edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+    ASSERT_TRUE(caption && box && slotList && save);
+    EXPECT_EQ(caption->text(), QStringLiteral("Name (max 16 chars):"));
+    EXPECT_EQ(slotList->itemText(0).toStdString(), "001: " + name);
+    Pick(slotList, 0);
+    EXPECT_EQ(box->text().toStdString(), name) << "the slot's name, whole";
+    Pick(slotList, 1);  // a free slot keeps the name box
+    ASSERT_TRUE(save->isEnabled());
+    Shot(edit, QStringLiteral("edit-save-delete-sn-acoustic"));
+    save->click();
+    ASSERT_TRUE(RunUntil([&] { return state->toneNames[2][1] == name; }));
+    EXPECT_EQ(Module().UserToneName(sim::ToneType::SUPERNATURAL_ACOUSTIC_TONE, 1), name);
+    EXPECT_EQ(ModelName(edit->state.tone, P::SUPERNATURAL_ACOUSTIC_TONE), name);
 }
 
 TEST_F(ToneStoragePageTest, WithoutTheScanEveryStoreAsksAndNoOtherPartStores) {

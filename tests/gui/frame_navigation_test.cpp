@@ -103,7 +103,10 @@ TEST_F(FrameNavigation, CommunicationErrorHandsTheSameSharedStateBack) {
     // The link outlives the page that made it: the watchers now fill this page's selectors.
     EXPECT_EQ(main->midiOutPortComboBox->currentText(), QStringLiteral("INTEGRA-7"));
     EXPECT_EQ(main->midiInPortComboBox->currentText(), QStringLiteral("INTEGRA-7"));
-    EXPECT_EQ(sim.Module().received.size(), sentBefore) << "showing the pages sent nothing";
+    // Showing the pages sent nothing but the question for the part's tone, which the state does not know.
+    ASSERT_EQ(sim.Module().received.size(), sentBefore + 1);
+    EXPECT_EQ(sim.Module().received.back(),
+              core::SystemExclusiveRQ1Message(core::Address{0x18, 0x00, 0x20, 0x00}, core::SizeBytes(9)));
 
     // Without an input port the edit button leads to the error page, with the same state.
     state->midi->midiInPort.reset();

@@ -619,6 +619,34 @@ TEST_F(MainPageTest, ScanListsUserTonesAndButtonsLeadToTheirPages) {
     EXPECT_EQ(page->commonState->command, "Add");
 }
 
+// The part plays a user tone that the scan did not reach (it stopped after ten empty slots), so the
+// catalogue has no row for it: the page shows it by the name the module gives, with its bank select,
+// and no entry of the lists, rather than another tone; "Edit tone" opens it.
+TEST_F(MainPageTest, AfterAScanAPartToneWithoutARowIsShownByItsOwnName) {
+    ASSERT_EQ(module.SeedFromFixture("tone sn-acoustic 40 Far Strings\n"
+                                     "part 1 89 0 40\n"
+                                     "store studio-set 1\n"
+                                     "current-studio-set 1\n"),
+              "");
+    StartUp(1);
+    EXPECT_EQ(module.Bytes({0x18, 0x00, 0x20, 0x06}, 3), (std::vector<std::uint8_t>{89, 0, 39}));
+    EXPECT_EQ(page->commonState->toneNames[2][39], "INIT TONE") << "slot 40 was not read";
+    EXPECT_EQ(page->lblToneName->text(), QStringLiteral("Far Strings"));
+    EXPECT_EQ(page->lblType->text(), QStringLiteral("User SN-A"));
+    EXPECT_EQ(page->lblPatchMSB->text(), QStringLiteral("89"));
+    EXPECT_EQ(page->lblPatchLSB->text(), QStringLiteral("0"));
+    EXPECT_EQ(page->lblProgramNumber->text(), QStringLiteral("40"));
+    EXPECT_EQ(page->lvGroups->currentItem(), nullptr);
+    EXPECT_EQ(page->lvCategories->count(), 0);
+    EXPECT_EQ(page->lvToneNames->count(), 0);
+    EXPECT_FALSE(page->btnAddFavorite->isEnabled()) << "a favourite names a catalogue tone";
+    Shot("main_page_tone_without_row");
+    ASSERT_TRUE(page->EditButton->isEnabled());
+    page->EditButton->click();
+    ASSERT_FALSE(navigator.calls.empty());
+    EXPECT_EQ(navigator.calls.back().first, core::PageKind::EDIT);
+}
+
 TEST_F(MainPageTest, ReturnKeepsTheLinkAndAsksNothing) {
     StartUp(2);
     auto state = page->commonState;
@@ -1257,6 +1285,24 @@ TEST_F(MainPageTest, AChosenPortThatHasJustGoneKeepsTheWorkingOne) {
         page->OnLeaving();
         page.reset();
         settings.values.clear();
+    }
+}
+
+// The module just unplugged: its port is still listed until the next poll, and choosing it says it
+// is gone without naming a port as open, since none is.
+TEST_F(MainPageTest, ChoosingThePortOfAModuleJustUnpluggedNamesNoPortAsOpen) {
+    for (const bool output : {true, false}) {
+        SCOPED_TRACE(output ? "output" : "input");
+        StartUp(2);
+        QComboBox* selector = output ? page->midiOutPortComboBox : page->midiInPortComboBox;
+        backend.SetPluggedIn(false);
+        ASSERT_TRUE(page->commonState->midi->Lost());
+        PickPort(selector, QStringLiteral("INTEGRA-7"));
+        EXPECT_EQ(page->tbStatus->text().toStdString(),
+                  QStringLiteral("The MIDI %1 port \"INTEGRA-7\" is gone.").arg(output ? "output" : "input").toStdString());
+        page->OnLeaving();
+        page.reset();
+        backend.SetPluggedIn(true);
     }
 }
 

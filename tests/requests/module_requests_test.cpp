@@ -139,6 +139,49 @@ TEST_F(Requests, PartToneIsReadAndShownByItsRow) {
     EXPECT_FALSE(requests->GetToneFromI7()) << "no reading while a search is shown";
 }
 
+// A part's tone the catalogue has no row for (a user slot no scan listed) is asked for its name in
+// the part's temporary tone, at its type's address and name length, and is the current tone by that
+// name, with no row.
+TEST_F(Requests, APartToneWithoutARowIsNamedAsTheModuleNamesIt) {
+    struct Case {
+        const char* fixture;
+        std::uint8_t part;  // from 0
+        core::Address nameAddress;
+        std::uint8_t size;
+        const char* group;
+        ModuleRequests::PartTone tone;
+        const char* name;
+    } cases[] = {
+        {"tone sn-acoustic 40 A name, 16 chars\npart 1 89 0 40\n", 0, {0x19, 0x02, 0x00, 0x00}, 0x10,
+         "SuperNATURAL Acoustic Tone", {89, 0, 39}, "A name, 16 chars"},
+        {"tone pcm-drum 7 Loud Kit\npart 3 86 0 7\n", 2, {0x19, 0x50, 0x00, 0x00}, 0x0C, "PCM Drum Kit", {86, 0, 6},
+         "Loud Kit"},
+    };
+    requests->initDone = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        ASSERT_EQ(module.SeedFromFixture(c.fixture), "");
+        state->CurrentPart = c.part;
+        requests->showCurrentToneReadFromI7 = false;
+        const std::size_t from = module.received.size();
+        ASSERT_TRUE(requests->GetToneFromI7());
+        ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+        EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+        ASSERT_EQ(module.received.size(), from + 2);
+        EXPECT_EQ(module.received.back(), core::SystemExclusiveRQ1Message(c.nameAddress, core::SizeBytes(c.size)));
+        ASSERT_TRUE(state->currentTone);
+        EXPECT_EQ(state->currentTone->Name.toStdString(), c.name);
+        EXPECT_EQ(state->currentTone->Group.toStdString(), c.group);
+        EXPECT_EQ(state->currentTone->Index, -1);
+        EXPECT_TRUE(requests->showCurrentToneReadFromI7);
+        ASSERT_TRUE(requests->partTone);
+        EXPECT_EQ(requests->partTone->msb, c.tone.msb);
+        EXPECT_EQ(requests->partTone->lsb, c.tone.lsb);
+        EXPECT_EQ(requests->partTone->program, c.tone.program);
+        EXPECT_EQ(requests->queryType, Q::NONE);
+    }
+}
+
 TEST_F(Requests, DroppedReplyIsAskedOnceMoreThenTheChainEndsCleanly) {
     requests->initDone = true;
     backend.Link().options.dropReplies = {1};
@@ -239,6 +282,57 @@ TEST_F(Scan, FindsUserTonesAndKitsWithTheirKeyNames) {
     while (!partTone.empty() && partTone.back() == ' ') partTone.pop_back();
     EXPECT_EQ(state->currentTone->Name.toStdString(), partTone);
     EXPECT_TRUE(state->toneList.IsRow(state->currentTone->Index));
+}
+
+// Each type's name is read at the length the map gives its name field, where the scan reads it.
+TEST(SlotTypes, EachNameIsAskedWhereAndAsLongAsTheMapHasIt) {
+    struct Case {
+        core::Address part16, part1;
+        std::uint8_t size, nameLength;
+    } cases[] = {
+        {{0x1C, 0x60, 0x00, 0x00}, {0x19, 0x00, 0x00, 0x00}, 0x0C, 12},  // PCM synth tone, RFPC_NAME
+        {{0x1C, 0x70, 0x00, 0x00}, {0x19, 0x10, 0x00, 0x00}, 0x0C, 12},  // PCM drum kit, RFRC_NAME
+        {{0x1C, 0x62, 0x00, 0x00}, {0x19, 0x02, 0x00, 0x00}, 0x46, 16},  // SN acoustic, SNTC_NAME, up to its category
+        {{0x1C, 0x61, 0x00, 0x00}, {0x19, 0x01, 0x00, 0x00}, 0x40, 12},  // SN synth, SHPC_NAME, up to its category
+        {{0x1C, 0x63, 0x00, 0x00}, {0x19, 0x03, 0x00, 0x00}, 0x10, 16},  // SN drum kit, SDKC_NAME
+    };
+    const auto& types = ModuleRequests::SlotTypes();
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(types[t].address, cases[t].part16);
+        EXPECT_EQ(types[t].size, cases[t].size);
+        EXPECT_EQ(types[t].nameLength, cases[t].nameLength);
+        ASSERT_EQ(types[t].partCommons.size(), 16u);
+        EXPECT_EQ(types[t].partCommons.front(), cases[t].part1);
+        EXPECT_EQ(types[t].partCommons.back(), cases[t].part16);
+    }
+}
+
+// A name of sixteen characters is listed whole, and one that only begins like the free mark is a
+// tone's name, not an empty slot.
+TEST_F(Scan, SixteenCharacterNamesAreListedWhole) {
+    ASSERT_EQ(module.SeedFromFixture("tone sn-acoustic 1 Sixteen chars ok\n"
+                                     "tone sn-acoustic 3 INIT TONE   Pad2\n"
+                                     "tone sn-drum 2 A kit of 16 char\n"),
+              "");
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+    const auto& names = state->toneNames;
+    EXPECT_EQ(names[2][0], "Sixteen chars ok");
+    EXPECT_EQ(names[2][2], "INIT TONE   Pad2");
+    EXPECT_EQ(names[4][1], "A kit of 16 char");
+    const auto& rows = state->toneList.Tones;
+    const int kit = state->toneList.Get(88, 0, 1);
+    ASSERT_TRUE(state->toneList.IsRow(kit));
+    EXPECT_EQ(rows[kit][catalogue::NAME], "A kit of 16 char");
+    const auto kitKeys = state->drumKeyAssignLists.KeyboardNameList("SuperNATURAL Drum Kit", "A kit of 16 char");
+    EXPECT_TRUE(kitKeys.has_value()) << "the kit's key names are filed under its whole name";
+    // The SuperNATURAL drum kit's name request asks for its 16 bytes.
+    int kitNameRequests = 0;
+    for (const auto& m : module.received)
+        if (m == core::SystemExclusiveRQ1Message(core::Address{0x1C, 0x63, 0x00, 0x00}, core::SizeBytes(0x10))) ++kitNameRequests;
+    EXPECT_EQ(kitNameRequests, 12) << "slots 1 to 12: two used, then ten empty";
 }
 
 TEST_F(Scan, ADroppedReplyInTheMiddleIsAskedAgain) {

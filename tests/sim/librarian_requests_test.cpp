@@ -69,7 +69,7 @@ TEST_F(LibrarianRequests, UserToneScanReadsEveryTypesNameFromPart16) {
         {86, 0, 32, {0x1C, 0x70, 0x00, 0x00}, 0x0C, "INIT KIT    ", 12},
         {89, 0, 1, {0x1C, 0x62, 0x00, 0x00}, 0x46, "INIT TONE   ", 70},
         {95, 3, 128, {0x1C, 0x61, 0x00, 0x00}, 0x40, "Last Lead   ", 64},
-        {88, 0, 2, {0x1C, 0x63, 0x00, 0x00}, 0x0E, "Brush Kit   ", 14},
+        {88, 0, 2, {0x1C, 0x63, 0x00, 0x00}, 0x10, "Brush Kit   ", 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.msb) + "/" + std::to_string(c.lsb) + "/" + std::to_string(c.program));

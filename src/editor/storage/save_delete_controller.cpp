@@ -71,6 +71,7 @@ PageSpec SaveDeleteController::Page() const {
     }
     input.partIndex = state.currentPart;
     input.deleteAllowed = !DriverInUse();
+    if (storedSlot && storedSlot->type == state.currentProgramType) input.selectedSlot = storedSlot->slot;
     PageSpec page = BuildSaveDeletePage(input);
     // With the vendor's audio driver in use the page offers neither Save nor Delete, as the top bar
     // offers no Play.
@@ -93,6 +94,7 @@ void SaveDeleteController::Wire(ControlsGrid& shown) {
     auto* save = shown.Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
     auto* del = shown.Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON));
     if (!box || !slotList || !save || !del) return;
+    storedSlot.reset();  // shown by the page just built
     slotEntries.clear();
     if (const CellSpec* cell = shown.Page().Find(SAVE_SLOT_LIST)) slotEntries = cell->items;
     EditState& state = *services.state;
@@ -172,10 +174,15 @@ void SaveDeleteController::Delete(int slot) {
     const ProgramType type = services.state->currentProgramType;
     auto messages = DeleteMessages(type, slot);
     if (messages.empty()) return;
-    Send(std::move(messages), PendingStore{type, slot, {}, {}, true, StoredName(type, model::UserBankOf(type).freeMark)});
+    // The free mark went to part 1's temporary tone, which the user still edits: its own name goes
+    // back, so that the module, the editor and the next file name it alike.
+    std::vector<core::Bytes> nameBack;
+    if (const std::string* name = DescriptionOf(type).name(services.state->tone)) nameBack.push_back(NameMessage(type, *name));
+    Send(std::move(messages), PendingStore{type, slot, {}, {}, true, StoredName(type, model::UserBankOf(type).freeMark)},
+         std::move(nameBack));
 }
 
-bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore store) {
+bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore store, std::vector<core::Bytes> after) {
     // A send that returns true only left this program: the lists follow the store once the module
     // has answered the request behind it. Reading the slot back instead would select it, and a
     // store that was lost would then replace the user's edited tone.
@@ -203,6 +210,9 @@ bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore 
         }
         return false;
     }
+    // Once the confirming request has left, its answer decides; what follows it changes nothing of that.
+    for (const auto& m : after)
+        if (!services.send(m)) break;
     const core::SendClock* clock = Clock();
     const std::uint64_t request = clock ? clock->LastRequestFor(*confirmAddress) : 0;
     // The wait starts when the confirming request can have left, behind whatever was sent before it.
@@ -227,6 +237,7 @@ bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
             Apply(*answer.store);
             const bool synthTone = answer.store->type == P::PCM_SYNTH_TONE;
             ShowDone(answer.store->type, synthTone);
+            if (!answer.store->deleted) services.showStatus(tr("Stored in slot %1.").arg(Q(SlotNumber(answer.store->slot))));
             return true;
         }
         case Kind::IN_TIME_OTHER: {
@@ -295,6 +306,7 @@ void SaveDeleteController::Apply(const PendingStore& done) {
     // The editor may show another part or tone type by now: its tone is then not the one stored.
     const bool stillShown = state.currentPart == 0 && state.currentProgramType == done.type;
     if (done.deleted) {
+        storedSlot.reset();
         ApplyDelete(common->toneList, common->toneNames, common->drumKeyAssignLists,
                     common->PresetDrumKeyAssignListsCount, done.type, done.slot);
         common->currentTone.reset();
@@ -304,10 +316,15 @@ void SaveDeleteController::Apply(const PendingStore& done) {
                                          common->PresetDrumKeyAssignListsCount, done.type, done.slot, done.category,
                                          done.stored);
     if (!stillShown) return;
-    // The editor's tone now carries the name it was stored under.
+    storedSlot = StoredSlot{done.type, done.slot};
+    // The editor's tone now carries the name it was stored under, and part 1 plays it from the slot.
     if (std::string* name = DescriptionOf(done.type).name(state.tone)) *name = done.stored;
-    // A PCM synth tone's page names the tone by the librarian's current tone (Page()): it follows the store.
-    if (done.type == P::PCM_SYNTH_TONE && common->toneList.IsRow(update.row))
+    const model::UserBank& bank = model::UserBankOf(done.type);
+    state.tone.selectedSound.emplace(bank.msb, static_cast<std::uint8_t>(done.slot / 128),
+                                     static_cast<std::uint8_t>(done.slot % 128));
+    // So it is the librarian's current tone, when part 1 is the part the main page shows (a PCM synth
+    // tone's page names the tone by it too, Page()).
+    if (common->CurrentPart == 0 && common->toneList.IsRow(update.row))
         common->currentTone = catalogue::ToneFromRow(common->toneList.Tones[update.row]);
 }
 

@@ -101,8 +101,9 @@ private:
         std::string answer;    // the name the confirming answer carries when the module took it
     };
     // Sends the messages and then the confirming request, and waits for its answer; false when one
-    // did not leave (the user has been told).
-    bool Send(std::vector<core::Bytes> messages, PendingStore store);
+    // did not leave (the user has been told). `after` follows the confirming request, so the module
+    // takes it once it has answered that (a delete's name put back).
+    bool Send(std::vector<core::Bytes> messages, PendingStore store, std::vector<core::Bytes> after = {});
     // The lists (and, while the editor still shows that tone, its name) take a confirmed store.
     void Apply(const PendingStore& done);
     // The page after a confirmed store or delete, when the user is still on it and it is idle.
@@ -117,6 +118,12 @@ private:
     Services services;
     QPointer<ControlsGrid> grid;
     std::vector<std::string> slotEntries;  // the slot list as built
+    // The slot just stored into, which the next build of the page shows selected.
+    struct StoredSlot {
+        ProgramType type;
+        int slot;
+    };
+    std::optional<StoredSlot> storedSlot;
     bool leaving = false;
 };
 

@@ -141,7 +141,7 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
     CellSpec caption;
     caption.kind = CellKind::LABEL;
     caption.name = SAVE_CAPTION;
-    caption.text = "Name (max 12 chars):";
+    caption.text = "Name (max " + std::to_string(DescriptionOf(input.type).NameLength()) + " chars):";
     caption.width = 4;
     CellSpec box;
     box.kind = CellKind::TEXT_BOX;
@@ -152,7 +152,9 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
     slotCell.kind = CellKind::COMBO_BOX;
     slotCell.name = SAVE_SLOT_LIST;
     slotCell.items = SlotEntries(input.type, names);
-    const SlotChoice choice = Preselect(slotCell.items, input.nameBox);
+    SlotChoice choice = Preselect(slotCell.items, input.nameBox);
+    if (input.selectedSlot && *input.selectedSlot >= 0 && static_cast<std::size_t>(*input.selectedSlot) < slotCell.items.size())
+        choice = {*input.selectedSlot, OnSlotPicked(slotCell.items, *input.selectedSlot, input.nameBox).saveEnabled};
     slotCell.selected = choice.slot;
     slotCell.width = 3;
     const bool partOne = input.partIndex == 0;
@@ -179,19 +181,25 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
     return page;
 }
 
+core::Bytes NameMessage(P type, std::string_view name) {
+    // Each type's name field has its own length: a shorter write would leave a 16-character name's
+    // tail as it was, and the module refuses a write that ends inside the field.
+    const std::string stored = StoredName(type, name);
+    const core::Bytes data(stored.begin(), stored.end());
+    const ToneBlock* common = DescriptionOf(type).Block(ParameterPage::COMMON);
+    if (common == nullptr) return {};
+    return core::SystemExclusiveDT1Message(common->base, data);
+}
+
 std::vector<core::Bytes> StoreMessages(P type, int slot, std::string_view storedName) {
     if (!SlotInRange(type, slot)) return {};
     const UserBank& bank = UserBankOf(type);
-    // Each type's name field has its own length: a shorter write would leave a 16-character name's
-    // tail as it was, and the module refuses a write that ends inside the field.
-    const std::string name = StoredName(type, storedName);
-    const core::Bytes data(name.begin(), name.end());
     const core::Address size = {bank.msb, static_cast<std::uint8_t>(slot / 128), static_cast<std::uint8_t>(slot % 128),
                                 0x00};
     // The name goes to the common block of part 1's temporary tone, where the store request takes it from.
-    const ToneBlock* common = DescriptionOf(type).Block(ParameterPage::COMMON);
-    if (common == nullptr) return {};
-    return {core::SystemExclusiveDT1Message(common->base, data), core::SystemExclusiveRQ1Message(model::kStoreRequestAddress, size)};
+    core::Bytes name = NameMessage(type, storedName);
+    if (name.empty()) return {};
+    return {std::move(name), core::SystemExclusiveRQ1Message(model::kStoreRequestAddress, size)};
 }
 
 core::Bytes StoreConfirmRequest(P type) {

@@ -77,6 +77,8 @@ struct SaveDeletePageInput {
     std::string nameBox;
     int partIndex = 0;
     bool deleteAllowed = true;  // off while the vendor's audio driver is in use
+    // The slot the list shows in place of the preselection (the slot just stored into).
+    std::optional<int> selectedSlot;
 };
 PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input);
 inline constexpr const char* SAVE_PART_NOTE =
@@ -86,6 +88,9 @@ inline constexpr const char* SAVE_PART_NOTE =
 // The name DT1 and the store request for slot `slot` (from 0); nothing for a slot out of range.
 std::vector<core::Bytes> StoreMessages(core::ProgramType type, int slot, std::string_view storedName);
 std::vector<core::Bytes> DeleteMessages(core::ProgramType type, int slot);
+// The DT1 that names part 1's temporary tone, at the type's name length; empty when the type has no
+// common block.
+core::Bytes NameMessage(core::ProgramType type, std::string_view name);
 // Sent right after a store: asks part 1's temporary tone for its name, which changes nothing. MIDI
 // keeps order, so its answer shows that the store before it arrived.
 core::Bytes StoreConfirmRequest(core::ProgramType type);
