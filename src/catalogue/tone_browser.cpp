@@ -42,7 +42,7 @@ ToneBrowser::ToneBrowser(const catalogue::ToneTable& tones, const catalogue::Dru
     : tones(tones), drums(drums), collator(SortLocale()) {}
 
 void ToneBrowser::Refresh() {
-    if (indexedTones != tones.size()) {
+    if (indexedChanges != tones.Changes()) {
         byCategory = SortedBy(tones, catalogue::CATEGORY, collator);
         byName = SortedBy(tones, catalogue::NAME, collator);
         groups.clear();
@@ -54,7 +54,7 @@ void ToneBrowser::Refresh() {
         lowerNames.clear();
         lowerNames.reserve(static_cast<std::size_t>(tones.size()));
         for (int i = 0; i < tones.size(); ++i) lowerNames.push_back(base::AsciiLower(tones[i][catalogue::NAME]));
-        indexedTones = tones.size();
+        indexedChanges = tones.Changes();
     }
     if (indexedKits != drums.ToneNames.size()) {
         lowerKeyNames.resize(drums.ToneNames.size());

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,8 @@ struct SearchLine {
 
 class ToneBrowser {
 public:
-    // Both tables must outlive the browser; rows appended to them later are seen.
+    // Both tables must outlive the browser; every later change of the tone table is seen, and rows
+    // appended to the drum table.
     ToneBrowser(const catalogue::ToneTable& tones, const catalogue::DrumKeyAssignLists& drums);
 
     // Column 0 in order of first appearance, then "Studio Sets".
@@ -57,12 +60,13 @@ public:
     static constexpr int MIN_SEARCH_LENGTH = 3;
 
 private:
-    // The sort orders and lower-cased names follow the tables as they grow.
+    // The sort orders and lower-cased names follow every change of the tone table, and the drum
+    // table as it grows.
     void Refresh();
     const catalogue::ToneTable& tones;
     const catalogue::DrumKeyAssignLists& drums;
     QCollator collator;
-    int indexedTones = -1;
+    std::optional<std::uint64_t> indexedChanges;  // the tone table's change count when indexed
     std::size_t indexedKits = 0;
     QStringList groups;               // column 0 in order of first appearance
     std::vector<int> byCategory;      // row numbers sorted by column 1

@@ -36,6 +36,7 @@ std::vector<ToneRow> ParsePresetRows() {
 void ToneTable::push_back(ToneRow row) {
     row[INDEX] = std::to_string(size());
     user.push_back(std::move(row));
+    ++changes;
 }
 
 bool ToneTable::ReplaceUserRow(int i, ToneRow row) {
@@ -43,6 +44,7 @@ bool ToneTable::ReplaceUserRow(int i, ToneRow row) {
     if (i < n || i >= size()) return false;
     row[INDEX] = std::to_string(i);
     user[static_cast<std::size_t>(i - n)] = std::move(row);
+    ++changes;
     return true;
 }
 
@@ -51,6 +53,7 @@ bool ToneTable::RemoveUserRow(int i) {
     if (i < n || i >= size()) return false;
     user.erase(user.begin() + (i - n));
     Renumber();
+    ++changes;
     return true;
 }
 

@@ -46,11 +46,15 @@ public:
     // Replaces or removes the user row at position i (i >= the preset count; others are refused).
     bool ReplaceUserRow(int i, ToneRow row);
     bool RemoveUserRow(int i);
+    // Grows with every change of the rows: what is built from them is rebuilt when it differs, also
+    // where a row is replaced in place and the count stays.
+    std::uint64_t Changes() const { return changes; }
 
 private:
     void Renumber();
     std::shared_ptr<const std::vector<ToneRow>> presets;
     std::vector<ToneRow> user;
+    std::uint64_t changes = 0;
 };
 
 // The preset rows parsed from the embedded table, in catalogue order: what every ToneList shares,

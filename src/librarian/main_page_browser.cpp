@@ -290,9 +290,10 @@ void MainPage::PopulateStudioSetSelector() {
         lvCategories->addItems(requests->StudioSetSelectorItems());
         lvCategories->setCurrentRow(commonState->CurrentStudioSet);
     }
-    // The name scan selected every studio set in turn: back to the one that was current. Without
-    // the names nothing was selected, and the module keeps its studio set as it is.
-    if (!studioSetNumbersOnly) requests->SetStudioSet(requests->currentStudioSetNumberAsBytes);
+    // The name scan selected every studio set in turn and has gone back to the one that was current
+    // itself. Without the names nothing was selected, and the module keeps its studio set as it is.
+    if (!studioSetNumbersOnly && !requests->studioSetRestored)
+        requests->SetStudioSet(requests->currentStudioSetNumberAsBytes);
 }
 
 void MainPage::FilterClicked() {

@@ -91,7 +91,6 @@ void ModuleRequests::Start(Request request) {
 
 void ModuleRequests::Transmit(const Request& request) {
     ++requestsSent;
-    lastSentTick = tickNow;
     triesOut.push_back({request.address, tickNow});
     if (!commonState || !commonState->midi) return;  // the time-out ends the chain
     auto& midi = *commonState->midi;
@@ -120,11 +119,6 @@ void ModuleRequests::Tick() {
         }
     } else {
         SettleTries();
-        if (namesSettling && triesOut.empty() && tickNow - lastSentTick >= TimeoutTicks()) {
-            namesSettling = false;
-            studioSetNamesJustRead = true;
-            EndChain(true);
-        }
     }
     ProbeWhileSilent();
 }
@@ -139,7 +133,6 @@ void ModuleRequests::EndChain(bool answered) {
 
 void ModuleRequests::Fail() {
     chainFailed = true;
-    namesSettling = false;
     answered = true;  // tries still out are given up by their time; their answers are dropped
     queued.reset();
     switch (chain) {

@@ -18,9 +18,10 @@
 // the time-out makes the later waits longer. An answer at an address the chain asked while nothing
 // is out there shows the conversation is out of step: a message nobody asked for was taken as an
 // answer, and every answer after it may belong to the request before. Both scans then give up on
-// all they read and say so. The studio-set-name scan asks one address 64 times, so the sign comes
-// only with the module's answer to its last request: its names are given out once that answer can
-// no longer come, a time-out after the last request left.
+// all they read and say so. The studio-set-name scan asks one address 64 times, so the sign can come
+// only after its last name: it ends by putting the module back on its studio set and asking the
+// current studio-set number, and gives its names out when that answer comes before any from the
+// names' address.
 //
 // The first readiness probe leaves as soon as the page has both ports open (ProbeNow), and its
 // answer is reported at once (ModuleAnswered); the page's 10 ms timer calls Tick, which only times
@@ -89,6 +90,9 @@ public:
     bool showCurrentToneReadFromI7 = false;
     bool toneNamesRead = false;
     bool studioSetNamesJustRead = false;
+    // Set with studioSetNamesJustRead when the name scan ended: the scan has put the module back on
+    // the studio set it was on (currentStudioSetNumberAsBytes), so the page need not.
+    bool studioSetRestored = false;
     bool AutoUpdateChildLists = true;
     // Set when a chain ended because the module did not answer or the conversation was out of step;
     // `status` says what stopped.
@@ -268,10 +272,6 @@ private:
     };
     std::deque<Try> triesOut;
     bool answered = true;           // the first answer to `last` came (or it was given up)
-    int lastSentTick = 0;           // when the latest try left
-    // The studio-set names are all read; the chain waits out the time an answer to its last request
-    // could still take, which would show one of them was no answer.
-    bool namesSettling = false;
     std::optional<Request> queued;  // the next request, sent once no try of `last` is out
     std::vector<core::Address> askedAddresses;  // every address the running chain asked
     int tickNow = 0;

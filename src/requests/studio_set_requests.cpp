@@ -16,6 +16,7 @@ using namespace wire;
 bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
     if (awaiting || !commonState) return false;
     chainFailed = false;
+    studioSetRestored = false;
     status.clear();
     return Send({.type = scan ? QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN
                               : QueryType::GET_CURRENT_STUDIO_SET_NUMBER,
@@ -34,6 +35,8 @@ void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
         studioSetNumberIndexAsBytes = {STUDIO_SET_BANK_MSB, 0, 0};
         ScanForStudioSetNames();
     } else {
+        // After the names this is the scan's closing question: the module is back on its studio set.
+        studioSetRestored = chain == Chain::STUDIO_SET_NAMES;
         studioSetNamesJustRead = true;
         EndChain(true);
     }
@@ -53,17 +56,23 @@ void ModuleRequests::StudioSetNameReply(const std::vector<std::uint8_t>& m) {
     ++studioSetNumberIndexAsBytes[2];
     if (studioSetNumberIndexAsBytes[2] < STUDIO_SETS) {
         ScanForStudioSetNames();
-    } else {
-        // Still running: Tick gives the names out once no answer can prove them shifted.
-        awaiting = true;
-        namesSettling = true;
+        return;
     }
+    // Back to the studio set the module was on, which it does not answer; then a question it does
+    // answer, at another address. The module answers in order, so an answer to a name request still
+    // to come arrives before this one's and shows one of the names taken was none; this answer
+    // first shows that none is pending, and the names are given out with it.
+    Send({.type = QueryType::GET_CURRENT_STUDIO_SET_NUMBER,
+          .chain = Chain::STUDIO_SET_NAMES,
+          .sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), currentStudioSetNumberAsBytes)},
+          .address = StudioSetSelectAddress(),
+          .size = Size(3)});
 }
 
 void ModuleRequests::FailStudioSetNames() {
     // Read again in full next time; and the module goes back to the studio set it had, once
     // the scan has moved it. Before the number was read nothing was moved, and there is no
-    // number to go back to.
+    // number to go back to; the closing question went out with the way back.
     if (commonState) commonState->studioSetNames.reset();
     if (last.type == QueryType::STUDIO_SET_NAMES) SetStudioSet(currentStudioSetNumberAsBytes);
     if (status.isEmpty()) status = QStringLiteral("The INTEGRA-7 did not answer; the studio-set names could not be read.");

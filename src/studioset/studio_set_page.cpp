@@ -306,13 +306,10 @@ void EditStudioSet::NameScanEnded(bool answered) {
     scanTimer.stop();
     commonState->reactToMidiIn = core::ReactToMidiIn::EDIT_STUDIO_SET;
     PleaseWaitWhileScanning->setText(tr("Please wait while reading the studio set from your INTEGRA-7..."));
-    if (answered) {
-        // The scan selected every studio set in turn: back to the one that was current.
-        // (Which set that is, the page's own question has settled, checked: the scan's answer is not.)
-        nameScan->SetStudioSet(nameScan->currentStudioSetNumberAsBytes);
-    } else {
+    // The scan has put the module back on the studio set that was current, answered or stopped
+    // once it had moved it.
+    if (!answered)
         ShowStatus(nameScan->status.isEmpty() ? tr("The studio-set names could not be read.") : nameScan->status);
-    }
     if (linkLost) {
         LeaveForCommunicationError();
         return;

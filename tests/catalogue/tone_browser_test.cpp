@@ -59,6 +59,37 @@ TEST_F(Browser, UserRowsAppearAfterAScanAndKeepTheirOwnRows) {
     EXPECT_EQ(it->text, "Old,Warm OBX, PCM Synth Tone, Ac.Piano");
 }
 
+// A store over a listed user tone replaces its row in place under the new name: the row count stays,
+// and a browser alive across it must still see the change, in its search and in its order.
+TEST_F(Browser, AUserRowReplacedInPlaceIsFoundByItsNewNameInItsNewPlace) {
+    AddUser("Zebra Lead", "Ac.Piano", 1);
+    AddUser("Mellow Keys", "Ac.Piano", 2);
+    const auto userNames = [&] {
+        QStringList names;
+        for (const auto& e : browser.ToneNames("PCM Synth Tone", "Ac.Piano", true, false)) names << e.text;
+        return names;
+    };
+    const auto found = [&](const char* text) {
+        std::vector<int> rows;
+        for (const auto& l : browser.Search(text, true, false))
+            if (l.kind == SearchLine::TONE) rows.push_back(l.row);
+        return rows;
+    };
+    ASSERT_EQ(userNames(), (QStringList{"Mellow Keys", "Zebra Lead"}));
+    ASSERT_EQ(found("zebra"), std::vector<int>{tones.PresetsCount});
+
+    const int row = tones.PresetsCount;
+    auto replaced = tones.Tones[row];
+    replaced[NAME] = "Airy Bells";
+    ASSERT_TRUE(tones.Tones.ReplaceUserRow(row, replaced));
+    EXPECT_TRUE(found("zebra").empty()) << "the old name is gone";
+    EXPECT_EQ(found("airy"), std::vector<int>{row});
+    EXPECT_EQ(userNames(), (QStringList{"Airy Bells", "Mellow Keys"})) << "sorted by the new name";
+    const auto pianos = browser.ToneNames("PCM Synth Tone", "Ac.Piano", true, false);
+    ASSERT_EQ(pianos.size(), 2u);
+    EXPECT_EQ(pianos[0].row, row);
+}
+
 TEST_F(Browser, SearchFindsTonesAndDrumSoundsUnderTheFilter) {
     const auto only = [](const std::vector<SearchLine>& lines, SearchLine::Kind kind) {
         std::vector<SearchLine> out;

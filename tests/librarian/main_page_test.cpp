@@ -326,9 +326,13 @@ TEST_F(MainPageTest, SearchSelectsTheToneOfTheChosenLine) {
 TEST_F(MainPageTest, StudioSetsAreReadAndListed) {
     ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 2 Ballad\ncurrent-studio-set 2\n"), "");
     StartUp(2);
+    // A time-out no test waits out: the names are listed only because the scan ends on the module's
+    // answer after the last name.
+    page->requests->requestTimeoutTicks = 1000000;
     dialogs.QueueAnswer(0);  // read the names
     Choose(page->lvGroups, "Studio Sets");
     ASSERT_TRUE(test::RunUntil([&] { return page->lvCategories->count() == 64 && page->gridMainPage->isVisible(); }, 10000));
+    EXPECT_FALSE(page->requests->ChainRunning());
     EXPECT_EQ(page->lvCategories->item(0)->text().trimmed(), "01 Opening");
     EXPECT_EQ(page->lvCategories->currentRow(), 1);
     EXPECT_EQ(module.CurrentStudioSet(), 1) << "back on the studio set it had";

@@ -434,7 +434,8 @@ TEST_F(Requests, AStudioSetNumberAbove63IsNoReply) {
         backend.Link().options.dropReplies.clear();
         ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
         EXPECT_FALSE(requests->chainFailed);
-        EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x04}), before + 2) << "the retry is answered";
+        // With the names, the scan's closing question asks once more.
+        EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x04}), before + (scan ? 3 : 2)) << "the retry is answered";
         EXPECT_EQ(state->CurrentStudioSet, 5);
         EXPECT_TRUE(requests->SetStudioSet(requests->currentStudioSetNumberAsBytes));
         test::RunFor(10);
@@ -617,6 +618,83 @@ protected:
         for (int set = 0; set < 64; ++set) EXPECT_EQ((*state->studioSetNames)[static_cast<std::size_t>(set)], OwnName(set)) << set;
     }
 };
+
+constexpr core::Address STUDIO_SET_SELECT = {0x01, 0x00, 0x00, 0x04};
+constexpr core::Address STUDIO_SET_NAME = {0x18, 0x00, 0x00, 0x00};
+constexpr std::uint8_t NUMBER_SIZE[4] = {0, 0, 0, 3};
+constexpr std::uint8_t NAME_SIZE[4] = {0, 0, 0, 0x10};
+
+core::Bytes SelectSet(int set) {
+    const std::uint8_t bytes[3] = {85, 0, static_cast<std::uint8_t>(set)};
+    return core::SystemExclusiveDT1Message(STUDIO_SET_SELECT, bytes);
+}
+
+// After the last name the module goes back to its studio set and is asked its number: that answer,
+// come before any other from the names' address, ends the scan. No tick is given, so no time-out can
+// end it; only the answers do.
+TEST_F(StudioSetNamesOnTheWire, TheScanEndsOnTheAnswerToItsClosingQuestionNotOnATimeOut) {
+    const std::size_t from = module.received.size();
+    ASSERT_TRUE(Scan());
+    ASSERT_TRUE(test::RunUntil([&] { return !requests->ChainRunning(); }, 20000));
+    EXPECT_EQ(requests->Ticks(), 0);
+    EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+    EXPECT_TRUE(requests->studioSetNamesJustRead);
+    EXPECT_TRUE(requests->studioSetRestored) << "the page need not send the module back";
+    ExpectEveryNameInItsOwnSet();
+    std::vector<core::Bytes> expected = {core::SystemExclusiveRQ1Message(STUDIO_SET_SELECT, NUMBER_SIZE)};
+    for (int set = 0; set < 64; ++set) {
+        expected.push_back(SelectSet(set));
+        expected.push_back(core::SystemExclusiveRQ1Message(STUDIO_SET_NAME, NAME_SIZE));
+    }
+    expected.push_back(SelectSet(CURRENT_SET));  // back, unanswered
+    expected.push_back(core::SystemExclusiveRQ1Message(STUDIO_SET_SELECT, NUMBER_SIZE));  // answered
+    const auto first = module.received.begin() + static_cast<std::ptrdiff_t>(from);
+    const std::vector<core::Bytes> sent(first, module.received.end());
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(module.CurrentStudioSet(), CURRENT_SET);
+    EXPECT_EQ(state->CurrentStudioSet, CURRENT_SET);
+}
+
+// What a wait after the last name was for: a data set from the names' address taken as the 64th name
+// while the module's own answer is still to come. The module answers in order, so its 64th answer
+// comes before the closing question's and shows the scan out of step; the closing answer after it
+// changes nothing.
+TEST_F(StudioSetNamesOnTheWire, AStrayTakenAsTheLastNameIsShownByTheAnswerBeforeTheClosingOne) {
+    const std::uint8_t stray[16] = {'S', 't', 'r', 'a', 'y', ' ', 'S', 'e', 't', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const std::string lastName = OwnName(63);
+    const auto ownLastAnswer = core::SystemExclusiveDT1Message(
+        STUDIO_SET_NAME, std::span(reinterpret_cast<const std::uint8_t*>(lastName.data()), lastName.size()));
+    // The module's answer to the 64th name request is held back here (its answers: the number, then
+    // the names), and handed over below in its place, before the closing question's.
+    const int held = backend.Link().repliesSent + 65;
+    backend.Link().options.dropReplies = {held};
+    const std::size_t from = module.received.size();
+    ASSERT_TRUE(Scan());
+    ASSERT_TRUE(test::RunUntil([&] { return backend.Link().repliesSent == held; }, 20000));
+    ASSERT_EQ(state->studioSetNames->size(), 63u);
+    ASSERT_EQ(requests->queryType, Q::STUDIO_SET_NAMES);
+
+    requests->MidiInPort_MessageReceived(core::SystemExclusiveDT1Message(STUDIO_SET_NAME, stray));
+    EXPECT_EQ(RequestsTo(STUDIO_SET_SELECT), 2) << "taken as the 64th name: the closing question has left";
+    requests->MidiInPort_MessageReceived(ownLastAnswer);
+    EXPECT_FALSE(requests->ChainRunning());
+    EXPECT_TRUE(requests->chainFailed);
+    EXPECT_TRUE(requests->status.contains("not asked for")) << requests->status.toStdString();
+    EXPECT_FALSE(state->studioSetNames) << "no name is listed, so none stands for a studio set it is not";
+    EXPECT_FALSE(requests->studioSetNamesJustRead);
+
+    const int dropped = requests->RepliesDropped();
+    test::RunFor(50);  // the closing answer
+    EXPECT_EQ(requests->RepliesDropped(), dropped + 1);
+    EXPECT_FALSE(state->studioSetNames);
+    EXPECT_FALSE(requests->studioSetNamesJustRead);
+    EXPECT_EQ(requests->Ticks(), 0);
+    EXPECT_EQ(module.CurrentStudioSet(), CURRENT_SET) << "back on the studio set it had";
+    EXPECT_EQ(state->CurrentStudioSet, CURRENT_SET);
+    EXPECT_EQ(module.received.back(), core::SystemExclusiveRQ1Message(STUDIO_SET_SELECT, NUMBER_SIZE));
+    EXPECT_EQ(module.received[module.received.size() - 2], SelectSet(CURRENT_SET));
+    EXPECT_EQ(module.received.size() - from, 2u + 64u * 2u + 1u) << "the way back is sent once";
+}
 
 // A data set from the name's address that the scan did not ask for (another program on the port, or
 // the module itself) cannot be told from the answer it comes before; the module's answer that follows

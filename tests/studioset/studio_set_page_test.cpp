@@ -236,6 +236,7 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
         expected.push_back(Rq(0x18, 0, 0, 0, 0x10));
     }
     expected.push_back(Select(6));  // back to the set the module was on
+    expected.push_back(Rq(0x01, 0, 0, 0x04, 3));  // answered after every name: none is still to come
     for (const auto& r : FullRead(true, 0)) expected.push_back(r);
     ExpectSent(expected);
     ASSERT_TRUE(state->studioSetNames);
@@ -264,6 +265,25 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
     EXPECT_EQ(state->CurrentStudioSet, 9);
     EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 9);
     EXPECT_EQ(dialogs.asked.size(), asked + 1) << "known names are not asked about";
+}
+
+// The editor's name scan ends on the module's answer after the last name, not on a time-out: with one
+// that no test waits out, the studio set is read all the same.
+TEST_F(StudioSetPageTest, TheNameScanEndsOnTheModulesAnswerNotOnATimeOut) {
+    ASSERT_TRUE(Module().SelectStudioSet(6));
+    qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.waiting.empty(); }, 5000));
+    auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(dialogs.AnswerPending(0));  // "Read the names": the scan starts
+    ASSERT_NE(page->nameScan, nullptr);
+    page->nameScan->requestTimeoutTicks = 1000000;
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 20000));
+    EXPECT_FALSE(page->nameScan->chainFailed) << page->nameScan->status.toStdString();
+    ASSERT_TRUE(state->studioSetNames);
+    EXPECT_EQ(state->studioSetNames->size(), 64u);
+    EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 6);
+    EXPECT_EQ(Module().CurrentStudioSet(), 6);
 }
 
 // Reading the names selects each of the 64 studio sets in turn, which loses the unsaved changes of
