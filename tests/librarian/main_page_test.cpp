@@ -4,20 +4,25 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/sysex.h"
+#include "librarian/favorites_list.h"
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
+#include "support/write_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -1041,6 +1046,54 @@ TEST_F(MainPageTest, ChosenPortsAreOpenedRememberedAndOpenedAgainOnTheNextStart)
     EXPECT_EQ(dialogs.asked.back().title, "Welcome!");
     EXPECT_EQ(settings.Value("MidiOutputPort"), QVariant(QStringLiteral("INTEGRA-7")));
     EXPECT_EQ(settings.Value("MidiInputPort"), QVariant(QStringLiteral("INTEGRA-7")));
+}
+
+// A port pick that the disk takes only in part, on the real settings file: Qt's writer renamed a cut
+// file over the old one and the page said the choice was stored. Now the port opens, the page says
+// the choice is not stored, and the file, with the favourites in it, is as it was.
+TEST_F(MainPageTest, APortPickTheDiskDoesNotTakeIsSaidAndLeavesTheSettingsFileAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    FavoritesList favourites;
+    for (int f = 0; f < 10; ++f) {
+        favourites.folders.emplace_back(QStringLiteral("Folder %1").arg(f));
+        for (int t = 0; t < 50; ++t)
+            favourites.folders.back().Add(FavoriteTone(0, 0, t, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"),
+                                                       QStringLiteral("Concert Grand"), 100 + t));
+    }
+    auto real = std::make_unique<platform::QtSettings>(ini);
+    ASSERT_TRUE(SaveFavoritesToSettings(*real, favourites));
+    // The page, and with it every use of the settings, is gone before they are.
+    services.settings = real.get();
+    const auto leave = qScopeGuard([&] {
+        if (page) page->OnLeaving();
+        page.reset();
+        services.settings = &settings;
+    });
+    const QString interface = QStringLiteral("UM-ONE MIDI 1");
+    backend.extraOutputs = {{"um-out", interface.toStdString()}};
+    StartUp(2);
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    ASSERT_GT(old.size(), 8192);
+    {
+        test::WriteLimit limit(4096);
+        ChoosePort(page->midiOutPortComboBox, interface);
+    }
+    EXPECT_EQ(page->commonState->midi->midiOutPort->Name(), interface.toStdString());
+    EXPECT_EQ(page->tbStatus->text(), "The MIDI output port \"UM-ONE MIDI 1\" is open. The choice could not be stored; "
+                                      "the next start looks for the INTEGRA-7 again.");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    file.close();
+    platform::QtSettings restarted(ini);
+    std::shared_ptr<FavoritesList> read;
+    ASSERT_TRUE(LoadFavoritesFromSettings(restarted, read).read.Complete());
+    EXPECT_EQ(FavoritesSettingsString(*read), FavoritesSettingsString(favourites));
+    EXPECT_FALSE(restarted.Contains(QStringLiteral("MidiOutputPort")));
 }
 
 TEST_F(MainPageTest, ARememberedPortThatIsGoneOrNoNameLeavesTheChoiceToTheNameRule) {
