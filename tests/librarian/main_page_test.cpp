@@ -430,7 +430,7 @@ TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {
 // The start-up question in the program's own dialog: Esc, or closing its window, stands for "Do not
 // scan for user tones", and the page goes on to its tone list without a scan.
 TEST_F(MainPageTest, EscOrClosingTheStartUpQuestionMeansDoNotScan) {
-    platform::QtDialogs real;
+    static platform::QtDialogs real;  // holds nothing; static, as the fixture's services outlive this body
     services.dialogs = &real;
     const struct {
         const char* what;
