@@ -1,6 +1,7 @@
 #include "librarian/favorites_list.h"
 
 #include "librarian/main_page_settings.h"
+#include "librarian/stored_favourites.h"
 #include "platform/settings.h"
 #include "support/write_limit.h"
 
@@ -247,12 +248,7 @@ TEST(FavoritesSettings, SurviveARestartOfTheRealSettingsStore) {
         platform::QtSettings settings(ini);
         ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
     }
-    platform::QtSettings restarted(ini);
-    std::shared_ptr<FavoritesList> read;
-    const FavoritesLoadResult load = LoadFavoritesFromSettings(restarted, read);
-    ASSERT_TRUE(load.present);
-    EXPECT_TRUE(load.read.Complete());
-    EXPECT_EQ(FavoritesSettingsString(*read), FavoritesSettingsString(list));
+    EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(list));
 }
 
 // A store of the favourites or a port pick that the disk takes only in part: Qt's writer put a cut
@@ -263,11 +259,7 @@ TEST(FavoritesSettings, AStoreOrAPortPickTheDiskDoesNotTakeKeepsTheOldFileAndEve
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
-    FavoritesList list;
-    for (int f = 0; f < 10; ++f) {
-        list.folders.emplace_back(QStringLiteral("Folder %1").arg(f));
-        for (int t = 0; t < 50; ++t) list.folders.back().Add(T(f, t % 7, t, "SN-A", "Ac.Piano", "Concert Grand", 100 + t));
-    }
+    const FavoritesList list = ManyFavourites();
     {
         platform::QtSettings settings(ini);
         ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
@@ -300,13 +292,8 @@ TEST(FavoritesSettings, AStoreOrAPortPickTheDiskDoesNotTakeKeepsTheOldFileAndEve
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), old);
         file.close();
-        platform::QtSettings restarted(ini);
-        std::shared_ptr<FavoritesList> read;
-        const FavoritesLoadResult load = LoadFavoritesFromSettings(restarted, read);
-        ASSERT_TRUE(load.present);
-        EXPECT_TRUE(load.read.Complete());
-        EXPECT_EQ(FavoritesSettingsString(*read), FavoritesSettingsString(list));
-        EXPECT_EQ(restarted.Value(MIDI_OUTPUT_PORT_SETTING), QVariant(QStringLiteral("INTEGRA-7")));
+        EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(list));
+        EXPECT_EQ(platform::QtSettings(ini).Value(MIDI_OUTPUT_PORT_SETTING), QVariant(QStringLiteral("INTEGRA-7")));
     }
 }
 

@@ -4,9 +4,9 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/sysex.h"
-#include "librarian/favorites_list.h"
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
+#include "librarian/stored_favourites.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
@@ -1055,13 +1055,7 @@ TEST_F(MainPageTest, APortPickTheDiskDoesNotTakeIsSaidAndLeavesTheSettingsFileAs
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
-    FavoritesList favourites;
-    for (int f = 0; f < 10; ++f) {
-        favourites.folders.emplace_back(QStringLiteral("Folder %1").arg(f));
-        for (int t = 0; t < 50; ++t)
-            favourites.folders.back().Add(FavoriteTone(0, 0, t, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"),
-                                                       QStringLiteral("Concert Grand"), 100 + t));
-    }
+    const FavoritesList favourites = ManyFavourites();
     auto real = std::make_unique<platform::QtSettings>(ini);
     ASSERT_TRUE(SaveFavoritesToSettings(*real, favourites));
     // The page, and with it every use of the settings, is gone before they are.
@@ -1089,11 +1083,8 @@ TEST_F(MainPageTest, APortPickTheDiskDoesNotTakeIsSaidAndLeavesTheSettingsFileAs
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
     file.close();
-    platform::QtSettings restarted(ini);
-    std::shared_ptr<FavoritesList> read;
-    ASSERT_TRUE(LoadFavoritesFromSettings(restarted, read).read.Complete());
-    EXPECT_EQ(FavoritesSettingsString(*read), FavoritesSettingsString(favourites));
-    EXPECT_FALSE(restarted.Contains(QStringLiteral("MidiOutputPort")));
+    EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(favourites));
+    EXPECT_FALSE(platform::QtSettings(ini).Contains(QStringLiteral("MidiOutputPort")));
 }
 
 TEST_F(MainPageTest, ARememberedPortThatIsGoneOrNoNameLeavesTheChoiceToTheNameRule) {
