@@ -13,7 +13,7 @@ namespace velmora::platform {
 namespace {
 
 // The values of the settings file at `path` as Qt's settings reader gives them (none when there is
-// no file), or nothing when the file is there but cannot be read. Qt keeps what it parsed of a file
+// no file yet), or no values at all when the file is there but cannot be read. Qt keeps what it parsed of a file
 // for the whole process and parses it again only when the file's size or time has changed, which a
 // file written anew within a millisecond need not show; through a link of a new name it reads the
 // file itself.
