@@ -3,7 +3,7 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "core/read_file.h"
-#include "core/save_file.h"
+#include "platform/save_file.h"
 #include "librarian/favorites_files.h"
 #include "librarian/favorites_list.h"
 
@@ -604,7 +604,7 @@ void Favorites::Save() {
     Services().filePicker->PickSave(this, choice, this, [this](const QString& path) {
         if (path.isEmpty()) return;
         QString error;
-        if (!core::SaveFileWhole(path, FavoritesXml(List()), &error)) {
+        if (!platform::SaveFileWhole(path, FavoritesXml(List()), &error)) {
             TellFailure(tr("Export failed"), tr("The favourites could not be exported to %1: %2\nThe file is as it was.")
                                                  .arg(QFileInfo(path).fileName(), error));
         }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
-#include <memory>
 
 namespace velmora::platform {
 
@@ -15,7 +15,7 @@ public:
     virtual ~Settings() = default;
     virtual bool Contains(const QString& key) const = 0;
     virtual QVariant Value(const QString& key) const = 0;
-    // Returns whether the value was stored (a settings file can be read-only).
+    // Returns whether the value was stored (a settings file can be read-only, a disk full).
     virtual bool SetValue(const QString& key, const QVariant& value) = 0;
     virtual void Remove(const QString& key) = 0;
 };
@@ -31,7 +31,12 @@ public:
     void Remove(const QString& key) override;
 
 private:
-    std::unique_ptr<QSettings> settings;
+    // Writes the settings file anew with `edit` made; false, with the old file as it was, when that
+    // could not be done in full.
+    bool Rewrite(const std::function<void(QSettings&)>& edit);
+    QString path;
+    QVariantMap values;  // what the file holds: read at the start, then as each write left it
+    bool readable = true;
 };
 
 class MemorySettings : public Settings {

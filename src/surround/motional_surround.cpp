@@ -1,7 +1,7 @@
 #include "surround/motional_surround.h"
 
 #include "core/read_file.h"
-#include "core/save_file.h"
+#include "platform/save_file.h"
 
 #include "core/common_state.h"
 #include "core/midi.h"
@@ -365,7 +365,7 @@ void MotionalSurround::WriteLayout(const QString& path) {
     // The one safe save: a buffered QSaveFile of its own would not learn of a short write on a full
     // disk, commit the cut file over the old one and report success.
     QString reason;
-    if (!core::SaveFileWhole(path, bytes, &reason)) {
+    if (!platform::SaveFileWhole(path, bytes, &reason)) {
         Tell(tr("The layout could not be saved to \"%1\".\n\n%2").arg(path, reason));
         return;
     }

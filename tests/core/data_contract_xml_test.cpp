@@ -1,17 +1,6 @@
 #include "core/data_contract_xml.h"
-#include "core/save_file.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
-#include <cstring>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace velmora::core {
 namespace {
@@ -110,39 +99,6 @@ TEST(DataContractXml, ReaderRefusesWhatIsNotOurDocument) {
         EXPECT_FALSE(read.root);
         EXPECT_FALSE(read.error.isEmpty());
     }
-}
-
-TEST(SaveFileWhole, ReplacesTheFileOrLeavesTheOldOneByteIdentical) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("file.xml"));
-    ASSERT_TRUE(SaveFileWhole(path, "old contents\r\n"));
-    ASSERT_TRUE(SaveFileWhole(path, "new contents\r\n"));
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    EXPECT_EQ(in.readAll(), QByteArray("new contents\r\n"));
-    in.close();
-
-    // A place that cannot be written: a folder that does not exist.
-    QString error;
-    EXPECT_FALSE(SaveFileWhole(dir.filePath(QStringLiteral("missing/file.xml")), "x", &error));
-    EXPECT_FALSE(error.isEmpty());
-
-    // A write that fails half way (the file size limit, which holds even for root): the old file stays.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = SaveFileWhole(path, QByteArray(4096, 'x'), &error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_FALSE(saved);
-    // The system's own reason, as a full disk gives "No space left on device".
-    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    EXPECT_EQ(in.readAll(), QByteArray("new contents\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("file.xml")});
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "librarian/favorites_list.h"
 
+#include "librarian/main_page_settings.h"
+#include "librarian/stored_favourites.h"
 #include "platform/settings.h"
+#include "support/write_limit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace velmora::librarian {
 namespace {
@@ -243,12 +248,53 @@ TEST(FavoritesSettings, SurviveARestartOfTheRealSettingsStore) {
         platform::QtSettings settings(ini);
         ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
     }
-    platform::QtSettings restarted(ini);
-    std::shared_ptr<FavoritesList> read;
-    const FavoritesLoadResult load = LoadFavoritesFromSettings(restarted, read);
-    ASSERT_TRUE(load.present);
-    EXPECT_TRUE(load.read.Complete());
-    EXPECT_EQ(FavoritesSettingsString(*read), FavoritesSettingsString(list));
+    EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(list));
+}
+
+// A store of the favourites or a port pick that the disk takes only in part: Qt's writer put a cut
+// settings file in place of the whole one and said nothing (351 of 500 favourites and the stored port
+// were gone at the next start). The write is refused, the old file stays byte for byte, and the next
+// start reads every favourite.
+TEST(FavoritesSettings, AStoreOrAPortPickTheDiskDoesNotTakeKeepsTheOldFileAndEveryFavourite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    const FavoritesList list = ManyFavourites();
+    {
+        platform::QtSettings settings(ini);
+        ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
+        ASSERT_TRUE(settings.SetValue(MIDI_OUTPUT_PORT_SETTING, QStringLiteral("INTEGRA-7")));
+    }
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    ASSERT_GT(old.size(), 8192);
+
+    FavoritesList more = list;
+    more.folders[0].Add(T(0, 0, 9, "SN-A", "Ac.Piano", "Upright", 9));
+    const struct {
+        const char* what;
+        std::function<bool(platform::Settings&)> write;
+    } writes[] = {
+        {"a favourite added", [&](platform::Settings& s) { return SaveFavoritesToSettings(s, more); }},
+        {"a port picked", [](platform::Settings& s) { return s.SetValue(MIDI_OUTPUT_PORT_SETTING, QStringLiteral("UM-ONE")); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        platform::QtSettings settings(ini);
+        bool stored = true;
+        {
+            test::WriteLimit limit(4096);
+            stored = w.write(settings);
+        }
+        EXPECT_FALSE(stored) << "the failure is reported";
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+        EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(list));
+        EXPECT_EQ(platform::QtSettings(ini).Value(MIDI_OUTPUT_PORT_SETTING), QVariant(QStringLiteral("INTEGRA-7")));
+    }
 }
 
 // A value with commas that someone wrote into the settings file by hand, without quotes, comes back

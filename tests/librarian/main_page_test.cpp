@@ -6,18 +6,23 @@
 #include "core/sysex.h"
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
+#include "librarian/stored_favourites.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
+#include "support/write_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -434,7 +439,7 @@ TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {
 // The start-up question in the program's own dialog: Esc, or closing its window, stands for "Do not
 // scan for user tones", and the page goes on to its tone list without a scan.
 TEST_F(MainPageTest, EscOrClosingTheStartUpQuestionMeansDoNotScan) {
-    platform::QtDialogs real;
+    static platform::QtDialogs real;  // holds nothing; static, as the fixture's services outlive this body
     services.dialogs = &real;
     const struct {
         const char* what;
@@ -1131,6 +1136,45 @@ TEST_F(MainPageTest, ChosenPortsAreOpenedRememberedAndOpenedAgainOnTheNextStart)
     EXPECT_EQ(dialogs.asked.back().title, "Welcome!");
     EXPECT_EQ(settings.Value("MidiOutputPort"), QVariant(QStringLiteral("INTEGRA-7")));
     EXPECT_EQ(settings.Value("MidiInputPort"), QVariant(QStringLiteral("INTEGRA-7")));
+}
+
+// A port pick that the disk takes only in part, on the real settings file: Qt's writer renamed a cut
+// file over the old one and the page said the choice was stored. Now the port opens, the page says
+// the choice is not stored, and the file, with the favourites in it, is as it was.
+TEST_F(MainPageTest, APortPickTheDiskDoesNotTakeIsSaidAndLeavesTheSettingsFileAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    const FavoritesList favourites = ManyFavourites();
+    auto real = std::make_unique<platform::QtSettings>(ini);
+    ASSERT_TRUE(SaveFavoritesToSettings(*real, favourites));
+    // The page, and with it every use of the settings, is gone before they are.
+    services.settings = real.get();
+    const auto leave = qScopeGuard([&] {
+        if (page) page->OnLeaving();
+        page.reset();
+        services.settings = &settings;
+    });
+    const QString interface = QStringLiteral("UM-ONE MIDI 1");
+    backend.extraOutputs = {{"um-out", interface.toStdString()}};
+    StartUp(2);
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    ASSERT_GT(old.size(), 8192);
+    {
+        test::WriteLimit limit(4096);
+        ChoosePort(page->midiOutPortComboBox, interface);
+    }
+    EXPECT_EQ(page->commonState->midi->midiOutPort->Name(), interface.toStdString());
+    EXPECT_EQ(page->tbStatus->text(), "The MIDI output port \"UM-ONE MIDI 1\" is open. The choice could not be stored; "
+                                      "the next start looks for the INTEGRA-7 again.");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    file.close();
+    EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(favourites));
+    EXPECT_FALSE(platform::QtSettings(ini).Contains(QStringLiteral("MidiOutputPort")));
 }
 
 TEST_F(MainPageTest, ARememberedPortThatIsGoneOrNoNameLeavesTheChoiceToTheNameRule) {

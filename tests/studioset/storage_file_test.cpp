@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -16,6 +17,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace velmora::studioset {
 namespace {
@@ -559,6 +562,26 @@ TEST(StudioSetFile, AFailedSaveLeavesTheOldFileAsItWas) {
     const StudioSetFileSave refused = SaveStudioSetFile(path, partial);
     EXPECT_TRUE(refused.error.contains(QStringLiteral("PartEQ 8"))) << refused.error.toStdString();
     EXPECT_EQ(ReadAll(path), QByteArray("the old file\r\n"));
+}
+
+// Through a link to a device the save renamed its file over the device (/dev/zero became a studio-set
+// file, run as root); a named pipe, which needs no root, stands for it here. The link and the pipe
+// stay, and the message says where the link leads.
+TEST(StudioSetFile, ASaveThroughALinkToAPipeIsRefusedAndSaysWhereItLeads) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("set") + QString::fromLatin1(kStudioSetFileExtension));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    const StudioSetFileSave save = SaveStudioSetFile(link, GoldenSet());
+    EXPECT_EQ(save.error, QStringLiteral("The studio set could not be saved to \"%1\": it leads to \"%2\", a named pipe, not a file")
+                              .arg(link, QFileInfo(pipe).canonicalFilePath()));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), pipe);
+    struct stat node {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &node), 0);
+    EXPECT_TRUE(S_ISFIFO(node.st_mode)) << "the pipe is still a pipe";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 2);
 }
 
 }  // namespace

@@ -641,6 +641,7 @@ TEST_F(StudioSetPageTest, LoadCutOffByALostModuleIsReadAgainBeforeTheNextChange)
     ASSERT_NE(page, nullptr);
     const model::StudioSet before = page->model.set;
     model::StudioSet inFile = page->model.set;
+    ASSERT_TRUE(inFile.Common);
     inFile.Common->Name = "From the file   ";
     for (auto& part : inFile.PartMainSettings) part->Level = 20;
     QTemporaryDir folder;

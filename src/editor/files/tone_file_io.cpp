@@ -1,7 +1,7 @@
 #include "editor/files/tone_file_io.h"
 
 #include "core/read_file.h"
-#include "core/save_file.h"
+#include "platform/save_file.h"
 #include "editor/files/tone_file_blocks.h"
 
 #include <QFileInfo>
@@ -21,7 +21,7 @@ ToneFileSave Save(const QString& path, const Record& record) {
     }
     const QByteArray text = Record::Serialize(record);
     QString why;
-    if (!core::SaveFileWhole(result.path, text, &why))
+    if (!platform::SaveFileWhole(result.path, text, &why))
         result.error = QObject::tr("The tone could not be saved to \"%1\": %2").arg(result.path, why);
     return result;
 }

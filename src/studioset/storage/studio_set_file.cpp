@@ -2,7 +2,7 @@
 
 #include "core/data_contract_xml.h"
 #include "core/read_file.h"
-#include "core/save_file.h"
+#include "platform/save_file.h"
 #include "catalogue/tone_list.h"
 #include "model/user_memory.h"
 #include "studioset/storage/studio_set_file_blocks.h"
@@ -520,7 +520,7 @@ StudioSetFileSave SaveStudioSetFile(const QString& path, const model::StudioSet&
     }
     QString why;
     const bool written = writer ? writer(result.path, SerializeStudioSet(set), &why)
-                                : core::SaveFileWhole(result.path, SerializeStudioSet(set), &why);
+                                : platform::SaveFileWhole(result.path, SerializeStudioSet(set), &why);
     if (!written) result.error = QObject::tr("The studio set could not be saved to \"%1\": %2").arg(result.path, why);
     return result;
 }

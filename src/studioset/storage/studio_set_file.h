@@ -57,7 +57,7 @@ StudioSetFileRead DeserializeStudioSet(const QByteArray& bytes);
 // once it has taken `loaded`'s messages.
 model::StudioSet MergedStudioSet(const model::StudioSet& current, const model::StudioSet& loaded);
 
-// Writes a whole file, keeping the old one on failure (core::SaveFileWhole unless a test gives another).
+// Writes a whole file, keeping the old one on failure (platform::SaveFileWhole unless a test gives another).
 using FileWriter = std::function<bool(const QString& path, const QByteArray& bytes, QString* error)>;
 
 struct StudioSetFileSave {
