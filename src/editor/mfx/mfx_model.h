@@ -29,7 +29,7 @@ struct MfxControlScale {
     double multiplier = 1;
     std::string unit;  // " dB", " ms", " Hz" or empty, behind the label's number
 };
-// The scale of a slider kind as its name states it (model::SliderSpanOf); none for kinds that are
+// The scale of a slider kind as its columns state it (model::SliderSpanOf); none for kinds that are
 // not sliders. A page's slider takes its ends from the module's range (MfxSliderDisplay).
 std::optional<MfxControlScale> SliderScale(model::PARAMETER_TYPE type);
 double ShownValue(const MfxControlScale& scale, int stored);

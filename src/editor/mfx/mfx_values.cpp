@@ -81,7 +81,7 @@ MfxValueDisplay MfxSliderDisplay(int mfxType, int k, model::PARAMETER_TYPE kind,
     d.scale.min = ShownValue(own, d.min);
     d.scale.max = ShownValue(own, d.max);
 
-    // Where the kind's name states the module's range, its numbers stay as the page has always shown
+    // Where the kind's columns state the module's range, its numbers stay as the page has always shown
     // them: pans and balances counted from their centre are its own wording of the module's values.
     if (SentValue(own, own.min) == d.min && SentValue(own, own.max) == d.max) return d;
     const model::MapParameter* slot = SlotOf(mfxType, k);
