@@ -13,6 +13,8 @@
 #include "editor/kit/parameter_map.h"
 #include "editor/mfx/mfx_ranges.h"
 #include "editor/tone_pages.h"
+#include "model/mfx_parameters.h"
+#include "model/numbered_parameter_values.h"
 #include "model/numbered_parameters_content.h"
 #include "support/qt_test_env.h"
 
@@ -39,6 +41,8 @@ namespace velmora::editor {
 namespace {
 
 using P = ProgramType;
+using model::FormatNumber;
+using model::SliderScale;
 using test::RunUntil;
 
 // Made on first use: the embedded tables are not there yet while globals are made.
