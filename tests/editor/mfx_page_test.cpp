@@ -7,6 +7,7 @@
 #include "editor/kit/change_table.h"
 #include "editor/edit_page_fixture.h"
 #include "editor/list_entry_texts.h"
+#include "editor/page_data_fixture.h"
 #include "editor/mfx/mfx_change.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
@@ -1061,18 +1062,6 @@ std::string Joined(const std::vector<std::string>& items) {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "|" : "") + items[i];
     return out;
-}
-
-const char* CellKindName(CellKind kind) {
-    switch (kind) {
-        case CellKind::LABEL: return "label";
-        case CellKind::SLIDER: return "slider";
-        case CellKind::COMBO_BOX: return "combo";
-        case CellKind::CHECK_BOX: return "check";
-        case CellKind::TEXT_BOX: return "text";
-        case CellKind::BUTTON: return "button";
-    }
-    return "?";
 }
 
 // One page row: on a type's first, the block its type change sends and the parameters it leaves in

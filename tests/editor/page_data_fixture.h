@@ -21,6 +21,19 @@
 
 namespace velmora::editor {
 
+// A cell's kind as the golden files of the pages write it.
+inline const char* CellKindName(CellKind kind) {
+    switch (kind) {
+        case CellKind::LABEL: return "label";
+        case CellKind::SLIDER: return "slider";
+        case CellKind::COMBO_BOX: return "combo";
+        case CellKind::CHECK_BOX: return "check";
+        case CellKind::TEXT_BOX: return "text";
+        case CellKind::BUTTON: return "button";
+    }
+    return "?";
+}
+
 // Sends `first` and every request the replies lead to, handing each reply to the reader.
 inline void PumpReadChain(sim::SimulatedModule& module, EditState& state, Bytes first) {
     std::deque<Bytes> out{std::move(first)};
