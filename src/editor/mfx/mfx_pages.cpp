@@ -34,7 +34,8 @@ Buddy BuddyOf(const MfxParameter& p, std::string labelName = {}, bool labelIsChe
 }
 
 // What a slider's label reads after a move: its caption up to a colon (the kind table ends one
-// caption with ": "), ": " and the value as the slider's parameter shows it.
+// caption with ": "), ": " and the value as the slider's parameter shows it (the rows live as long as
+// the process).
 std::function<std::string(int)> MovedLabel(const std::string& caption, const MfxParameter& p) {
     return [head = caption.substr(0, caption.find(':')), &p](int stored) { return head + ": " + p.ValueText(stored); };
 }
