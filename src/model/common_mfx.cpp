@@ -1,5 +1,6 @@
 #include "model/common_mfx.h"
 
+#include "model/mfx_parameters.h"
 #include "model/numbered_parameters_content.h"
 
 namespace velmora::model {
@@ -37,28 +38,21 @@ MFXNumberedParameters::MFXNumberedParameters(const core::ReceivedData& data, std
     const NumberedParametersContent content;
     static const int typePosition = MapPosition("RFPF_MFX_TYPE").value_or(-1);
     MFXType = data.GetByte(typePosition);
-    Parameters.Parameters.resize(content.ParameterTypes.size());
+    Parameters.Parameters.resize(NumberedParametersContent::ROW_COUNT);
     // A type byte the table does not have (a newer module, a damaged or short reply) must not be
     // used as an index: the record stays with its empty entries.
-    const int row = content.FirstPageRow(MFXType);
-    if (row < 0) return;
-    MFXLength = static_cast<std::uint8_t>(content.ParameterNames[static_cast<std::size_t>(row)].size());
+    const int firstRow = content.FirstPageRow(MFXType);
+    if (firstRow < 0) return;
     // The parameters are numbered on across the type's page rows; the list is read from the list's
     // own base (17), whatever offset was given.
-    std::size_t n = 0;
-    for (int page = 0; page < content.MFXPageCount[static_cast<std::size_t>(row)]; ++page) {
-        const auto r = static_cast<std::size_t>(row + page);
-        if (!NumberedParametersContent::IsRow(row + page)) break;
-        const auto& names = content.ParameterNames[r];
-        const auto& types = content.ParameterTypes[r];
-        for (std::size_t j = 0; j < names.size() && j < types.size() && n < Parameters.Parameters.size(); ++j, ++n) {
-            Parameters.Name = names[j];
-            NumberedParameter& p = Parameters.Parameters[n].emplace();
-            p.Type = types[j];
-            p.Name = names[j];
-            p.Value.Text = sets.GetNumberedParameter(p.Type);
-            p.Value.Value = data.Get3Of4Byte(Parameters.Offset + kFieldBytes * static_cast<int>(n));
-        }
+    for (const MfxParameter& row : MfxParameters::Get().OfType(MFXType)) {
+        if (row.pageRow == firstRow) ++MFXLength;
+        Parameters.Name = row.caption;
+        NumberedParameter& p = Parameters.Parameters[static_cast<std::size_t>(row.number)].emplace();
+        p.Type = row.kind;
+        p.Name = row.caption;
+        p.Value.Text = sets.GetNumberedParameter(p.Type);
+        p.Value.Value = data.Get3Of4Byte(Parameters.Offset + kFieldBytes * row.number);
     }
 }
 

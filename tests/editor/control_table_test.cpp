@@ -57,8 +57,8 @@ Split SplitUnit(const std::string& text) {
 }
 
 // The module's text of a stored value of the parameter (data/VALUE-TEXTS.md): its entry in the list,
-// or its place on the range "first..last".
-std::string MapText(const MapParameter& p, int value) {
+// or its place on the range "first..last"; none where the map gives the parameter no display rule.
+std::optional<std::string> MapText(const MapParameter& p, int value) {
     if (p.textsAreList) {
         const auto texts = ListTexts(p.texts);
         const auto k = static_cast<std::size_t>(value - p.min);
@@ -66,6 +66,7 @@ std::string MapText(const MapParameter& p, int value) {
     }
     const std::string all(p.texts);
     const auto dots = all.find("..");
+    if (dots == std::string::npos) return std::nullopt;
     const std::string first = all.substr(0, dots), last = all.substr(dots + 2);
     if (first.starts_with("L")) {  // a pan: L64 .. 0 .. 63R
         const int centre = p.min + std::stoi(first.substr(1));
@@ -115,7 +116,11 @@ const std::set<std::string>& WithoutUnit() {
 // its caption, and the map's unit after it.
 ::testing::AssertionResult ShowsMapValue(const std::string& labelName, const std::string& label, const MapParameter& p,
                                          int value) {
-    const std::string map = MapText(p, value);
+    const std::optional<std::string> text = MapText(p, value);
+    if (!text)
+        return ::testing::AssertionFailure() << labelName << " reads \"" << label << "\", but the map has no value text of "
+                                             << p.name << " to hold it against";
+    const std::string& map = *text;
     const Split m = SplitUnit(map);
     const auto colon = label.rfind(": ");
     if (colon == std::string::npos) return ::testing::AssertionFailure() << "no value in \"" << label << "\"";
@@ -131,6 +136,17 @@ const std::set<std::string>& WithoutUnit() {
     const bool same = (a && b) ? *a == *b : (ka && kb) ? *ka == *kb : shown == m.bare;
     if (same) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << label << "\" does not show the map's \"" << map << "\"";
+}
+
+// A parameter the map gives no value text fails the label's check by the label's name; it does not
+// end the test with an exception.
+TEST(MapValueTexts, ALabelWhoseParameterHasNoTextFailsNamingTheLabel) {
+    MapParameter p;
+    p.name = "RFPT_WITHOUT_TEXT";
+    const ::testing::AssertionResult shows = ShowsMapValue("tbEditTone_Example", "Example: 3", p, 3);
+    EXPECT_FALSE(shows);
+    EXPECT_NE(std::string(shows.message()).find("tbEditTone_Example"), std::string::npos) << shows.message();
+    EXPECT_FALSE(MapText(p, 3).has_value());
 }
 
 // The address of a data position of the parameter's block, where the address tree places the block
@@ -361,7 +377,8 @@ TEST_P(EveryToneControl, EveryListEntrySendsTheValueTheMapNamesAsTheEntryDoes) {
                 const int value = ValueOf(std::span<const std::uint8_t>(out.message.data() + core::DT1_DATA_START,
                                                                         out.message.size() - core::DT1_OVERHEAD_BYTES));
                 const std::optional<std::string> text =
-                    p->textsAreList ? list_texts::ListText(*p, value) : std::optional<std::string>(MapText(*p, value));
+                    p->textsAreList ? list_texts::ListText(*p, value) : MapText(*p, value);
+                EXPECT_TRUE(text || p->textsAreList) << c.name << ": the map has no value text of " << p->name;
                 if (text) {
                     const bool named = list_texts::NamesModuleText(items[i], *text) || OwnWordings().contains({items[i], *text});
                     EXPECT_TRUE(named) << "sends " << value << ", which the module shows as \"" << *text << "\"";

@@ -7,12 +7,15 @@
 #include "editor/kit/change_table.h"
 #include "editor/edit_page_fixture.h"
 #include "editor/list_entry_texts.h"
+#include "editor/page_data_fixture.h"
 #include "editor/mfx/mfx_change.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_pages.h"
 #include "editor/kit/parameter_map.h"
 #include "editor/mfx/mfx_ranges.h"
 #include "editor/tone_pages.h"
+#include "model/mfx_parameters.h"
+#include "model/numbered_parameter_values.h"
 #include "model/numbered_parameters_content.h"
 #include "support/qt_test_env.h"
 
@@ -20,20 +23,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QSlider>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace velmora::editor {
 namespace {
 
 using P = ProgramType;
+using model::FormatNumber;
+using model::SliderScale;
 using test::RunUntil;
 
 // Made on first use: the embedded tables are not there yet while globals are made.
@@ -406,7 +416,24 @@ TEST(MfxPage, EachSliderKindCountsFromItsFirstValueInItsSteps) {
         {model::SLIDER_MINUS_98_TO_98_STEP_2, 98, 0.5, ""},
         {model::SLIDER_MINUS_L64_TO_R63, 64, 1, ""},
         {model::SLIDER_MINUS_W100_TO_D100_STEP_2, 100, 0.5, ""},
+        {model::SLIDER_0_TO_10, 0, 1, ""},
+        {model::SLIDER_0_TO_100, 0, 1, ""},
+        {model::SLIDER_0_TO_12, 0, 1, ""},
+        {model::SLIDER_0_TO_15, 0, 1, ""},
+        {model::SLIDER_0_TO_100_MS, 0, 1, " ms"},
+        {model::SLIDER_0_TO_20, 0, 1, ""},
+        {model::SLIDER_MINUS_10_TO_10, 10, 1, ""},
+        {model::SLIDER_MINUS_20_TO_20, 20, 1, ""},
+        {model::SLIDER_MINUS_50_TO_50, 50, 1, ""},
+        {model::SLIDER_MINUS_63_TO_63, 63, 1, ""},
+        {model::SLIDER_MINUS_64_TO_64, 64, 1, ""},
     };
+    for (int type = 0; type < model::PARAMETER_TYPE_COUNT; ++type) {
+        const auto kind = static_cast<model::PARAMETER_TYPE>(type);
+        if (!model::IsSlider(kind)) continue;
+        const bool listed = std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return c.kind == kind; });
+        EXPECT_TRUE(listed) << model::ParameterTypeName(kind) << " counts in a way this table does not pin";
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(model::ParameterTypeName(c.kind)));
         const auto scale = SliderScale(c.kind);
@@ -957,6 +984,191 @@ TEST(MfxLists, EveryEntryOfTheControlSourcesAndAssignsSendsTheValueTheModuleName
         }
     }
     EXPECT_GT(compared, 0);
+}
+
+// A sample of controls over several MFX types, pages and tone types, each moved once: the whole
+// message it sends, worked out from the block's address (parameter k at 17 + 4k, 08 and three
+// nibbles, the checksum), and its label after the move ("" for a control that writes none).
+TEST(MfxPage, ASampleOfControlsSendsTheseMessagesAndWritesTheseLabels) {
+    const struct {
+        P type;
+        int row;
+        const char* control;
+        double shown;  // a slider's value, a list's index, a check box's 1 or 0
+        const char* message;
+        const char* label;
+    } cases[] = {
+        {P::PCM_SYNTH_TONE, 1, "slMfx1", 3, "F0 41 10 00 00 64 12 19 00 02 15 08 00 01 02 45 F7", "Low gain: 3"},
+        {P::SUPERNATURAL_DRUM_KIT, 1, "slMfx1", -15, "F0 41 10 00 00 64 12 19 03 02 15 08 00 00 00 45 F7",
+         "Low gain: -15"},
+        {P::PCM_SYNTH_TONE, 6, "slHz1", 2.05, "F0 41 10 00 00 64 12 19 00 02 55 08 00 02 09 7D F7", "Rate (Hz): 2.05 Hz"},
+        {P::PCM_SYNTH_TONE, 6, "2 Hz/Note", 1, "F0 41 10 00 00 64 12 19 00 02 51 08 00 00 01 0B F7", ""},
+        {P::PCM_SYNTH_TONE, 6, "cbNote2", 12, "F0 41 10 00 00 64 12 19 00 02 59 08 00 00 0C 78 F7", ""},
+        {P::PCM_SYNTH_TONE, 6, "cbMfx4", 2, "F0 41 10 00 00 64 12 19 00 02 61 08 00 00 02 7A F7", ""},
+        {P::PCM_SYNTH_TONE, 9, "cbMfxCheck0", 1, "F0 41 10 00 00 64 12 19 00 02 11 08 00 00 01 4B F7", ""},
+        {P::PCM_SYNTH_TONE, 9, "slMfx13", -64, "F0 41 10 00 00 64 12 19 00 02 45 08 00 00 00 18 F7", "Pan: -64"},
+        {P::PCM_SYNTH_TONE, 16, "slMfx1", -1, "F0 41 10 00 00 64 12 19 00 02 15 08 00 06 03 3F F7", "Speed: -1"},
+        {P::PCM_SYNTH_TONE, 22, "cbMfxPair4", 1, "F0 41 10 00 00 64 12 19 00 02 61 08 00 00 01 7B F7", ""},
+        {P::PCM_SYNTH_TONE, 22, "slMfx5", 100, "F0 41 10 00 00 64 12 19 00 02 65 08 00 06 04 6E F7", "Input sync: 100"},
+        {P::PCM_SYNTH_TONE, 28, "slMfx7", 90, "F0 41 10 00 00 64 12 19 00 02 2D 08 00 02 0D 21 F7", "Phase: 90"},
+        {P::SUPERNATURAL_SYNTH_TONE, 41, "cbMfx10", 17, "F0 41 10 00 00 64 12 19 01 02 39 08 00 01 01 21 F7", ""},
+        {P::PCM_SYNTH_TONE, 41, "slHz1", 600, "F0 41 10 00 00 64 12 19 00 02 15 08 02 05 08 39 F7", "Delay left: 600 ms"},
+        {P::PCM_SYNTH_TONE, 43, "slHz1", 2600, "F0 41 10 00 00 64 12 19 00 02 15 08 0A 02 08 34 F7",
+         "Delay left: 2600 ms"},
+        {P::PCM_SYNTH_TONE, 56, "slMfx0", 12, "F0 41 10 00 00 64 12 19 00 02 51 08 00 01 0B 00 F7", "Low gain: 12"},
+        {P::PCM_SYNTH_TONE, 57, "slMfx2", 51, "F0 41 10 00 00 64 12 19 00 02 19 08 00 03 03 3E F7",
+         "Chorus pre-delay: 5.5 ms"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + ", " + c.control);
+        EditState s = StateWith(c.type, MfxBlock(content.TypeOfRow(c.row)), c.row);
+        const PageSpec page = BuildMfxPage(s);
+        const CellSpec* cell = page.Find(c.control);
+        ASSERT_TRUE(cell && cell->mfx);
+        ControlValue v;
+        v.kind = cell->kind;
+        v.value = c.shown;
+        v.index = static_cast<int>(c.shown);
+        v.checked = c.shown != 0;
+        const MfxChangeOutcome out = ApplyMfxChange(s, *cell->mfx, v);
+        ASSERT_TRUE(out.handled);
+        Bytes message;
+        std::istringstream hex(c.message);
+        for (int b = 0; hex >> std::hex >> b;) message.push_back(static_cast<std::uint8_t>(b));
+        EXPECT_EQ(out.message, message);
+        EXPECT_EQ(out.labelText, c.label);
+    }
+}
+
+// ---- every MFX page row as it stands, held against a file read by eye ----
+
+std::string Number(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", v);
+    return buffer;
+}
+
+std::string HexOf(const Bytes& bytes) {
+    std::string out;
+    char buffer[4];
+    for (const std::uint8_t b : bytes) {
+        std::snprintf(buffer, sizeof buffer, "%02X", b);
+        out += buffer;
+    }
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "|" : "") + items[i];
+    return out;
+}
+
+// One page row: on a type's first, the block its type change sends and the parameters it leaves in
+// the model and those of the block read back from the module's reply; then every cell of the page
+// built from that block, and what each control sends and how its label reads at its ends and one
+// step in.
+std::string MfxPageRowDigest(int row) {
+    std::ostringstream out;
+    EditState s = StateWith(P::PCM_SYNTH_TONE, MfxBlock(1));
+    const std::optional<Bytes> block = ChangeMfxType(*s.tone.commonMFX, s.mfx, row);
+    if (!block) return "row " + std::to_string(row) + "\tno block\n";
+    // Any page row of a type chooses the whole type: its block and parameters are told on its first.
+    const bool firstRow = content.MFXPageParameterOffset[static_cast<std::size_t>(row)] == 0;
+    if (firstRow) out << "row " << row << "\tblock\t" << HexOf(*block) << '\n';
+    const auto entries = [&](const char* what, const model::CommonMFX& m) {
+        if (!firstRow) return;
+        const auto& list = m.MFXNumberedParameters.Parameters.Parameters;
+        out << "row " << row << '\t' << what << "\tlength " << int(m.MFXNumberedParameters.MFXLength) << "\tentries "
+            << list.size() << "\tlast " << m.MFXNumberedParameters.Parameters.Name << '\n';
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            if (!list[k]) continue;
+            out << "row " << row << '\t' << what << '\t' << k << '\t' << list[k]->Name << '\t' << list[k]->ControlName
+                << '\t' << model::ParameterTypeName(list[k]->Type) << '\t' << list[k]->Value.Value << '\t'
+                << (list[k]->Value.Text ? std::to_string(list[k]->Value.Text->size()) + " texts" : "no texts")
+                << (list[k]->Value.Text && !list[k]->Value.Text->empty() ? ", first " + list[k]->Value.Text->front() : "")
+                << '\n';
+        }
+    };
+    entries("changed", *s.tone.commonMFX);
+    model::CommonMFX read(core::ReceivedData(core::SystemExclusiveDT1Message(Address{0x19, 0, 2, 0}, *block)));
+    entries("read", read);
+    s.tone.commonMFX = std::move(read);
+    SetMFXTypeAndOffset(s.mfx, row);
+    const PageSpec page = BuildMfxPage(s);
+    out << "row " << row << "\tnote\t" << page.note << '\n';
+    for (const GridRow& r : page.rows) {
+        for (const CellSpec& c : r.cells) {
+            out << "row " << row << "\tcell\t" << r.row << '\t' << c.width << '\t' << CellKindName(c.kind) << '\t'
+                << c.name << '\t' << (c.visible ? "shown" : "hidden") << (c.enabled ? "" : " disabled")
+                << (c.asksHelp ? "" : " nohelp") << '\t' << c.text;
+            if (c.kind == CellKind::SLIDER)
+                out << "\t[" << Number(c.min) << ", " << Number(c.max) << "] step " << Number(c.step) << " at "
+                    << Number(c.value);
+            if (c.kind == CellKind::COMBO_BOX) out << "\tselected " << c.selected;
+            if (c.kind == CellKind::CHECK_BOX) out << '\t' << (c.checked ? "checked" : "clear");
+            if (c.mfx)
+                out << "\tbuddy " << int(c.mfx->Offset) << ' ' << int(c.mfx->ParameterNumber) << ' ' << c.mfx->ValueOffset
+                    << ' ' << Number(c.mfx->ValueMultiplier) << ' ' << c.mfx->parameter << ' ' << c.mfx->labelName
+                    << (c.mfx->labelIsCheckBox ? " (check box)" : "");
+            out << '\n';
+            // The type selector lists the same rows on every page.
+            if (!c.items.empty() && (c.name != MFX_TYPE_SELECTOR || row == 0))
+                out << "row " << row << "\titems\t" << c.name << '\t' << Joined(c.items) << '\n';
+            if (!c.mfx || c.kind == CellKind::LABEL) continue;
+            std::vector<ControlValue> moves;
+            if (c.kind == CellKind::SLIDER) {
+                for (const double v : {c.min, c.min + c.step, c.max}) moves.push_back(SliderAt(v));
+            } else if (c.kind == CellKind::COMBO_BOX) {
+                for (const int i : {0, static_cast<int>(c.items.size()) - 1}) moves.push_back(ComboAt(i));
+            } else {
+                for (const bool on : {true, false}) {
+                    ControlValue v;
+                    v.kind = CellKind::CHECK_BOX;
+                    v.checked = on;
+                    moves.push_back(v);
+                }
+            }
+            for (const ControlValue& v : moves) {
+                EditState moving = s;
+                const MfxChangeOutcome o = ApplyMfxChange(moving, *c.mfx, v);
+                out << "row " << row << "\tmove\t" << c.name << '\t'
+                    << (c.kind == CellKind::SLIDER     ? Number(v.value)
+                        : c.kind == CellKind::COMBO_BOX ? std::to_string(v.index)
+                                                        : std::string(v.checked ? "on" : "off"))
+                    << '\t' << (o.handled ? "" : "unhandled ") << o.parameter << '\t' << o.stored << '\t'
+                    << HexOf(o.message) << '\t' << o.labelText << '\n';
+            }
+        }
+    }
+    return out.str();
+}
+
+// What the tables make of each page row: a change to how the tables are read or joined, or to how
+// the page is built from them, must leave every cell, item, label and sent byte as it is. Rewritten
+// with VELMORA_WRITE_GOLDEN=1 only for a page that is meant to change.
+TEST(MfxPage, EveryPageRowShowsAndSendsWhatItAlwaysHas) {
+    std::string digest;
+    for (int row = 0; row < model::NumberedParametersContent::ROW_COUNT; ++row) digest += MfxPageRowDigest(row);
+    QFile file(QStringLiteral(VELMORA_GOLDEN_DIR "/mfx_pages.tsv"));
+    if (std::getenv("VELMORA_WRITE_GOLDEN")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(digest.c_str());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no golden file " << file.fileName().toStdString();
+    const std::string golden = file.readAll().toStdString();
+    // Line by line, so that a failure names the row and cell that changed.
+    std::istringstream now(digest), then(golden);
+    std::string a, b;
+    int line = 0;
+    while (true) {
+        const bool more = static_cast<bool>(std::getline(now, a));
+        const bool moreThen = static_cast<bool>(std::getline(then, b));
+        ++line;
+        if (!more && !moreThen) break;
+        ASSERT_EQ(a, b) << "line " << line;
+    }
 }
 }  // namespace
 }  // namespace velmora::editor

@@ -19,18 +19,6 @@ namespace {
 
 using P = ProgramType;
 
-const char* KindName(CellKind kind) {
-    switch (kind) {
-        case CellKind::LABEL: return "label";
-        case CellKind::SLIDER: return "slider";
-        case CellKind::COMBO_BOX: return "combo";
-        case CellKind::CHECK_BOX: return "check";
-        case CellKind::TEXT_BOX: return "text";
-        case CellKind::BUTTON: return "button";
-    }
-    return "?";
-}
-
 struct ToneCase {
     P type;
     int bankSelectMsb;
@@ -67,8 +55,8 @@ std::string Layout(const ToneTypePages& pages, const EditState& state) {
         for (const GridRow& row : spec.rows) {
             int column = 0;
             for (const CellSpec& cell : row.cells) {
-                out << entry.name << '\t' << row.row << '\t' << column << '\t' << cell.width << '\t' << KindName(cell.kind)
-                    << '\t' << cell.name << '\t' << (cell.visible ? "shown" : "hidden") << '\n';
+                out << entry.name << '\t' << row.row << '\t' << column << '\t' << cell.width << '\t'
+                    << CellKindName(cell.kind) << '\t' << cell.name << '\t' << (cell.visible ? "shown" : "hidden") << '\n';
                 column += cell.width;
             }
         }

@@ -124,48 +124,7 @@ TEST_P(EveryPage, EveryControlResolvesAndBothEndsReachTheModule) {
         SCOPED_TRACE(cell->name);
         EXPECT_TRUE(cell->asksHelp);
         EXPECT_TRUE(names.insert(cell->name).second) << "name used twice: the two would share their help";
-        const ChangeRow* row = Pages().changes.Find(cell->name);
-        ASSERT_NE(row, nullptr) << "no change row";
-        std::vector<ControlValue> ends(2);
-        for (auto& v : ends) v.kind = cell->kind;
-        switch (cell->kind) {
-            case CellKind::SLIDER:
-                ends[0].value = cell->min;
-                ends[1].value = cell->max;
-                break;
-            case CellKind::COMBO_BOX:
-                ASSERT_FALSE(cell->items.empty());
-                ends[0].index = 0;
-                ends[1].index = static_cast<int>(cell->items.size()) - 1;
-                break;
-            case CellKind::CHECK_BOX: ends[1].checked = true; break;
-            default: FAIL() << "unexpected control kind";
-        }
-        for (std::size_t end = 0; end < ends.size(); ++end) {
-            const ControlValue& v = ends[end];
-            const ChangeOutcome out = Move(cell->name, v);
-            ASSERT_TRUE(out.handled);
-            ASSERT_FALSE(out.message.empty());
-            ASSERT_TRUE(core::IsIntegraDt1(out.message));
-            const auto parameter = FindParameter(P::PCM_DRUM_KIT, row->page, PositionOf(state, *row));
-            ASSERT_TRUE(parameter.has_value()) << "no parameter at the row's position";
-            EXPECT_EQ(DataSize(out.message), static_cast<std::size_t>(parameter->size));
-            EXPECT_GE(out.stored, parameter->min);
-            EXPECT_LE(out.stored, parameter->max);
-            // A slider's ends are the module's: none short of them, and none past them that the
-            // change path's clamp would take back.
-            if (cell->kind == CellKind::SLIDER) {
-                const int extreme = end == 0 ? parameter->min : parameter->max;
-                EXPECT_EQ(out.stored, extreme) << parameter->name;
-                const int unclamped = row->convert ? row->convert(v) : static_cast<int>(v.value) + row->valueOffset;
-                EXPECT_EQ(unclamped, extreme) << parameter->name << ": the page's end is not the module's";
-            }
-            EXPECT_EQ(module.ParameterValue(AddressOf(out.message)), out.stored) << parameter->name;
-            ASSERT_TRUE(module.rejected.empty()) << module.rejected[0].reason;
-            if (!out.labelName.empty()) {
-                EXPECT_NE(page.Find(out.labelName), nullptr) << "label not on the page";
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(MoveToBothEnds(page, *cell));
     }
     ASSERT_EQ(static_cast<int>(names.size()), c.controls);
 }
@@ -261,17 +220,8 @@ TEST_F(DrumKit, LayerValuesFollowThePartialSelectorTheSwitchesDoNot) {
 TEST_F(DrumKit, CompressorAndEqualizerUnitsOneAndSixWriteTheirOwnBytesAndReadBack) {
     MoveCompEqUnitsOneAndSix(PCMDrumKitCompEq(), {0x19, 0x10, 0x08, 0x00});
     ReRead(R::QUERYING_PCM_DRUM_KIT_COMMON_COMP_EQ);
-    const auto& units = state.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq;
-    EXPECT_FALSE(units[0].CompSwitch);
-    EXPECT_TRUE(units[5].EQSwitch);
-    EXPECT_EQ(units[0].CompRatio, 18);
-    EXPECT_EQ(units[5].CompRatio, 19);
-    EXPECT_EQ(units[5].CompThreshold, 127);
-    EXPECT_EQ(units[0].EQHighGain, 29);
-    EXPECT_EQ(units[5].EQHighGain, 30);
-    EXPECT_EQ(units[5].CompOutputGain, 24);
-    // Units between are left alone.
-    EXPECT_EQ(units[2].CompRatio, module.ParameterValue({0x19, 0x10, 0x08, 14 * 2 + 4}));
+    ExpectCompEqUnitsOneAndSixReadBack(state.tone.pCMDrumKit->pCMDrumKitCommonCompEQ->CompEq,
+                                       {0x19, 0x10, 0x08, 0x00});
 }
 
 TEST_F(DrumKit, TheRatioListHoldsEveryRatioOfTheModule) {
@@ -412,12 +362,7 @@ TEST_F(DrumKit, ValuesBeyondTheModulesRangeAreKeptToIt) {
 
 TEST_F(DrumKit, PagesWithoutTheirBlocksSayWhyAndControlsWithoutThemSendNothing) {
     state.tone.pCMDrumKit.reset();
-    for (int page = 0; page < 12; ++page) {
-        SCOPED_TRACE(page);
-        const PageSpec spec = Build(page);
-        EXPECT_TRUE(spec.rows.empty());
-        EXPECT_FALSE(spec.note.empty());
-    }
+    ExpectPagesWithoutTheirBlocksToSayWhy(12);
     EXPECT_FALSE(Slide("slEditTone_PCMDrumKit_TVA_PartialLevel", 3).handled);
     EXPECT_FALSE(Tick("cbEditTone_PCMDrumKit_CompSwitch0", true).handled);
 }

@@ -113,39 +113,7 @@ TEST_P(EverySnDrumKitPage, EveryControlResolvesAndBothEndsReachTheModule) {
             SCOPED_TRACE(cell->name);
             names.insert(cell->name);
             if (!cell->enabled) continue;  // the other bank's list
-            const ChangeRow* row = Pages().changes.Find(cell->name);
-            ASSERT_NE(row, nullptr) << "no change row";
-            std::vector<ControlValue> ends(2);
-            for (auto& v : ends) v.kind = cell->kind;
-            switch (cell->kind) {
-                case CellKind::SLIDER:
-                    ends[0].value = cell->min;
-                    ends[1].value = cell->max;
-                    break;
-                case CellKind::COMBO_BOX:
-                    ASSERT_FALSE(cell->items.empty());
-                    ends[0].index = 0;
-                    ends[1].index = static_cast<int>(cell->items.size()) - 1;
-                    break;
-                case CellKind::CHECK_BOX: ends[1].checked = true; break;
-                default: FAIL() << "unexpected control kind";
-            }
-            for (const ControlValue& v : ends) {
-                const ChangeOutcome out = Move(cell->name, v);
-                ASSERT_TRUE(out.handled);
-                ASSERT_TRUE(core::IsIntegraDt1(out.message));
-                const auto parameter = FindParameter(P::SUPERNATURAL_DRUM_KIT, row->page, PositionOf(state, *row));
-                ASSERT_TRUE(parameter.has_value()) << "no parameter at the row's position";
-                EXPECT_EQ(DataSize(out.message), static_cast<std::size_t>(parameter->size));
-                const auto sent = module.ParameterValue(AddressOf(out.message));
-                ASSERT_TRUE(sent.has_value());
-                EXPECT_GE(*sent, parameter->min);
-                EXPECT_LE(*sent, parameter->max);
-                ASSERT_TRUE(module.rejected.empty()) << module.rejected[0].reason;
-                if (!out.labelName.empty()) {
-                    EXPECT_NE(page.Find(out.labelName), nullptr) << "label not on the page";
-                }
-            }
+            ASSERT_NO_FATAL_FAILURE(MoveToBothEnds(page, *cell));
             // The bank row moved the key to another bank: put it back for the next controls.
             Key().BankNumber = static_cast<std::uint8_t>(bank);
         }
@@ -321,16 +289,8 @@ TEST_F(SnDrumKit, CompressorAndEqualizerUnitsOneAndSixWriteTheirOwnBytesAndReadB
     ChooseKey(88);
     MoveCompEqUnitsOneAndSix(snd::SuperNATURALDrumKitCompEq(), {0x19, 0x03, 0x08, 0x00});
     ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_COMMON_COMP_EQ);
-    const auto& units = state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ->CompEQ;
-    EXPECT_FALSE(units[0].CompSwitch);
-    EXPECT_TRUE(units[5].EQSwitch);
-    EXPECT_EQ(units[0].CompRatio, 18);
-    EXPECT_EQ(units[5].CompRatio, 19);
-    EXPECT_EQ(units[5].CompThreshold, 127);
-    EXPECT_EQ(units[0].EQHighGain, 29);
-    EXPECT_EQ(units[5].EQHighGain, 30);
-    EXPECT_EQ(units[5].EQHighFreq, 2);
-    EXPECT_EQ(units[2].CompRatio, module.ParameterValue({0x19, 0x03, 0x08, 14 * 2 + 4}));
+    ExpectCompEqUnitsOneAndSixReadBack(state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ->CompEQ,
+                                       {0x19, 0x03, 0x08, 0x00});
 }
 
 TEST_F(SnDrumKit, CompressorListsCarryTheirUnitAndTheRatioListHoldsEveryRatio) {
@@ -430,12 +390,7 @@ TEST_F(SnDrumKit, LabelsReadTheShownValueAtTheCentreAndBothEnds) {
 
 TEST_F(SnDrumKit, PagesWithoutTheirBlocksSayWhyAndControlsWithoutThemSendNothing) {
     state.tone.superNATURALDrumKit.reset();
-    for (int page = 0; page < 4; ++page) {
-        SCOPED_TRACE(page);
-        const PageSpec spec = Build(page);
-        EXPECT_TRUE(spec.rows.empty());
-        EXPECT_FALSE(spec.note.empty());
-    }
+    ExpectPagesWithoutTheirBlocksToSayWhy(4);
     EXPECT_FALSE(Slide("slEditTone_superNATURALDrumKit_Druminstrument_Level", 3).handled);
     EXPECT_FALSE(Pick(snd::BANK_SELECTOR, 1).handled);
     EXPECT_FALSE(Tick("cbEditTone_superNATURALDrumKit_CompSwitch0", true).handled);

@@ -1,5 +1,5 @@
-// What the names of the MFX slider kinds state: the values the slider shows at its ends, its step
-// and its unit.
+// What the MFX slider kinds state in their columns, as their names spell it: the values the slider
+// shows at its ends, its step and its unit.
 #include "model/parameter_type.h"
 
 #include <gtest/gtest.h>

@@ -268,12 +268,52 @@ TEST(ChorusPanel, AControlOfATypeNotInForceStoresAndSendsNothing) {
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 
+// Each type as the panel shows it after a read, then pictured: the selector on the type, the type's
+// own grid alone, every control shown at the value the module holds, and what a few labels read.
 TEST(ChorusPanel, Screenshots) {
     ColumnFixture f;
-    const char* names[] = {"off", "chorus", "delay", "gm2-chorus"};
+    const struct {
+        const char* picture;
+        const char* selector;
+        std::vector<std::pair<std::string, std::string>> labels;
+    } types[] = {
+        {"off", "OFF", {{"tbChorusLevel", "Chorus level 127"}}},
+        {"chorus",
+         "Chorus",
+         {{"tbChorusChorusFilterType", "Filter Type: HPF"},
+          {"tbChorusChorusPreDelay", "Pre delay 2 ms"},
+          {"tbChorusChorusPhase", "Phase 180 deg"}}},
+        {"delay",
+         "Delay",
+         {{"tbChorusDelayLeftNote", "Delay left 1/8T note"},
+          {"tbChorusDelayCenterFeedback", "Center feedback +20%"},
+          {"tbChorusDelayLeftLevel", "Left level 127"}}},
+        {"gm2-chorus", "GM2 Chorus", {{"tbChorusGM2ChorusDelay", "Delay 80"}, {"tbChorusGM2ChorusRate", "Rate 3"}}},
+    };
+    const char* grids[] = {"ChorusChorus", "ChorusDelay", "ChorusGM2Chorus"};
     for (int type = 0; type <= 3; ++type) {
+        SCOPED_TRACE(types[type].picture);
         InType(f, type);
-        EXPECT_TRUE(velmora::test::SaveScreenshot(*f.column, QStringLiteral("studioset-column-chorus-") + names[type]));
+        EXPECT_EQ(f.Find<QComboBox>("cbStudioSetChorusType")->currentText().toStdString(), types[type].selector);
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(f.Shown(grids[g]), g == type - 1) << grids[g];
+        std::vector<const kit::Page*> pages = {&panels::ChorusPage()};
+        if (type > 0) pages.push_back(panels::ChorusTypePage(type));
+        for (const kit::Page* page : pages)
+            for (const kit::Control& c : page->controls) {
+                if (c.parameter == nullptr || !f.Shown(c.name)) continue;  // a time shown as a note, or the other way
+                SCOPED_TRACE(c.name);
+                const std::optional<int> held = f.ModuleValue(*c.parameter);
+                ASSERT_TRUE(held.has_value());
+                if (c.kind == editor::CellKind::SLIDER) {
+                    const int step = c.display.factor > 1 ? c.display.factor : 1;
+                    EXPECT_EQ(c.display.FromSlider(f.Find<QSlider>(c.name)->value() * step), *held);
+                } else if (c.kind == editor::CellKind::COMBO_BOX) {
+                    EXPECT_EQ(c.display.Stored(f.Find<QComboBox>(c.name)->currentIndex()), *held);
+                }
+            }
+        for (const auto& [label, text] : types[type].labels) EXPECT_EQ(f.Label(label), text) << label;
+        EXPECT_TRUE(velmora::test::SaveScreenshot(*f.column, QStringLiteral("studioset-column-chorus-") +
+                                                                 QString::fromLatin1(types[type].picture)));
     }
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }

@@ -2,7 +2,7 @@
 
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_ranges.h"
-#include "editor/mfx/mfx_values.h"
+#include "model/mfx_parameters.h"
 
 namespace velmora::editor {
 
@@ -12,10 +12,10 @@ MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const Co
     int v = 0;
     switch (value.kind) {
         case CellKind::SLIDER: {
-            MfxControlScale scale;
+            model::MfxControlScale scale;
             scale.valueOffset = binding.ValueOffset;
             scale.multiplier = binding.ValueMultiplier;
-            v = SentValue(scale, value.value);
+            v = model::SentValue(scale, value.value);
             break;
         }
         case CellKind::COMBO_BOX:

@@ -1,11 +1,11 @@
 #include "editor/mfx/mfx_model.h"
 
 #include "editor/mfx/mfx_ranges.h"
+#include "model/mfx_parameters.h"
 #include "model/parameter_table.h"
 
 #include "core/nibbles.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace velmora::editor {
@@ -15,11 +15,6 @@ namespace {
 const model::NumberedParametersContent& Content() {
     static const model::NumberedParametersContent content;
     return content;
-}
-
-const model::NumberedParameterValues& Defaults() {
-    static const model::NumberedParameterValues values;
-    return values;
 }
 
 constexpr int BLOCK_HEAD_BYTES = 17;
@@ -43,40 +38,6 @@ bool SetMFXOffsetValues(MfxState& mfx, int type) {
     const int row = Content().FirstPageRow(type);
     if (row < 0) return false;
     return SetMFXTypeAndOffset(mfx, row).has_value();
-}
-
-std::optional<MfxControlScale> SliderScale(model::PARAMETER_TYPE type) {
-    const auto span = model::SliderSpanOf(type);
-    if (!span) return std::nullopt;
-    MfxControlScale scale;
-    scale.min = span->first;
-    scale.max = span->last;
-    scale.step = span->step;
-    // A kind that shows values below zero counts them from the module's first value: -64 is 0.
-    scale.valueOffset = span->first < 0 ? static_cast<int>(-span->first) : 0;
-    scale.multiplier = 1 / span->step;
-    scale.unit = span->unit.empty() ? std::string() : " " + std::string(span->unit);
-    return scale;
-}
-
-double ShownValue(const MfxControlScale& scale, int stored) {
-    const double shown = stored / scale.multiplier - scale.valueOffset;
-    // Snap to the slider's step so that 41 / 20 reads 2.05, not 2.0500000000000003.
-    return std::round(shown / scale.step) * scale.step;
-}
-
-int SentValue(const MfxControlScale& scale, double shown) {
-    const double x = (scale.valueOffset + shown) * scale.multiplier;
-    // Cut toward zero, but a product that is a whole number up to rounding (2.05 * 20) is that number.
-    const double nearest = std::round(x);
-    if (std::fabs(x - nearest) < 1e-6) return static_cast<int>(nearest);
-    return static_cast<int>(std::trunc(x));
-}
-
-std::string FormatNumber(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", std::fabs(value) < 1e-12 ? 0.0 : value);
-    return buffer;
 }
 
 Bytes MfxParameterData(int value) {
@@ -120,33 +81,21 @@ std::optional<Bytes> ChangeMfxType(model::CommonMFX& m, MfxState& mfx, int row) 
         data[static_cast<std::size_t>(13 + i)] = assign;
     }
 
-    const auto defaults = Defaults().ValuesOf(*type);
-    const int first = c.FirstPageRow(*type);
-    const int pages = c.MFXPageCount[static_cast<std::size_t>(first)];
-    int page = 0;
-    std::size_t k = 0;
+    const std::span<const model::MfxParameter> parameters = model::MfxParameters::Get().OfType(*type);
     model::ParameterSets sets;
-    for (int i = 0; i < 32; ++i) {
-        const std::uint16_t v = i < static_cast<int>(defaults.size()) ? defaults[static_cast<std::size_t>(i)] : 0;
+    for (std::size_t k = 0; k < model::MFXNumberedParameters::kFieldCount; ++k) {
+        // The fields after the type's last parameter start at 0.
+        const model::MfxParameter* p = k < parameters.size() ? &parameters[k] : nullptr;
+        const std::uint16_t v = p ? p->standard : 0;
         const Bytes field = MfxParameterData(v);
         data.insert(data.end(), field.begin(), field.end());
-        if (page < pages && model::NumberedParametersContent::IsRow(first + page) &&
-            k >= c.ParameterNames[static_cast<std::size_t>(first + page)].size()) {
-            ++page;
-            k = 0;
-        }
-        if (page < pages && model::NumberedParametersContent::IsRow(first + page)) {
-            const auto r = static_cast<std::size_t>(first + page);
-            if (k < c.ParameterNames[r].size()) {
-                model::NumberedParameter& p = list[static_cast<std::size_t>(i)].emplace();
-                p.Name = c.TypeNames[r];
-                p.ControlName = c.ParameterNames[r][k];
-                p.Type = c.ParameterTypes[r][k];
-                p.Value.Value = v;
-                if (model::IsComboBox(p.Type)) p.Value.Text = sets.GetNumberedParameter(p.Type);
-                ++k;
-            }
-        }
+        if (!p) continue;
+        model::NumberedParameter& entry = list[k].emplace();
+        entry.Name = c.TypeNames[static_cast<std::size_t>(p->pageRow)];
+        entry.ControlName = p->caption;
+        entry.Type = p->kind;
+        entry.Value.Value = v;
+        if (model::IsComboBox(entry.Type)) entry.Value.Text = sets.GetNumberedParameter(entry.Type);
     }
     return data;
 }

@@ -1,11 +1,9 @@
 #pragma once
 // The MFX page's decisions, without widgets: which page row of the MFX type table is shown, what a
-// parameter control shows and sends, the whole-block message of a type change, and the lists of the
-// MFX control pages. A type number from the module or a file is checked before it indexes a table.
+// parameter control sends (how it shows its value is its parameter's row, model/mfx_parameters.h),
+// the whole-block message of a type change, and the lists of the MFX control pages. A type number from the module or a file is checked before it indexes a table.
 #include "editor/edit_state.h"
 #include "model/numbered_parameters_content.h"
-#include "model/numbered_parameter_values.h"
-#include "model/parameter_type.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,22 +19,6 @@ std::optional<std::uint8_t> SetMFXTypeAndOffset(MfxState& mfx, int row);
 // the table does not have, such as the 255 of a short reply.
 bool SetMFXOffsetValues(MfxState& mfx, int type);
 
-// How a numbered MFX parameter control shows its value: shown = stored / multiplier - valueOffset,
-// sent = (valueOffset + shown) * multiplier, cut toward zero.
-struct MfxControlScale {
-    double min = 0, max = 127, step = 1;
-    int valueOffset = 0;
-    double multiplier = 1;
-    std::string unit;  // " dB", " ms", " Hz" or empty, behind the label's number
-};
-// The scale of a slider kind as its name states it (model::SliderSpanOf); none for kinds that are
-// not sliders. A page's slider takes its ends from the module's range (MfxSliderDisplay).
-std::optional<MfxControlScale> SliderScale(model::PARAMETER_TYPE type);
-double ShownValue(const MfxControlScale& scale, int stored);
-int SentValue(const MfxControlScale& scale, double shown);
-// A slider value as the label writes it: "2.05", "-10", "0".
-std::string FormatNumber(double value);
-
 // The four data bytes of a numbered parameter: 08 and the value's three nibbles.
 Bytes MfxParameterData(int value);
 // The address of numbered parameter `parameterNumber` of the page row shown: the tone type's MFX
@@ -44,8 +26,8 @@ Bytes MfxParameterData(int value);
 Address MfxParameterAddress(const AddressContext& context, const MfxState& mfx, int offset, int parameterNumber);
 
 // The MFX type change: sets the row fields from `row`, gives `commonMFX` the type and the type's
-// default parameters over all its page rows, and returns the 145 data bytes of the whole MFX block
-// (type first). None for a row outside the table.
+// parameters over all its page rows at their standard values (model::MfxParameters), and returns
+// the 145 data bytes of the whole MFX block (type first). None for a row outside the table.
 std::optional<Bytes> ChangeMfxType(model::CommonMFX& commonMFX, MfxState& mfx, int row);
 
 // The stored value of the type's parameter k in the model (0 where the model has none).

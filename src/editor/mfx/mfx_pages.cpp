@@ -3,9 +3,9 @@
 #include "editor/kit/blocks.h"
 #include "model/block_layout.h"
 
-#include "editor/mfx/mfx_values.h"
 #include "editor/mfx/mfx_model.h"
 #include "editor/mfx/mfx_ranges.h"
+#include "model/mfx_parameters.h"
 #include "model/numbered_parameters_content.h"
 
 namespace velmora::editor {
@@ -25,40 +25,36 @@ std::vector<std::string> TypeSelectorItems() {
     return {names.begin(), names.end()};
 }
 
-// A control's link to parameter k of the MFX type, shown at page position j.
-Buddy BuddyOf(int mfxType, int k, int j, std::string labelName = {}, bool labelIsCheckBox = false) {
-    Buddy b{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(j), 0, 1, std::move(labelName),
-            labelIsCheckBox};
-    b.parameter = MfxParameterName(mfxType, k);
+// A control's link to its parameter, at its place on the page.
+Buddy BuddyOf(const MfxParameter& p, std::string labelName = {}, bool labelIsCheckBox = false) {
+    Buddy b{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(p.position), 0, 1,
+            std::move(labelName), labelIsCheckBox};
+    b.parameter = std::string(p.slot->name);
     return b;
 }
 
 // What a slider's label reads after a move: its caption up to a colon (the kind table ends one
-// caption with ": "), ": " and the value as the slider's display writes it.
-std::function<std::string(int)> MovedLabel(const std::string& caption, MfxValueDisplay display) {
-    return [head = caption.substr(0, caption.find(':')), display = std::move(display)](int stored) {
-        return head + ": " + MfxValueText(display, stored);
-    };
+// caption with ": "), ": " and the value as the slider's parameter shows it (the rows live as long as
+// the process).
+std::function<std::string(int)> MovedLabel(const std::string& caption, const MfxParameter& p) {
+    return [head = caption.substr(0, caption.find(':')), &p](int stored) { return head + ": " + p.ValueText(stored); };
 }
 
-// A slider of parameter k of the MFX type, at page position j, with its label; the group's unit
-// (" Hz" or " ms") replaces the kind's where given.
-CellSpec MfxSlider(const std::string& caption, int mfxType, int k, PARAMETER_TYPE type, int j, int stored,
-                   const std::string& labelName, CellSpec& label, const std::string& unit = {}) {
-    const MfxValueDisplay d = MfxSliderDisplay(mfxType, k, type, unit);
-    label = B::Label(labelName, caption + ": " + MfxValueText(d, stored));
-    CellSpec slider =
-        B::Slider("slMfx" + std::to_string(j), d.scale.min, d.scale.max, ShownValue(d.scale, stored), d.scale.step);
-    slider.mfx = BuddyOf(mfxType, k, j, labelName);
-    slider.mfx->ValueOffset = static_cast<std::int16_t>(d.scale.valueOffset);
-    slider.mfx->ValueMultiplier = d.scale.multiplier;
-    slider.mfx->label = MovedLabel(caption, d);
+// A slider of the parameter, with its label.
+CellSpec MfxSlider(const MfxParameter& p, int stored, const std::string& labelName, CellSpec& label) {
+    label = B::Label(labelName, p.caption + ": " + p.ValueText(stored));
+    CellSpec slider = B::Slider("slMfx" + std::to_string(p.position), p.scale.min, p.scale.max,
+                                ShownValue(p.scale, stored), p.scale.step);
+    slider.mfx = BuddyOf(p, labelName);
+    slider.mfx->ValueOffset = static_cast<std::int16_t>(p.scale.valueOffset);
+    slider.mfx->ValueMultiplier = p.scale.multiplier;
+    slider.mfx->label = MovedLabel(p.caption, p);
     return slider;
 }
 
-CellSpec MfxCombo(int mfxType, int k, PARAMETER_TYPE type, int j, int stored) {
-    CellSpec combo = B::Combo("cbMfx" + std::to_string(j), MfxListItems(mfxType, k, type), stored);
-    combo.mfx = BuddyOf(mfxType, k, j);
+CellSpec MfxCombo(const MfxParameter& p, int stored) {
+    CellSpec combo = B::Combo("cbMfx" + std::to_string(p.position), p.items, stored);
+    combo.mfx = BuddyOf(p);
     return combo;
 }
 
@@ -84,76 +80,72 @@ PageSpec BuildMfxPage(const EditState& state) {
                                 : "The MFX type of this tone is not one the editor knows; choose a type to set one.";
         return b.page;
     }
-    const auto& names = c.ParameterNames[static_cast<std::size_t>(row)];
-    const auto& types = c.ParameterTypes[static_cast<std::size_t>(row)];
-    const int first = state.mfx.currentMFXTypePageParameterOffset;
-    const int mfxType = c.TypeOfRow(row);
     const model::CommonMFX& m = *state.tone.commonMFX;
-    auto stored = [&](int j) { return StoredMfxValue(m, first + j); };
-    const int count = static_cast<int>(std::min(names.size(), types.size()));
-    for (int j = 0; j < count; ++j) {
-        const PARAMETER_TYPE type = types[static_cast<std::size_t>(j)];
-        const std::string& caption = names[static_cast<std::size_t>(j)];
-        if ((type == COMBOBOX_HZ_AND_NOTE_LENGTHS || type == COMBOBOX_MS_AND_NOTE_LENGTHS) && j + 2 < count) {
-            const bool hz = type == COMBOBOX_HZ_AND_NOTE_LENGTHS;
-            // The switch, named for the time row it shows (child j + 2 of the page).
-            CellSpec label = B::Label("", caption);
-            CellSpec sw = MfxCombo(mfxType, first + j, type, j, stored(j));
-            sw.name = std::to_string(j + 2) + (hz ? " Hz/Note" : " Ms/Note");
-            b.Row({label, sw}, {1, 2});
-            const bool showTime = sw.selected == 0 || sw.selected < 0;
-            // The time row.
-            const PARAMETER_TYPE timeType = types[static_cast<std::size_t>(j + 1)];
-            CellSpec timeLabel;
-            CellSpec slider = MfxSlider(names[static_cast<std::size_t>(j + 1)], mfxType, first + j + 1, timeType, j + 1,
-                                        stored(j + 1), "tbHz" + std::to_string(j + 1), timeLabel, hz ? " Hz" : " ms");
-            slider.name = "slHz" + std::to_string(j + 1);
-            timeLabel.visible = slider.visible = showTime;
-            b.Row({timeLabel, slider}, {1, 2});
-            // The note row, in the same grid row.
-            CellSpec noteLabel = B::Label("tbNote" + std::to_string(j + 2), "Note length: ");
-            CellSpec note =
-                MfxCombo(mfxType, first + j + 2, types[static_cast<std::size_t>(j + 2)], j + 2, stored(j + 2));
-            note.name = "cbNote" + std::to_string(j + 2);
-            noteLabel.visible = note.visible = !showTime;
-            b.SameRow({noteLabel, note}, {1, 2});
-            j += 2;
-            continue;
+    auto stored = [&](const MfxParameter& p) { return StoredMfxValue(m, p.number); };
+    // One pass over the page row's parameters; a group's first parameter makes the group's controls.
+    const std::span<const MfxParameter> parameters = MfxParameters::Get().OfRow(row);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const MfxParameter& p = parameters[i];
+        const std::string j = std::to_string(p.position);
+        switch (p.control) {
+            case MfxControl::RATE_SWITCH: {
+                const bool hz = p.kind == COMBOBOX_HZ_AND_NOTE_LENGTHS;
+                const MfxParameter& time = parameters[i + 1];
+                const MfxParameter& note = parameters[i + 2];
+                // The switch, named for the time row it shows (child j + 2 of the page).
+                CellSpec label = B::Label("", p.caption);
+                CellSpec sw = MfxCombo(p, stored(p));
+                sw.name = std::to_string(p.position + 2) + (hz ? " Hz/Note" : " Ms/Note");
+                b.Row({label, sw}, {1, 2});
+                const bool showTime = sw.selected == 0 || sw.selected < 0;
+                // The time row.
+                const std::string t = std::to_string(time.position);
+                CellSpec timeLabel;
+                CellSpec slider = MfxSlider(time, stored(time), "tbHz" + t, timeLabel);
+                slider.name = "slHz" + t;
+                timeLabel.visible = slider.visible = showTime;
+                b.Row({timeLabel, slider}, {1, 2});
+                // The note row, in the same grid row.
+                const std::string n = std::to_string(note.position);
+                CellSpec noteLabel = B::Label("tbNote" + n, "Note length: ");
+                CellSpec list = MfxCombo(note, stored(note));
+                list.name = "cbNote" + n;
+                noteLabel.visible = list.visible = !showTime;
+                b.SameRow({noteLabel, list}, {1, 2});
+                break;
+            }
+            case MfxControl::SYNC_SWITCH: {
+                // A switch and its threshold share a row; moving the slider rewrites the box's text.
+                const MfxParameter& threshold = parameters[i + 1];
+                CellSpec box = B::Check("", p.caption + ": " + threshold.ValueText(stored(threshold)), stored(p) != 0);
+                box.name = "cbMfxPair" + j;
+                box.mfx = BuddyOf(p);
+                CellSpec slider = B::Slider("slMfx" + std::to_string(threshold.position), threshold.scale.min,
+                                            threshold.scale.max, ShownValue(threshold.scale, stored(threshold)));
+                slider.mfx = BuddyOf(threshold, box.name, true);
+                slider.mfx->label = MovedLabel(p.caption, threshold);
+                b.Row({box, slider}, {1, 2});
+                break;
+            }
+            case MfxControl::CHECK_BOX: {
+                CellSpec box = B::Check("cbMfxCheck" + j, p.caption, stored(p) != 0);
+                box.mfx = BuddyOf(p);
+                b.Row({box}, {1});
+                break;
+            }
+            case MfxControl::LIST: b.Row({B::Label("", p.caption), MfxCombo(p, stored(p))}, {1, 2}); break;
+            case MfxControl::SLIDER: {
+                CellSpec label;
+                CellSpec slider = MfxSlider(p, stored(p), "tbMfx" + j, label);
+                b.Row({label, slider}, {1, 2});
+                break;
+            }
+            // Made by its group's first parameter, or no control of its own.
+            case MfxControl::RATE_TIME:
+            case MfxControl::RATE_NOTE:
+            case MfxControl::SYNC_THRESHOLD:
+            case MfxControl::NONE: break;
         }
-        if (type == CHECKBOX_1 && j + 1 < count && types[static_cast<std::size_t>(j + 1)] == SLIDER_0_TO_127_R) {
-            // A switch and its threshold share a row; moving the slider rewrites the box's text.
-            const MfxValueDisplay threshold = MfxSliderDisplay(mfxType, first + j + 1, SLIDER_0_TO_127_R);
-            CellSpec box = B::Check("", caption + ": " + MfxValueText(threshold, stored(j + 1)), stored(j) != 0);
-            box.name = "cbMfxPair" + std::to_string(j);
-            box.mfx = BuddyOf(mfxType, first + j, j);
-            CellSpec slider = B::Slider("slMfx" + std::to_string(j + 1), threshold.scale.min, threshold.scale.max,
-                                        ShownValue(threshold.scale, stored(j + 1)));
-            slider.mfx = BuddyOf(mfxType, first + j + 1, j + 1, box.name, true);
-            slider.mfx->label = MovedLabel(caption, threshold);
-            b.Row({box, slider}, {1, 2});
-            ++j;
-            continue;
-        }
-        if (type == CHECKBOX) {
-            CellSpec box = B::Check("cbMfxCheck" + std::to_string(j), caption, stored(j) != 0);
-            box.mfx = BuddyOf(mfxType, first + j, j);
-            b.Row({box}, {1});
-            continue;
-        }
-        if (IsComboBox(type) && type != COMBOBOX_NOTE_LENGTH && type != COMBOBOX_HZ_AND_NOTE_LENGTHS &&
-            type != COMBOBOX_MS_AND_NOTE_LENGTHS) {
-            CellSpec label = B::Label("", caption);
-            b.Row({label, MfxCombo(mfxType, first + j, type, j, stored(j))}, {1, 2});
-            continue;
-        }
-        if (IsSlider(type) && type != SLIDER_0_TO_127_R) {
-            CellSpec label;
-            CellSpec slider =
-                MfxSlider(caption, mfxType, first + j, type, j, stored(j), "tbMfx" + std::to_string(j), label);
-            b.Row({label, slider}, {1, 2});
-            continue;
-        }
-        // Kinds without a control of their own (NONE, an unpaired part of a group) make no row.
     }
     return b.page;
 }
