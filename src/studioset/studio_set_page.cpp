@@ -273,13 +273,14 @@ void EditStudioSet::AskNameScan() {
         StartFullRead(true);
         return;
     }
+    // Nothing is read while the user thinks: no word of a read, no bar.
     Progress->hide();
-    dialogs->Ask(this, requests::StudioSetNamesTitle(), requests::StudioSetNamesQuestion(),
-                 requests::StudioSetNamesAnswers(), this, [this](int chosen) {
-                     if (leaving || linkLost) return;
-                     if (chosen == requests::kReadTheNames) StartNameScan();
-                     else StartFullRead(true);
-                 });
+    PleaseWaitWhileScanning->hide();
+    requests::AskStudioSetNames(*dialogs, this, this, [this](bool readTheNames) {
+        if (leaving || linkLost) return;
+        if (readTheNames) StartNameScan();
+        else StartFullRead(true);
+    });
 }
 
 void EditStudioSet::StartNameScan() {

@@ -25,12 +25,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -268,11 +271,19 @@ TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlo
 
 // Reading the names selects each of the 64 studio sets in turn, which loses the unsaved changes of
 // the module's current one: entry asks first, in the main page's words, without holding up the
-// event loop; the numbers only (or closing the question) enter at once and select nothing.
+// event loop, and says nothing of a read while it asks; the numbers only (or Esc) enter at once and
+// select nothing.
 TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtOnce) {
     ASSERT_TRUE(Module().SelectStudioSet(6));
-    for (const int answer : {1, -1}) {
-        SCOPED_TRACE(answer);
+    const struct {
+        const char* what;
+        std::function<bool()> answer;
+    } cases[] = {
+        {"Show the numbers only", [&] { return dialogs.AnswerPending(requests::kShowTheNumbersOnly); }},
+        {"Esc", [&] { return dialogs.EscapePending(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const std::size_t asked = dialogs.asked.size();
         from = Module().received.size();
         qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
@@ -289,9 +300,14 @@ TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtO
         RunUntil([] { return false; }, 200);
         ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});
         EXPECT_EQ(page->readsShown, 0);
+        EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible()) << "nothing is read while the question is open";
+        EXPECT_FALSE(page->Progress->isVisible());
 
         from = Module().received.size();
-        ASSERT_TRUE(dialogs.AnswerPending(answer));
+        ASSERT_TRUE(c.answer());
+        EXPECT_TRUE(page->PleaseWaitWhileScanning->isVisible()) << "the read has started";
+        EXPECT_EQ(page->PleaseWaitWhileScanning->text(),
+                  QStringLiteral("Please wait while reading the studio set from your INTEGRA-7..."));
         ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
         ExpectSent(FullRead(true, 0));
         EXPECT_FALSE(state->studioSetNames) << "no names were read";
@@ -305,30 +321,50 @@ TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtO
     }
 }
 
-// The question is the platform's own message box, opened without a loop of its own.
-TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersAnswer) {
+// The question is the platform's own message box, opened without a loop of its own; the numbers
+// only, Esc and closing its window each leave the names unread.
+TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersEscAndClosingAnswer) {
     platform::QtDialogs boxes;
     services.dialogs = &boxes;
-    qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> dismiss;
+    } cases[] = {
+        {"Show the numbers only",
+         [](QMessageBox* box) {
+             for (QAbstractButton* b : box->buttons())
+                 if (b->text() == QStringLiteral("Show the numbers only")) b->click();
+         }},
+        {"Esc",
+         [](QMessageBox* box) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(box, &esc);
+         }},
+        {"the window closed", [](QMessageBox* box) { box->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+        QPointer<QMessageBox> box;
+        ASSERT_TRUE(RunUntil([&] {
+            auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+            box = page ? page->findChild<QMessageBox*>() : nullptr;
+            return box && box->isVisible();
+        }, 5000));
         auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
-        box = page ? page->findChild<QMessageBox*>() : nullptr;
-        return box != nullptr && box->isVisible();
-    }, 5000));
-    auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
-    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("Studio Sets"));
-    RunUntil([] { return false; }, 200);
-    EXPECT_TRUE(velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_entry_question")));
-    QAbstractButton* numbers = nullptr;
-    for (QAbstractButton* b : box->buttons())
-        if (b->text() == QStringLiteral("Show the numbers only")) numbers = b;
-    ASSERT_NE(numbers, nullptr);
-    numbers->click();
-    ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
-    EXPECT_FALSE(state->studioSetNames);
-    EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Studio Sets"));
+        RunUntil([] { return false; }, 200);
+        EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible());
+        EXPECT_TRUE(velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_entry_question")));
+        EXPECT_TRUE(velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_entry_question_behind")));
+        c.dismiss(box);
+        ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
+        EXPECT_TRUE(!box || !box->isVisible()) << "the question is gone";
+        EXPECT_FALSE(state->studioSetNames);
+        EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
+        ASSERT_TRUE(Return(page));
+    }
     services.dialogs = &dialogs;
 }
 
