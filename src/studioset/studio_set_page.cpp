@@ -174,6 +174,11 @@ void EditStudioSet::BuildPanels() {
         if (deleted && !cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
         UpdateEditable();
     });
+    // A slot not confirmed is listed so in both lists of the names.
+    connect(storageBar, &StorageBar::SlotNamesChanged, this, [this] {
+        FillStudioSetSelector();
+        SelectShown();
+    });
     connect(storageBar, &StorageBar::LoadCutOff, this, &EditStudioSet::LoadCutOff);
     connect(storageBar, &StorageBar::Loaded, this, [this] {
         partPanel->ShowPart();

@@ -548,7 +548,8 @@ TEST_F(StudioSetPageTest, StoreAndDeleteThroughThePageChangeItsSelectorOnceConfi
     EXPECT_EQ(*page->model.set.Common->Name, "Piano1          ") << "the set stored into is current; it keeps its name";
 }
 
-TEST_F(StudioSetPageTest, AFileSaveSaysWhereItWroteOnTheStatusLine) {
+// A save says where it wrote on the status line, and a load then where it read from.
+TEST_F(StudioSetPageTest, AFileSaveAndAFileLoadSayWhichFileOnTheStatusLine) {
     state->studioSetNames.emplace(64, "INIT STUDIO     ");
     EditStudioSet* page = Open();
     ASSERT_NE(page, nullptr);
@@ -559,9 +560,44 @@ TEST_F(StudioSetPageTest, AFileSaveSaysWhereItWroteOnTheStatusLine) {
     from = Module().received.size();
     save->click();
     ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }));
-    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Saved to ") + dir.filePath(QStringLiteral("evening.xml")));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("evening.xml"))));
+    const QString file = dir.filePath(QStringLiteral("evening.xml"));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Saved to ") + file);
+    EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(Sent().empty()) << "a save sends nothing";
+
+    picker.paths.push_back(file);
+    page->findChild<QPushButton*>(QStringLiteral("btnFileLoad"))->click();
+    ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->text() != QStringLiteral("Saved to ") + file; }));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Loaded from ") + file);
+    EXPECT_TRUE(page->tbStudioSetStatus->isVisible());
+    EXPECT_FALSE(Sent().empty()) << "the file went to the module";
+    RunUntil([] { return false; }, 300);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_after_a_load"));
+}
+
+// A store the module does not confirm leaves its slot unknown: the slot list and the page's own
+// studio-set selector both say so.
+TEST_F(StudioSetPageTest, AStoreNotConfirmedIsListedSoInTheSelectorAsInTheSlotList) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    page->storageBar->SetConfirmMs(300);
+    auto* slot = page->findChild<QComboBox*>(QStringLiteral("cbStudioSetSlot"));
+    auto* name = page->findChild<QLineEdit*>(QStringLiteral("tbStudioSetName"));
+    ASSERT_TRUE(slot && name);
+    Pick(slot, 4);
+    name->setText(QStringLiteral("Unheard"));
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};  // the confirming answer is lost
+    page->findChild<QPushButton*>(QStringLiteral("btnStudioSetSave"))->click();
+    ASSERT_TRUE(RunUntil([&] { return !page->Busy(); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.asked.empty() && dialogs.asked.back().text.contains("did not answer"); }));
+    EXPECT_EQ(slot->itemText(4), QStringLiteral("05 (not confirmed)"));
+    EXPECT_EQ(page->cbStudioSetSelector->itemText(4), slot->itemText(4));
+    EXPECT_EQ(page->cbStudioSetSelector->count(), 64);
+    EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 0) << "the set shown stays selected";
+    backend.Link().options.dropReplies.clear();
+    RunUntil([] { return false; }, 100);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_store_not_confirmed"));
 }
 
 TEST_F(StudioSetPageTest, UserToneAbsentFromTheCatalogueAndSixteenCharacterNameReadInFull) {
