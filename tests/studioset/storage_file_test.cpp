@@ -376,6 +376,50 @@ TEST(StudioSetFile, EveryChorusAndReverbValueLiesInTheRangeOfTheTypeInForce) {
     }
 }
 
+// The save holds a set to the load's ranges: a value the module's map allows but the chorus or
+// reverb type in force does not (the module may hold one) is refused in the load's words, and
+// nothing is written.
+TEST(StudioSetFile, TheSaveRefusesAValueOutsideTheTypeInForceAsTheLoadDoes) {
+    struct Case {
+        const char* what;
+        core::Address typeAt;
+        int type;
+        core::Address at;
+        int value;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"a chorus's phase of 150", {0x18, 0x00, 0x04, 0x00}, 1, {0x18, 0x00, 0x04, 0x20}, 150,
+         "CommonChorus, Chorus Phase: 150 is outside 0 to 90"},
+        {"a Hall 2 pre-delay of 101 ms", {0x18, 0x00, 0x06, 0x00}, 4, {0x18, 0x00, 0x06, 0x07}, 101,
+         "CommonReverb, ReverbHall2 PreDelay: 101 ms is outside 0 to 100 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimulatedModule module;
+        ASSERT_TRUE(module.SetParameterValue(c.typeAt, c.type));
+        ASSERT_TRUE(module.SetParameterValue(c.at, kZero + c.value)) << "the map allows it";
+        const model::StudioSet set = ReadStudioSet(module);
+        test::ExpectNothingRejected(module);
+        ASSERT_EQ(StudioSetFault(set), QString()) << "the set is completely read";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.xml"));
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file\r\n");
+        }
+        const StudioSetFileSave saved = SaveStudioSetFile(path, set);
+        EXPECT_EQ(saved.error, QStringLiteral("The studio set was not saved: ") + QString::fromLatin1(c.fault));
+        EXPECT_EQ(ReadAll(path), QByteArray("the old file\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.xml")});
+        // The same set written regardless is what the load refuses, for the same value.
+        const StudioSetFileRead read = DeserializeStudioSet(SerializeStudioSet(set));
+        EXPECT_FALSE(read.loaded.has_value());
+        EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.fault))) << read.error.toStdString();
+    }
+}
+
 // Element by element, the program's file holds the classes' members in the members-only file's
 // order, with the same values, and what it adds after them, so that a reader of the classes' form
 // finds every member and reads past the rest.

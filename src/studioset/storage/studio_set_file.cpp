@@ -518,6 +518,13 @@ StudioSetFileSave SaveStudioSetFile(const QString& path, const model::StudioSet&
         result.error = QObject::tr("The studio set was not saved: it is not completely read (%1).").arg(fault);
         return result;
     }
+    // A file the load would refuse is not written: the load holds each chorus and reverb value to
+    // the range of the type in force.
+    for (const QString& fault : {effects::TypeRangeFault(*set.CommonChorus), effects::TypeRangeFault(*set.CommonReverb)})
+        if (!fault.isEmpty()) {
+            result.error = QObject::tr("The studio set was not saved: %1").arg(fault);
+            return result;
+        }
     QString why;
     const bool written = writer ? writer(result.path, SerializeStudioSet(set), &why)
                                 : core::SaveFileWhole(result.path, SerializeStudioSet(set), &why);

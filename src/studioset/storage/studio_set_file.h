@@ -24,7 +24,8 @@
 // (root, a block, a part count, an array's length, a value outside the module's range or outside the
 // range of the chorus or reverb type in force, a name that is not at most 16 characters the module
 // accepts, a block or member given twice) refuses the whole file, with a message. Elements of no
-// name the file has are read past without being built.
+// name the file has are read past without being built. The save holds a set to the same ranges of
+// the chorus and reverb types in force, and writes nothing of a set outside them.
 #include "model/studio_set.h"
 
 #include <QByteArray>
