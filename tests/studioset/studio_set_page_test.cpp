@@ -216,6 +216,7 @@ protected:
     CuttableBackend backend;
     platform::MemorySettings settings;
     platform::ScriptedDialogs dialogs;
+    platform::QtDialogs boxes;  // the platform's own, for a test that answers real message boxes
     platform::ScriptedFilePicker picker;
     platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
     std::unique_ptr<app::Frame> frame;
@@ -324,26 +325,9 @@ TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtO
 // The question is the platform's own message box, opened without a loop of its own; the numbers
 // only, Esc and closing its window each leave the names unread.
 TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersEscAndClosingAnswer) {
-    platform::QtDialogs boxes;
     services.dialogs = &boxes;
-    const struct {
-        const char* what;
-        std::function<void(QMessageBox*)> dismiss;
-    } cases[] = {
-        {"Show the numbers only",
-         [](QMessageBox* box) {
-             for (QAbstractButton* b : box->buttons())
-                 if (b->text() == QStringLiteral("Show the numbers only")) b->click();
-         }},
-        {"Esc",
-         [](QMessageBox* box) {
-             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(box, &esc);
-         }},
-        {"the window closed", [](QMessageBox* box) { box->close(); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const std::string way : {"Show the numbers only", "Esc", "the window closed"}) {
+        SCOPED_TRACE(way);
         qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
         QPointer<QMessageBox> box;
         ASSERT_TRUE(RunUntil([&] {
@@ -358,7 +342,15 @@ TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersEscAndClos
         EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible());
         EXPECT_TRUE(velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_entry_question")));
         EXPECT_TRUE(velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_entry_question_behind")));
-        c.dismiss(box);
+        if (way == "Esc") {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &esc);
+        } else if (way == "the window closed") {
+            box->close();
+        } else {
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromStdString(way)) b->click();
+        }
         ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
         EXPECT_TRUE(!box || !box->isVisible()) << "the question is gone";
         EXPECT_FALSE(state->studioSetNames);
