@@ -468,6 +468,69 @@ TEST_F(StudioSetPageTest, PartSubSelectorListsThePartPagesAndShowsThePagePicked)
     }
 }
 
+// Every caption of the page reads whole at the window's default size and at 1024 wide: the text of
+// each label shown fits what is seen of the label, on each part page and each panel of the second
+// column, the chorus's and reverb's of every type included. (The page's least height, that of its
+// tallest panel, is above 700: asked for 1024 x 700, the window is that much higher.)
+TEST_F(StudioSetPageTest, NoCaptionIsCutAtTheDefaultSizeOrAt1024Wide) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    auto* column = page->findChild<QComboBox*>(QStringLiteral("cbColumn2Selector"));
+    ASSERT_NE(column, nullptr);
+    const auto expectWhole = [&](const std::string& where) {
+        RunUntil([] { return false; }, 20);
+        int labels = 0;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(page) || label->wordWrap() || label->text().isEmpty()) continue;
+            ++labels;
+            // What of the label is seen: a scrolled part page may clip it.
+            const int seen = label->visibleRegion().boundingRect().intersected(label->contentsRect()).width();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), seen)
+                << where << ": \"" << label->text().toStdString() << "\" " << label->objectName().toStdString();
+        }
+        EXPECT_GT(labels, 10) << where;
+    };
+    const auto pickType = [&](const char* name, int type) {
+        auto* types = page->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(types, nullptr);
+        Pick(types, type);
+        if (!dialogs.waiting.empty()) {
+            ASSERT_TRUE(dialogs.AnswerPending(0));  // "Ok": the type's standard values
+        }
+        RunUntil([] { return false; }, 20);
+    };
+    for (const QSize size : {QSize(1200, 760), QSize(1024, 700)}) {
+        const std::string at = std::to_string(size.width()) + " wide";
+        frame->resize(size);
+        RunUntil([] { return false; }, 50);
+        ASSERT_EQ(frame->width(), size.width()) << "the page fits the window's width";
+        velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_%1x%2").arg(size.width()).arg(size.height()));
+        for (int part = 0; part < page->cbStudioSetPartSubSelector->count(); ++part) {
+            Pick(page->cbStudioSetPartSubSelector, part);
+            expectWhole(at + ", part page " + std::to_string(part + 1));
+        }
+        Pick(page->cbStudioSetPartSubSelector, 0);
+        for (int panel = 0; panel < column->count(); ++panel) {
+            Pick(column, panel);
+            expectWhole(at + ", " + column->itemText(panel).toStdString());
+        }
+        Pick(column, 2);
+        for (int type = 0; type <= 3; ++type) {
+            pickType("cbStudioSetChorusType", type);
+            expectWhole(at + ", chorus type " + std::to_string(type));
+        }
+        pickType("cbStudioSetChorusType", 2);
+        velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_chorus_delay_%1").arg(size.width()));
+        Pick(column, 3);
+        for (int type = 0; type <= 6; ++type) {
+            pickType("cbStudioSetReverbType", type);
+            expectWhole(at + ", reverb type " + std::to_string(type));
+        }
+        Pick(column, 0);
+    }
+}
+
 TEST_F(StudioSetPageTest, WrittenToneHasItsNameReadAndADeleteHasThePartReadAgain) {
     state->studioSetNames.emplace(64, "INIT STUDIO     ");
     EditStudioSet* page = Open();
@@ -785,69 +848,6 @@ TEST_F(StudioSetPageTest, SecondColumnFillsThePanelShownAndTheOthersWhenShown) {
     EXPECT_EQ(level()->value(), 33);
     velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_reverb_shown_after_a_load"));
     EXPECT_EQ(page->model.set.CommonReverb->Level, 33);
-}
-
-// Every caption of the page reads whole at the window's default size and at 1024 wide: the text of
-// each label shown fits what is seen of the label, on each part page and each panel of the second
-// column, the chorus's and reverb's of every type included. (The page is 723 high at the least, its
-// tallest panel's height: asked for 1024 x 700, the window is that much higher.)
-TEST_F(StudioSetPageTest, NoCaptionIsCutAtTheDefaultSizeOrAt1024Wide) {
-    state->studioSetNames.emplace(64, "INIT STUDIO     ");
-    EditStudioSet* page = Open();
-    ASSERT_NE(page, nullptr);
-    auto* column = page->findChild<QComboBox*>(QStringLiteral("cbColumn2Selector"));
-    ASSERT_NE(column, nullptr);
-    const auto expectWhole = [&](const std::string& where) {
-        RunUntil([] { return false; }, 20);
-        int labels = 0;
-        for (QLabel* label : page->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(page) || label->wordWrap() || label->text().isEmpty()) continue;
-            ++labels;
-            // What of the label is seen: a scrolled part page may clip it.
-            const int seen = label->visibleRegion().boundingRect().intersected(label->contentsRect()).width();
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), seen)
-                << where << ": \"" << label->text().toStdString() << "\" " << label->objectName().toStdString();
-        }
-        EXPECT_GT(labels, 10) << where;
-    };
-    const auto pickType = [&](const char* name, int type) {
-        auto* types = page->findChild<QComboBox*>(QString::fromLatin1(name));
-        ASSERT_NE(types, nullptr);
-        Pick(types, type);
-        if (!dialogs.waiting.empty()) {
-            ASSERT_TRUE(dialogs.AnswerPending(0));  // "Ok": the type's standard values
-        }
-        RunUntil([] { return false; }, 20);
-    };
-    for (const QSize size : {QSize(1200, 760), QSize(1024, 700)}) {
-        const std::string at = std::to_string(size.width()) + " wide";
-        frame->resize(size);
-        RunUntil([] { return false; }, 50);
-        ASSERT_EQ(frame->width(), size.width()) << "the page fits the window's width";
-        velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_%1x%2").arg(size.width()).arg(size.height()));
-        for (int part = 0; part < page->cbStudioSetPartSubSelector->count(); ++part) {
-            Pick(page->cbStudioSetPartSubSelector, part);
-            expectWhole(at + ", part page " + std::to_string(part + 1));
-        }
-        Pick(page->cbStudioSetPartSubSelector, 0);
-        for (int panel = 0; panel < column->count(); ++panel) {
-            Pick(column, panel);
-            expectWhole(at + ", " + column->itemText(panel).toStdString());
-        }
-        Pick(column, 2);
-        for (int type = 0; type <= 3; ++type) {
-            pickType("cbStudioSetChorusType", type);
-            expectWhole(at + ", chorus type " + std::to_string(type));
-        }
-        pickType("cbStudioSetChorusType", 2);
-        velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_chorus_delay_%1").arg(size.width()));
-        Pick(column, 3);
-        for (int type = 0; type <= 6; ++type) {
-            pickType("cbStudioSetReverbType", type);
-            expectWhole(at + ", reverb type " + std::to_string(type));
-        }
-        Pick(column, 0);
-    }
 }
 
 }  // namespace
