@@ -242,9 +242,8 @@ void MainPage::lvGroups_SelectionChanged() {
     }
     // Reading the names selects every studio set in turn, which throws away the unsaved edits of the
     // one the module is on: the user decides.
-    Services().dialogs->Ask(this, requests::StudioSetNamesTitle(), requests::StudioSetNamesQuestion(),
-                            requests::StudioSetNamesAnswers(), this,
-                            [this](int chosen) { ReadStudioSets(chosen == requests::kReadTheNames); });
+    requests::AskStudioSetNames(*Services().dialogs, this, this,
+                                [this](bool readTheNames) { ReadStudioSets(readTheNames); });
 }
 
 void MainPage::ReadStudioSets(bool withNames) {

@@ -174,6 +174,11 @@ void EditStudioSet::BuildPanels() {
         if (deleted && !cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
         UpdateEditable();
     });
+    // A slot not confirmed is listed so in both lists of the names.
+    connect(storageBar, &StorageBar::SlotNamesChanged, this, [this] {
+        FillStudioSetSelector();
+        SelectShown();
+    });
     connect(storageBar, &StorageBar::LoadCutOff, this, &EditStudioSet::LoadCutOff);
     connect(storageBar, &StorageBar::Loaded, this, [this] {
         partPanel->ShowPart();
@@ -274,13 +279,14 @@ void EditStudioSet::AskNameScan() {
         StartFullRead(true);
         return;
     }
+    // Nothing is read while the user thinks: no word of a read, no bar.
     Progress->hide();
-    dialogs->Ask(this, requests::StudioSetNamesTitle(), requests::StudioSetNamesQuestion(),
-                 requests::StudioSetNamesAnswers(), this, [this](int chosen) {
-                     if (leaving || linkLost) return;
-                     if (chosen == requests::kReadTheNames) StartNameScan();
-                     else StartFullRead(true);
-                 });
+    PleaseWaitWhileScanning->hide();
+    requests::AskStudioSetNames(*dialogs, this, this, [this](bool readTheNames) {
+        if (leaving || linkLost) return;
+        if (readTheNames) StartNameScan();
+        else StartFullRead(true);
+    });
 }
 
 void EditStudioSet::StartNameScan() {

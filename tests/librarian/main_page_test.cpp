@@ -7,6 +7,7 @@
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
 #include "librarian/stored_favourites.h"
+#include "requests/studio_set_names_question.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
@@ -417,6 +418,21 @@ TEST_F(MainPageTest, StudioSetNamesAreReadOnlyWhenTheUserAgrees) {
                                            page->lvCategories->item(0)->text().trimmed() == "01 Opening"; }, 10000));
     test::RunFor(30);
     EXPECT_EQ(module.CurrentStudioSet(), 4) << "back on the studio set it had";
+}
+
+// Esc, or closing the names question's window, is the answer that changes nothing: the numbers.
+TEST_F(MainPageTest, EscOnTheStudioSetNamesQuestionShowsTheNumbersOnly) {
+    ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\ncurrent-studio-set 3\n"), "");
+    StartUp(2);
+    Choose(page->lvGroups, "Studio Sets");
+    ASSERT_EQ(dialogs.waiting.size(), 1u);
+    EXPECT_EQ(dialogs.waiting.front().title, "Studio Sets");
+    EXPECT_EQ(dialogs.waiting.front().escapeIndex, requests::kShowTheNumbersOnly);
+    ASSERT_TRUE(dialogs.EscapePending());
+    ASSERT_TRUE(test::RunUntil([&] { return page->lvCategories->count() == 64 && !page->requests->ChainRunning(); }, 10000));
+    EXPECT_EQ(page->lvCategories->item(0)->text(), "01");
+    EXPECT_FALSE(page->commonState->studioSetNames.has_value());
+    EXPECT_EQ(module.CurrentStudioSet(), 2);
 }
 
 TEST_F(MainPageTest, MissingPortsAskToTryAgainAndEscMeansDoNotScan) {

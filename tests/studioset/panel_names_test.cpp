@@ -127,8 +127,9 @@ TEST(SecondColumnNames, EveryNamedElementIsThereOnceAndOfItsKindWhereItsTypeAndT
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();
 }
 
-// A list's label with a name of its own reads the caption and, for the chorus's lists, the entry
-// chosen, after a read and after a choice alike.
+// A list's label with a name of its own reads the caption and, for the chorus type's lists, the
+// entry chosen, after a read and after a choice alike; the delay's HF damp reads its caption alone,
+// so that its row gives the entry once, in the list.
 TEST(SecondColumnNames, TheChorusListsLabelsReadTheirCaptionAndTheEntryChosen) {
     ColumnFixture f;
     ASSERT_TRUE(f.Module().SetParameterValue({0x18, 0x00, 0x04, 0x00}, 1));
@@ -146,7 +147,8 @@ TEST(SecondColumnNames, TheChorusListsLabelsReadTheirCaptionAndTheEntryChosen) {
     ASSERT_TRUE(f.Module().SetParameterValue({0x18, 0x00, 0x04, 0x00}, 2));
     f.ReadAndShow();
     f.Pick("cbChorusDelayHFDamp", 17);
-    EXPECT_EQ(f.Label("tbChorusDelayHFDamp"), "HF Damp: BYPASS Hz");
+    EXPECT_EQ(f.Label("tbChorusDelayHFDamp"), "HF Damp");
+    EXPECT_EQ(f.Find<QComboBox>("cbChorusDelayHFDamp")->currentText(), "BYPASS Hz");
     f.ShowPanel(5);
     EXPECT_EQ(f.Label("tbStudioSetMasterEqLowFreq"), "EQ low freq");
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();

@@ -208,7 +208,7 @@ TEST(StudioSetFile, OlderFormWithoutTheAddedMembersLoadsAndLeavesTheirValuesAlon
     EXPECT_FALSE(read.loaded->CommonChorus->Parameters[0].has_value());
     EXPECT_FALSE(read.loaded->PartMainSettings[0]->DrySendLevel.has_value());
     EXPECT_EQ(read.loaded->PartMainSettings[2]->Level, 100);
-    // The parts' phase locks stand for the channels they receive on: part 4's is channel 4's.
+    // Part 4's phase lock is its own block's, 18 00 13 00.
     ASSERT_TRUE(read.loaded->Midi[3].has_value());
     EXPECT_EQ(read.loaded->Midi[3]->PhaseLock, true);
     EXPECT_EQ(read.loaded->Midi[0]->PhaseLock, false);
@@ -320,24 +320,67 @@ TEST(StudioSetFile, AMemberThatDiffersFromTheRawDataIsALaterEditAndWins) {
         }
 }
 
-// Without the channels' own list, each part's phase lock is its receive channel's; where two parts
-// of a channel differ, the part of the channel's number decides, and a channel no part receives on
-// keeps the module's.
-TEST(StudioSetFile, PartPhaseLocksGoToTheChannelsTheyReceiveOn) {
-    QByteArray file = MembersOnlyFile();
-    file = test::WithValue(file, "ReceiveChannel", "0", "<ReceiveChannel>1</ReceiveChannel>");  // part 2 on channel 1
-    const qsizetype second = file.indexOf("<StudioSet_PartMidi>", file.indexOf("<StudioSet_PartMidi>") + 1);
-    const QByteArray off = "<PhaseLock>false</PhaseLock>";
-    const qsizetype lock = file.indexOf(off, second);
-    ASSERT_GT(lock, second);
-    file.replace(lock, off.size(), "<PhaseLock>true</PhaseLock>");  // part 2's
-    const StudioSetFileRead read = DeserializeStudioSet(file);
-    ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
-    ASSERT_TRUE(read.loaded->Midi[0].has_value());
-    EXPECT_EQ(read.loaded->Midi[0]->PhaseLock, false) << "part 1's, not part 2's";
-    EXPECT_FALSE(read.loaded->Midi[1].has_value()) << "no part receives on channel 2";
-    ASSERT_TRUE(read.loaded->Midi[3].has_value());
-    EXPECT_EQ(read.loaded->Midi[3]->PhaseLock, true);
+// Where part `part` (from 0) keeps its phase lock in a file: the start and end of the text of its
+// `PartMidi` entry's `PhaseLock`.
+std::pair<qsizetype, qsizetype> PartLockAt(const QByteArray& file, int part) {
+    qsizetype entry = -1;
+    for (int p = 0; p <= part; ++p) entry = file.indexOf("<StudioSet_PartMidi>", entry + 1);
+    const QByteArray open = "<PhaseLock>";
+    const qsizetype at = file.indexOf(open, entry);
+    if (entry < 0 || at < 0) return {-1, -1};
+    return {at + open.size(), file.indexOf("</PhaseLock>", at)};
+}
+QByteArray PartLock(const QByteArray& file, int part) {
+    const auto [from, to] = PartLockAt(file, part);
+    return from < 0 ? QByteArray() : file.mid(from, to - from);
+}
+QByteArray WithPartLock(QByteArray file, int part, const QByteArray& value) {
+    const auto [from, to] = PartLockAt(file, part);
+    return from < 0 ? QByteArray() : file.replace(from, to - from, value);
+}
+
+// A part's `PhaseLock` in a file is that of the block read and written for the part, 18 00 1p 00 for
+// part p, whichever channel the part receives on: part 3 on channel 1 with its lock on keeps it, in
+// a file written and in one of the classes' form read. The channels' own list, where a file has it,
+// stands over the parts' entries.
+TEST(StudioSetFile, APartsPhaseLockIsItsOwnBlocksWhicheverChannelItReceivesOn) {
+    sim::SimulatedModule module;
+    MakeGolden(module);                                                   // part 4's lock on
+    ASSERT_TRUE(module.SetParameterValue({0x18, 0x00, 0x22, 0x00}, 0));  // part 3 on channel 1
+    ASSERT_TRUE(module.SetParameterValue({0x18, 0x00, 0x12, 0x00}, 1));  // part 3's lock on
+    const model::StudioSet set = ReadStudioSet(module);
+    test::ExpectNothingRejected(module);
+    const QByteArray file = SerializeStudioSet(set);
+    for (int part = 0; part < model::StudioSet::kParts; ++part)
+        EXPECT_EQ(PartLock(file, part), part == 2 || part == 3 ? "true" : "false") << "part " << part + 1;
+
+    // Read back without the channels' list, and as a file of the classes' form with part 3 so: the
+    // module ends with part 3's lock on and part 1's (channel 1's) off.
+    QByteArray classes = test::WithValue(MembersOnlyFile(), "ReceiveChannel", "0", "<ReceiveChannel>2</ReceiveChannel>");
+    classes = WithPartLock(classes, 2, "true");
+    ASSERT_EQ(PartLock(classes, 2), "true");
+    for (const auto& [what, text] : {std::pair{"our file without the channels' list", OlderForm(file)},
+                                     std::pair{"the classes' form", classes}}) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(text.contains("<Midi>"));
+        const StudioSetFileRead read = DeserializeStudioSet(text);
+        ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
+        EXPECT_EQ(read.loaded->PartMainSettings[2]->ReceiveChannel, 0);
+        ASSERT_TRUE(read.loaded->Midi[2] && read.loaded->Midi[0]);
+        EXPECT_EQ(read.loaded->Midi[2]->PhaseLock, true);
+        EXPECT_EQ(read.loaded->Midi[0]->PhaseLock, false);
+        sim::SimulatedModule fresh;
+        Taken(fresh, read.loaded->Dt1Messages());
+        EXPECT_EQ(fresh.ParameterValue({0x18, 0x00, 0x12, 0x00}), 1);
+        EXPECT_EQ(fresh.ParameterValue({0x18, 0x00, 0x10, 0x00}), 0);
+        EXPECT_EQ(fresh.ParameterValue({0x18, 0x00, 0x13, 0x00}), 1) << "part 4's";
+    }
+
+    // Our own file with its channels' list: the list is what loads.
+    const StudioSetFileRead ours = DeserializeStudioSet(WithPartLock(file, 2, "false"));
+    ASSERT_TRUE(ours.loaded.has_value()) << ours.error.toStdString();
+    EXPECT_EQ(ours.loaded->Midi[2]->PhaseLock, true);
+    EXPECT_EQ(ours.loaded->Midi, set.Midi);
 }
 
 // The Delay's RawData with a left time of `ms`, as the module would send it.
@@ -376,6 +419,50 @@ TEST(StudioSetFile, EveryChorusAndReverbValueLiesInTheRangeOfTheTypeInForce) {
         const StudioSetFileRead read = DeserializeStudioSet(c.text);
         EXPECT_FALSE(read.loaded.has_value());
         EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.message))) << read.error.toStdString();
+    }
+}
+
+// The save holds a set to the load's ranges: a value the module's map allows but the chorus or
+// reverb type in force does not (the module may hold one) is refused in the load's words, and
+// nothing is written.
+TEST(StudioSetFile, TheSaveRefusesAValueOutsideTheTypeInForceAsTheLoadDoes) {
+    struct Case {
+        const char* what;
+        core::Address typeAt;
+        int type;
+        core::Address at;
+        int value;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"a chorus's phase of 150", {0x18, 0x00, 0x04, 0x00}, 1, {0x18, 0x00, 0x04, 0x20}, 150,
+         "CommonChorus, Chorus Phase: 150 is outside 0 to 90"},
+        {"a Hall 2 pre-delay of 101 ms", {0x18, 0x00, 0x06, 0x00}, 4, {0x18, 0x00, 0x06, 0x07}, 101,
+         "CommonReverb, ReverbHall2 PreDelay: 101 ms is outside 0 to 100 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimulatedModule module;
+        ASSERT_TRUE(module.SetParameterValue(c.typeAt, c.type));
+        ASSERT_TRUE(module.SetParameterValue(c.at, kZero + c.value)) << "the map allows it";
+        const model::StudioSet set = ReadStudioSet(module);
+        test::ExpectNothingRejected(module);
+        ASSERT_EQ(StudioSetFault(set), QString()) << "the set is completely read";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.xml"));
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file\r\n");
+        }
+        const StudioSetFileSave saved = SaveStudioSetFile(path, set);
+        EXPECT_EQ(saved.error, QStringLiteral("The studio set was not saved: ") + QString::fromLatin1(c.fault));
+        EXPECT_EQ(ReadAll(path), QByteArray("the old file\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.xml")});
+        // The same set written regardless is what the load refuses, for the same value.
+        const StudioSetFileRead read = DeserializeStudioSet(SerializeStudioSet(set));
+        EXPECT_FALSE(read.loaded.has_value());
+        EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.fault))) << read.error.toStdString();
     }
 }
 

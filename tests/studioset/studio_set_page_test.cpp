@@ -25,12 +25,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -213,6 +216,7 @@ protected:
     CuttableBackend backend;
     platform::MemorySettings settings;
     platform::ScriptedDialogs dialogs;
+    platform::QtDialogs boxes;  // the platform's own, for a test that answers real message boxes
     platform::ScriptedFilePicker picker;
     platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
     std::unique_ptr<app::Frame> frame;
@@ -288,11 +292,19 @@ TEST_F(StudioSetPageTest, TheNameScanEndsOnTheModulesAnswerNotOnATimeOut) {
 
 // Reading the names selects each of the 64 studio sets in turn, which loses the unsaved changes of
 // the module's current one: entry asks first, in the main page's words, without holding up the
-// event loop; the numbers only (or closing the question) enter at once and select nothing.
+// event loop, and says nothing of a read while it asks; the numbers only (or Esc) enter at once and
+// select nothing.
 TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtOnce) {
     ASSERT_TRUE(Module().SelectStudioSet(6));
-    for (const int answer : {1, -1}) {
-        SCOPED_TRACE(answer);
+    const struct {
+        const char* what;
+        std::function<bool()> answer;
+    } cases[] = {
+        {"Show the numbers only", [&] { return dialogs.AnswerPending(requests::kShowTheNumbersOnly); }},
+        {"Esc", [&] { return dialogs.EscapePending(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const std::size_t asked = dialogs.asked.size();
         from = Module().received.size();
         qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
@@ -309,9 +321,14 @@ TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtO
         RunUntil([] { return false; }, 200);
         ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});
         EXPECT_EQ(page->readsShown, 0);
+        EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible()) << "nothing is read while the question is open";
+        EXPECT_FALSE(page->Progress->isVisible());
 
         from = Module().received.size();
-        ASSERT_TRUE(dialogs.AnswerPending(answer));
+        ASSERT_TRUE(c.answer());
+        EXPECT_TRUE(page->PleaseWaitWhileScanning->isVisible()) << "the read has started";
+        EXPECT_EQ(page->PleaseWaitWhileScanning->text(),
+                  QStringLiteral("Please wait while reading the studio set from your INTEGRA-7..."));
         ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
         ExpectSent(FullRead(true, 0));
         EXPECT_FALSE(state->studioSetNames) << "no names were read";
@@ -325,30 +342,41 @@ TEST_F(StudioSetPageTest, EntryWithoutTheNamesAsksFirstAndTheNumbersOnlyEnterAtO
     }
 }
 
-// The question is the platform's own message box, opened without a loop of its own.
-TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersAnswer) {
-    platform::QtDialogs boxes;
+// The question is the platform's own message box, opened without a loop of its own; the numbers
+// only, Esc and closing its window each leave the names unread.
+TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersEscAndClosingAnswer) {
     services.dialogs = &boxes;
-    qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
+    for (const std::string way : {"Show the numbers only", "Esc", "the window closed"}) {
+        SCOPED_TRACE(way);
+        qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+        QPointer<QMessageBox> box;
+        ASSERT_TRUE(RunUntil([&] {
+            auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+            box = page ? page->findChild<QMessageBox*>() : nullptr;
+            return box && box->isVisible();
+        }, 5000));
         auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
-        box = page ? page->findChild<QMessageBox*>() : nullptr;
-        return box != nullptr && box->isVisible();
-    }, 5000));
-    auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
-    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("Studio Sets"));
-    RunUntil([] { return false; }, 200);
-    EXPECT_TRUE(velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_entry_question")));
-    QAbstractButton* numbers = nullptr;
-    for (QAbstractButton* b : box->buttons())
-        if (b->text() == QStringLiteral("Show the numbers only")) numbers = b;
-    ASSERT_NE(numbers, nullptr);
-    numbers->click();
-    ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
-    EXPECT_FALSE(state->studioSetNames);
-    EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Studio Sets"));
+        RunUntil([] { return false; }, 200);
+        EXPECT_FALSE(page->PleaseWaitWhileScanning->isVisible());
+        EXPECT_TRUE(velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_entry_question")));
+        EXPECT_TRUE(velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_entry_question_behind")));
+        if (way == "Esc") {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &esc);
+        } else if (way == "the window closed") {
+            box->close();
+        } else {
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromStdString(way)) b->click();
+        }
+        ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
+        EXPECT_TRUE(!box || !box->isVisible()) << "the question is gone";
+        EXPECT_FALSE(state->studioSetNames);
+        EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
+        ASSERT_TRUE(Return(page));
+    }
     services.dialogs = &dialogs;
 }
 
@@ -460,6 +488,69 @@ TEST_F(StudioSetPageTest, PartSubSelectorListsThePartPagesAndShowsThePagePicked)
     }
 }
 
+// Every caption of the page reads whole at the window's default size and at 1024 wide: the text of
+// each label shown fits what is seen of the label, on each part page and each panel of the second
+// column, the chorus's and reverb's of every type included. (The page's least height, that of its
+// tallest panel, is above 700: asked for 1024 x 700, the window is that much higher.)
+TEST_F(StudioSetPageTest, NoCaptionIsCutAtTheDefaultSizeOrAt1024Wide) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    auto* column = page->findChild<QComboBox*>(QStringLiteral("cbColumn2Selector"));
+    ASSERT_NE(column, nullptr);
+    const auto expectWhole = [&](const std::string& where) {
+        RunUntil([] { return false; }, 20);
+        int labels = 0;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(page) || label->wordWrap() || label->text().isEmpty()) continue;
+            ++labels;
+            // What of the label is seen: a scrolled part page may clip it.
+            const int seen = label->visibleRegion().boundingRect().intersected(label->contentsRect()).width();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), seen)
+                << where << ": \"" << label->text().toStdString() << "\" " << label->objectName().toStdString();
+        }
+        EXPECT_GT(labels, 10) << where;
+    };
+    const auto pickType = [&](const char* name, int type) {
+        auto* types = page->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(types, nullptr);
+        Pick(types, type);
+        if (!dialogs.waiting.empty()) {
+            ASSERT_TRUE(dialogs.AnswerPending(0));  // "Ok": the type's standard values
+        }
+        RunUntil([] { return false; }, 20);
+    };
+    for (const QSize size : {QSize(1200, 760), QSize(1024, 700)}) {
+        const std::string at = std::to_string(size.width()) + " wide";
+        frame->resize(size);
+        RunUntil([] { return false; }, 50);
+        ASSERT_EQ(frame->width(), size.width()) << "the page fits the window's width";
+        velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_%1x%2").arg(size.width()).arg(size.height()));
+        for (int part = 0; part < page->cbStudioSetPartSubSelector->count(); ++part) {
+            Pick(page->cbStudioSetPartSubSelector, part);
+            expectWhole(at + ", part page " + std::to_string(part + 1));
+        }
+        Pick(page->cbStudioSetPartSubSelector, 0);
+        for (int panel = 0; panel < column->count(); ++panel) {
+            Pick(column, panel);
+            expectWhole(at + ", " + column->itemText(panel).toStdString());
+        }
+        Pick(column, 2);
+        for (int type = 0; type <= 3; ++type) {
+            pickType("cbStudioSetChorusType", type);
+            expectWhole(at + ", chorus type " + std::to_string(type));
+        }
+        pickType("cbStudioSetChorusType", 2);
+        velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_chorus_delay_%1").arg(size.width()));
+        Pick(column, 3);
+        for (int type = 0; type <= 6; ++type) {
+            pickType("cbStudioSetReverbType", type);
+            expectWhole(at + ", reverb type " + std::to_string(type));
+        }
+        Pick(column, 0);
+    }
+}
+
 TEST_F(StudioSetPageTest, WrittenToneHasItsNameReadAndADeleteHasThePartReadAgain) {
     state->studioSetNames.emplace(64, "INIT STUDIO     ");
     EditStudioSet* page = Open();
@@ -532,7 +623,8 @@ TEST_F(StudioSetPageTest, StoreAndDeleteThroughThePageChangeItsSelectorOnceConfi
     EXPECT_EQ(*page->model.set.Common->Name, "Piano1          ") << "the set stored into is current; it keeps its name";
 }
 
-TEST_F(StudioSetPageTest, AFileSaveSaysWhereItWroteOnTheStatusLine) {
+// A save says where it wrote on the status line, and a load then where it read from.
+TEST_F(StudioSetPageTest, AFileSaveAndAFileLoadSayWhichFileOnTheStatusLine) {
     state->studioSetNames.emplace(64, "INIT STUDIO     ");
     EditStudioSet* page = Open();
     ASSERT_NE(page, nullptr);
@@ -543,9 +635,44 @@ TEST_F(StudioSetPageTest, AFileSaveSaysWhereItWroteOnTheStatusLine) {
     from = Module().received.size();
     save->click();
     ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }));
-    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Saved to ") + dir.filePath(QStringLiteral("evening.xml")));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("evening.xml"))));
+    const QString file = dir.filePath(QStringLiteral("evening.xml"));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Saved to ") + file);
+    EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(Sent().empty()) << "a save sends nothing";
+
+    picker.paths.push_back(file);
+    page->findChild<QPushButton*>(QStringLiteral("btnFileLoad"))->click();
+    ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->text() != QStringLiteral("Saved to ") + file; }));
+    EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Loaded from ") + file);
+    EXPECT_TRUE(page->tbStudioSetStatus->isVisible());
+    EXPECT_FALSE(Sent().empty()) << "the file went to the module";
+    RunUntil([] { return false; }, 300);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_after_a_load"));
+}
+
+// A store the module does not confirm leaves its slot unknown: the slot list and the page's own
+// studio-set selector both say so.
+TEST_F(StudioSetPageTest, AStoreNotConfirmedIsListedSoInTheSelectorAsInTheSlotList) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    EditStudioSet* page = Open();
+    ASSERT_NE(page, nullptr);
+    page->storageBar->SetConfirmMs(300);
+    auto* slot = page->findChild<QComboBox*>(QStringLiteral("cbStudioSetSlot"));
+    auto* name = page->findChild<QLineEdit*>(QStringLiteral("tbStudioSetName"));
+    ASSERT_TRUE(slot && name);
+    Pick(slot, 4);
+    name->setText(QStringLiteral("Unheard"));
+    backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};  // the confirming answer is lost
+    page->findChild<QPushButton*>(QStringLiteral("btnStudioSetSave"))->click();
+    ASSERT_TRUE(RunUntil([&] { return !page->Busy(); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.asked.empty() && dialogs.asked.back().text.contains("did not answer"); }));
+    EXPECT_EQ(slot->itemText(4), QStringLiteral("05 (not confirmed)"));
+    EXPECT_EQ(page->cbStudioSetSelector->itemText(4), slot->itemText(4));
+    EXPECT_EQ(page->cbStudioSetSelector->count(), 64);
+    EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 0) << "the set shown stays selected";
+    backend.Link().options.dropReplies.clear();
+    RunUntil([] { return false; }, 100);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_store_not_confirmed"));
 }
 
 TEST_F(StudioSetPageTest, UserToneAbsentFromTheCatalogueAndSixteenCharacterNameReadInFull) {

@@ -121,7 +121,8 @@ QWidget* ControlsGrid::MakeControl(const CellSpec& cell, int cellIndex) {
         case CellKind::LABEL: {
             auto* label = new QLabel(Q(cell.text));
             label->setAlignment((cell.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            label->setMinimumWidth(40);
+            // A label whole is as wide as its text, and grows with it (its size hint follows).
+            if (!labelsWhole) label->setMinimumWidth(40);
             w = label;
             break;
         }

@@ -33,6 +33,9 @@ public:
     void Clear();
     // The page on show, as built.
     const PageSpec& Page() const { return page; }
+    // From the next Show on, a label is never narrower than its text: the controls beside it give
+    // way instead. Without it a label may shrink to a few letters, where the grid is tight.
+    void KeepLabelsWhole() { labelsWhole = true; }
 
     template <class W>
     W* Control(const QString& name) const {
@@ -72,6 +75,7 @@ private:
     QGridLayout* layout = nullptr;
     PageSpec page;
     std::vector<CellSpec> cells;  // copies, indexed by the cell property of each control
+    bool labelsWhole = false;
 };
 
 }  // namespace velmora::editor

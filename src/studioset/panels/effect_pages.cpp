@@ -23,9 +23,9 @@ constexpr kit::Display kNumbered{model::kNumberedParameterZero, 1};
 // The delay's centre feedback: the module's 0-98, shown as (value - 49) x 2 %.
 constexpr kit::Display kFeedbackPercent{model::kNumberedParameterZero + 49, 2};
 
-// A list's label reads its caption and the entry chosen; the delay's three switches have no label
-// of their own.
-enum class Kind { SLIDER, LIST, SWITCH, UNLABELLED_SWITCH };
+// A list's label reads its caption and the entry chosen, or its caption alone, the list beside it
+// showing the entry; the delay's three switches have no label of their own.
+enum class Kind { SLIDER, LIST, CAPTIONED_LIST, SWITCH, UNLABELLED_SWITCH };
 
 // One control of a type: the number n of the block's Parameter n it edits, its name and caption. A
 // switch chooses between two controls of a time (in Hz or ms, or as a note), which name the switch's
@@ -84,8 +84,10 @@ kit::Page TypePage(StudioSetBlock block, int type, std::span<const Slot> slots) 
         } else {
             c = kit::Combo(slot.name, parameter->name, ModuleItems(*parameter), field, kNumbered);
             c.caption = slot.caption;
-            if (slot.kind != Kind::UNLABELLED_SWITCH) c = NamedCaption(std::move(c), true);
-            if (slot.kind != Kind::LIST) c.action = editor::ChangeAction::REBUILD_PAGE;
+            if (slot.kind == Kind::CAPTIONED_LIST) c = NamedCaption(std::move(c));
+            else if (slot.kind != Kind::UNLABELLED_SWITCH) c = NamedCaption(std::move(c), true);
+            if (slot.kind == Kind::SWITCH || slot.kind == Kind::UNLABELLED_SWITCH)
+                c.action = editor::ChangeAction::REBUILD_PAGE;
         }
         if (slot.switchAt > 0) {
             const kit::FieldRef switchField = NumberedField(block, slot.switchAt);
@@ -121,7 +123,7 @@ constexpr Slot kDelaySlots[] = {
     {8, "slChorusDelayCenterHz", "Delay Center ", Kind::SLIDER, 7, 0},
     {9, "slChorusDelayCenterNote", "Delay Center ", Kind::SLIDER, 7, 1},
     {10, "slChorusDelayCenterFeedback", "Center feedback ", Kind::SLIDER, 0, 0, kFeedbackPercent},
-    {11, "cbChorusDelayHFDamp", "HF Damp: ", Kind::LIST},
+    {11, "cbChorusDelayHFDamp", "HF Damp", Kind::CAPTIONED_LIST},
     {12, "slChorusDelayLeftLevel", "Left level "},
     {13, "slChorusDelayRightLevel", "Right level "},
     {14, "slChorusDelayCenterLevel", "Center level "},

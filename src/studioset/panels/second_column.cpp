@@ -114,6 +114,7 @@ SecondColumn::Sheet& SecondColumn::AddSheet(QWidget* parent, const char* name, s
     auto sheet = std::make_unique<Sheet>();
     sheet->grid = new editor::ControlsGrid(parent);
     sheet->grid->setObjectName(QLatin1String(name));
+    sheet->grid->KeepLabelsWhole();
     sheet->page = std::move(page);
     sheet->visible = std::move(visible);
     if (parent != this) sheet->panel = parent;

@@ -62,6 +62,7 @@ PartPanel::PartPanel(PageModel& model, std::shared_ptr<core::CommonState> shared
             connect(tone, &ToneChoice::SearchShown, this, &PartPanel::SearchShown);
         }
         auto* grid = new editor::ControlsGrid(pageWidget);
+        grid->KeepLabelsWhole();
         v->addWidget(grid, 1);
         connect(grid, &editor::ControlsGrid::Changed, this,
                 [this, i](QWidget*, const editor::CellSpec& cell, const editor::ControlValue& value) {

@@ -84,7 +84,10 @@ void StorageBar::MakeStore(int confirmMs) {
                             : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(number));
     });
     connect(store, &StudioSetStore::Failed, this, &StorageBar::StoreFailed);
-    connect(store, &StudioSetStore::NotConfirmed, this, &StorageBar::MarkNotConfirmed);
+    connect(store, &StudioSetStore::NotConfirmed, this, [this](int slot) {
+        MarkNotConfirmed(slot);
+        emit SlotNamesChanged();
+    });
 }
 
 void StorageBar::MarkNotConfirmed(int slot) {
@@ -319,6 +322,7 @@ void StorageBar::LoadFile(const QString& path) {
     }
     model.set = std::move(merged);
     ShowModel();
+    emit Status(tr("Loaded from %1").arg(path));
     emit Loaded();
 }
 

@@ -47,10 +47,13 @@ signals:
     // A store or delete was confirmed. After a delete the page reads the selected part again (the
     // module's current set is now the emptied slot's); after a store it reads nothing.
     void Stored(bool deleted);
+    // A slot's shared name changed without a confirmed store (it is not confirmed): the page's own
+    // list of the names shows it too.
+    void SlotNamesChanged();
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
-    // A line for the page's status: where a file was written ("Saved to …"), or a store or delete
-    // confirmed after its wait.
+    // A line for the page's status: where a file was written ("Saved to …") or read from
+    // ("Loaded from …"), or a store or delete confirmed after its wait.
     void Status(const QString& text);
 
 public:

@@ -145,7 +145,10 @@ void WriteBlock(core::DataContractWriter& w, const model::StudioSet& set, const 
     std::function<std::vector<ExtraMember>(std::size_t)> extras;
     if constexpr (std::is_same_v<R, model::StudioSet_PartMidi>)
         extras = [&set](std::size_t part) {
-            const bool lock = set.PartPhaseLock(static_cast<int>(part)).value_or(false);
+            // Part p's is the block the part's phase lock is read from and written to, 18 00 1p 00,
+            // whichever channel the part receives on.
+            const auto& block = set.Midi[part];
+            const bool lock = block && block->PhaseLock.value_or(false);
             const auto write = [lock](core::DataContractWriter& w) { w.Bool(Latin(kPhaseLock), lock); };
             return std::vector<ExtraMember>{{Latin(kPhaseLock), write}};
         };
@@ -418,9 +421,8 @@ void ReadBlock(const core::XmlNode& root, model::StudioSet& set, const blocks::L
                     core::FileMember{block.name, block.added}.Required());
 }
 
-// Each part's `PhaseLock`, which the file keeps beside its receive switches. Without the channels'
-// own list, each goes to the channel the part receives on; where parts of one channel differ, the
-// part of the channel's number decides (its phase lock is that channel's block), else the first.
+// Each part's `PhaseLock`, which the file keeps beside its receive switches: part p's is block
+// 18 00 1p 00. The channels' own list, where the file has it, gives the same blocks and stands.
 void ReadPartPhaseLocks(const core::XmlNode& root, model::StudioSet& set, Reader& reader) {
     std::array<std::optional<bool>, model::StudioSet::kParts> locks;
     const auto& partMidi = blocks::RowOf<model::StudioSet_PartMidi>();
@@ -433,17 +435,11 @@ void ReadPartPhaseLocks(const core::XmlNode& root, model::StudioSet& set, Reader
         if (lock != nullptr && !reader.Switch(*lock, locks[part], where + QStringLiteral(", ") + Latin(kPhaseLock))) return;
     }
     if (root.Child(Latin(blocks::RowOf<model::StudioSet_Midi>().name)) != nullptr) return;
-    for (int channel = 0; channel < model::StudioSet::kChannels; ++channel) {
-        std::optional<bool> lock;
-        for (int part = 0; part < model::StudioSet::kParts; ++part) {
-            const auto& main = set.PartMainSettings[static_cast<std::size_t>(part)];
-            if (!locks[static_cast<std::size_t>(part)] || !main || main->ReceiveChannel != channel) continue;
-            if (!lock || part == channel) lock = locks[static_cast<std::size_t>(part)];
-        }
-        if (!lock) continue;
-        auto& midi = set.Midi[static_cast<std::size_t>(channel)];
-        midi.emplace();
-        midi->PhaseLock = lock;
+    for (std::size_t part = 0; part < locks.size(); ++part) {
+        if (!locks[part]) continue;
+        auto& block = set.Midi[part];
+        block.emplace();
+        block->PhaseLock = locks[part];
     }
 }
 
@@ -518,6 +514,13 @@ StudioSetFileSave SaveStudioSetFile(const QString& path, const model::StudioSet&
         result.error = QObject::tr("The studio set was not saved: it is not completely read (%1).").arg(fault);
         return result;
     }
+    // A file the load would refuse is not written: the load holds each chorus and reverb value to
+    // the range of the type in force.
+    for (const QString& fault : {effects::TypeRangeFault(*set.CommonChorus), effects::TypeRangeFault(*set.CommonReverb)})
+        if (!fault.isEmpty()) {
+            result.error = QObject::tr("The studio set was not saved: %1").arg(fault);
+            return result;
+        }
     QString why;
     const bool written = writer ? writer(result.path, SerializeStudioSet(set), &why)
                                 : platform::SaveFileWhole(result.path, SerializeStudioSet(set), &why);

@@ -13,18 +13,19 @@
 // parameters (`Parameters`, a list of `unsignedShort`, each as the module sends it, 32768 + v), and
 // after the part lists the phase lock of each of the 16 MIDI channels (`Midi`, sixteen
 // `<StudioSet_Midi>`). The chorus and reverb hold one object per type besides
-// (studio_set_file_effects.h), and each part's `PartMidi` its `PhaseLock`, the phase lock of the
-// channel the part receives on.
+// (studio_set_file_effects.h), and each part's `PartMidi` its `PhaseLock`: part p's is that of block
+// 18 00 1p 00, the block read and written for part p, whichever channel the part receives on.
 //
 // A file of the classes' form loads whole: the type objects give the chorus and reverb parameters,
-// and the parts' phase locks go to the channels they receive on when the channels' list is missing.
+// and part p's phase lock is block 18 00 1p 00's when the channels' list is missing.
 // What a file lacks stays unknown in what was read, so nothing of it is sent and the set read from
 // the module keeps its values; but a chorus or reverb type that comes without its parameters brings
 // its standard values (MergedStudioSet), as the module takes them. Anything else missing or wrong
 // (root, a block, a part count, an array's length, a value outside the module's range or outside the
 // range of the chorus or reverb type in force, a name that is not at most 16 characters the module
 // accepts, a block or member given twice) refuses the whole file, with a message. Elements of no
-// name the file has are read past without being built.
+// name the file has are read past without being built. The save holds a set to the same ranges of
+// the chorus and reverb types in force, and writes nothing of a set outside them.
 #include "model/studio_set.h"
 
 #include <QByteArray>

@@ -286,6 +286,31 @@ QString UnitOf(const MapParameter& p) {
 // The type's own parameter that a member stands for, narrowed to the type's range.
 const MapParameter* ParameterOf(const EffectType& type, const Member& member) { return type.At(member.number); }
 
+// The first known value of the type in force outside the type's range.
+template <class R>
+QString RangeFault(const R& record) {
+    if (!record.Type) return {};
+    const auto objects = Effect<R>::Objects();
+    const auto inForce = std::find_if(objects.begin(), objects.end(),
+                                      [&record](const TypeObject& o) { return o.type == *record.Type; });
+    const EffectType* type = Effect<R>::Type(*record.Type);
+    if (type == nullptr || inForce == objects.end()) return {};
+    const QString where = Latin(file_blocks::RowOf<R>().name);
+    for (const Member& m : inForce->members) {
+        const MapParameter* p = ParameterOf(*type, m);
+        const auto& value = record.Parameters[static_cast<std::size_t>(m.number - 1)];
+        if (p == nullptr || !value || (*value >= p->min && *value <= p->max)) continue;
+        const QString unit = UnitOf(*p);
+        return QObject::tr("%1, %2 %3: %4%7 is outside %5 to %6%7")
+            .arg(where, Latin(inForce->element), Latin(m.name))
+            .arg(*value - p->min)
+            .arg(0)
+            .arg(p->max - p->min)
+            .arg(unit);
+    }
+    return {};
+}
+
 template <class R>
 QString ReadObjects(const core::XmlNode& block, R& record) {
     const QString where = Latin(file_blocks::RowOf<R>().name);
@@ -320,21 +345,7 @@ QString ReadObjects(const core::XmlNode& block, R& record) {
         }
     }
     // What goes to the module lies in the type's range, wherever in the file it came from.
-    const EffectType* type = Effect<R>::Type(*record.Type);
-    if (type == nullptr || inForce == nullptr) return {};
-    for (const Member& m : inForce->members) {
-        const MapParameter* p = ParameterOf(*type, m);
-        const auto& value = record.Parameters[static_cast<std::size_t>(m.number - 1)];
-        if (p == nullptr || !value || (*value >= p->min && *value <= p->max)) continue;
-        const QString unit = UnitOf(*p);
-        return QObject::tr("%1, %2 %3: %4%7 is outside %5 to %6%7")
-            .arg(where, Latin(inForce->element), Latin(m.name))
-            .arg(*value - p->min)
-            .arg(0)
-            .arg(p->max - p->min)
-            .arg(unit);
-    }
-    return {};
+    return RangeFault(record);
 }
 
 template <class R>
@@ -361,6 +372,9 @@ void AddElementNames(QSet<QString>& names) {
 
 QString ReadTypeObjects(const core::XmlNode& block, model::StudioSet_CommonChorus& chorus) { return ReadObjects(block, chorus); }
 QString ReadTypeObjects(const core::XmlNode& block, model::StudioSet_CommonReverb& reverb) { return ReadObjects(block, reverb); }
+
+QString TypeRangeFault(const model::StudioSet_CommonChorus& chorus) { return RangeFault(chorus); }
+QString TypeRangeFault(const model::StudioSet_CommonReverb& reverb) { return RangeFault(reverb); }
 
 const MapParameter* TypeParameter(model::StudioSetBlock block, int type, int number) {
     const bool chorus = block == model::StudioSetBlock::Chorus;

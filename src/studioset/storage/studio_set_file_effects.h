@@ -49,10 +49,16 @@ void AddElementNames(QSet<QString>& names);
 // (when the file has them) are read. Each parameter of the type in force takes its member's value;
 // where `Parameters` or the type's `RawData` has a value whose low bits are the member's, that whole
 // value (a member that differs is a later edit). Parameters with neither stay as the record has
-// them. Then every known value of the type in force must lie in the type's range. Returns the
-// first fault, "CommonChorus, Delay LeftMs: 5000 ms is outside 0 to 1000 ms", or nothing.
+// them. Then every known value of the type in force must lie in the type's range (TypeRangeFault).
+// Returns the first fault, "CommonChorus, Delay LeftMs: 5000 ms is outside 0 to 1000 ms", or nothing.
 QString ReadTypeObjects(const core::XmlNode& block, model::StudioSet_CommonChorus& chorus);
 QString ReadTypeObjects(const core::XmlNode& block, model::StudioSet_CommonReverb& reverb);
+
+// The first known value of the type in force outside the type's range, which the map's wider range
+// of the parameter may allow: "CommonChorus, Chorus Phase: 150 is outside 0 to 90", or nothing. A
+// file holding one is not loaded, and a set holding one is not saved.
+QString TypeRangeFault(const model::StudioSet_CommonChorus& chorus);
+QString TypeRangeFault(const model::StudioSet_CommonReverb& reverb);
 
 // The type's parameter whose range a file's value of Parameter `number` (from 1) is held to while
 // `type` is in force: the one the module's texts name as the member's of that number, else the one
