@@ -8,9 +8,11 @@
 #include "catalogue/tone_list.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,11 @@ public:
     std::vector<SearchLine> Search(const QString& text, bool user, bool preset);
     static constexpr int MIN_SEARCH_LENGTH = 3;
 
+    // Builds one piece of the index that the lists and the search use (a millisecond of work at
+    // most), for a caller with other work to let through between the pieces; true once the index
+    // is complete for the tables as they stand. The lists and the search build what is left.
+    bool IndexSome();
+
 private:
     // The sort orders and lower-cased names follow the tables as they grow.
     void Refresh();
@@ -69,6 +76,14 @@ private:
     std::vector<int> byName;          // row numbers sorted by column 3
     std::vector<std::string> lowerNames;  // column 3 lower-cased, per row
     std::vector<std::vector<std::string>> lowerKeyNames;  // per kit row, per key
+    // The tone table's index as far as IndexSome has built it, for a table of `tones` rows.
+    struct Building {
+        enum Step : std::uint8_t { CATEGORY_KEYS, CATEGORY_ORDER, NAME_KEYS, NAME_ORDER, GROUPS_AND_NAMES };
+        int tones = -1;
+        Step step = CATEGORY_KEYS;
+        std::vector<QCollatorSortKey> keys;  // of the column being sorted
+    };
+    Building building;
 };
 
 }  // namespace velmora::catalogue
