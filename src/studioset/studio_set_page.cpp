@@ -177,6 +177,14 @@ bool EditStudioSet::BuildSome() {
         UpdateEditable();
         return false;
     }
+    // The search results take the second column's place: in place and styled before the first
+    // keystroke shows them.
+    if (QWidget* results = partPanel->SearchResults(); results != nullptr && results->parentWidget() != column) {
+        column->layout()->addWidget(results);
+        results->hide();
+        results->ensurePolished();
+        return false;
+    }
     return partPanel->PrepareSome();
 }
 

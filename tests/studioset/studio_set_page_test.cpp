@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -294,6 +295,24 @@ TEST_F(StudioSetPageTest, EntrySendsItsFirstRequestBeforeItBuildsThePanels) {
     EXPECT_TRUE(Editable(page));
     EXPECT_TRUE(page->partPanel->isEnabled());
     EXPECT_TRUE(page->secondColumn->isEnabled());
+
+    // The tone search lists in the second column's place, and gives the column back when cleared.
+    auto* search = page->findChild<QLineEdit*>(QStringLiteral("cbStudioSetPartSettings1Search"));
+    auto* results = page->findChild<QListWidget*>(QStringLiteral("lvSearchResults"));
+    ASSERT_TRUE(search && results);
+    from = Module().received.size();
+    search->setText(QStringLiteral("grand"));
+    emit search->textEdited(search->text());
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_GT(results->count(), 0);
+    EXPECT_FALSE(page->secondColumn->isVisible());
+    RunUntil([] { return false; }, 100);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_tone_search"));
+    search->clear();
+    emit search->textEdited(search->text());
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_TRUE(page->secondColumn->isVisible());
+    EXPECT_TRUE(Sent().empty()) << "a search sends nothing";
 }
 
 // Reading the names selects each of the 64 studio sets in turn, which loses the unsaved changes of
