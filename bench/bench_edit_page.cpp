@@ -2,7 +2,7 @@
 // opening the edit page to a page that takes input, and from choosing the MFX page to its page built
 // and taking input again. Both wait on the wire, so the time is the user's (real time) and the
 // counters set the program's share apart from the wire's; goal_ms is what the user should wait at
-// most: twice the wire time of the visit's messages and 20 ms.
+// most: 1.5 x (the wire time of the visit's messages and the module's answer times) + 20 ms.
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "editor/edit_page.h"
@@ -57,18 +57,25 @@ struct EditVisit {
     bool Usable(int buildsBefore) const { return edit->state.Ready() && edit->pageBuilds > buildsBefore; }
 };
 
-void ReportGoal(benchmark::State& state) {
-    if (state.counters.count("wire_ms") != 0) state.counters["goal_ms"] = 2 * state.counters["wire_ms"] + 20;
+// `replies` is how many the module gave over all iterations, each after its answer time.
+void ReportGoal(benchmark::State& state, EditVisit& v, int replies) {
+    if (state.counters.count("wire_ms") == 0 || state.iterations() == 0) return;
+    const double answersMs = static_cast<double>(replies) / static_cast<double>(state.iterations()) *
+                             v.backend.Link().options.replyDelayMs;
+    state.counters["goal_ms"] = 1.5 * (state.counters["wire_ms"] + answersMs) + 20;
 }
 
 void BM_EditPageOpen(benchmark::State& state) {
     EditVisit v(static_cast<int>(state.range(0)));
     velmora::bench::ProgramAndWire account;
+    int replies = 0;
     for (auto _ : state) {
         const auto bytes = velmora::bench::WireBytes(v.backend);
+        const int repliesBefore = v.backend.Link().repliesSent;
         v.Open();
         if (!velmora::bench::RunUntil([&] { return v.Usable(0); })) state.SkipWithError("the edit page did not become usable");
         account.AddBytes(velmora::bench::WireBytes(v.backend) - bytes);
+        replies += v.backend.Link().repliesSent - repliesBefore;
         state.PauseTiming();
         account.Pause();
         v.Leave();
@@ -76,7 +83,7 @@ void BM_EditPageOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
     account.Report(state, velmora::bench::Per::MILLISECOND);
-    ReportGoal(state);
+    ReportGoal(state, v, replies);
 }
 BENCHMARK(BM_EditPageOpen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
@@ -91,12 +98,15 @@ void BM_EditMfxPageVisit(benchmark::State& state) {
         emit v.edit->cbEditTone_ParameterPages->activated(index);
     };
     velmora::bench::ProgramAndWire account;
+    int replies = 0;
     for (auto _ : state) {
         const auto bytes = velmora::bench::WireBytes(v.backend);
+        const int repliesBefore = v.backend.Link().repliesSent;
         const int builds = v.edit->pageBuilds;
         choose(mfxPage);
         if (!velmora::bench::RunUntil([&] { return v.Usable(builds); })) state.SkipWithError("the MFX page did not become usable");
         account.AddBytes(velmora::bench::WireBytes(v.backend) - bytes);
+        replies += v.backend.Link().repliesSent - repliesBefore;
         state.PauseTiming();
         account.Pause();
         const int back = v.edit->pageBuilds;
@@ -107,7 +117,7 @@ void BM_EditMfxPageVisit(benchmark::State& state) {
     }
     v.Leave();
     account.Report(state, velmora::bench::Per::MILLISECOND);
-    ReportGoal(state);
+    ReportGoal(state, v, replies);
 }
 BENCHMARK(BM_EditMfxPageVisit)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 

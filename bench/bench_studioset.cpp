@@ -125,7 +125,8 @@ BENCHMARK(BM_StudioSetFullReadOverUsb)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark:
 // the USB rate with the module's answer time (ms) as the argument. The names are known, so the
 // entry is the studio set's number and the full read: 56 requests. program_ms is the page's own
 // time (this thread's CPU time), wire_ms the wire's for the same bytes; goal_ms is
-// 1.5 x (wire + the module's answers) + 20 ms.
+// 1.5 x (wire + the module's answers) + 20 ms, which the user's wait (the entry's real time) must
+// keep.
 void BM_StudioSetPageEntry(benchmark::State& state) {
     const int delayMs = static_cast<int>(state.range(0));
     velmora::sim::SimBackend backend;
@@ -164,10 +165,14 @@ void BM_StudioSetPageEntry(benchmark::State& state) {
     leave();
     velmora::bench::ProgramAndWire account;
     std::uint64_t requests = 0;
+    double waitedMs = 0;
     for (auto _ : state) {
         const auto bytes = velmora::bench::WireBytes(backend);
         const auto sent = common->midi->MessagesSent();
+        QElapsedTimer clock;
+        clock.start();
         if (!enter()) state.SkipWithError("the page did not show the studio set");
+        waitedMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
         account.AddBytes(velmora::bench::WireBytes(backend) - bytes);
         requests += common->midi->MessagesSent() - sent;
         state.PauseTiming();
@@ -182,8 +187,8 @@ void BM_StudioSetPageEntry(benchmark::State& state) {
     const double goalMs = 1.5 * (state.counters["wire_ms"] + perEntry * delayMs) + 20;
     state.counters["requests"] = perEntry;
     state.counters["goal_ms"] = goalMs;
-    if (state.counters["program_ms"] > goalMs)
-        state.SkipWithError("the page took longer than 1.5 x (wire + the module's answers) + 20 ms");
+    if (waitedMs / n > goalMs)
+        state.SkipWithError("the user waited longer than 1.5 x (wire + the module's answers) + 20 ms");
 }
 BENCHMARK(BM_StudioSetPageEntry)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 

@@ -12,12 +12,12 @@ namespace {
 
 using catalogue::ToneColumn;
 
-// Rows sorted by one column in the collator's order; equal keys keep catalogue order.
-std::vector<int> SortedBy(const catalogue::ToneTable& tones, ToneColumn column, const QCollator& collator) {
-    const int n = tones.size();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) keys.push_back(collator.sortKey(QString::fromStdString(tones[i][column])));
+// The rows whose sort keys one piece of the index makes: about a third of a millisecond.
+constexpr int kKeysPerPiece = 1000;
+
+// Rows sorted by their keys in the collator's order; equal keys keep catalogue order.
+std::vector<int> SortedBy(const std::vector<QCollatorSortKey>& keys) {
+    const int n = static_cast<int>(keys.size());
     std::vector<int> order(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -42,9 +42,38 @@ ToneBrowser::ToneBrowser(const catalogue::ToneTable& tones, const catalogue::Dru
     : tones(tones), drums(drums), collator(SortLocale()) {}
 
 void ToneBrowser::Refresh() {
+    while (!IndexSome()) {
+    }
+}
+
+bool ToneBrowser::IndexSome() {
     if (indexedChanges != tones.Changes()) {
-        byCategory = SortedBy(tones, catalogue::CATEGORY, collator);
-        byName = SortedBy(tones, catalogue::NAME, collator);
+        // A table that changed since the build began is indexed from the start.
+        if (building.changes != tones.Changes()) building = Building{tones.Changes()};
+        switch (building.step) {
+            case Building::CATEGORY_KEYS:
+            case Building::NAME_KEYS: {
+                const bool names = building.step == Building::NAME_KEYS;
+                const ToneColumn column = names ? catalogue::NAME : catalogue::CATEGORY;
+                const int end = std::min(tones.size(), static_cast<int>(building.keys.size()) + kKeysPerPiece);
+                for (int i = static_cast<int>(building.keys.size()); i < end; ++i)
+                    building.keys.push_back(collator.sortKey(QString::fromStdString(tones[i][column])));
+                if (end == tones.size()) building.step = names ? Building::NAME_ORDER : Building::CATEGORY_ORDER;
+                return false;
+            }
+            case Building::CATEGORY_ORDER:
+                byCategory = SortedBy(building.keys);
+                building.keys.clear();
+                building.step = Building::NAME_KEYS;
+                return false;
+            case Building::NAME_ORDER:
+                byName = SortedBy(building.keys);
+                building.keys.clear();
+                building.step = Building::GROUPS_AND_NAMES;
+                return false;
+            case Building::GROUPS_AND_NAMES: break;
+        }
+        building = Building{};
         groups.clear();
         std::set<std::string> seen;
         for (int i = 0; i < tones.size(); ++i) {
@@ -55,6 +84,7 @@ void ToneBrowser::Refresh() {
         lowerNames.reserve(static_cast<std::size_t>(tones.size()));
         for (int i = 0; i < tones.size(); ++i) lowerNames.push_back(base::AsciiLower(tones[i][catalogue::NAME]));
         indexedChanges = tones.Changes();
+        return false;
     }
     if (indexedKits != drums.ToneNames.size()) {
         lowerKeyNames.resize(drums.ToneNames.size());
@@ -65,6 +95,7 @@ void ToneBrowser::Refresh() {
         }
         indexedKits = drums.ToneNames.size();
     }
+    return true;
 }
 
 QStringList ToneBrowser::Groups() {

@@ -8,6 +8,7 @@
 #include "catalogue/tone_list.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,11 @@ public:
     std::vector<SearchLine> Search(const QString& text, bool user, bool preset);
     static constexpr int MIN_SEARCH_LENGTH = 3;
 
+    // Builds one piece of the index that the lists and the search use (a millisecond of work at
+    // most), for a caller with other work to let through between the pieces; true once the index
+    // is complete for the tables as they stand. The lists and the search build what is left.
+    bool IndexSome();
+
 private:
     // The sort orders and lower-cased names follow every change of the tone table, and the drum
     // table as it grows.
@@ -73,6 +79,15 @@ private:
     std::vector<int> byName;          // row numbers sorted by column 3
     std::vector<std::string> lowerNames;  // column 3 lower-cased, per row
     std::vector<std::vector<std::string>> lowerKeyNames;  // per kit row, per key
+    // The tone table's index as far as IndexSome has built it, for the table at its change count
+    // `changes`.
+    struct Building {
+        enum Step : std::uint8_t { CATEGORY_KEYS, CATEGORY_ORDER, NAME_KEYS, NAME_ORDER, GROUPS_AND_NAMES };
+        std::optional<std::uint64_t> changes;
+        Step step = CATEGORY_KEYS;
+        std::vector<QCollatorSortKey> keys;  // of the column being sorted
+    };
+    Building building;
 };
 
 }  // namespace velmora::catalogue

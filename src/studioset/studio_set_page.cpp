@@ -75,9 +75,6 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     column = new QWidget(MainStudioSet);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
-    secondColumn = new SecondColumn(model, send, column);
-    secondColumn->UseDialogs(context.services ? context.services->dialogs : nullptr);
-    columnLayout->addWidget(secondColumn);
     body->addWidget(column, 2);
     main->addLayout(body, 1);
     layout->addWidget(MainStudioSet, 1);
@@ -115,6 +112,14 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
         if (!progressTimer.isActive()) progressTimer.start();
         // A late answer, or one to "Try again", carries the read on: the complaint is over.
         if (!cycle->Stalled() && !btnStudioSetTryAgain->isHidden()) ShowStatus({});
+        // A request has just left: a piece of the panels is built while its reply is on the wire.
+        if (!panelsBuilt && !piecePending && cycle->Running()) {
+            piecePending = true;
+            QTimer::singleShot(0, this, [this] {
+                piecePending = false;
+                if (!leaving && !panelsBuilt) panelsBuilt = BuildSome();
+            });
+        }
     });
     connect(cycle, &ReadCycle::Finished, this, &EditStudioSet::ReadEnded);
     connect(cycle, &ReadCycle::TimedOutWaiting, this, &EditStudioSet::ReadTimedOut);
@@ -144,16 +149,50 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
 
 EditStudioSet::~EditStudioSet() = default;
 
-// The part panel and the storage bar work on the shared state (the catalogue, the names), which the
-// page has only once it is navigated to.
-void EditStudioSet::BuildPanels() {
+// The panels are not needed before the read is in: they are built while it is on the wire, one
+// piece after each request, so that no reply waits for them (a piece takes a millisecond at most,
+// less than a request and its reply take on the wire at the USB rate). The part panel and the
+// storage bar work on the shared state, which the page has only once it is navigated to.
+bool EditStudioSet::BuildSome() {
     const Send send = [this](const core::Bytes& m) { return SendToModule(m); };
-    partPanel = new PartPanel(model, commonState, send, MainStudioSet);
-    partPanel->SetDialogs(Context().services ? Services().dialogs : nullptr);
-    partPanel->ShowPage(model.state.currentParameterPageIndex);
-    body->insertWidget(0, partPanel, 3);
-    storageBar = new StorageBar(model, commonState, send, Buttons);
-    buttons->insertWidget(0, storageBar, 4);
+    if (secondColumn == nullptr) {
+        secondColumn = new SecondColumn(model, send, column);
+        secondColumn->UseDialogs(Context().services ? Services().dialogs : nullptr);
+        column->layout()->addWidget(secondColumn);
+        UpdateEditable();
+        return false;
+    }
+    if (partPanel == nullptr) {
+        partPanel = new PartPanel(model, commonState, send, MainStudioSet);
+        partPanel->SetDialogs(Context().services ? Services().dialogs : nullptr);
+        partPanel->ShowPage(model.state.currentParameterPageIndex);
+        body->insertWidget(0, partPanel, 3);
+        UpdateEditable();
+        return false;
+    }
+    if (storageBar == nullptr) {
+        storageBar = new StorageBar(model, commonState, send, Buttons);
+        buttons->insertWidget(0, storageBar, 4);
+        ConnectPanels();
+        UpdateEditable();
+        return false;
+    }
+    // The search results take the second column's place: in place and styled before the first
+    // keystroke shows them.
+    if (QWidget* results = partPanel->SearchResults(); results != nullptr && results->parentWidget() != column) {
+        column->layout()->addWidget(results);
+        results->hide();
+        results->ensurePolished();
+        return false;
+    }
+    return partPanel->PrepareSome();
+}
+
+void EditStudioSet::FinishBuilding() {
+    while (!panelsBuilt) panelsBuilt = BuildSome();
+}
+
+void EditStudioSet::ConnectPanels() {
     connect(partPanel, &PartPanel::ToneWritten, this, &EditStudioSet::ToneWritten);
     connect(partPanel, &PartPanel::SearchShown, this, [this](bool shown) {
         QWidget* results = partPanel->SearchResults();
@@ -207,7 +246,6 @@ void EditStudioSet::OnNavigatedTo(const core::NavParam& param) {
         QTimer::singleShot(0, this, [this] { LeaveForCommunicationError(); });
         return;
     }
-    BuildPanels();
     commonState->reactToMidiIn = core::ReactToMidiIn::EDIT_STUDIO_SET;
     ListenToInput();
     connect(commonState->midi.get(), &core::MIDI::PortLost, this, &EditStudioSet::ModuleLost);
@@ -217,6 +255,7 @@ void EditStudioSet::OnNavigatedTo(const core::NavParam& param) {
     SelectShown();
     entering = true;
     ShowReading(true);
+    // The first request leaves now; the panels are made while the module answers.
     cycle->ReadIdentity();
     UpdateEditable();
 }
@@ -343,6 +382,8 @@ void EditStudioSet::ShowProgress() {
 
 void EditStudioSet::ReadEnded(ReadKind kind) {
     if (leaving) return;
+    // What a read shows must be there, however fast the module answered.
+    if (kind != ReadKind::IDENTITY) FinishBuilding();
     switch (kind) {
         case ReadKind::IDENTITY: IdentityRead(); return;
         case ReadKind::FULL:
@@ -354,12 +395,13 @@ void EditStudioSet::ReadEnded(ReadKind kind) {
                 ShowStatus(tr("The INTEGRA-7 is connected again. The studio set has been read again from it."));
             returned = false;
             progressTimer.stop();
-            ShowReading(false);
             FillStudioSetSelector();
             SelectShown();
             partPanel->ShowPart();
             secondColumn->ShowModel();
             storageBar->ShowModel();
+            // Shown once filled: the editor is laid out and painted once, with what was read.
+            ShowReading(false);
             break;
         case ReadKind::PART:
             partPanel->ShowPart();
@@ -555,7 +597,7 @@ void EditStudioSet::ShowReading(bool reading) {
 void EditStudioSet::UpdateEditable() {
     const bool editable = !Reading() && !linkLost && !entering && !readAgain;
     if (partPanel != nullptr) partPanel->SetEditable(editable);
-    secondColumn->SetEditable(editable);
+    if (secondColumn != nullptr) secondColumn->SetEditable(editable);
     if (storageBar != nullptr) storageBar->SetEditable(editable);
     cbStudioSetSelector->setEnabled(editable);
     cbStudioSetPartSelector->setEnabled(editable);

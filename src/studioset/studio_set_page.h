@@ -104,9 +104,15 @@ private:
     void UpdateEditable();
     void SelectShown();
     void ShowStatus(const QString& text, bool offerTryAgain = false);
-    void BuildPanels();
+    // One piece of the panels; true once they are complete.
+    bool BuildSome();
+    // The rest of the panels at once: a read is in.
+    void FinishBuilding();
+    void ConnectPanels();
 
     bool leaving = false;
+    bool panelsBuilt = false;
+    bool piecePending = false;  // a piece of the panels waits for the event loop
     bool entering = false;   // from the first request until the first full read has been shown
     bool linkLost = false;
     // The module may hold what the model does not (a file load stopped part-way, a module switched

@@ -90,6 +90,35 @@ TEST_F(Browser, AUserRowReplacedInPlaceIsFoundByItsNewNameInItsNewPlace) {
     EXPECT_EQ(pianos[0].row, row);
 }
 
+// The studio-set page builds the index a piece at a time while it reads the module: it lists what
+// an index built at once lists, a row added meanwhile included.
+TEST_F(Browser, AnIndexBuiltInPiecesListsWhatOneBuiltAtOnceDoesARowAddedMeanwhileIncluded) {
+    for (int piece = 0; piece < 3; ++piece) ASSERT_FALSE(browser.IndexSome());
+    AddUser("Halfway Piano", "Ac.Piano", 3);
+    int pieces = 3;
+    while (!browser.IndexSome()) ASSERT_LT(++pieces, 1000);
+    ToneBrowser atOnce{tones.Tones, drums};
+    const auto rows = [](const std::vector<ToneEntry>& entries) {
+        std::vector<int> out;
+        for (const auto& e : entries) out.push_back(e.row);
+        return out;
+    };
+    EXPECT_EQ(browser.Groups(), atOnce.Groups());
+    for (const QString& group : {QStringLiteral("PCM Synth Tone"), QStringLiteral("SuperNATURAL Acoustic Tone")}) {
+        SCOPED_TRACE(group.toStdString());
+        ASSERT_EQ(browser.Categories(group), atOnce.Categories(group));
+        for (const QString& category : atOnce.Categories(group)) {
+            EXPECT_EQ(rows(browser.ToneNames(group, category, true, true)),
+                      rows(atOnce.ToneNames(group, category, true, true)))
+                << category.toStdString();
+        }
+    }
+    const auto found = browser.Search("halfway", true, true);
+    ASSERT_EQ(found.size(), atOnce.Search("halfway", true, true).size());
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[1].row, tones.PresetsCount);
+}
+
 TEST_F(Browser, SearchFindsTonesAndDrumSoundsUnderTheFilter) {
     const auto only = [](const std::vector<SearchLine>& lines, SearchLine::Kind kind) {
         std::vector<SearchLine> out;

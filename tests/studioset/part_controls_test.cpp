@@ -167,6 +167,7 @@ TEST_F(PartControls, AMoveSendsTheModulesBytesAndLabelsTheValueAsShown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " of part " + std::to_string(c.part + 1) + " at " + std::to_string(c.value));
         ShowPart(c.part);
+        ShowPageOf(c.control);
         const QString name = QString::fromLatin1(c.control);
         if (auto* slider = panel->findChild<QSlider*>(name)) {
             if (slider->value() == c.value) slider->setValue(c.value == slider->minimum() ? c.value + 1 : c.value - 1);
@@ -245,6 +246,7 @@ TEST_F(PartControls, ShowTheirValuesOnTheMapsScaleAndUnknownOnesAsUnknown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slider);
+        ShowPageOf(c.slider);
         auto* slider = Find<QSlider>(c.slider);
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(slider->minimum(), c.min);
@@ -254,6 +256,7 @@ TEST_F(PartControls, ShowTheirValuesOnTheMapsScaleAndUnknownOnesAsUnknown) {
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text().toStdString(), c.label);
     }
+    ShowPageOf("slStudioSetPartSettings1Level");
     EXPECT_FALSE(Find<QSlider>("slStudioSetPartSettings1Level")->isEnabled()) << "an unknown level is not offered";
     EXPECT_TRUE(Find<QSlider>("slStudioSetPartSettings1Pan")->isEnabled());
 }
@@ -280,6 +283,21 @@ TEST_F(PartControls, BuildingAndShowingAnyPageSendsNothing) {
     EXPECT_EQ(Module().received.size(), before);
 }
 
+// A page out of view is built when it is shown, with the part shown then: not as it was built
+// for another part before.
+TEST_F(PartControls, APageOutOfViewShowsThePartShownWhenItIsShown) {
+    ReadParts();
+    model.set.PartEQ[5]->EqLowGain = 12;
+    Open();
+    panel->ShowPage(static_cast<int>(PartPageIndex::EQ));
+    ASSERT_EQ(Find<QSlider>("slStudioSetPartEQLowGain")->value(), 0) << "part 1's";
+    panel->ShowPage(static_cast<int>(PartPageIndex::Settings1));
+    ShowPart(5);
+    panel->ShowPage(static_cast<int>(PartPageIndex::EQ));
+    EXPECT_EQ(Find<QSlider>("slStudioSetPartEQLowGain")->value(), -3);
+    EXPECT_EQ(Find<QLabel>("tbStudioSetPartEQLowGain")->text(), QStringLiteral("Low gain -3"));
+}
+
 TEST_F(PartControls, EachPageIndexShowsThatPageAloneAndAnotherIndexKeepsThePageShown) {
     ReadParts();
     Open();
@@ -290,9 +308,11 @@ TEST_F(PartControls, EachPageIndexShowsThatPageAloneAndAnotherIndexKeepsThePageS
             auto* widget = Find<QWidget>(pages[static_cast<std::size_t>(page)].objectName.data());
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->isVisible(), page == shown);
-            // The page of that name holds that page's controls.
+            // The page of that name holds that page's controls (a page is built when it is shown).
             const std::string& first = pages[static_cast<std::size_t>(page)].page.controls.front().name;
-            EXPECT_NE(widget->findChild<QWidget*>(QString::fromStdString(first)), nullptr) << first;
+            if (page == shown) {
+                EXPECT_NE(widget->findChild<QWidget*>(QString::fromStdString(first)), nullptr) << first;
+            }
         }
     };
     for (int page = kPartPageCount - 1; page >= 0; --page) {
@@ -478,6 +498,8 @@ TEST_F(PartControls, EveryNamedElementOfThePartSideIsThereOnceAndOfItsKind) {
     };
     ReadParts();
     Open();
+    // Each page is built when it is shown, and built once.
+    for (int page = 0; page < kPartPageCount; ++page) panel->ShowPage(page);
     for (const Element& e : elements) {
         SCOPED_TRACE(e.name);
         const auto found = panel->findChildren<QWidget*>(QString::fromLatin1(e.name));

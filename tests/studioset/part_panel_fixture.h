@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velmora::studioset::test {
 
@@ -71,6 +72,7 @@ protected:
             return !failSends && state->midi->SendSystemExclusive(m);
         });
         panel->SetDialogs(&dialogs);
+        panel->ShowPart();
         panel->resize(560, 760);
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
@@ -79,6 +81,14 @@ protected:
     void ShowPart(int part) {
         model.state.currentPart = static_cast<std::uint8_t>(part);
         panel->ShowPart();
+    }
+
+    // The page that holds the control of that name shown, as the user picks it (a page is built
+    // when it is shown).
+    void ShowPageOf(std::string_view control) {
+        const auto& pages = PartPages();
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].page.Find(control) != nullptr) panel->ShowPage(static_cast<int>(i));
     }
 
     template <class W>

@@ -14,6 +14,7 @@
 #include "requests/module_requests.h"
 #include "requests/studio_set_names_question.h"
 #include "sim/sim_backend.h"
+#include "studioset/panels/second_column.h"
 #include "studioset/parts/part_panel.h"
 #include "studioset/storage/storage_bar.h"
 #include "studioset/storage/studio_set_file.h"
@@ -32,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
@@ -288,6 +290,53 @@ TEST_F(StudioSetPageTest, TheNameScanEndsOnTheModulesAnswerNotOnATimeOut) {
     EXPECT_EQ(state->studioSetNames->size(), 64u);
     EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 6);
     EXPECT_EQ(Module().CurrentStudioSet(), 6);
+}
+
+// The first request leaves as the page is entered, before the page builds its panels: they are made
+// while the module answers, take no change while the read runs, and are shown once it is in.
+TEST_F(StudioSetPageTest, EntrySendsItsFirstRequestBeforeItBuildsThePanels) {
+    state->studioSetNames.emplace(64, "INIT STUDIO     ");
+    backend.Link().options.replyDelayMs = 5;  // the read takes a while
+    from = Module().received.size();
+    frame->NavigateNow(core::PageKind::EDIT_STUDIO_SET, state);
+    auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+    ASSERT_NE(page, nullptr);
+    ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});
+    EXPECT_EQ(page->partPanel, nullptr);
+    EXPECT_EQ(page->secondColumn, nullptr);
+    EXPECT_EQ(page->storageBar, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return page->storageBar != nullptr; }, 10000));
+    ASSERT_TRUE(page->Reading()) << "built while the read is on the wire";
+    EXPECT_FALSE(page->partPanel->isEnabled());
+    EXPECT_FALSE(page->secondColumn->isEnabled());
+    EXPECT_FALSE(page->findChild<QPushButton*>(QStringLiteral("btnFileLoad"))->isEnabled());
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
+    backend.Link().options.replyDelayMs = 0;
+    std::vector<std::string> expected = {Rq(0x01, 0, 0, 0x04, 3)};
+    for (const auto& r : FullRead(true, 0)) expected.push_back(r);
+    ExpectSent(expected);
+    EXPECT_TRUE(page->MainStudioSet->isVisible());
+    EXPECT_TRUE(Editable(page));
+    EXPECT_TRUE(page->partPanel->isEnabled());
+    EXPECT_TRUE(page->secondColumn->isEnabled());
+
+    // The tone search lists in the second column's place, and gives the column back when cleared.
+    auto* search = page->findChild<QLineEdit*>(QStringLiteral("cbStudioSetPartSettings1Search"));
+    auto* results = page->findChild<QListWidget*>(QStringLiteral("lvSearchResults"));
+    ASSERT_TRUE(search && results);
+    from = Module().received.size();
+    search->setText(QStringLiteral("grand"));
+    emit search->textEdited(search->text());
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_GT(results->count(), 0);
+    EXPECT_FALSE(page->secondColumn->isVisible());
+    RunUntil([] { return false; }, 100);
+    velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_tone_search"));
+    search->clear();
+    emit search->textEdited(search->text());
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_TRUE(page->secondColumn->isVisible());
+    EXPECT_TRUE(Sent().empty()) << "a search sends nothing";
 }
 
 // Reading the names selects each of the 64 studio sets in turn, which loses the unsaved changes of

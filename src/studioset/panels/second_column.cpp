@@ -104,7 +104,9 @@ SecondColumn::SecondColumn(PageModel& model, Send send, QWidget* parent)
     }
     // Only what is visible changes: the panels show the model as it is.
     connect(selector, &QComboBox::currentIndexChanged, this, &SecondColumn::PanelChosen);
-    ShowModel();
+    // Nothing is built before there is a model to show (ShowModel): the page builds the column
+    // while it reads the studio set, and a build of the empty model would only be thrown away.
+    for (auto& sheet : sheets) sheet->stale = true;
 }
 
 SecondColumn::~SecondColumn() = default;

@@ -39,7 +39,8 @@ public:
     ~SecondColumn() override;
 
     // Shows the model (after a read or a file load) on the panel shown and the common controls; the
-    // other panels show it when they are shown. Sends nothing.
+    // other panels show it when they are shown. Sends nothing. Until the first call the panels are
+    // empty.
     void ShowModel();
     // Off while a read runs or the module is lost: the user's changes are not taken.
     void SetEditable(bool editable);

@@ -77,12 +77,24 @@ PartPanel::PartPanel(PageModel& model, std::shared_ptr<core::CommonState> shared
         scroll->setWidget(pageWidget);
         stack->addWidget(scroll);
     }
-    ShowPart();
+    stale.assign(pages.size(), false);
 }
 
 void PartPanel::ShowPart() {
-    for (std::size_t i = 0; i < pages.size(); ++i) grids[i]->Show(editor::kit::BuildPage(pages[i].page, model.state));
-    tone->ShowPart();
+    // A page out of view is built when it is shown: all seven take three times as long as the one
+    // in view, and the page shows the part at the end of its read, while the user waits.
+    stale.assign(pages.size(), true);
+    Render(stack->currentIndex());
+}
+
+bool PartPanel::PrepareSome() { return tone->PrepareSome(); }
+
+void PartPanel::Render(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) return;
+    const auto i = static_cast<std::size_t>(index);
+    stale[i] = false;
+    grids[i]->Show(editor::kit::BuildPage(pages[i].page, model.state));
+    if (index == kSettings1) tone->ShowPart();
 }
 
 void PartPanel::SetEditable(bool on) {
@@ -96,6 +108,8 @@ QWidget* PartPanel::SearchResults() const { return searchResults; }
 
 void PartPanel::ShowPage(int index) {
     if (index < 0 || index >= stack->count()) return;
+    // Built before it shows, so the page is laid out once.
+    if (stale[static_cast<std::size_t>(index)]) Render(index);
     stack->setCurrentIndex(index);
 }
 

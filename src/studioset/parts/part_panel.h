@@ -33,8 +33,12 @@ class PartPanel : public QWidget {
 public:
     PartPanel(PageModel& model, std::shared_ptr<core::CommonState> common, Send send, QWidget* parent = nullptr);
 
-    // Shows the part `model.state.currentPart` as the model holds it; sends nothing.
+    // Shows the part `model.state.currentPart` as the model holds it on the page shown, and on
+    // each other page when it is shown; sends nothing. Until the first call the pages are empty.
     void ShowPart();
+    // One piece of what showing the part needs beforehand (the tone choice's index of the
+    // catalogue), for the page to build while it reads the module; true once nothing is left.
+    bool PrepareSome();
     // Off while a read runs or the module is lost: the user's changes are not taken.
     void SetEditable(bool editable);
     // The tone-search results panel, which the page shows in place of its second column while a
@@ -67,6 +71,8 @@ private:
     void Apply(int page, const std::string& name, const editor::ControlValue& value, int part);
     // The control of that name shown anew from the model, in place, without a change of its own.
     void ShowControl(int page, std::string_view name);
+    // Page `index` built anew from the model.
+    void Render(int index);
 
     PageModel& model;
     std::shared_ptr<core::CommonState> common;
@@ -75,6 +81,7 @@ private:
     const std::vector<PartPage>& pages;
     editor::ChangeTable changes;
     std::vector<editor::ControlsGrid*> grids;
+    std::vector<bool> stale;  // per page: built before the part was last shown, so built anew when shown
     QStackedWidget* stack = nullptr;
     ToneChoice* tone = nullptr;
     platform::QtDialogs ownDialogs;

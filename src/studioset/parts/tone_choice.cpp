@@ -112,6 +112,8 @@ ToneChoice::ToneChoice(PageModel& model, std::shared_ptr<core::CommonState> shar
 
 void ToneChoice::SetEditable(bool on) { editable = on; }
 
+bool ToneChoice::PrepareSome() { return browser.IndexSome(); }
+
 void ToneChoice::FillGroups() {
     QStringList groups = browser.Groups();
     groups.removeAll(catalogue::STUDIO_SETS_GROUP);

@@ -41,6 +41,9 @@ public:
     // The lists and the name on the tone of the part shown; a tone the catalogue lacks leaves the
     // lists unselected. Sends nothing.
     void ShowPart();
+    // One piece of what the lists and the search need before their first use (the catalogue's
+    // index), for whoever has a moment while the module is read; true once nothing is left.
+    bool PrepareSome();
     void SetEditable(bool editable);
     QListWidget* Results() const { return lvSearchResults; }
 
