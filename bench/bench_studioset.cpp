@@ -126,8 +126,8 @@ BENCHMARK(BM_StudioSetFullReadOverUsb)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark:
 // entry is the studio set's number and the full read: 56 requests. program_ms is the page's own
 // time (this thread's CPU time), wire_ms the wire's for the same bytes; goal_ms is
 // 1.5 x (wire + the module's answers) + 20 ms, which the user's wait (the entry's real time) must
-// keep.
-void BM_StudioSetPageEntry(benchmark::State& state) {
+// keep. With the names unread the user agrees to read them, and the entry runs the name scan first.
+void EnterStudioSetPage(benchmark::State& state, bool namesKnown) {
     const int delayMs = static_cast<int>(state.range(0));
     velmora::sim::SimBackend backend;
     backend.Link().options.bytesPerSecond = velmora::sim::kUsbMidiBytesPerSecond;
@@ -138,7 +138,7 @@ void BM_StudioSetPageEntry(benchmark::State& state) {
     auto common = std::make_shared<velmora::core::CommonState>();
     common->midi = std::make_unique<velmora::core::MIDI>(backend, nullptr, nullptr, 0, 0);
     common->midi->Init();
-    common->studioSetNames.emplace(64, "INIT STUDIO     ");
+    if (namesKnown) common->studioSetNames.emplace(64, "INIT STUDIO     ");
     // The frame the page lives in, as the program's window holds every page.
     QWidget frame;
     frame.resize(1280, 800);
@@ -146,6 +146,10 @@ void BM_StudioSetPageEntry(benchmark::State& state) {
     QCoreApplication::processEvents();
     std::unique_ptr<velmora::studioset::EditStudioSet> page;
     const auto enter = [&] {
+        if (!namesKnown) {
+            common->studioSetNames.reset();
+            dialogs.QueueAnswer(0);  // "Read the names"
+        }
         page = std::make_unique<velmora::studioset::EditStudioSet>(velmora::core::PageContext{nullptr, &services}, &frame);
         page->setGeometry(frame.rect());
         page->show();
@@ -190,6 +194,11 @@ void BM_StudioSetPageEntry(benchmark::State& state) {
     if (waitedMs / n > goalMs)
         state.SkipWithError("the user waited longer than 1.5 x (wire + the module's answers) + 20 ms");
 }
+void BM_StudioSetPageEntry(benchmark::State& state) { EnterStudioSetPage(state, true); }
+void BM_StudioSetPageEntryNamesUnread(benchmark::State& state) { EnterStudioSetPage(state, false); }
 BENCHMARK(BM_StudioSetPageEntry)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+// Every selection of the scan is counted among the requests although the module does not answer it:
+// with no answer time the goal is the same.
+BENCHMARK(BM_StudioSetPageEntryNamesUnread)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
