@@ -161,6 +161,7 @@ protected:
         const auto found = list->findItems(text, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.front();
     }
+    const TextRow* Item(TextList* list, const QString& text) { return list->item(list->findRow(text)); }
     // The channel messages the module got from `from` on.
     std::vector<platform::MidiMessage> ChannelMessagesSince(std::size_t from) {
         std::vector<platform::MidiMessage> out;
@@ -187,6 +188,12 @@ protected:
         auto* item = Item(list, text);
         ASSERT_NE(item, nullptr) << text.toStdString();
         list->setCurrentItem(item);
+        test::RunFor(5);
+    }
+    void Choose(TextList* list, const QString& text) {
+        const int row = list->findRow(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        list->setCurrentRow(row);
         test::RunFor(5);
     }
 };
@@ -803,9 +810,9 @@ TEST_F(MainPageTest, OnTheModulesReturnThePartsToneIsReadAgainBeforeAChoiceIsTak
     test::RunFor(50);  // the grid is drawn disabled once it is polished
     Shot("main_page_reading_again_on_return");
     // The user clicks another tone and plays a key while the answer is out: neither is taken.
-    const QListWidgetItem* other = page->lvToneNames->item(page->lvToneNames->currentRow() == 0 ? 1 : 0);
-    ASSERT_NE(other, nullptr);
-    QTest::mouseClick(page->lvToneNames->viewport(), Qt::LeftButton, {}, page->lvToneNames->visualItemRect(other).center());
+    const int other = page->lvToneNames->currentRow() == 0 ? 1 : 0;
+    ASSERT_NE(page->lvToneNames->item(other), nullptr);
+    QTest::mouseClick(page->lvToneNames->viewport(), Qt::LeftButton, {}, page->lvToneNames->visualRowRect(other).center());
     QTest::mouseClick(page->keyboard, Qt::LeftButton, {}, page->keyboard->rect().center());
     ASSERT_TRUE(test::RunUntil([&] { return page->tbStatus->text() == ReadAgainText(); }, 3000))
         << page->tbStatus->text().toStdString();
