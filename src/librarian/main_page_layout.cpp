@@ -38,7 +38,7 @@ L* List(QWidget* parent, const char* name) {
     l->setUniformItemSizes(true);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    l->setStyleSheet(QStringLiteral("QListView::item { min-height: 26px; padding: 2px 6px; }"));
+    l->setItemDelegate(new TextDelegate(l));
     return l;
 }
 

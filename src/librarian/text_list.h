@@ -5,8 +5,12 @@
 // rows on screen cost, not the rows listed. It reports its current row as a list widget does: when
 // the user moves it (click, keys) and when the page does, with -1 when the rows are replaced.
 #include <QAbstractListModel>
+#include <QHash>
 #include <QListView>
+#include <QPointer>
+#include <QStaticText>
 #include <QString>
+#include <QStyledItemDelegate>
 
 #include <vector>
 
@@ -35,6 +39,25 @@ public:
 
 private:
     std::vector<TextRow> rows;
+};
+
+// Draws a list's lines as the style draws an item (background, text colour, focus frame), rows a
+// finger can hit (26 pixels of text height at least, 2 above and below, 6 left and right), with
+// each text's layout kept: a line drawn again (the list repainted, disabled, scrolled back) is not
+// shaped again, which is most of what painting a line costs. The layouts are kept with the window,
+// so each new main page (one at every return) draws what the pages before it laid out.
+class TextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int MIN_TEXT_HEIGHT = 26;
+    static constexpr int PADDING_X = 6;
+    static constexpr int PADDING_Y = 2;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const QStaticText& Laid(const QString& text, const QFont& font, const QWidget* widget) const;
+    mutable QPointer<QObject> layouts;
 };
 
 class TextList : public QListView {

@@ -330,6 +330,65 @@ TEST_F(MainPageTest, SearchSelectsTheToneOfTheChosenLine) {
     EXPECT_EQ(page->commonState->currentTone->Category, "Ac.Piano");
 }
 
+// The result list holds the browser's lines as they are, headings in bold, with no line current;
+// the arrow keys walk it and choose each tone line they reach as a click does. Back in the tone list
+// the keys choose the next tone. A new search lists anew and chooses nothing.
+TEST_F(MainPageTest, SearchResultsHoldTheBrowsersLinesAndTheArrowKeysChooseThem) {
+    StartUp(2);
+    page->tbSearch->setText(QStringLiteral("piano"));
+    const auto lines = page->commonState->toneBrowser.Search(QStringLiteral("piano"), true, true);
+    ASSERT_GT(lines.size(), 3u);
+    ASSERT_EQ(page->lvSearchResults->count(), static_cast<int>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(page->lvSearchResults->item(static_cast<int>(i))->text(), lines[i].text);
+    const auto bold = [&](int row) { return page->lvSearchResults->model()->index(row, 0).data(Qt::FontRole).value<QFont>().bold(); };
+    EXPECT_TRUE(bold(0));
+    EXPECT_FALSE(bold(1));
+    EXPECT_EQ(page->lvSearchResults->currentRow(), -1);
+    test::RunFor(30);
+    Shot("main-page-search-listed");
+
+    page->lvSearchResults->setFocus();
+    std::size_t from = module.received.size();
+    page->lvSearchResults->setCurrentRow(0);  // the heading: it chooses nothing
+    test::RunFor(5);
+    EXPECT_TRUE(ChannelMessagesSince(from).empty());
+    for (const int row : {1, 2}) {
+        from = module.received.size();
+        QTest::keyClick(page->lvSearchResults, Qt::Key_Down);
+        test::RunFor(5);
+        ASSERT_EQ(page->lvSearchResults->currentRow(), row);
+        const auto& line = lines[static_cast<std::size_t>(row)];
+        ASSERT_EQ(line.kind, SearchLine::TONE);
+        EXPECT_EQ(page->lblToneName->text(), line.name);
+        EXPECT_EQ(page->commonState->currentTone->Index, line.row);
+        const auto& tone = page->commonState->toneList.Tones[line.row];
+        const auto sent = ChannelMessagesSince(from);
+        ASSERT_GE(sent.size(), 3u);
+        EXPECT_EQ(sent[0], (platform::MidiMessage{0xB0, 0x00, static_cast<std::uint8_t>(std::stoi(tone[catalogue::BANK_MSB]))}));
+        EXPECT_EQ(sent[2], (platform::MidiMessage{0xC0, static_cast<std::uint8_t>(std::stoi(tone[catalogue::PROGRAM]) - 1)}));
+    }
+
+    from = module.received.size();
+    page->tbSearch->setText(QStringLiteral("pian"));
+    EXPECT_EQ(page->lvSearchResults->currentRow(), -1);
+    EXPECT_TRUE(ChannelMessagesSince(from).empty()) << "listing chooses nothing";
+
+    page->tbSearch->clear();
+    ASSERT_TRUE(page->lvToneNames->isVisible());
+    const int current = page->lvToneNames->currentRow();
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(page->lvToneNames->currentItem()->text(), lines[2].name);
+    ASSERT_LT(current + 1, page->lvToneNames->count());
+    const QString next = page->lvToneNames->item(current + 1)->text();
+    page->lvToneNames->setFocus();
+    from = module.received.size();
+    QTest::keyClick(page->lvToneNames, Qt::Key_Down);
+    test::RunFor(5);
+    EXPECT_EQ(page->lvToneNames->currentRow(), current + 1);
+    EXPECT_EQ(page->lblToneName->text(), next);
+    EXPECT_FALSE(ChannelMessagesSince(from).empty());
+}
+
 TEST_F(MainPageTest, StudioSetsAreReadAndListed) {
     ASSERT_EQ(module.SeedFromFixture("studio-set 1 Opening\nstudio-set 2 Ballad\ncurrent-studio-set 2\n"), "");
     StartUp(2);
