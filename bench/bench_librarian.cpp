@@ -58,7 +58,7 @@ void BM_FillBrowserLists(benchmark::State& state) {
 }
 BENCHMARK(BM_FillBrowserLists)->Unit(benchmark::kMicrosecond);
 
-// The first fill of a page object sorts the whole catalogue by category and by name once.
+// The first fill of a run (of the shared state's browser) sorts the whole catalogue by category and by name once.
 void BM_BrowserFirstFill(benchmark::State& state) {
     const velmora::catalogue::ToneList tones;
     const velmora::catalogue::DrumKeyAssignLists drums;
