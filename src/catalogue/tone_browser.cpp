@@ -3,6 +3,7 @@
 #include "base/ascii_case.h"
 
 #include <QCollatorSortKey>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <set>
@@ -152,24 +153,32 @@ std::vector<SearchLine> ToneBrowser::Search(const QString& text, bool user, bool
         line.group = QString::fromStdString(row[catalogue::GROUP]);
         line.category = QString::fromStdString(row[catalogue::CATEGORY]);
         line.name = QString::fromStdString(row[catalogue::NAME]);
-        line.text = line.name + QStringLiteral(", ") + line.group + QStringLiteral(", ") + line.category;
+        line.text = line.name % u", " % line.group % u", " % line.category;
         out.push_back(std::move(line));
     }
     out.push_back({SearchLine::DRUMS_HEADER, SEARCH_DRUMS_HEADER});
+    const QString drum = QStringLiteral("Drum");
     for (std::size_t r = 1; r < drums.ToneNames.size(); ++r) {
         const auto& row = drums.ToneNames[r];
         const auto& lowered = lowerKeyNames[r];
+        // A kit's lines share its group and name (a kit of one instrument on every key has 60 and more).
+        QString group, kit;
+        bool kitTexts = false;
         for (std::size_t c = catalogue::DrumKeyAssignLists::FIRST_KEY_COLUMN; c < row.size() && c < lowered.size(); ++c) {
             if (row[c].empty() || lowered[c].find(needle) == std::string::npos) continue;
+            if (!kitTexts) {
+                group = QString::fromStdString(row[0]);
+                kit = QString::fromStdString(row[1]);
+                kitTexts = true;
+            }
             SearchLine line;
             line.kind = SearchLine::INSTRUMENT;
             line.kitRow = static_cast<int>(r);
             line.key = static_cast<int>(c) - catalogue::DrumKeyAssignLists::FIRST_KEY_COLUMN + catalogue::DrumKeyAssignLists::FIRST_KEY;
-            line.group = QString::fromStdString(row[0]);
-            line.category = QStringLiteral("Drum");
-            line.name = QString::fromStdString(row[1]);
-            line.text = QString::fromStdString(row[c]) + QStringLiteral(", ") + line.group + QStringLiteral(", ") + line.name +
-                        QLatin1Char('\t');
+            line.group = group;
+            line.category = drum;
+            line.name = kit;
+            line.text = QString::fromStdString(row[c]) % u", " % group % u", " % kit % u'\t';
             out.push_back(std::move(line));
         }
     }

@@ -5,6 +5,7 @@
 // user-interface thread (MIDI input is delivered there), so nothing here is locked.
 #include "catalogue/drum_key_assign_lists.h"
 #include "catalogue/tone.h"
+#include "catalogue/tone_browser.h"
 #include "catalogue/tone_list.h"
 #include "core/player.h"
 #include "core/tone_types.h"
@@ -46,6 +47,9 @@ public:
     std::vector<std::vector<std::string>> toneNames;
     std::vector<std::string> keyNames;
     catalogue::DrumKeyAssignLists drumKeyAssignLists;
+    // The browser's sorted index of both tables, made once for the run: every main page lists from
+    // it, so a return to the page does not sort the catalogue again.
+    catalogue::ToneBrowser toneBrowser{toneList.Tones, drumKeyAssignLists};
     int PresetDrumKeyAssignListsCount = 0;
     std::shared_ptr<librarian::FavoritesList> favoritesList;
     Player player;

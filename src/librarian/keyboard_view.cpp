@@ -2,6 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <cstdint>
 
 namespace velmora::librarian {
 namespace {
@@ -28,6 +32,8 @@ KeyLabel::KeyLabel(bool blackKey, QWidget* parent) : QWidget(parent), black(blac
 
 void KeyLabel::setText(const QString& text) {
     if (text == label) return;
+    // The keyboard writes a C key's octave name where the key has no label.
+    if (text.isEmpty() != label.isEmpty() && parentWidget() != nullptr) parentWidget()->update(geometry());
     label = text;
     setToolTip(text);
     update();
@@ -69,8 +75,39 @@ void KeyboardView::SetLowKey(int note) {
     update();
 }
 
+// Every main page shows the same keyboard, and each return to the page makes a new one: the last
+// picture drawn is kept, and drawn anew only for another look (size, range, held key, labels).
 void KeyboardView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    std::uint64_t octaveNames = 0;
+    for (int k = 0; k < KEYS; ++k)
+        if ((lowKey + k) % 12 == 0 && labels[static_cast<std::size_t>(k)]->text().isEmpty()) octaveNames |= std::uint64_t{1} << k;
+    const qreal ratio = devicePixelRatioF();
+    const QString look = QStringLiteral("%1x%2@%3 %4 %5 %6 %7")
+                             .arg(width())
+                             .arg(height())
+                             .arg(ratio)
+                             .arg(lowKey)
+                             .arg(heldKey)
+                             .arg(octaveNames)
+                             .arg(font().key());
+    static QString drawnLook;
+    const QString cacheKey = QStringLiteral("velmora-keyboard");
+    QPixmap picture;
+    if (look != drawnLook || !QPixmapCache::find(cacheKey, &picture)) {
+        picture = QPixmap((QSizeF(size()) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setFont(font());
+        Draw(p, octaveNames);
+        p.end();
+        QPixmapCache::insert(cacheKey, picture);
+        drawnLook = look;
+    }
+    QPainter(this).drawPixmap(0, 0, picture);
+}
+
+void KeyboardView::Draw(QPainter& p, std::uint64_t octaveNames) const {
     p.setRenderHint(QPainter::Antialiasing);
     const double w = width();
     const double h = height();
@@ -83,7 +120,7 @@ void KeyboardView::paintEvent(QPaintEvent*) {
         p.setBrush(k == heldKey ? held : QColor(0xFC, 0xFC, 0xF8));
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         const int note = lowKey + k;
-        if (note % 12 == 0 && labels[static_cast<std::size_t>(k)]->text().isEmpty()) {
+        if ((octaveNames >> k & 1) != 0) {
             p.setPen(QColor(0x80, 0x80, 0x80));
             p.drawText(r.adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("C%1").arg(note / 12 - 1));
         }

@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+
+class QPainter;
 
 namespace velmora::librarian {
 
@@ -53,6 +56,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The keys; bit k of `octaveNames` writes key k's octave name on it.
+    void Draw(QPainter& p, std::uint64_t octaveNames) const;
     void PlaceLabels();
     std::array<KeyLabel*, KEYS> labels{};
     int heldKey = -1;

@@ -8,6 +8,7 @@
 // does is sent (and the questions that read the module's state).
 #include "core/page.h"
 #include "librarian/keyboard_model.h"
+#include "librarian/text_list.h"
 #include "requests/module_requests.h"
 #include "catalogue/tone_browser.h"
 #include "platform/midi_port.h"
@@ -46,7 +47,7 @@ public:
 
     std::shared_ptr<core::CommonState> commonState;
     std::unique_ptr<ModuleRequests> requests;  // made with the shared state
-    std::unique_ptr<catalogue::ToneBrowser> browser;
+    catalogue::ToneBrowser* browser = nullptr;  // the shared state's
     KeyboardModel keyboardModel;
 
     // --- controls, named as the user-interface tests find them ---
@@ -61,8 +62,8 @@ public:
     QLabel* tbStatus = nullptr;
     QListWidget* lvGroups = nullptr;
     QListWidget* lvCategories = nullptr;
-    QListWidget* lvToneNames = nullptr;
-    QListWidget* lvSearchResults = nullptr;
+    TextList* lvToneNames = nullptr;
+    TextList* lvSearchResults = nullptr;
     QWidget* ControlRows = nullptr;
     QLineEdit* tbSearch = nullptr;
     QCheckBox* cbMainPageFilterUser = nullptr;
@@ -206,7 +207,8 @@ private:
     int programSelecting = 0;
     QString category;
     bool categorySet = false;
-    std::vector<SearchLine> searchLines;
+    std::vector<SearchLine> searchLines;  // one per line of lvSearchResults
+    std::vector<catalogue::ToneEntry> toneEntries;  // one per line of lvToneNames
     bool lastBusy = false;
     // The user chose to see the studio sets without their names.
     bool studioSetNumbersOnly = false;

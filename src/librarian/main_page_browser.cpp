@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <array>
+
 namespace velmora::librarian {
 namespace {
 
@@ -46,8 +48,6 @@ const QPalette& FavoriteMarkPalette(bool on) {
     return on ? marks.on : marks.off;
 }
 
-int RowOf(const QListWidgetItem* item) { return item == nullptr ? -1 : item->data(Qt::UserRole).toInt(); }
-
 }  // namespace
 
 void MainPage::SelectText(QListWidget* list, const QString& text) {
@@ -57,13 +57,14 @@ void MainPage::SelectText(QListWidget* list, const QString& text) {
 
 // The tone-name list's entry of a catalogue row; by name only when no entry carries that row.
 void MainPage::SelectToneRow(int row, const QString& name) {
-    for (int i = 0; i < lvToneNames->count(); ++i) {
-        if (RowOf(lvToneNames->item(i)) == row) {
-            lvToneNames->setCurrentRow(i);
+    for (std::size_t i = 0; i < toneEntries.size(); ++i) {
+        if (toneEntries[i].row == row) {
+            lvToneNames->setCurrentRow(static_cast<int>(i));
             return;
         }
     }
-    SelectText(lvToneNames, name);
+    const int named = lvToneNames->findRow(name);
+    if (named >= 0) lvToneNames->setCurrentRow(named);
 }
 
 void MainPage::PopulateCategories(const QString& group) {
@@ -79,12 +80,11 @@ void MainPage::PopulateToneNames(const QString& cat) {
     if (!commonState->currentTone) commonState->currentTone.emplace();
     auto& tone = *commonState->currentTone;
     tone.Category = cat;
-    lvToneNames->clear();
-    for (const auto& entry : browser->ToneNames(tone.Group, cat, cbMainPageFilterUser->isChecked(),
-                                                cbMainPageFilterPreset->isChecked())) {
-        auto* item = new QListWidgetItem(entry.text, lvToneNames);
-        item->setData(Qt::UserRole, entry.row);
-    }
+    toneEntries = browser->ToneNames(tone.Group, cat, cbMainPageFilterUser->isChecked(), cbMainPageFilterPreset->isChecked());
+    std::vector<TextRow> rows;
+    rows.reserve(toneEntries.size());
+    for (const auto& entry : toneEntries) rows.emplace_back(entry.text);
+    lvToneNames->SetRows(std::move(rows));
     if (!commonState->currentTone->Name.isEmpty()) {
         SelectToneRow(commonState->currentTone->Index, commonState->currentTone->Name);
         SetFavoriteMark();
@@ -181,16 +181,16 @@ void MainPage::AfterToneChosen(bool send) {
 void MainPage::lvToneNames_SelectionChanged() {
     if (!requests->initDone || requests->scanning || lvToneNames->currentRow() < 0) return;
     const bool send = programSelecting == 0;
-    const QListWidgetItem* item = lvToneNames->currentItem();
+    const auto& entry = toneEntries[static_cast<std::size_t>(lvToneNames->currentRow())];
     catalogue::Tone tone;
     tone.GroupIndex = lvGroups->currentRow();
     tone.CategoryIndex = lvCategories->currentRow();
     tone.ToneIndex = lvToneNames->currentRow();
     tone.Group = lvGroups->currentItem() != nullptr ? lvGroups->currentItem()->text() : commonState->currentTone->Group;
     tone.Category = lvCategories->currentItem() != nullptr ? lvCategories->currentItem()->text() : commonState->currentTone->Category;
-    tone.Name = item->text();
+    tone.Name = entry.text;
     // The entry's own row: a user tone named like a preset selects itself.
-    tone.Index = RowOf(item);
+    tone.Index = entry.row;
     commonState->currentTone = tone;
     if (!tone.Name.isEmpty()) {
         PopulateToneData(tone.Index, send);
@@ -236,6 +236,7 @@ void MainPage::lvGroups_SelectionChanged() {
     lvToneNames->setEnabled(false);
     ControlRows->setVisible(false);
     lvToneNames->clear();
+    toneEntries.clear();
     if (commonState->studioSetNames.has_value()) {
         ReadStudioSets(true);
         return;
@@ -329,23 +330,16 @@ void MainPage::tbSearch_TextChanged(const QString& text) {
 
 void MainPage::PopulateSearchResults() {
     searchLines = browser->Search(tbSearch->text(), cbMainPageFilterUser->isChecked(), cbMainPageFilterPreset->isChecked());
+    std::vector<TextRow> rows;
+    rows.reserve(searchLines.size());
+    for (const auto& line : searchLines)
+        rows.emplace_back(line.text, line.kind == SearchLine::TONES_HEADER || line.kind == SearchLine::DRUMS_HEADER);
     const QSignalBlocker block(lvSearchResults);
-    lvSearchResults->clear();
-    for (std::size_t i = 0; i < searchLines.size(); ++i) {
-        auto* item = new QListWidgetItem(searchLines[i].text, lvSearchResults);
-        item->setData(Qt::UserRole, static_cast<int>(i));
-        if (searchLines[i].kind == SearchLine::TONES_HEADER || searchLines[i].kind == SearchLine::DRUMS_HEADER) {
-            QFont f = item->font();
-            f.setBold(true);
-            item->setFont(f);
-        }
-    }
+    lvSearchResults->SetRows(std::move(rows));
 }
 
 void MainPage::lvSearchResults_SelectionChanged() {
-    const QListWidgetItem* item = lvSearchResults->currentItem();
-    if (item == nullptr) return;
-    const int i = item->data(Qt::UserRole).toInt();
+    const int i = lvSearchResults->currentRow();
     if (i < 0 || i >= static_cast<int>(searchLines.size())) return;
     const SearchLine line = searchLines[static_cast<std::size_t>(i)];
     if (line.kind != SearchLine::TONE && line.kind != SearchLine::INSTRUMENT) return;  // a header chooses nothing
@@ -408,16 +402,17 @@ void MainPage::Transpose(bool up) {
 
 void MainPage::UpdateDrumNames() {
     keyboard->SetLowKey(keyboardModel.lowKey);
-    for (int n = 0; n < KeyboardView::KEYS; ++n) keyboard->Label(n)->setText(QString());
-    keyboard->update();
-    if (!commonState->currentTone || commonState->currentTone->Category != QLatin1String("Drum")) return;
-    const auto names = commonState->drumKeyAssignLists.KeyboardNameList(commonState->currentTone->Group.toStdString(),
-                                                                        commonState->currentTone->Name.toStdString());
-    if (!names) return;
-    commonState->keyNames = *names;
-    const auto labels = KeyboardModel::KeyLabels(&commonState->keyNames, keyboardModel.lowKey);
+    // Each key is given its final text once: a label that stays as it was is not drawn again.
+    std::array<QString, KeyboardView::KEYS> labels{};
+    if (commonState->currentTone && commonState->currentTone->Category == QLatin1String("Drum")) {
+        const auto names = commonState->drumKeyAssignLists.KeyboardNameList(commonState->currentTone->Group.toStdString(),
+                                                                            commonState->currentTone->Name.toStdString());
+        if (names) {
+            commonState->keyNames = *names;
+            labels = KeyboardModel::KeyLabels(&commonState->keyNames, keyboardModel.lowKey);
+        }
+    }
     for (int n = 0; n < KeyboardView::KEYS; ++n) keyboard->Label(n)->setText(labels[static_cast<std::size_t>(n)]);
-    keyboard->update();
 }
 
 // ---------------------------------------------------------------- part, preview, pages, settings

@@ -31,13 +31,14 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-QListWidget* List(QWidget* parent, const char* name) {
-    auto* l = new QListWidget(parent);
+template <class L>
+L* List(QWidget* parent, const char* name) {
+    auto* l = new L(parent);
     l->setObjectName(QLatin1String(name));
     l->setUniformItemSizes(true);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    l->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 26px; padding: 2px 6px; }"));
+    l->setItemDelegate(new TextDelegate(l));
     return l;
 }
 
@@ -119,10 +120,10 @@ void MainPage::BuildLayout() {
         v->addWidget(content, 1);
         return box;
     };
-    lvGroups = List(gridMainPage, "lvGroups");
-    lvCategories = List(gridMainPage, "lvCategories");
-    lvToneNames = List(gridMainPage, "lvToneNames");
-    lvSearchResults = List(gridMainPage, "lvSearchResults");
+    lvGroups = List<QListWidget>(gridMainPage, "lvGroups");
+    lvCategories = List<QListWidget>(gridMainPage, "lvCategories");
+    lvToneNames = List<TextList>(gridMainPage, "lvToneNames");
+    lvSearchResults = List<TextList>(gridMainPage, "lvSearchResults");
     lvSearchResults->setVisible(false);
     auto* toneColumn = new QWidget(gridMainPage);
     auto* tc = new QVBoxLayout(toneColumn);
@@ -243,8 +244,8 @@ void MainPage::BuildLayout() {
 void MainPage::Wire() {
     connect(lvGroups, &QListWidget::currentRowChanged, this, [this] { lvGroups_SelectionChanged(); });
     connect(lvCategories, &QListWidget::currentRowChanged, this, [this] { lvCategories_SelectionChanged(); });
-    connect(lvToneNames, &QListWidget::currentRowChanged, this, [this] { lvToneNames_SelectionChanged(); });
-    connect(lvSearchResults, &QListWidget::currentRowChanged, this, [this] { lvSearchResults_SelectionChanged(); });
+    connect(lvToneNames, &TextList::currentRowChanged, this, [this] { lvToneNames_SelectionChanged(); });
+    connect(lvSearchResults, &TextList::currentRowChanged, this, [this] { lvSearchResults_SelectionChanged(); });
     connect(cbMainPageFilterUser, &QCheckBox::clicked, this, &MainPage::FilterClicked);
     connect(cbMainPageFilterPreset, &QCheckBox::clicked, this, &MainPage::FilterClicked);
     connect(tbSearch, &QLineEdit::textChanged, this, &MainPage::tbSearch_TextChanged);

@@ -26,7 +26,7 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
             cbChannel->setCurrentIndex(0);
         }
         requests = std::make_unique<ModuleRequests>(commonState);
-        browser = std::make_unique<catalogue::ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
+        browser = &commonState->toneBrowser;
         // The link outlives the page that made it: its watchers now fill this page's selectors.
         commonState->midi->midiOutputDeviceWatcher->SetPortList(midiOutPortComboBox);
         commonState->midi->midiInputDeviceWatcher->SetPortList(midiInPortComboBox);
@@ -56,7 +56,7 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         commonState = state ? std::move(state) : std::make_shared<core::CommonState>(btnPlayStop);
         TakeBackView();
         requests = std::make_unique<ModuleRequests>(commonState);
-        browser = std::make_unique<catalogue::ToneBrowser>(commonState->toneList.Tones, commonState->drumKeyAssignLists);
+        browser = &commonState->toneBrowser;
     }
     connect(requests.get(), &ModuleRequests::ChainEnded, this, [this] { UpdateBusyState(); });
     // The answer's own handling ends first: the start-up goes on in the turn after it, not inside it.
@@ -218,8 +218,9 @@ void MainPage::Init2() {
 }
 
 void MainPage::ScrollSelectionsIntoView() {
-    for (auto* list : {lvGroups, lvCategories, lvToneNames})
+    for (auto* list : {lvGroups, lvCategories})
         if (list->currentItem() != nullptr) list->scrollToItem(list->currentItem(), QAbstractItemView::PositionAtCenter);
+    if (lvToneNames->currentRow() >= 0) lvToneNames->scrollToRow(lvToneNames->currentRow(), QAbstractItemView::PositionAtCenter);
 }
 
 void MainPage::ReadSettings() {

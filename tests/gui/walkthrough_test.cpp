@@ -81,7 +81,14 @@ protected:
         list->setCurrentItem(found.front());
         ASSERT_TRUE(RunUntil([&] { return MainSettled(); }, 5000)) << text.toStdString();
     }
-    void ChooseFirst(QListWidget* list) {
+    void Choose(librarian::TextList* list, const QString& text) {
+        const int found = list->findRow(text);
+        ASSERT_GE(found, 0) << list->objectName().toStdString() << ": " << text.toStdString();
+        list->setCurrentRow(found);
+        ASSERT_TRUE(RunUntil([&] { return MainSettled(); }, 5000)) << text.toStdString();
+    }
+    template <class List>
+    void ChooseFirst(List* list) {
         ASSERT_GT(list->count(), 0) << list->objectName().toStdString();
         list->setCurrentRow(0);
         ASSERT_TRUE(RunUntil([&] { return MainSettled(); }, 5000));
@@ -203,11 +210,11 @@ TEST_F(Walkthrough, AMusiciansSessionLeavesNoPageBlankAndTheModuleRefusesNothing
         m->tbSearch->setText(QStringLiteral("QA Warm"));
         ASSERT_TRUE(RunUntil([&] { return m->lvSearchResults->isVisible() && m->lvSearchResults->count() > 1; }, 3000));
         Shot(QStringLiteral("search"));
-        QListWidgetItem* hit = nullptr;
+        int hit = -1;
         for (int i = 0; i < m->lvSearchResults->count(); ++i)
-            if (m->lvSearchResults->item(i)->text().startsWith(QStringLiteral("QA Warm Pad"))) hit = m->lvSearchResults->item(i);
-        ASSERT_NE(hit, nullptr) << "the scanned user tone is not found by search";
-        m->lvSearchResults->setCurrentItem(hit);
+            if (m->lvSearchResults->item(i)->text().startsWith(QStringLiteral("QA Warm Pad"))) hit = i;
+        ASSERT_GE(hit, 0) << "the scanned user tone is not found by search";
+        m->lvSearchResults->setCurrentRow(hit);
         ASSERT_TRUE(RunUntil([&] { return MainSettled(); }, 5000));
         EXPECT_EQ(m->lblType->text(), QStringLiteral("(User)"));
         EXPECT_EQ(backend.Module().PartToneName(0).substr(0, 11), "QA Warm Pad");

@@ -167,6 +167,7 @@ protected:
         const auto found = list->findItems(text, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.front();
     }
+    const TextRow* Item(TextList* list, const QString& text) { return list->item(list->findRow(text)); }
     // The channel messages the module got from `from` on.
     std::vector<platform::MidiMessage> ChannelMessagesSince(std::size_t from) {
         std::vector<platform::MidiMessage> out;
@@ -193,6 +194,12 @@ protected:
         auto* item = Item(list, text);
         ASSERT_NE(item, nullptr) << text.toStdString();
         list->setCurrentItem(item);
+        test::RunFor(5);
+    }
+    void Choose(TextList* list, const QString& text) {
+        const int row = list->findRow(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        list->setCurrentRow(row);
         test::RunFor(5);
     }
 };
@@ -327,6 +334,65 @@ TEST_F(MainPageTest, SearchSelectsTheToneOfTheChosenLine) {
     ASSERT_NE(page->lvToneNames->currentItem(), nullptr);
     EXPECT_EQ(page->lvToneNames->currentItem()->text(), "128voicePno");
     EXPECT_EQ(page->commonState->currentTone->Category, "Ac.Piano");
+}
+
+// The result list holds the browser's lines as they are, headings in bold, with no line current;
+// the arrow keys walk it and choose each tone line they reach as a click does. Back in the tone list
+// the keys choose the next tone. A new search lists anew and chooses nothing.
+TEST_F(MainPageTest, SearchResultsHoldTheBrowsersLinesAndTheArrowKeysChooseThem) {
+    StartUp(2);
+    page->tbSearch->setText(QStringLiteral("piano"));
+    const auto lines = page->commonState->toneBrowser.Search(QStringLiteral("piano"), true, true);
+    ASSERT_GT(lines.size(), 3u);
+    ASSERT_EQ(page->lvSearchResults->count(), static_cast<int>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(page->lvSearchResults->item(static_cast<int>(i))->text(), lines[i].text);
+    const auto bold = [&](int row) { return page->lvSearchResults->model()->index(row, 0).data(Qt::FontRole).value<QFont>().bold(); };
+    EXPECT_TRUE(bold(0));
+    EXPECT_FALSE(bold(1));
+    EXPECT_EQ(page->lvSearchResults->currentRow(), -1);
+    test::RunFor(30);
+    Shot("main-page-search-listed");
+
+    page->lvSearchResults->setFocus();
+    std::size_t from = module.received.size();
+    page->lvSearchResults->setCurrentRow(0);  // the heading: it chooses nothing
+    test::RunFor(5);
+    EXPECT_TRUE(ChannelMessagesSince(from).empty());
+    for (const int row : {1, 2}) {
+        from = module.received.size();
+        QTest::keyClick(page->lvSearchResults, Qt::Key_Down);
+        test::RunFor(5);
+        ASSERT_EQ(page->lvSearchResults->currentRow(), row);
+        const auto& line = lines[static_cast<std::size_t>(row)];
+        ASSERT_EQ(line.kind, SearchLine::TONE);
+        EXPECT_EQ(page->lblToneName->text(), line.name);
+        EXPECT_EQ(page->commonState->currentTone->Index, line.row);
+        const auto& tone = page->commonState->toneList.Tones[line.row];
+        const auto sent = ChannelMessagesSince(from);
+        ASSERT_GE(sent.size(), 3u);
+        EXPECT_EQ(sent[0], (platform::MidiMessage{0xB0, 0x00, static_cast<std::uint8_t>(std::stoi(tone[catalogue::BANK_MSB]))}));
+        EXPECT_EQ(sent[2], (platform::MidiMessage{0xC0, static_cast<std::uint8_t>(std::stoi(tone[catalogue::PROGRAM]) - 1)}));
+    }
+
+    from = module.received.size();
+    page->tbSearch->setText(QStringLiteral("pian"));
+    EXPECT_EQ(page->lvSearchResults->currentRow(), -1);
+    EXPECT_TRUE(ChannelMessagesSince(from).empty()) << "listing chooses nothing";
+
+    page->tbSearch->clear();
+    ASSERT_TRUE(page->lvToneNames->isVisible());
+    const int current = page->lvToneNames->currentRow();
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(page->lvToneNames->currentItem()->text(), lines[2].name);
+    ASSERT_LT(current + 1, page->lvToneNames->count());
+    const QString next = page->lvToneNames->item(current + 1)->text();
+    page->lvToneNames->setFocus();
+    from = module.received.size();
+    QTest::keyClick(page->lvToneNames, Qt::Key_Down);
+    test::RunFor(5);
+    EXPECT_EQ(page->lvToneNames->currentRow(), current + 1);
+    EXPECT_EQ(page->lblToneName->text(), next);
+    EXPECT_FALSE(ChannelMessagesSince(from).empty());
 }
 
 TEST_F(MainPageTest, StudioSetsAreReadAndListed) {
@@ -856,9 +922,9 @@ TEST_F(MainPageTest, OnTheModulesReturnThePartsToneIsReadAgainBeforeAChoiceIsTak
     test::RunFor(50);  // the grid is drawn disabled once it is polished
     Shot("main_page_reading_again_on_return");
     // The user clicks another tone and plays a key while the answer is out: neither is taken.
-    const QListWidgetItem* other = page->lvToneNames->item(page->lvToneNames->currentRow() == 0 ? 1 : 0);
-    ASSERT_NE(other, nullptr);
-    QTest::mouseClick(page->lvToneNames->viewport(), Qt::LeftButton, {}, page->lvToneNames->visualItemRect(other).center());
+    const int other = page->lvToneNames->currentRow() == 0 ? 1 : 0;
+    ASSERT_NE(page->lvToneNames->item(other), nullptr);
+    QTest::mouseClick(page->lvToneNames->viewport(), Qt::LeftButton, {}, page->lvToneNames->visualRowRect(other).center());
     QTest::mouseClick(page->keyboard, Qt::LeftButton, {}, page->keyboard->rect().center());
     ASSERT_TRUE(test::RunUntil([&] { return page->tbStatus->text() == ReadAgainText(); }, 3000))
         << page->tbStatus->text().toStdString();
