@@ -4,7 +4,7 @@
 // Parts and channels are an index into one array per record; where each block lives comes from the
 // module's address tree (through the parameter table), so no base address is written down here.
 #include "model/studio_set_blocks.h"
-#include "model/studio_set_layout.h"
+#include "model/studio_set_record.h"
 #include "model/studio_set_parts.h"
 
 #include <array>
