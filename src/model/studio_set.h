@@ -42,6 +42,14 @@ std::optional<core::Address> StudioSetBlockAddress(StudioSetBlock block, int ind
 // What the module answers for the whole block, as an RQ1 asks for it.
 int StudioSetBlockSize(StudioSetBlock block);
 
+// The chorus's or reverb's type `type` as the module's effect texts give it (ParameterTable::Chorus,
+// Reverb); null for another block or a type the module does not have.
+const EffectType* EffectTypeOf(StudioSetBlock block, int type);
+// The parameter that the block's Parameter `n` (from 1) is while `type` is in force: the one the
+// effect texts name for that number, narrowed to the type's range; null where the type leaves it
+// alone. The chorus and reverb controls and the studio-set file both take it from here.
+const MapParameter* EffectParameter(StudioSetBlock block, int type, int n);
+
 struct StudioSet {
     static constexpr int kParts = 16;
     static constexpr int kChannels = 16;

@@ -40,11 +40,6 @@ struct Slot {
     kit::Display display = kNumbered;
 };
 
-const model::EffectType* TypeOf(StudioSetBlock block, int type) {
-    const auto& table = model::ParameterTable::Get();
-    return block == StudioSetBlock::Chorus ? table.Chorus(type) : table.Reverb(type);
-}
-
 std::optional<int> TypeInForce(const kit::PageState& state, StudioSetBlock block) {
     const StudioSetState* s = StudioSetStateOf(state);
     if (s == nullptr) return std::nullopt;
@@ -72,10 +67,9 @@ kit::FieldRef NumberedField(StudioSetBlock block, int n) {
 
 kit::Page TypePage(StudioSetBlock block, int type, std::span<const Slot> slots) {
     kit::Page page;
-    const model::EffectType* effect = TypeOf(block, type);
     for (const Slot& slot : slots) {
         // A parameter the type's texts do not give has no range to keep a control to.
-        const model::MapParameter* parameter = effect ? effect->At(slot.parameter) : nullptr;
+        const model::MapParameter* parameter = model::EffectParameter(block, type, slot.parameter);
         if (parameter == nullptr) continue;
         const kit::FieldRef field = NumberedField(block, slot.parameter);
         kit::Control c;
