@@ -371,6 +371,14 @@ const Field<R>* FieldFor(T R::*member, int element = -1) {
     return nullptr;
 }
 
+// The map parameter of the row that fills `member` (of element `element`, as FieldFor); null where
+// no row fills it or the map has no parameter of its name.
+template <class R, class T>
+const MapParameter* MapParameterOf(T R::*member, int element = -1) {
+    const Field<R>* f = FieldFor(member, element);
+    return f != nullptr ? f->map : nullptr;
+}
+
 // Calls `use` with the value of `record` that a field of known values stands for: the member, or the
 // field's element of it.
 template <class Record, class Use>
