@@ -172,11 +172,28 @@ constexpr Row<R> MakeRow(M R::*member, std::string_view name, Where where) {
 #define VELMORA_RECORD_ROW(member, where) \
     ::velmora::model::layout_detail::MakeRow(&member, ::velmora::model::layout_detail::MemberName(#member), where)
 
+namespace layout_detail {
+// What a field of a record of known values holds beside: the element of an array it stands for and
+// its parameter in the record's block.
+template <bool known>
+struct KnownPlace {
+    int element = -1;  // -1 for a single value
+    const MapParameter* map = nullptr;  // null where the record's block has no parameter of its name
+};
+// A plain record's field stands for a whole member, placed by position. It holds nothing more: the
+// tone records read every reply through their fields, and a larger field reads measurably slower.
+template <>
+struct KnownPlace<false> {
+    static constexpr int element = -1;
+    static constexpr const MapParameter* map = nullptr;
+};
+}  // namespace layout_detail
+
 // One property of a record with its position resolved. In a block with the keyfollow bytes a row
 // moves on by keyfollowShift bytes (the keyfollow bytes that lie before it). A record of known values
-// has one field per value: an array's row gives one per element.
+// has one field per value: an array's row gives one per element (`element`, `map`).
 template <class R>
-struct Field {
+struct Field : layout_detail::KnownPlace<kHoldsKnownValues<R>> {
     // Which blocks the row is read in: bit 0 those without the keyfollow bytes, bit 1 those with them.
     // A keyfollow-only row is read only in the second (in the others the property keeps its zero); a
     // row whose name the map does not have in neither, nor is it written (the round-trip test names it).
@@ -192,9 +209,6 @@ struct Field {
     std::array<int, 2> step = {0, 0};
     int keyfollowShift = 0;
     std::uint8_t presence = kWithoutKeyfollow | kWithKeyfollow;
-    int element = -1;  // the array's element this field stands for; -1 for a field of the whole member
-    // The parameter named; null where the map (for a record of known values, its block) has none.
-    const MapParameter* map = nullptr;
 
     constexpr int PositionIn(const Origin& origin) const {
         return origin.Base() + position + (origin.keyfollow ? keyfollowShift : 0);
@@ -297,7 +311,7 @@ template <class R>
 void ResolveKnown(const Row<R>& row, std::vector<Field<R>>& fields) {
     const int count = ElementsOf(row);
     for (int e = count == 0 ? -1 : 0; e < count; ++e) {
-        Field<R> f{row.name, row.where.parameter, 0, Read::Byte, row.member};
+        Field<R> f{{}, row.name, row.where.parameter, 0, Read::Byte, row.member};
         f.element = e;
         f.map = BlockParameterNamed(R::kMapBlock, ElementName(row.where.parameter, e));
         if (f.map == nullptr) {
@@ -314,8 +328,7 @@ void ResolveKnown(const Row<R>& row, std::vector<Field<R>>& fields) {
 template <class R>
 Field<R> ResolvePlain(const Row<R>& row, const Origin& reference, OneByteRead oneByte) {
     const std::optional<Read> read = ReaderOf(row, oneByte);
-    Field<R> f{row.name, row.where.parameter, 0, read.value_or(Read::Byte), row.member, row.step};
-    f.map = MapParameterNamed(row.where.parameter);
+    Field<R> f{{}, row.name, row.where.parameter, 0, read.value_or(Read::Byte), row.member, row.step};
     if (row.keyfollowOnly) f.presence = Field<R>::kWithKeyfollow;
     if (!read) {
         f.presence = 0;
@@ -372,11 +385,13 @@ const Field<R>* FieldFor(T R::*member, int element = -1) {
 }
 
 // The map parameter of the row that fills `member` (of element `element`, as FieldFor); null where
-// no row fills it or the map has no parameter of its name.
+// no row fills it or the map (for a record of known values, its block) has no parameter of its name.
 template <class R, class T>
 const MapParameter* MapParameterOf(T R::*member, int element = -1) {
     const Field<R>* f = FieldFor(member, element);
-    return f != nullptr ? f->map : nullptr;
+    if (f == nullptr) return nullptr;
+    if constexpr (kHoldsKnownValues<R>) return f->map;
+    else return layout_detail::MapParameterNamed(f->parameter);
 }
 
 // Calls `use` with the value of `record` that a field of known values stands for: the member, or the
