@@ -39,6 +39,23 @@ std::optional<Read> MapReader(std::string_view parameter, int skip, bool intoSwi
 
 namespace layout_detail {
 
+std::string ElementName(std::string_view pattern, int element) {
+    std::string name(pattern);
+    if (element < 0) return name;
+    const auto mark = name.find('#');
+    if (mark != std::string::npos) name.replace(mark, 1, std::to_string(element + 1));
+    return name;
+}
+
+const MapParameter* MapParameterNamed(std::string_view name) {
+    return name.empty() ? nullptr : ParameterTable::Get().Find(name);
+}
+
+const MapParameter* BlockParameterNamed(std::string_view block, std::string_view name) {
+    const MapBlock* b = ParameterTable::Get().Block(block);
+    return b != nullptr ? b->Find(name) : nullptr;
+}
+
 std::optional<Read> RowReader(std::string_view parameter, int skip, std::optional<Read> named, bool intoSwitch,
                               OneByteRead oneByte) {
     if (parameter.empty()) return named;

@@ -1,16 +1,23 @@
 #pragma once
 // The one description of how a block record reads its reply: a table of rows, one per property, each
-// naming the member it fills (once: the name the tone files save it by is the member's own) and the
+// naming the member it fills (once: the name the files save it by is the member's own) and the
 // module's parameter it holds. A row's position and reader come from that parameter in the module's
 // parameter table, resolved once when the record's table is first used; the record constructors, the
-// tone files and the round-trip tests read these resolved rows, so no offset or wire form is written
+// files and the round-trip tests read these resolved rows, so no offset or wire form is written
 // down twice. A row writes its reader only where it is the record's choice, not the map's: a value
 // read nibble by nibble, only the low nibbles of a group, or bytes the map names no parameter for.
+//
+// The tone records hold plain values and read them by the row's reader. The studio set's records
+// hold every value as a `Known` one, which stays empty while it is unknown (studio_set_record.h
+// says when); each of their values is a parameter of the record's own block (`R::kMapBlock`), read
+// and written by that parameter's form and range, and an array of them names its elements'
+// parameters with '#' where the element's number (from 1) goes ("NEFC_VOICE_RESERV#").
 //
 // Positions are data positions in the block (data byte k is message byte 11 + k). `Pos(0x01, 0x0A)`
 // turns the module's two 7-bit address bytes (01 0A) into the data position (138); it is left for
 // the few bytes the module's map names no parameter for.
 #include "core/received_data.h"
+#include "model/parameter_table.h"
 
 #include <array>
 #include <cstdint>
@@ -66,15 +73,41 @@ struct Origin {
     constexpr int Base() const { return high * 128 + low; }
 };
 
-template <class R>
-using MemberOf = std::variant<std::uint8_t R::*, bool R::*, std::uint16_t R::*, std::string R::*,
-                              std::array<std::uint8_t, 3> R::*, std::array<std::uint8_t, 4> R::*,
-                              std::array<std::uint8_t, 5> R::*, std::array<std::uint8_t, 16> R::*,
-                              std::array<bool, 4> R::*, std::array<std::array<std::uint8_t, 4>, 4> R::*>;
+// A value of a record that may be unknown; empty is unknown.
+template <class T>
+using Known = std::optional<T>;
 
-// Where a row reads: the module's parameter by its map name (for an array, its first element's), or,
-// for bytes the map names no parameter for, a position written out (`Unnamed`). `skip` is for a
-// record that holds only the low nibbles of a parameter: its reading begins that many bytes in.
+// The base of every record whose values are `Known` (the studio set's): its rows are resolved in its
+// own block, one field per value.
+struct KnownValues {
+    bool operator==(const KnownValues&) const = default;
+};
+template <class R>
+inline constexpr bool kHoldsKnownValues = std::is_base_of_v<KnownValues, R>;
+
+namespace layout_detail {
+template <class R>
+using PlainMember = std::variant<std::uint8_t R::*, bool R::*, std::uint16_t R::*, std::string R::*,
+                                 std::array<std::uint8_t, 3> R::*, std::array<std::uint8_t, 4> R::*,
+                                 std::array<std::uint8_t, 5> R::*, std::array<std::uint8_t, 16> R::*,
+                                 std::array<bool, 4> R::*, std::array<std::array<std::uint8_t, 4>, 4> R::*>;
+template <class R>
+using KnownMember =
+    std::variant<Known<bool> R::*, Known<std::uint8_t> R::*, Known<std::uint16_t> R::*, Known<std::string> R::*,
+                 std::array<Known<std::uint8_t>, 3> R::*, std::array<Known<std::uint8_t>, 4> R::*,
+                 std::array<Known<std::uint8_t>, 6> R::*, std::array<Known<std::uint8_t>, 7> R::*,
+                 std::array<Known<std::uint8_t>, 16> R::*, std::array<Known<std::uint16_t>, 20> R::*,
+                 std::array<Known<std::uint16_t>, 24> R::*>;
+}  // namespace layout_detail
+
+// The members a row may fill: a tone record's plain values, or a studio-set record's known ones.
+template <class R>
+using MemberOf = std::conditional_t<kHoldsKnownValues<R>, layout_detail::KnownMember<R>, layout_detail::PlainMember<R>>;
+
+// Where a row reads: the module's parameter by its map name (for an array, its first element's, or,
+// in a record of known values, every element's with '#' for its number), or, for bytes the map names
+// no parameter for, a position written out (`Unnamed`). `skip` is for a record that holds only the
+// low nibbles of a parameter: its reading begins that many bytes in.
 struct Where {
     std::string_view parameter;
     int skip = 0;
@@ -98,7 +131,7 @@ constexpr Where Unnamed(int position) { return Where(Where::UnnamedTag{}, positi
 // them (see Origin). A row without a reader takes the one its map parameter gives (MapReader).
 template <class R>
 struct Row {
-    std::string_view name;  // the member's name, which the tone files also save it by
+    std::string_view name;  // the member's name, which the files also save it by
     Where where;
     std::optional<Read> read;  // empty: the map's
     MemberOf<R> member;
@@ -135,21 +168,41 @@ constexpr Row<R> MakeRow(M R::*member, std::string_view name, Where where) {
 }
 }  // namespace layout_detail
 
-// The row of a member named once, as `Record::Member`: the tone files save it by the member's name.
+// The row of a member named once, as `Record::Member`: the files save it by the member's name.
 #define VELMORA_RECORD_ROW(member, where) \
     ::velmora::model::layout_detail::MakeRow(&member, ::velmora::model::layout_detail::MemberName(#member), where)
 
+namespace layout_detail {
+// What a field of a record of known values holds beside: the element of an array it stands for and
+// its parameter in the record's block.
+template <bool known>
+struct KnownPlace {
+    int element = -1;  // -1 for a single value
+    const MapParameter* map = nullptr;  // null where the record's block has no parameter of its name
+};
+// A plain record's field stands for a whole member, placed by position. It holds nothing more: the
+// tone records read every reply through their fields, and a larger field reads measurably slower.
+template <>
+struct KnownPlace<false> {
+    static constexpr int element = -1;
+    static constexpr const MapParameter* map = nullptr;
+};
+}  // namespace layout_detail
+
 // One property of a record with its position resolved. In a block with the keyfollow bytes a row
-// moves on by keyfollowShift bytes (the keyfollow bytes that lie before it).
+// moves on by keyfollowShift bytes (the keyfollow bytes that lie before it). A record of known values
+// has one field per value: an array's row gives one per element (`element`, `map`).
 template <class R>
-struct Field {
+struct Field : layout_detail::KnownPlace<kHoldsKnownValues<R>> {
     // Which blocks the row is read in: bit 0 those without the keyfollow bytes, bit 1 those with them.
     // A keyfollow-only row is read only in the second (in the others the property keeps its zero); a
     // row whose name the map does not have in neither, nor is it written (the round-trip test names it).
     static constexpr std::uint8_t kWithoutKeyfollow = 1, kWithKeyfollow = 2;
 
     std::string_view name;
-    std::string_view parameter;  // the map's name; empty for an unnamed byte
+    // The map's name (of this element, for an element's own field); empty for an unnamed byte. The
+    // row's own where the map has no such parameter.
+    std::string_view parameter;
     int position = 0;
     Read read = Read::Byte;
     MemberOf<R> member;
@@ -227,6 +280,68 @@ std::optional<Read> ReaderOf(const Row<R>& row, OneByteRead oneByte) {
     return RowReader(row.where.parameter, row.where.skip, row.read, intoSwitch, oneByte);
 }
 
+template <class T>
+struct ArrayOf {
+    static constexpr std::size_t size = 0;
+};
+template <class T, std::size_t N>
+struct ArrayOf<std::array<T, N>> {
+    static constexpr std::size_t size = N;
+};
+
+// The elements of a row's array member; 0 for a single value.
+template <class R>
+int ElementsOf(const Row<R>& row) {
+    return std::visit(
+        [](auto member) {
+            return static_cast<int>(ArrayOf<std::remove_cvref_t<decltype(std::declval<R&>().*member)>>::size);
+        },
+        row.member);
+}
+
+// The map's name of element `element` (from 0) of a '#' pattern; the pattern for -1.
+std::string ElementName(std::string_view pattern, int element);
+// The parameter of that name in the map, or in the map's block `block` alone; null where there is none.
+const MapParameter* MapParameterNamed(std::string_view name);
+const MapParameter* BlockParameterNamed(std::string_view block, std::string_view name);
+
+// A record of known values: each value is the parameter of its name in the record's block, at that
+// parameter's place; one the block lacks is neither read nor written.
+template <class R>
+void ResolveKnown(const Row<R>& row, std::vector<Field<R>>& fields) {
+    const int count = ElementsOf(row);
+    for (int e = count == 0 ? -1 : 0; e < count; ++e) {
+        Field<R> f{{}, row.name, row.where.parameter, 0, Read::Byte, row.member};
+        f.element = e;
+        f.map = BlockParameterNamed(R::kMapBlock, ElementName(row.where.parameter, e));
+        if (f.map == nullptr) {
+            f.presence = 0;
+        } else {
+            f.parameter = f.map->name;
+            f.position = f.map->offset;
+        }
+        fields.push_back(f);
+    }
+}
+
+// A record of plain values: the row at its parameter's position less the reference's, by its reader.
+template <class R>
+Field<R> ResolvePlain(const Row<R>& row, const Origin& reference, OneByteRead oneByte) {
+    const std::optional<Read> read = ReaderOf(row, oneByte);
+    Field<R> f{{}, row.name, row.where.parameter, 0, read.value_or(Read::Byte), row.member, row.step};
+    if (row.keyfollowOnly) f.presence = Field<R>::kWithKeyfollow;
+    if (!read) {
+        f.presence = 0;
+    } else if (row.where.parameter.empty()) {
+        f.position = row.where.position;
+    } else if (const auto at = MapPosition(row.where.parameter)) {
+        f.position = *at + row.where.skip - reference.Base();
+    } else {
+        f.presence = 0;
+    }
+    return f;
+}
+
 }  // namespace layout_detail
 
 // The rows of a record with their positions and readers taken from the module's parameter table.
@@ -241,19 +356,8 @@ std::vector<Field<R>> Resolve(const std::array<Row<R>, N>& rows, const Origin& r
     std::vector<Field<R>> fields;
     fields.reserve(N);
     for (const Row<R>& row : rows) {
-        const std::optional<Read> read = layout_detail::ReaderOf(row, oneByte);
-        Field<R> f{row.name, row.where.parameter, 0, read.value_or(Read::Byte), row.member, row.step};
-        if (row.keyfollowOnly) f.presence = Field<R>::kWithKeyfollow;
-        if (!read) {
-            f.presence = 0;
-        } else if (row.where.parameter.empty()) {
-            f.position = row.where.position;
-        } else if (const auto at = MapPosition(row.where.parameter)) {
-            f.position = *at + row.where.skip - reference.Base();
-        } else {
-            f.presence = 0;
-        }
-        fields.push_back(f);
+        if constexpr (kHoldsKnownValues<R>) layout_detail::ResolveKnown(row, fields);
+        else fields.push_back(layout_detail::ResolvePlain(row, reference, oneByte));
     }
     // Where the reference holds the keyfollow bytes, every other row keeps the position it has
     // without them and moves on by the keyfollow bytes before it.
@@ -267,6 +371,42 @@ std::vector<Field<R>> Resolve(const std::array<Row<R>, N>& rows, const Origin& r
         for (Field<R>& f : fields) f.position -= f.keyfollowShift;
     }
     return fields;
+}
+
+// The field of record R that fills `member`: for an array whose elements are fields of their own,
+// that of element `element` (the first for -1); null where no row fills it.
+template <class R, class T>
+const Field<R>* FieldFor(T R::*member, int element = -1) {
+    for (const Field<R>& f : R::Fields()) {
+        const auto* m = std::get_if<T R::*>(&f.member);
+        if (m != nullptr && *m == member && (element < 0 || f.element < 0 || f.element == element)) return &f;
+    }
+    return nullptr;
+}
+
+// The map parameter of the row that fills `member` (of element `element`, as FieldFor); null where
+// no row fills it or the map (for a record of known values, its block) has no parameter of its name.
+template <class R, class T>
+const MapParameter* MapParameterOf(T R::*member, int element = -1) {
+    const Field<R>* f = FieldFor(member, element);
+    if (f == nullptr) return nullptr;
+    if constexpr (kHoldsKnownValues<R>) return f->map;
+    else return layout_detail::MapParameterNamed(f->parameter);
+}
+
+// Calls `use` with the value of `record` that a field of known values stands for: the member, or the
+// field's element of it.
+template <class Record, class Use>
+void WithValue(Record& record, const Field<std::remove_const_t<Record>>& field, Use&& use) {
+    std::visit(
+        [&](auto member) {
+            auto& value = record.*member;
+            if constexpr (layout_detail::ArrayOf<std::remove_cvref_t<decltype(value)>>::size > 0)
+                use(value[static_cast<std::size_t>(field.element)]);
+            else
+                use(value);
+        },
+        field.member);
 }
 
 // Fills every row of `fields` into `record` from the reply, in the order of the rows. Flattened so

@@ -63,6 +63,17 @@ int StudioSetBlockSize(StudioSetBlock block) {
     return b == nullptr ? 0 : b->size;
 }
 
+const EffectType* EffectTypeOf(StudioSetBlock block, int type) {
+    if (block == StudioSetBlock::Chorus) return ParameterTable::Get().Chorus(type);
+    if (block == StudioSetBlock::Reverb) return ParameterTable::Get().Reverb(type);
+    return nullptr;
+}
+
+const MapParameter* EffectParameter(StudioSetBlock block, int type, int n) {
+    const EffectType* effect = EffectTypeOf(block, type);
+    return effect != nullptr ? effect->At(n) : nullptr;
+}
+
 bool StudioSet::Read(StudioSetBlock block, int index, const core::ReceivedData& reply) {
     if (!HasIndex(block, index)) return false;
     const auto i = static_cast<std::size_t>(index);

@@ -4,7 +4,7 @@
 // Parts and channels are an index into one array per record; where each block lives comes from the
 // module's address tree (through the parameter table), so no base address is written down here.
 #include "model/studio_set_blocks.h"
-#include "model/studio_set_layout.h"
+#include "model/studio_set_record.h"
 #include "model/studio_set_parts.h"
 
 #include <array>
@@ -41,6 +41,14 @@ int CountOf(StudioSetBlock block);
 std::optional<core::Address> StudioSetBlockAddress(StudioSetBlock block, int index = 0);
 // What the module answers for the whole block, as an RQ1 asks for it.
 int StudioSetBlockSize(StudioSetBlock block);
+
+// The chorus's or reverb's type `type` as the module's effect texts give it (ParameterTable::Chorus,
+// Reverb); null for another block or a type the module does not have.
+const EffectType* EffectTypeOf(StudioSetBlock block, int type);
+// The parameter that the block's Parameter `n` (from 1) is while `type` is in force: the one the
+// effect texts name for that number, narrowed to the type's range; null where the type leaves it
+// alone. The chorus and reverb controls and the studio-set file both take it from here.
+const MapParameter* EffectParameter(StudioSetBlock block, int type, int n);
 
 struct StudioSet {
     static constexpr int kParts = 16;

@@ -4,11 +4,11 @@
 // chorus, reverb, motional surround and master EQ. Values are held as the module sends them: a
 // centred value keeps its offset (a master key shift of 64 is no shift), nibbles are combined high
 // first, a switch is true for 1. A value the reply did not carry, or one outside the map's range, is
-// empty (see studio_set_layout.h) and is never written back.
+// empty (see studio_set_record.h) and is never written back.
 //
 // Parameters the module's map lists and the editor has no control for are held too, named after
 // the map's description, so that a block written back from a record leaves none of them behind.
-#include "model/studio_set_layout.h"
+#include "model/studio_set_record.h"
 
 #include <array>
 #include <cstdint>
@@ -50,7 +50,7 @@ struct StudioSet_SystemCommon : StudioSetRecord<StudioSet_SystemCommon> {
     Known<std::uint8_t> StereoOutputMode;
     Known<std::uint8_t> USBAudioSamplingRate;
 
-    static std::span<const StudioSetField<StudioSet_SystemCommon>> Fields();
+    static std::span<const Field<StudioSet_SystemCommon>> Fields();
     bool operator==(const StudioSet_SystemCommon&) const = default;
 };
 
@@ -81,7 +81,7 @@ struct StudioSet_Common : StudioSetRecord<StudioSet_Common> {
     Known<bool> ExternalPartMute;
     std::array<Known<std::uint8_t>, 4> ExpansionSlotRomId;
 
-    static std::span<const StudioSetField<StudioSet_Common>> Fields();
+    static std::span<const Field<StudioSet_Common>> Fields();
     bool operator==(const StudioSet_Common&) const = default;
 };
 
@@ -99,7 +99,7 @@ struct StudioSet_CommonChorus : StudioSetRecord<StudioSet_CommonChorus> {
     Known<std::uint8_t> OutputSelect;
     std::array<Known<std::uint16_t>, 20> Parameters;  // element n - 1 for parameter n
 
-    static std::span<const StudioSetField<StudioSet_CommonChorus>> Fields();
+    static std::span<const Field<StudioSet_CommonChorus>> Fields();
     bool operator==(const StudioSet_CommonChorus&) const = default;
 };
 
@@ -115,7 +115,7 @@ struct StudioSet_CommonReverb : StudioSetRecord<StudioSet_CommonReverb> {
     Known<std::uint8_t> OutputAssign;
     std::array<Known<std::uint16_t>, 24> Parameters;  // element n - 1 for parameter n
 
-    static std::span<const StudioSetField<StudioSet_CommonReverb>> Fields();
+    static std::span<const Field<StudioSet_CommonReverb>> Fields();
     bool operator==(const StudioSet_CommonReverb&) const = default;
 };
 
@@ -139,7 +139,7 @@ struct StudioSet_MotionalSurround : StudioSetRecord<StudioSet_MotionalSurround> 
     Known<std::uint8_t> ExtPartControlChannel;
     Known<std::uint8_t> MotionalSurroundDepth;
 
-    static std::span<const StudioSetField<StudioSet_MotionalSurround>> Fields();
+    static std::span<const Field<StudioSet_MotionalSurround>> Fields();
     bool operator==(const StudioSet_MotionalSurround&) const = default;
 };
 
@@ -157,7 +157,7 @@ struct StudioSet_MasterEQ : StudioSetRecord<StudioSet_MasterEQ> {
     Known<std::uint8_t> EQHighFreq;
     Known<std::uint8_t> EQHighGain;
 
-    static std::span<const StudioSetField<StudioSet_MasterEQ>> Fields();
+    static std::span<const Field<StudioSet_MasterEQ>> Fields();
     bool operator==(const StudioSet_MasterEQ&) const = default;
 };
 

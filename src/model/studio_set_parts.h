@@ -6,8 +6,8 @@
 //
 // Values are held as the module sends them (a pan of 64 is centred, an EQ gain of 15 is 0 dB, a
 // velocity sense offset of 64 is none); an unknown value is empty and never written back (see
-// studio_set_layout.h).
-#include "model/studio_set_layout.h"
+// studio_set_record.h).
+#include "model/studio_set_record.h"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,7 @@ struct StudioSet_PartMainSettings : StudioSetRecord<StudioSet_PartMainSettings> 
     Known<std::uint8_t> ReverbSendLevel;
     Known<std::uint8_t> OutputAssign;
 
-    static std::span<const StudioSetField<StudioSet_PartMainSettings>> Fields();
+    static std::span<const Field<StudioSet_PartMainSettings>> Fields();
     bool operator==(const StudioSet_PartMainSettings&) const = default;
 };
 
@@ -71,7 +71,7 @@ struct StudioSet_PartKeyboard : StudioSetRecord<StudioSet_PartKeyboard> {
     Known<bool> Mute;
     Known<std::uint8_t> VelocityCurveType;
 
-    static std::span<const StudioSetField<StudioSet_PartKeyboard>> Fields();
+    static std::span<const Field<StudioSet_PartKeyboard>> Fields();
     bool operator==(const StudioSet_PartKeyboard&) const = default;
 };
 
@@ -85,7 +85,7 @@ struct StudioSet_PartScaleTune : StudioSetRecord<StudioSet_PartScaleTune> {
     Known<std::uint8_t> Key;
     Known<std::uint8_t> C, Ci, D, Di, E, F, Fi, G, Gi, A, Ai, B;
 
-    static std::span<const StudioSetField<StudioSet_PartScaleTune>> Fields();
+    static std::span<const Field<StudioSet_PartScaleTune>> Fields();
     bool operator==(const StudioSet_PartScaleTune&) const = default;
 };
 
@@ -107,7 +107,7 @@ struct StudioSet_PartMidi : StudioSetRecord<StudioSet_PartMidi> {
     Known<bool> ReceiveExpression;
     Known<bool> ReceiveHold1;
 
-    static std::span<const StudioSetField<StudioSet_PartMidi>> Fields();
+    static std::span<const Field<StudioSet_PartMidi>> Fields();
     bool operator==(const StudioSet_PartMidi&) const = default;
 };
 
@@ -121,7 +121,7 @@ struct StudioSet_PartMotionalSurround : StudioSetRecord<StudioSet_PartMotionalSu
     Known<std::uint8_t> Width;  // 0-32
     Known<std::uint8_t> AmbienceSendLevel;
 
-    static std::span<const StudioSetField<StudioSet_PartMotionalSurround>> Fields();
+    static std::span<const Field<StudioSet_PartMotionalSurround>> Fields();
     bool operator==(const StudioSet_PartMotionalSurround&) const = default;
 };
 
@@ -140,7 +140,7 @@ struct StudioSet_PartEQ : StudioSetRecord<StudioSet_PartEQ> {
     Known<std::uint8_t> EqHighFreq;
     Known<std::uint8_t> EqHighGain;
 
-    static std::span<const StudioSetField<StudioSet_PartEQ>> Fields();
+    static std::span<const Field<StudioSet_PartEQ>> Fields();
     bool operator==(const StudioSet_PartEQ&) const = default;
 };
 
@@ -152,7 +152,7 @@ struct StudioSet_Midi : StudioSetRecord<StudioSet_Midi> {
 
     Known<bool> PhaseLock;
 
-    static std::span<const StudioSetField<StudioSet_Midi>> Fields();
+    static std::span<const Field<StudioSet_Midi>> Fields();
     bool operator==(const StudioSet_Midi&) const = default;
 };
 

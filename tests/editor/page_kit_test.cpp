@@ -6,6 +6,7 @@
 #include "editor/kit/page.h"
 #include "model/parameter_table.h"
 #include "model/pcm_synth_tone.h"
+#include "model/studio_set_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,44 @@ TEST(PageKit, ABoundControlTakesItsParameterAndNameFromTheRow) {
     EXPECT_EQ(slider.parameter, model::ParameterTable::Get().Find("RFPC_LEVEL"));
     EXPECT_EQ(slider.field.get(PcmSynthTone()), 100);
     EXPECT_EQ(n.Check(Bind(&PCMSynthToneCommonOf, &C::LegatoSwitch), "Legato").name, "cbEditTone_Kit_LegatoSwitch");
+}
+
+// A page whose records hold known values (the studio set's): the record is absent until read.
+struct KnownValuesPageState final : PageState {
+    std::optional<model::StudioSet_Common> common;
+    AddressContext Context() const override { return {}; }
+};
+model::StudioSet_Common* CommonOf(KnownValuesPageState& s) { return s.common ? &*s.common : nullptr; }
+
+// A row of known values binds as a plain one: an unknown value reads as one not read, and an array
+// whose map names each element takes that element's own parameter.
+TEST(PageKit, ARowOfKnownValuesBindsAsAPlainOne) {
+    using SC = model::StudioSet_Common;
+    const Bound tempo = Bind(&CommonOf, &SC::Tempo);
+    EXPECT_EQ(tempo.member, "Tempo");
+    EXPECT_EQ(tempo.parameter->name, "NEFC_OR_TEMPO");
+    const Bound reserve = BindElement(&CommonOf, 15, 1, &SC::VoiceReserve);
+    EXPECT_EQ(reserve.member, "VoiceReserve16");
+    EXPECT_EQ(reserve.parameter->name, "NEFC_VOICE_RESERV16");
+    EXPECT_THROW(BindElement(&CommonOf, 16, 1, &SC::VoiceReserve), std::logic_error);
+
+    KnownValuesPageState s;
+    EXPECT_EQ(tempo.field.get(s), -1);
+    EXPECT_FALSE(tempo.field.set(s, 120));
+    s.common.emplace();
+    EXPECT_EQ(tempo.field.get(s), -1);
+    EXPECT_TRUE(tempo.field.set(s, 120));
+    EXPECT_EQ(s.common->Tempo, 120);
+    EXPECT_EQ(tempo.field.get(s), 120);
+    EXPECT_TRUE(reserve.field.set(s, 7));
+    EXPECT_EQ(s.common->VoiceReserve[15], 7);
+    EXPECT_FALSE(s.common->VoiceReserve[14].has_value());
+
+    // Its pages' lists fix the object names: the control keeps its own and takes the rest from the row.
+    const Control slider = Slider("slTempo", Bind(&CommonOf, &SC::Tempo), "Tempo ");
+    EXPECT_EQ(slider.name, "slTempo");
+    EXPECT_EQ(slider.parameter, tempo.parameter);
+    EXPECT_EQ(slider.caption, "Tempo ");
 }
 
 TEST(PageKit, AChangeStoresClampsRelabelsAndSendsOnce) {

@@ -144,7 +144,7 @@ void Collect(const std::optional<R>& record, std::vector<Held>& out) {
                 const auto take = [&](const auto& value) {
                     using T = typename std::remove_cvref_t<decltype(value)>::value_type;
                     Held h{std::string(f.name) + (f.element < 0 ? "" : "[" + std::to_string(f.element) + "]"),
-                           f.parameter, f.map != nullptr};
+                           std::string(f.parameter), f.map != nullptr};
                     if constexpr (std::is_same_v<T, std::string>) {
                         h.text = value;
                     } else {
@@ -439,7 +439,7 @@ TEST(StudioSetContainer, APartBlockFromSomeOfItsRecordsLeavesTheOthersParameters
     ASSERT_TRUE(data.has_value());
 
     std::set<std::string> keyboard;
-    for (const auto& f : model::StudioSet_PartKeyboard::Fields()) keyboard.insert(f.parameter);
+    for (const auto& f : model::StudioSet_PartKeyboard::Fields()) keyboard.emplace(f.parameter);
     sim::SimulatedModule module;
     const core::Bytes before = module.Bytes(address, static_cast<std::uint32_t>(block.size));
     for (const auto& m : model::Dt1Messages(address, *data)) module.Receive(m, kIgnore);

@@ -23,17 +23,30 @@ Bound Renamed(Bound bound, std::string member) {
     return bound;
 }
 
+Control Slider(std::string name, Bound b, std::string caption, Display display, ValueText text) {
+    return Slider(std::move(name), b.parameter->name, std::move(caption), std::move(b.field), display, std::move(text));
+}
+
+Control Combo(std::string name, Bound b, std::vector<std::string> items, Display display) {
+    return Combo(std::move(name), b.parameter->name, std::move(items), std::move(b.field), display);
+}
+
+Control Check(std::string name, Bound b, std::string text) {
+    return Check(std::move(name), b.parameter->name, std::move(text), std::move(b.field));
+}
+
 std::string Named::Name(std::string_view kind, std::string_view member) const {
     return std::string(kind) + prefix + std::string(member);
 }
 
 Control Named::Slider(Bound b, std::string caption, Display display, ValueText text) const {
-    return kit::Slider(Name("sl", b.member), b.parameter->name, std::move(caption), std::move(b.field), display,
-                       std::move(text));
+    std::string name = Name("sl", b.member);
+    return kit::Slider(std::move(name), std::move(b), std::move(caption), display, std::move(text));
 }
 
 Control Named::Combo(Bound b, std::vector<std::string> items, Display display) const {
-    return kit::Combo(Name("cb", b.member), b.parameter->name, std::move(items), std::move(b.field), display);
+    std::string name = Name("cb", b.member);
+    return kit::Combo(std::move(name), std::move(b), std::move(items), display);
 }
 
 Control Named::ComboOfEntries(Bound b, std::vector<Entry> entries) const {
@@ -41,7 +54,8 @@ Control Named::ComboOfEntries(Bound b, std::vector<Entry> entries) const {
 }
 
 Control Named::Check(Bound b, std::string text) const {
-    return kit::Check(Name("cb", b.member), b.parameter->name, std::move(text), std::move(b.field));
+    std::string name = Name("cb", b.member);
+    return kit::Check(std::move(name), std::move(b), std::move(text));
 }
 
 }  // namespace velmora::editor::kit

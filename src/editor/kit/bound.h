@@ -4,7 +4,12 @@
 // writes, and the end of its objectName from the row. A page writes
 //     n.Slider(Bind(&PCMSynthTonePartialOf, &PCMSynthTonePartial::TVF, &TVF::TVFCutoffFrequency),
 //              "TVF Cutoff Frequency: ")
-// and gets "slEditTone_PCMSynthTone_TVF_TVFCutoffFrequency" on "RFPT_CUTOFF". No Qt here.
+// and gets "slEditTone_PCMSynthTone_TVF_TVFCutoffFrequency" on "RFPT_CUTOFF". A record of known
+// values (a studio set's) binds the same way; its pages' lists fix their object names, so its
+// controls name themselves and take the rest from the row:
+//     Slider("slStudioSetPartSettings2CutoffOffset", Bind(&PartRecord<Main>, &Main::CutoffOffset),
+//            "Cutoff offset ", CENTRED)
+// No Qt here.
 #include "editor/kit/control.h"
 #include "model/block_layout.h"
 #include "model/parameter_table.h"
@@ -32,11 +37,20 @@ namespace detail {
 // The row of record R that fills `member`; a member no row fills is a fault of the page.
 template <class R, class T>
 const model::Field<R>& RowOf(T R::*member) {
-    for (const model::Field<R>& f : R::Fields()) {
-        const auto* m = std::get_if<T R::*>(&f.member);
-        if (m != nullptr && *m == member) return f;
-    }
+    if (const model::Field<R>* f = model::FieldFor(member)) return *f;
     throw std::logic_error("a page names a member that no row of its record fills");
+}
+
+// The parameter of element i of an array member: its own field's where the map names each element
+// (a record of known values), else the row's step on from its first element's.
+template <class R, class T>
+const model::MapParameter& ElementParameterOf(T R::*member, std::size_t i) {
+    const model::Field<R>& row = RowOf(member);
+    if (row.element < 0) return ElementParameter(ParameterNamed(row.parameter), row.step[0], i);
+    const model::Field<R>* element = model::FieldFor(member, static_cast<int>(i));
+    if (element == nullptr || element->map == nullptr)
+        throw std::logic_error("a page names an element past its parameters: " + std::string(row.name));
+    return *element->map;
 }
 
 template <class... Path>
@@ -79,7 +93,7 @@ template <class Block, class State, class... Path>
 Bound BindElement(Block* (*block)(State&), std::size_t i, int first, Path... path) {
     const auto& row = detail::RowOf(detail::LastOf(path...));
     return {std::string(row.name) + std::to_string(static_cast<int>(i) + first),
-            &ElementParameter(ParameterNamed(row.parameter), row.step[0], i), Element(block, i, path...)};
+            &detail::ElementParameterOf(detail::LastOf(path...), i), Element(block, i, path...)};
 }
 
 // The row that fills `member`, where the page reaches the value its own way (the wave layer on show):
@@ -113,6 +127,12 @@ Bound BindElementIn(Block* (*block)(State&), const model::Origin& origin, std::s
 // The bound row under the older name a control has always had, where that is not the row's
 // ("TVAEnvTime2VelocitySens" for the row "TVAEnvTime4VelocitySens"): help keys and tests know it.
 Bound Renamed(Bound bound, std::string member);
+
+// A bound row's control under an object name of the page's own, where the page's lists fix the names
+// (the studio set's) rather than prefix + row name.
+Control Slider(std::string name, Bound bound, std::string caption, Display display = PLAIN, ValueText text = {});
+Control Combo(std::string name, Bound bound, std::vector<std::string> items, Display display = PLAIN);
+Control Check(std::string name, Bound bound, std::string text);
 
 // The controls of one page, each named "sl" / "cb" / ... + the page's prefix + its row's name.
 class Named {

@@ -125,11 +125,26 @@ FieldRef KnownFieldOf(Access access) {
     return f;
 }
 
+namespace detail {
+template <class T>
+inline constexpr bool kMayBeUnknown = false;
+template <class T>
+inline constexpr bool kMayBeUnknown<std::optional<T>> = true;
+}  // namespace detail
+
+// FieldOf, or KnownFieldOf where what `access` finds is a value that may be unknown.
+template <class Access>
+FieldRef ValueOf(Access access) {
+    using Value = std::remove_cvref_t<decltype(*detail::Find(access, std::declval<PageState&>()))>;
+    if constexpr (detail::kMayBeUnknown<Value>) return KnownFieldOf(std::move(access));
+    else return FieldOf(std::move(access));
+}
+
 // A member of a block record, reached through nested members: Field(&PCMSynthTonePartialOf,
 // &PCMSynthTonePartial::TVF, &TVF::TVFResonance).
 template <class Block, class State, class... Path>
 FieldRef Field(Block* (*block)(State&), Path... path) {
-    return FieldOf([block, path...](State& s) {
+    return ValueOf([block, path...](State& s) {
         Block* b = block(s);
         return b ? &((*b) .* ... .* path) : nullptr;
     });
@@ -138,7 +153,7 @@ FieldRef Field(Block* (*block)(State&), Path... path) {
 // Element i of an array member of a block record (the last member of the path).
 template <class Block, class State, class... Path>
 FieldRef Element(Block* (*block)(State&), std::size_t i, Path... path) {
-    return FieldOf([block, i, path...](State& s) {
+    return ValueOf([block, i, path...](State& s) {
         Block* b = block(s);
         return b && i < ((*b) .* ... .* path).size() ? &((*b) .* ... .* path)[i] : nullptr;
     });

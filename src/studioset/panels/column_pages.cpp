@@ -1,5 +1,5 @@
 // The second column's own blocks: system common, voice reserve, motional surround, master EQ and the
-// studio-set common controls. Each control names its map parameter; where the module counts from
+// studio-set common controls. Each control names its row of the record; where the module counts from
 // another zero than the page shows (a key shift of 64 is none, a gain of 15 is 0 dB), the display
 // says so, and the model keeps the module's value.
 #include "studioset/panels/column_pages.h"
@@ -17,8 +17,6 @@ using model::StudioSetBlock;
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::vector<std::string> ItemsOf(std::string_view parameter) { return ModuleItems(kit::ParameterNamed(parameter)); }
-
 // MIDI channels 1-16 and the last value, which stands for none.
 std::vector<std::string> ChannelItems() {
     std::vector<std::string> items;
@@ -29,8 +27,7 @@ std::vector<std::string> ChannelItems() {
 
 // The module's control sources skip CC32 (the bank select's LSB): its value is kept in the list as
 // "N/A", so that entry k still stands for value k, and it cannot be chosen.
-std::vector<std::string> ControlSourceItems(std::string_view parameter) {
-    const model::MapParameter& p = kit::ParameterNamed(parameter);
+std::vector<std::string> ControlSourceItems(const model::MapParameter& p) {
     std::vector<std::string> texts = p.DisplayTexts();
     const auto count = static_cast<std::size_t>(p.max - p.min + 1);
     for (std::size_t i = 1; i < texts.size() && texts.size() < count; ++i)
@@ -57,17 +54,33 @@ kit::Control OnSurround(kit::Control c) { return On(OwnBlock(StudioSetBlock::Mot
 kit::Control OnMasterEq(kit::Control c) { return On(OwnBlock(StudioSetBlock::MasterEQ), std::move(c)); }
 
 template <class Member>
-kit::FieldRef System(Member m) { return Known(&StudioSet::SystemCommon, m); }
+kit::Bound System(Member m) { return kit::Bind(&Own<&StudioSet::SystemCommon>, m); }
 template <class Member>
-kit::FieldRef Common(Member m) { return Known(&StudioSet::Common, m); }
+kit::Bound Common(Member m) { return kit::Bind(&Own<&StudioSet::Common>, m); }
 template <class Member>
-kit::FieldRef Surround(Member m) { return Known(&StudioSet::MotionalSurround, m); }
+kit::Bound Surround(Member m) { return kit::Bind(&Own<&StudioSet::MotionalSurround>, m); }
 template <class Member>
-kit::FieldRef MasterEq(Member m) { return Known(&StudioSet::MasterEQ, m); }
+kit::Bound MasterEq(Member m) { return kit::Bind(&Own<&StudioSet::MasterEQ>, m); }
 
-kit::ValueText TextOfMap(std::string_view parameter) { return ModuleValueText(kit::ParameterNamed(parameter)); }
+// A slider whose value reads in the module's words.
+kit::Control WithModuleText(kit::Control c) {
+    c.text = ModuleValueText(*c.parameter);
+    return c;
+}
+
+// A list of control sources: the module's own, with CC32 not to be chosen.
+kit::Control SourceList(std::string name, kit::Bound bound, std::string caption) {
+    std::vector<std::string> items = ControlSourceItems(*bound.parameter);
+    return NotChosenWhenNotAvailable(
+        Choice(kit::Combo(std::move(name), std::move(bound), std::move(items)), std::move(caption)));
+}
 
 }  // namespace
+
+kit::Control ModuleList(std::string name, kit::Bound bound) {
+    std::vector<std::string> items = ModuleItems(*bound.parameter);
+    return kit::Combo(std::move(name), std::move(bound), std::move(items));
+}
 
 kit::Control NamedCaption(kit::Control c, bool showChoice) {
     c.labelName = "tb" + c.name.substr(2);
@@ -87,52 +100,39 @@ const kit::Page& SystemCommonPage() {
         using R = model::StudioSet_SystemCommon;
         kit::Page p;
         auto& c = p.controls;
-        c.push_back(OnSystem(kit::Slider("slSystemCommonMasterTune", "NESC_TUNE", "Master tune ",
-                                         System([](R& r) { return &r.MasterTune; }), kit::Display{1024, 1},
-                                         TextOfMap("NESC_TUNE"))));
-        c.push_back(OnSystem(kit::Slider("slSystemCommonMasterKeyShift", "NESC_KEY_SHIFT", "Master key shift ",
-                                         System([](R& r) { return &r.MasterKeyShift; }), kit::CENTRED,
-                                         kit::NumberText(kit::CENTRED, "keys"))));
-        c.push_back(OnSystem(kit::Slider("slSystemCommonMasterLevel", "NESC_LEVEL", "Master level ",
-                                         System([](R& r) { return &r.MasterLevel; }))));
-        c.push_back(OnSystem(kit::Check("cbSystemCommonScaleTuneSwitch", "NESC_SCALE_SW", "Scale tune",
-                                        System([](R& r) { return &r.ScaleTuneSwitch; }))));
-        c.push_back(OnSystem(Choice(kit::Combo("cbSystemCommonStudioSetControlChannel", "NESC_PRF_CTRL_CH", ChannelItems(),
-                                               System([](R& r) { return &r.StudioSetControlChannel; })),
+        c.push_back(OnSystem(WithModuleText(
+            kit::Slider("slSystemCommonMasterTune", System(&R::MasterTune), "Master tune ", kit::Display{1024, 1}))));
+        c.push_back(OnSystem(kit::Slider("slSystemCommonMasterKeyShift", System(&R::MasterKeyShift),
+                                         "Master key shift ", kit::CENTRED, kit::NumberText(kit::CENTRED, "keys"))));
+        c.push_back(OnSystem(kit::Slider("slSystemCommonMasterLevel", System(&R::MasterLevel), "Master level ")));
+        c.push_back(OnSystem(kit::Check("cbSystemCommonScaleTuneSwitch", System(&R::ScaleTuneSwitch), "Scale tune")));
+        c.push_back(OnSystem(Choice(kit::Combo("cbSystemCommonStudioSetControlChannel",
+                                               System(&R::StudioSetControlChannel), ChannelItems()),
                                     "Studio set control channel")));
         using Source = std::optional<std::uint8_t> R::*;
         const Source sources[] = {&R::SystemControl1Source, &R::SystemControl2Source, &R::SystemControl3Source,
                                   &R::SystemControl4Source};
-        for (int n = 1; n <= 4; ++n) {
-            const std::string map = "NESC_CTRL" + std::to_string(n) + "_SRC";
-            const Source member = sources[n - 1];
-            c.push_back(OnSystem(NotChosenWhenNotAvailable(NamedCaption(
-                Choice(kit::Combo("cbSystemCommonSystemControlSource" + std::to_string(n), map, ControlSourceItems(map),
-                                  System([member](R& r) { return &(r.*member); })),
-                       "System control " + std::to_string(n) + " source")))));
-        }
-        c.push_back(OnSystem(Choice(kit::Combo("cbSystemCommonControlSource", "NESC_CTRL_SRC", ItemsOf("NESC_CTRL_SRC"),
-                                               System([](R& r) { return &r.ControlSource; })),
-                                    "Control source")));
-        c.push_back(OnSystem(Choice(kit::Combo("cbSystemCommonSystemClockSource", "NESC_CLK_SRC", ItemsOf("NESC_CLK_SRC"),
-                                               System([](R& r) { return &r.SystemClockSource; })),
+        for (int n = 1; n <= 4; ++n)
+            c.push_back(OnSystem(NamedCaption(SourceList("cbSystemCommonSystemControlSource" + std::to_string(n),
+                                                         System(sources[n - 1]),
+                                                         "System control " + std::to_string(n) + " source"))));
+        c.push_back(
+            OnSystem(Choice(ModuleList("cbSystemCommonControlSource", System(&R::ControlSource)), "Control source")));
+        c.push_back(OnSystem(Choice(ModuleList("cbSystemCommonSystemClockSource", System(&R::SystemClockSource)),
                                     "System clock source")));
-        c.push_back(OnSystem(kit::Slider("slSystemCommonSystemTempo", "NESC_TEMPO", "System tempo ",
-                                         System([](R& r) { return &r.SystemTempo; }))));
-        c.push_back(OnSystem(Choice(kit::Combo("cbSystemCommonTempoAssignSource", "NESC_OR_TEMPO", ItemsOf("NESC_OR_TEMPO"),
-                                               System([](R& r) { return &r.TempoAssignSource; })),
+        c.push_back(OnSystem(kit::Slider("slSystemCommonSystemTempo", System(&R::SystemTempo), "System tempo ")));
+        c.push_back(OnSystem(Choice(ModuleList("cbSystemCommonTempoAssignSource", System(&R::TempoAssignSource)),
                                     "Tempo assign source")));
-        c.push_back(OnSystem(kit::Check("cbSystemCommonReceiveProgramChange", "NESC_RX_PC", "Receive program change",
-                                        System([](R& r) { return &r.ReceiveProgramChange; }))));
-        c.push_back(OnSystem(kit::Check("cbSystemCommonReceiveBankSelect", "NESC_RX_BS", "Receive bank select",
-                                        System([](R& r) { return &r.ReceiveBankSelect; }))));
-        c.push_back(OnSystem(kit::Check("cbSystemCommonSurroundCenterSpeakerSwitch", "NESC_RSS_CENTERSP_SW",
-                                        "Surround center speaker", System([](R& r) { return &r.SurroundCenterSpeakerSwitch; }))));
-        c.push_back(OnSystem(kit::Check("cbSystemCommonSurroundSubWooferSwitch", "NESC_RSS_WOOFER_SW", "Surround subwoofer",
-                                        System([](R& r) { return &r.SurroundSubWooferSwitch; }))));
-        c.push_back(OnSystem(Choice(kit::Combo("cbSystemCommonStereoOutputMode", "NESC_RSS_OUTMODE", ItemsOf("NESC_RSS_OUTMODE"),
-                                               System([](R& r) { return &r.StereoOutputMode; })),
-                                    "Stereo output mode")));
+        c.push_back(OnSystem(kit::Check("cbSystemCommonReceiveProgramChange", System(&R::ReceiveProgramChange),
+                                        "Receive program change")));
+        c.push_back(OnSystem(
+            kit::Check("cbSystemCommonReceiveBankSelect", System(&R::ReceiveBankSelect), "Receive bank select")));
+        c.push_back(OnSystem(kit::Check("cbSystemCommonSurroundCenterSpeakerSwitch",
+                                        System(&R::SurroundCenterSpeakerSwitch), "Surround center speaker")));
+        c.push_back(OnSystem(kit::Check("cbSystemCommonSurroundSubWooferSwitch", System(&R::SurroundSubWooferSwitch),
+                                        "Surround subwoofer")));
+        c.push_back(OnSystem(
+            Choice(ModuleList("cbSystemCommonStereoOutputMode", System(&R::StereoOutputMode)), "Stereo output mode")));
         return p;
     }();
     return page;
@@ -142,11 +142,11 @@ const kit::Page& VoiceReservePage() {
     static const kit::Page page = [] {
         kit::Page p;
         for (int part = 1; part <= 16; ++part) {
-            const std::string map = "NEFC_VOICE_RESERV" + std::to_string(part);
             const auto i = static_cast<std::size_t>(part - 1);
-            p.controls.push_back(OnCommon(kit::Slider("slVoiceReserve" + TwoDigits(part), map, "Part " + std::to_string(part) + ": ",
-                                                      Common([i](model::StudioSet_Common& r) { return &r.VoiceReserve[i]; }),
-                                                      kit::PLAIN, TextOfMap(map))));
+            p.controls.push_back(OnCommon(WithModuleText(
+                kit::Slider("slVoiceReserve" + TwoDigits(part),
+                            kit::BindElement(&Own<&StudioSet::Common>, i, 1, &model::StudioSet_Common::VoiceReserve),
+                            "Part " + std::to_string(part) + ": "))));
         }
         return p;
     }();
@@ -158,36 +158,33 @@ const kit::Page& SurroundPage() {
         using R = model::StudioSet_MotionalSurround;
         kit::Page p;
         auto& c = p.controls;
-        c.push_back(OnSurround(kit::Check("cbStudioSetMotionalSurround", "NEFRSS_RSS_SW", "Motional surround",
-                                          Surround([](R& r) { return &r.MotionalSurroundSwitch; }))));
-        c.push_back(OnSurround(Choice(kit::Combo("cbStudioSetMotionalSurroundRoomType", "NEFRSS_RSS_ROOM_TYPE",
-                                                 ItemsOf("NEFRSS_RSS_ROOM_TYPE"), Surround([](R& r) { return &r.RoomType; })),
-                                      "Room type")));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundAmbienceLevel", "NEFRSS_REV_LEVEL", "Ambience level ",
-                                           Surround([](R& r) { return &r.AmbienceLevel; }))));
-        c.push_back(OnSurround(Choice(kit::Combo("cbStudioSetMotionalSurroundRoomSize", "NEFRSS_REV_ROOMSIZE",
-                                                 ItemsOf("NEFRSS_REV_ROOMSIZE"), Surround([](R& r) { return &r.RoomSize; })),
-                                      "Room size")));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundAmbienceTime", "NEFRSS_REV_TIME", "Ambience time ",
-                                           Surround([](R& r) { return &r.AmbienceTime; }))));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundAmbienceDensity", "NEFRSS_REV_DENSITY",
-                                           "Ambience density ", Surround([](R& r) { return &r.AmbienceDensity; }))));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundAmbienceHFDamp", "NEFRSS_REV_HFDUMP",
-                                           "Ambience HF damp ", Surround([](R& r) { return &r.AmbienceHFDamp; }))));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundExternalPartLR", "NEFRSS_AUX_IN_XPOS",
-                                           "External part L-R ", Surround([](R& r) { return &r.ExtPartLR; }), kit::CENTRED)));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundExternalPartFB", "NEFRSS_AUX_IN_YPOS",
-                                           "External part F-B ", Surround([](R& r) { return &r.ExtPartFB; }), kit::CENTRED)));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundExtPartWidth", "NEFRSS_AUX_IN_WIDTH",
-                                           "External part width ", Surround([](R& r) { return &r.ExtPartWidth; }))));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundExtpartAmbienceSend", "NEFRSS_AUX_IN_RVSEND",
-                                           "External part ambience send",
-                                           Surround([](R& r) { return &r.ExtPartAmbienceSendLevel; }))));
-        c.push_back(OnSurround(Choice(kit::Combo("cbStudioSetMotionalSurroundExtPartControl", "NEFRSS_AUX_IN_CTRL_CH",
-                                                 ChannelItems(), Surround([](R& r) { return &r.ExtPartControlChannel; })),
+        c.push_back(OnSurround(kit::Check("cbStudioSetMotionalSurround", Surround(&R::MotionalSurroundSwitch),
+                                          "Motional surround")));
+        c.push_back(OnSurround(
+            Choice(ModuleList("cbStudioSetMotionalSurroundRoomType", Surround(&R::RoomType)), "Room type")));
+        c.push_back(OnSurround(
+            kit::Slider("slStudioSetMotionalSurroundAmbienceLevel", Surround(&R::AmbienceLevel), "Ambience level ")));
+        c.push_back(OnSurround(
+            Choice(ModuleList("cbStudioSetMotionalSurroundRoomSize", Surround(&R::RoomSize)), "Room size")));
+        c.push_back(OnSurround(
+            kit::Slider("slStudioSetMotionalSurroundAmbienceTime", Surround(&R::AmbienceTime), "Ambience time ")));
+        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundAmbienceDensity", Surround(&R::AmbienceDensity),
+                                           "Ambience density ")));
+        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundAmbienceHFDamp", Surround(&R::AmbienceHFDamp),
+                                           "Ambience HF damp ")));
+        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundExternalPartLR", Surround(&R::ExtPartLR),
+                                           "External part L-R ", kit::CENTRED)));
+        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundExternalPartFB", Surround(&R::ExtPartFB),
+                                           "External part F-B ", kit::CENTRED)));
+        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundExtPartWidth", Surround(&R::ExtPartWidth),
+                                           "External part width ")));
+        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundExtpartAmbienceSend",
+                                           Surround(&R::ExtPartAmbienceSendLevel), "External part ambience send")));
+        c.push_back(OnSurround(Choice(kit::Combo("cbStudioSetMotionalSurroundExtPartControl",
+                                                 Surround(&R::ExtPartControlChannel), ChannelItems()),
                                       "External part control channel")));
-        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundDepth", "NEFRSS_SP4XTALKC", "Motional surround depth ",
-                                           Surround([](R& r) { return &r.MotionalSurroundDepth; }))));
+        c.push_back(OnSurround(kit::Slider("slStudioSetMotionalSurroundDepth", Surround(&R::MotionalSurroundDepth),
+                                           "Motional surround depth ")));
         return p;
     }();
     return page;
@@ -199,21 +196,20 @@ const kit::Page& MasterEqPage() {
         using Field = std::optional<std::uint8_t> R::*;
         constexpr kit::Display kGain{15, 1};  // 15 is 0 dB
         kit::Page p;
-        const auto combo = [&](const char* name, const char* map, Field f, const char* caption) {
-            p.controls.push_back(OnMasterEq(
-                NamedCaption(Choice(kit::Combo(name, map, ItemsOf(map), MasterEq([f](R& r) { return &(r.*f); })), caption))));
+        const auto combo = [&](const char* name, Field f, const char* caption) {
+            p.controls.push_back(OnMasterEq(NamedCaption(Choice(ModuleList(name, MasterEq(f)), caption))));
         };
-        const auto gain = [&](const char* name, const char* map, Field f, const char* caption) {
-            p.controls.push_back(OnMasterEq(kit::Slider(name, map, caption, MasterEq([f](R& r) { return &(r.*f); }), kGain,
-                                                        kit::NumberText(kGain, "dB"))));
+        const auto gain = [&](const char* name, Field f, const char* caption) {
+            p.controls.push_back(
+                OnMasterEq(kit::Slider(name, MasterEq(f), caption, kGain, kit::NumberText(kGain, "dB"))));
         };
-        combo("cbStudioSetMasterEqLowFreq", "NEFMEQ_EQ_LOWFREQ", &R::EQLowFreq, "EQ low freq");
-        gain("slStudioSetMasterEqLowGain", "NEFMEQ_EQ_LOWGAIN", &R::EQLowGain, "EQ low gain ");
-        combo("cbStudioSetMasterEqMidFreq", "NEFMEQ_EQ_MIDFREQ", &R::EQMidFreq, "EQ mid freq");
-        gain("slStudioSetMasterEqMidGain", "NEFMEQ_EQ_MIDGAIN", &R::EQMidGain, "EQ mid gain ");
-        combo("cbStudioSetMasterEqMidQ", "NEFMEQ_EQ_MIDQ", &R::EQMidQ, "EQ mid Q");
-        combo("cbStudioSetMasterEqHighFreq", "NEFMEQ_EQ_HIGHFREQ", &R::EQHighFreq, "EQ high freq");
-        gain("slStudioSetMasterEqHighGain", "NEFMEQ_EQ_HIGHGAIN", &R::EQHighGain, "EQ high gain ");
+        combo("cbStudioSetMasterEqLowFreq", &R::EQLowFreq, "EQ low freq");
+        gain("slStudioSetMasterEqLowGain", &R::EQLowGain, "EQ low gain ");
+        combo("cbStudioSetMasterEqMidFreq", &R::EQMidFreq, "EQ mid freq");
+        gain("slStudioSetMasterEqMidGain", &R::EQMidGain, "EQ mid gain ");
+        combo("cbStudioSetMasterEqMidQ", &R::EQMidQ, "EQ mid Q");
+        combo("cbStudioSetMasterEqHighFreq", &R::EQHighFreq, "EQ high freq");
+        gain("slStudioSetMasterEqHighGain", &R::EQHighGain, "EQ high gain ");
         return p;
     }();
     return page;
@@ -224,41 +220,32 @@ const kit::Page& StudioSetCommonPage() {
         using R = model::StudioSet_Common;
         kit::Page p;
         auto& c = p.controls;
-        c.push_back(OnCommon(kit::Slider("slExtPartLevel", "NEFC_IN_LEVEL", "Ext part level ",
-                                         Common([](R& r) { return &r.ExternalPartLevel; }))));
-        c.push_back(OnCommon(kit::Slider("slExtPartChorusSend", "NEFC_IN_CHO_SEND_LEVEL", "Ext part chorus send level ",
-                                         Common([](R& r) { return &r.ExternalPartChorusSendLevel; }))));
-        c.push_back(OnCommon(kit::Slider("slExtPartReverbSend", "NEFC_IN_REV_SEND_LEVEL", "Ext part reverb send level ",
-                                         Common([](R& r) { return &r.ExternalPartReverbSendLevel; }))));
-        c.push_back(OnCommon(kit::Check("cbExtPartMute", "NEFC_IN_MUTE_SW", "Ext part mute",
-                                        Common([](R& r) { return &r.ExternalPartMute; }))));
-        c.push_back(OnCommon(kit::Check("cbDrumCompEQ", "NEFC_COMPEQ_SW", "Drum comp/EQ",
-                                        Common([](R& r) { return &r.DrumCompressorAndEqualizer; }))));
-        c.push_back(OnCommon(Choice(kit::Combo("cbDrumCompEQPart", "NEFC_COMPEQ_PART", ItemsOf("NEFC_COMPEQ_PART"),
-                                               Common([](R& r) { return &r.DrumCompressorAndEqualizerPart; })),
-                                    "Drum comp/EQ part")));
+        c.push_back(OnCommon(kit::Slider("slExtPartLevel", Common(&R::ExternalPartLevel), "Ext part level ")));
+        c.push_back(OnCommon(kit::Slider("slExtPartChorusSend", Common(&R::ExternalPartChorusSendLevel),
+                                         "Ext part chorus send level ")));
+        c.push_back(OnCommon(kit::Slider("slExtPartReverbSend", Common(&R::ExternalPartReverbSendLevel),
+                                         "Ext part reverb send level ")));
+        c.push_back(OnCommon(kit::Check("cbExtPartMute", Common(&R::ExternalPartMute), "Ext part mute")));
+        c.push_back(OnCommon(kit::Check("cbDrumCompEQ", Common(&R::DrumCompressorAndEqualizer), "Drum comp/EQ")));
+        c.push_back(OnCommon(
+            Choice(ModuleList("cbDrumCompEQPart", Common(&R::DrumCompressorAndEqualizerPart)), "Drum comp/EQ part")));
         for (int n = 1; n <= 6; ++n) {
-            const std::string map = "NEFC_COMPEQ" + std::to_string(n) + "_ASSIGN";
             const auto i = static_cast<std::size_t>(n - 1);
-            c.push_back(OnCommon(Choice(kit::Combo("cbDrumCompEQ" + std::to_string(n) + "OutputAssign", map, ItemsOf(map),
-                                                   Common([i](R& r) { return &r.DrumCompressorAndEqualizerOutputAssign[i]; })),
+            c.push_back(OnCommon(Choice(ModuleList("cbDrumCompEQ" + std::to_string(n) + "OutputAssign",
+                                                   kit::BindElement(&Own<&StudioSet::Common>, i, 1,
+                                                                    &R::DrumCompressorAndEqualizerOutputAssign)),
                                         "Output " + std::to_string(n))));
         }
-        c.push_back(OnCommon(kit::Check("cbReverb", "NEFC_REVERB_SW", "Reverb", Common([](R& r) { return &r.Reverb; }))));
-        c.push_back(OnCommon(kit::Check("cbChorus", "NEFC_CHORUS_SW", "Chorus", Common([](R& r) { return &r.Chorus; }))));
-        c.push_back(OnCommon(kit::Check("cbMasterEQ", "NEFC_MASTER_EQ_SW", "Master EQ",
-                                        Common([](R& r) { return &r.MasterEqualizer; }))));
-        c.push_back(OnCommon(Choice(kit::Combo("cbSoloPart", "NEFC_SOLO_PART", ItemsOf("NEFC_SOLO_PART"),
-                                               Common([](R& r) { return &r.SoloPart; })),
-                                    "Solo part")));
-        c.push_back(OnCommon(kit::Slider("slTempo", "NEFC_OR_TEMPO", "Tempo ", Common([](R& r) { return &r.Tempo; }))));
+        c.push_back(OnCommon(kit::Check("cbReverb", Common(&R::Reverb), "Reverb")));
+        c.push_back(OnCommon(kit::Check("cbChorus", Common(&R::Chorus), "Chorus")));
+        c.push_back(OnCommon(kit::Check("cbMasterEQ", Common(&R::MasterEqualizer), "Master EQ")));
+        c.push_back(OnCommon(Choice(ModuleList("cbSoloPart", Common(&R::SoloPart)), "Solo part")));
+        c.push_back(OnCommon(kit::Slider("slTempo", Common(&R::Tempo), "Tempo ")));
         for (int n = 1; n <= 4; ++n) {
-            const std::string map = "NEFC_CTRL" + std::to_string(n) + "_SRC";
             const auto i = static_cast<std::size_t>(n - 1);
-            c.push_back(OnCommon(NotChosenWhenNotAvailable(Choice(
-                kit::Combo("cbToneControl" + std::to_string(n), map, ControlSourceItems(map),
-                           Common([i](R& r) { return &r.ToneControlSource[i]; })),
-                "Tone control " + std::to_string(n)))));
+            c.push_back(OnCommon(SourceList("cbToneControl" + std::to_string(n),
+                                            kit::BindElement(&Own<&StudioSet::Common>, i, 1, &R::ToneControlSource),
+                                            "Tone control " + std::to_string(n))));
         }
         // The external part's captions are long: they take half the row.
         p.rows = {{{"slExtPartLevel"}, {1, 1}},

@@ -1,8 +1,10 @@
 #pragma once
 // The controls of the second column, each panel a list of kit controls over the page model's
-// studio set: every control names its map parameter (for chorus and reverb the type's own
-// parameter, "CHO_DLY_FBK", from the module's effect texts), its caption, its value text and its
-// field in the model. The lists are built once and shared by every page.
+// studio set: every control names its object name, its caption, its value text and the row it edits
+// of the set's records, which gives its map parameter and its field (for the numbered parameters of
+// chorus and reverb the type's own parameter, "CHO_DLY_FBK", from the module's effect texts). The
+// lists are built once and shared by every page.
+#include "editor/kit/bound.h"
 #include "editor/kit/page.h"
 #include "model/studio_set.h"
 #include "studioset/set_state.h"
@@ -42,14 +44,15 @@ inline constexpr const char* kNotAvailable = "N/A";
 // reads the caption followed by the entry chosen.
 kit::Control NamedCaption(kit::Control c, bool showChoice = false);
 
-// A model field of one of the studio set's own records: `member` gives the std::optional inside
-// the record, which is absent until its block is read.
-template <class R, class Member>
-kit::FieldRef Known(std::optional<R> model::StudioSet::*record, Member member) {
-    return kit::KnownFieldOf([record, member](StudioSetState& s) -> decltype(member(std::declval<R&>())) {
-        if (!(s.set.*record)) return nullptr;
-        return member(*(s.set.*record));
-    });
+// The studio set's own record that `records` names, null until its block is read: a panel's
+// controls bind their rows in it, kit::Bind(&Own<&model::StudioSet::Common>, &model::StudioSet_Common::Tempo).
+template <auto records>
+auto* Own(StudioSetState& s) {
+    auto& record = s.set.*records;
+    return record ? &*record : nullptr;
 }
+
+// A list of the module's texts of the bound row's parameter (module_texts.h).
+kit::Control ModuleList(std::string name, kit::Bound bound);
 
 }  // namespace velmora::studioset::panels

@@ -40,11 +40,6 @@ struct Slot {
     kit::Display display = kNumbered;
 };
 
-const model::EffectType* TypeOf(StudioSetBlock block, int type) {
-    const auto& table = model::ParameterTable::Get();
-    return block == StudioSetBlock::Chorus ? table.Chorus(type) : table.Reverb(type);
-}
-
 std::optional<int> TypeInForce(const kit::PageState& state, StudioSetBlock block) {
     const StudioSetState* s = StudioSetStateOf(state);
     if (s == nullptr) return std::nullopt;
@@ -66,16 +61,15 @@ BlockAt InForce(StudioSetBlock block, int type) {
 kit::FieldRef NumberedField(StudioSetBlock block, int n) {
     const auto i = static_cast<std::size_t>(n - 1);
     if (block == StudioSetBlock::Chorus)
-        return Known(&StudioSet::CommonChorus, [i](model::StudioSet_CommonChorus& r) { return &r.Parameters[i]; });
-    return Known(&StudioSet::CommonReverb, [i](model::StudioSet_CommonReverb& r) { return &r.Parameters[i]; });
+        return kit::Element(&Own<&StudioSet::CommonChorus>, i, &model::StudioSet_CommonChorus::Parameters);
+    return kit::Element(&Own<&StudioSet::CommonReverb>, i, &model::StudioSet_CommonReverb::Parameters);
 }
 
 kit::Page TypePage(StudioSetBlock block, int type, std::span<const Slot> slots) {
     kit::Page page;
-    const model::EffectType* effect = TypeOf(block, type);
     for (const Slot& slot : slots) {
         // A parameter the type's texts do not give has no range to keep a control to.
-        const model::MapParameter* parameter = effect ? effect->At(slot.parameter) : nullptr;
+        const model::MapParameter* parameter = model::EffectParameter(block, type, slot.parameter);
         if (parameter == nullptr) continue;
         const kit::FieldRef field = NumberedField(block, slot.parameter);
         kit::Control c;
@@ -165,19 +159,12 @@ const kit::Page& ChorusPage() {
     static const kit::Page page = [] {
         using R = model::StudioSet_CommonChorus;
         const auto on = [](kit::Control c) { return On(OwnBlock(StudioSetBlock::Chorus), std::move(c)); };
-        const auto items = [](const char* map) { return ModuleItems(kit::ParameterNamed(map)); };
+        const auto row = [](auto member) { return kit::Bind(&Own<&StudioSet::CommonChorus>, member); };
         kit::Page p;
-        p.controls.push_back(on(Captioned(kit::Combo("cbStudioSetChorusType", "NEFH_CHO_TYPE", items("NEFH_CHO_TYPE"),
-                                                     Known(&StudioSet::CommonChorus, [](R& r) { return &r.Type; })),
-                                          "Chorus type")));
-        p.controls.push_back(on(kit::Slider("slChorusLevel", "NEFH_CHO_LEVEL", "Chorus level ",
-                                            Known(&StudioSet::CommonChorus, [](R& r) { return &r.Level; }))));
-        p.controls.push_back(on(Captioned(kit::Combo("cbChorusOutputAssign", "NEFH_CHO_OUT_ASGN", items("NEFH_CHO_OUT_ASGN"),
-                                                     Known(&StudioSet::CommonChorus, [](R& r) { return &r.OutputAssign; })),
-                                          "Output assign")));
-        p.controls.push_back(on(Captioned(kit::Combo("cbChorusOutputSelect", "NEFH_CHO_OUT_SELECT", items("NEFH_CHO_OUT_SELECT"),
-                                                     Known(&StudioSet::CommonChorus, [](R& r) { return &r.OutputSelect; })),
-                                          "Output select")));
+        p.controls.push_back(on(Captioned(ModuleList("cbStudioSetChorusType", row(&R::Type)), "Chorus type")));
+        p.controls.push_back(on(kit::Slider("slChorusLevel", row(&R::Level), "Chorus level ")));
+        p.controls.push_back(on(Captioned(ModuleList("cbChorusOutputAssign", row(&R::OutputAssign)), "Output assign")));
+        p.controls.push_back(on(Captioned(ModuleList("cbChorusOutputSelect", row(&R::OutputSelect)), "Output select")));
         return p;
     }();
     return page;
@@ -195,17 +182,12 @@ const kit::Page& ReverbPage() {
     static const kit::Page page = [] {
         using R = model::StudioSet_CommonReverb;
         const auto on = [](kit::Control c) { return On(OwnBlock(StudioSetBlock::Reverb), std::move(c)); };
-        const auto items = [](const char* map) { return ModuleItems(kit::ParameterNamed(map)); };
+        const auto row = [](auto member) { return kit::Bind(&Own<&StudioSet::CommonReverb>, member); };
         kit::Page p;
-        p.controls.push_back(on(Captioned(kit::Combo("cbStudioSetReverbType", "NEFV_REV_TYPE", items("NEFV_REV_TYPE"),
-                                                     Known(&StudioSet::CommonReverb, [](R& r) { return &r.Type; })),
-                                          "Reverb type")));
-        p.controls.push_back(on(kit::Slider("slStudioSetReverbLevel", "NEFV_REV_LEVEL", "Reverb level",
-                                            Known(&StudioSet::CommonReverb, [](R& r) { return &r.Level; }))));
-        p.controls.push_back(on(NamedCaption(Captioned(kit::Combo("cbStudioSetReverbOutputAssign", "NEFV_REV_OUT_ASGN",
-                                                                  items("NEFV_REV_OUT_ASGN"),
-                                                                  Known(&StudioSet::CommonReverb, [](R& r) { return &r.OutputAssign; })),
-                                                       "Output assign"))));
+        p.controls.push_back(on(Captioned(ModuleList("cbStudioSetReverbType", row(&R::Type)), "Reverb type")));
+        p.controls.push_back(on(kit::Slider("slStudioSetReverbLevel", row(&R::Level), "Reverb level")));
+        p.controls.push_back(on(NamedCaption(
+            Captioned(ModuleList("cbStudioSetReverbOutputAssign", row(&R::OutputAssign)), "Output assign"))));
         return p;
     }();
     return page;

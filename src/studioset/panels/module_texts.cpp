@@ -1,5 +1,7 @@
 #include "studioset/panels/module_texts.h"
 
+#include "editor/kit/lists.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -91,7 +93,8 @@ std::vector<std::string> ModuleItems(const model::MapParameter& p) {
 }
 
 editor::kit::ValueText ModuleValueText(const model::MapParameter& p) {
-    const bool note = std::string_view(p.name).ends_with("_NOTE");
+    // A time given as a note length: its texts are the module's note lengths.
+    const bool note = p.textsAreList && p.DisplayTexts() == editor::kit::NoteLengths();
     return [&p, note](const editor::kit::PageState&, int stored) { return ModuleText(p, stored) + (note ? " note" : ""); };
 }
 

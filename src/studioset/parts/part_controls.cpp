@@ -1,5 +1,6 @@
 #include "studioset/parts/part_controls.h"
 
+#include "editor/kit/bound.h"
 #include "model/parameter_table.h"
 #include "studioset/blocks_at.h"
 
@@ -20,35 +21,37 @@ constexpr auto PART_RECORDS =
     std::make_tuple(&StudioSet::PartMainSettings, &StudioSet::PartKeyboard, &StudioSet::PartScaleTune, &StudioSet::PartMidi,
                     &StudioSet::PartMotionalSurround, &StudioSet::PartEQ);
 
-// The value `member` of the part record for the part shown; none while that part's block is not read.
+// The part record of the part shown; null while that part's block is not read.
+template <class Record>
+Record* PartRecord(StudioSetState& s) {
+    constexpr StudioSet::PerPart<Record> StudioSet::*records =
+        std::get<StudioSet::PerPart<Record> StudioSet::*>(PART_RECORDS);
+    if (s.currentPart >= StudioSet::kParts) return nullptr;
+    auto& record = (s.set.*records)[s.currentPart];
+    return record ? &*record : nullptr;
+}
+
+// The row of `member` in the part record of the part shown.
 template <class Record, class T>
-kit::FieldRef PartOf(model::Known<T> Record::*member) {
-    constexpr StudioSet::PerPart<Record> StudioSet::*records = std::get<StudioSet::PerPart<Record> StudioSet::*>(PART_RECORDS);
-    return kit::KnownFieldOf([member](StudioSetState& s) -> model::Known<T>* {
-        if (s.currentPart >= StudioSet::kParts) return nullptr;
-        auto& record = (s.set.*records)[s.currentPart];
-        return record ? &((*record).*member) : nullptr;
-    });
+kit::Bound Part(model::Known<T> Record::*member) {
+    return kit::Bind(&PartRecord<Record>, member);
 }
 
 // The phase lock is the MIDI channel's, so the part shows that of the channel it receives on.
-kit::FieldRef PhaseLockOfChannel() {
-    return kit::KnownFieldOf([](StudioSetState& s) -> model::Known<bool>* {
-        const auto channel = ReceiveChannelShown(s);
-        if (!channel) return nullptr;
-        auto& midi = s.set.Midi[static_cast<std::size_t>(*channel)];
-        return midi ? &midi->PhaseLock : nullptr;
-    });
+model::StudioSet_Midi* ReceiveChannelRecord(StudioSetState& s) {
+    const auto channel = ReceiveChannelShown(s);
+    if (!channel) return nullptr;
+    auto& midi = s.set.Midi[static_cast<std::size_t>(*channel)];
+    return midi ? &*midi : nullptr;
 }
 
 kit::Control InPart(kit::Control c) { return On(PartBlock(StudioSetBlock::Part), std::move(c)); }
 kit::Control InPartEq(kit::Control c) { return On(PartBlock(StudioSetBlock::PartEQ), std::move(c)); }
 
-// A slider of the part block's value `member`.
-template <class Record>
-kit::Control PartSlider(std::string name, std::string_view parameter, std::string caption,
-                        model::Known<std::uint8_t> Record::*member, kit::Display display = kit::PLAIN, kit::ValueText text = {}) {
-    return InPart(kit::Slider(std::move(name), parameter, std::move(caption), PartOf(member), display, std::move(text)));
+// A slider of the part block.
+kit::Control PartSlider(std::string name, kit::Bound bound, std::string caption, kit::Display display = kit::PLAIN,
+                        kit::ValueText text = {}) {
+    return InPart(kit::Slider(std::move(name), std::move(bound), std::move(caption), display, std::move(text)));
 }
 
 // A value above `limit` stands for the tone's own setting.
@@ -58,8 +61,8 @@ kit::ValueText ToneAbove(int limit) {
 
 // The module's own texts of a list parameter, one per value from 0 up; its unit in brackets is
 // written plainly ("200 [Hz]" reads "200 Hz").
-std::vector<std::string> MapItems(std::string_view parameter) {
-    std::vector<std::string> items = kit::ParameterNamed(parameter).DisplayTexts();
+std::vector<std::string> MapItems(const model::MapParameter& parameter) {
+    std::vector<std::string> items = parameter.DisplayTexts();
     for (std::string& item : items) {
         const auto open = item.find(" [");
         if (open == std::string::npos || item.back() != ']') continue;
@@ -74,14 +77,14 @@ std::vector<std::string> ChannelItems() {
     return items;
 }
 
-kit::Control Combo(std::string name, std::string_view parameter, std::string caption, kit::FieldRef field,
-                   std::vector<std::string> items) {
-    kit::Control c = kit::Combo(std::move(name), parameter, std::move(items), std::move(field));
+kit::Control Combo(std::string name, kit::Bound bound, std::string caption, std::vector<std::string> items) {
+    kit::Control c = kit::Combo(std::move(name), std::move(bound), std::move(items));
     c.caption = std::move(caption);
     return c;
 }
-kit::Control Combo(std::string name, std::string_view parameter, std::string caption, kit::FieldRef field) {
-    return Combo(std::move(name), parameter, std::move(caption), std::move(field), MapItems(parameter));
+kit::Control Combo(std::string name, kit::Bound bound, std::string caption) {
+    std::vector<std::string> items = MapItems(*bound.parameter);
+    return Combo(std::move(name), std::move(bound), std::move(caption), std::move(items));
 }
 
 // A list whose caption is a label of the page's own name.
@@ -114,133 +117,128 @@ using Eq = model::StudioSet_PartEQ;
 kit::Page Settings1() {
     return PageOf(StudioSetBlock::Part,
                   {
-                      InPart(kit::Check("cbStudioSetPartSettings1Receive", "NEFP_RX_SW", "Receive", PartOf(&Main::ReceiveSwitch))),
-                      InPart(Combo(std::string(kReceiveChannelControl), "NEFP_RX_CH", "Receive channel",
-                                   PartOf(&Main::ReceiveChannel), ChannelItems())),
-                      PartSlider("slStudioSetPartSettings1Level", "NEFP_LEVEL", "Level ", &Main::Level),
-                      PartSlider("slStudioSetPartSettings1Pan", "NEFP_PAN", "Pan ", &Main::Pan, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings1CoarseTune", "NEFP_PIT_CRS", "Coarse tune ",
-                                 &Main::CoarseTune, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings1FineTune", "NEFP_PIT_FINE", "Fine tune ",
-                                 &Main::FineTune, kit::CENTRED),
-                      InPart(Combo("cbStudioSetPartSettings1MonoPoly", "NEFP_MONO_POLY", "Mono/Poly", PartOf(&Main::MonoPoly))),
-                      InPart(Combo("cbStudioSetPartSettings1Legato", "NEFP_LEGATO_SW", "Legato", PartOf(&Main::Legato))),
-                      PartSlider("slStudioSetPartSettings1PitchBendRange", "NEFP_BEND_RANGE", "Pitch bend range ",
-                                 &Main::PitchBendRange, kit::PLAIN, ToneAbove(24)),
-                      InPart(Combo("cbStudioSetPartSettings1Portamento", "NEFP_PORT_SW", "Portamento",
-                                   PartOf(&Main::PortamentoSwitch))),
-                      PartSlider("slStudioSetPartSettings1PortamentoTime", "NEFP_PORT_TIME", "Portamento time ",
-                                 &Main::PortamentoTime, kit::PLAIN, ToneAbove(127)),
+                      InPart(kit::Check("cbStudioSetPartSettings1Receive", Part(&Main::ReceiveSwitch), "Receive")),
+                      InPart(Combo(std::string(kReceiveChannelControl), Part(&Main::ReceiveChannel), "Receive channel",
+                                   ChannelItems())),
+                      PartSlider("slStudioSetPartSettings1Level", Part(&Main::Level), "Level "),
+                      PartSlider("slStudioSetPartSettings1Pan", Part(&Main::Pan), "Pan ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings1CoarseTune", Part(&Main::CoarseTune),
+                                 "Coarse tune ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings1FineTune", Part(&Main::FineTune), "Fine tune ", kit::CENTRED),
+                      InPart(Combo("cbStudioSetPartSettings1MonoPoly", Part(&Main::MonoPoly), "Mono/Poly")),
+                      InPart(Combo("cbStudioSetPartSettings1Legato", Part(&Main::Legato), "Legato")),
+                      PartSlider("slStudioSetPartSettings1PitchBendRange", Part(&Main::PitchBendRange),
+                                 "Pitch bend range ", kit::PLAIN, ToneAbove(24)),
+                      InPart(Combo("cbStudioSetPartSettings1Portamento", Part(&Main::PortamentoSwitch), "Portamento")),
+                      PartSlider("slStudioSetPartSettings1PortamentoTime", Part(&Main::PortamentoTime),
+                                 "Portamento time ", kit::PLAIN, ToneAbove(127)),
                   });
 }
 
 kit::Page Settings2() {
     return PageOf(StudioSetBlock::Part,
                   {
-                      PartSlider("slStudioSetPartSettings2CutoffOffset", "NEFP_CUTOFF_OFST", "Cutoff offset ",
-                                 &Main::CutoffOffset, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings2ResonanceOffset", "NEFP_RESO_OFST", "Resonance offset ",
-                                 &Main::ResonanceOffset, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings2AttackTimeOffset", "NEFP_ATK_OFST", "Attack time offset ",
-                                 &Main::AttackTimeOffset, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings2DecayTimeOffset", "NEFP_DCY_OFST", "Decay time offset ",
-                                 &Main::DecayTimeOffset, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings2ReleaseTimeOffset", "NEFP_REL_OFST", "Release time offset ",
-                                 &Main::ReleaseTimeOffset, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings2VibratoRate", "NEFP_VIB_RATE", "Vibrato rate ",
-                                 &Main::VibratoRate, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings2VibratoDepth", "NEFP_VIB_DEPTH", "Vibrato depth ",
-                                 &Main::VibratoDepth, kit::CENTRED),
-                      PartSlider("slStudioSetPartSettings2VibratoDelay", "NEFP_VIB_DELAY", "Vibrato delay ",
-                                 &Main::VibratoDelay, kit::CENTRED),
-                      PartSlider("slStudioSetPartEffectsChorusSendLevel", "NEFP_CHO_SEND", "Chorus send level ",
-                                 &Main::ChorusSendLevel),
-                      PartSlider("slStudioSetPartEffectsReverbSendLevel", "NEFP_REV_SEND", "Reverb send level ",
-                                 &Main::ReverbSendLevel),
-                      InPart(Combo("cbStudioSetPartEffectsOutputAssign", "NEFP_OUT_ASGN", "Output assign",
-                                   PartOf(&Main::OutputAssign))),
+                      PartSlider("slStudioSetPartSettings2CutoffOffset", Part(&Main::CutoffOffset),
+                                 "Cutoff offset ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2ResonanceOffset", Part(&Main::ResonanceOffset),
+                                 "Resonance offset ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2AttackTimeOffset", Part(&Main::AttackTimeOffset),
+                                 "Attack time offset ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2DecayTimeOffset", Part(&Main::DecayTimeOffset),
+                                 "Decay time offset ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2ReleaseTimeOffset", Part(&Main::ReleaseTimeOffset),
+                                 "Release time offset ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2VibratoRate", Part(&Main::VibratoRate),
+                                 "Vibrato rate ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2VibratoDepth", Part(&Main::VibratoDepth),
+                                 "Vibrato depth ", kit::CENTRED),
+                      PartSlider("slStudioSetPartSettings2VibratoDelay", Part(&Main::VibratoDelay),
+                                 "Vibrato delay ", kit::CENTRED),
+                      PartSlider("slStudioSetPartEffectsChorusSendLevel", Part(&Main::ChorusSendLevel),
+                                 "Chorus send level "),
+                      PartSlider("slStudioSetPartEffectsReverbSendLevel", Part(&Main::ReverbSendLevel),
+                                 "Reverb send level "),
+                      InPart(Combo("cbStudioSetPartEffectsOutputAssign", Part(&Main::OutputAssign), "Output assign")),
                   });
 }
 
 kit::Page KeyboardPage() {
     return PageOf(StudioSetBlock::Part,
                   {
-                      PartSlider("slStudioSetPartKeyboardOctaveShift", "NEFP_OCTAVE", "Octave shift ",
-                                 &Keyboard::OctaveShift, kit::CENTRED),
+                      PartSlider("slStudioSetPartKeyboardOctaveShift", Part(&Keyboard::OctaveShift),
+                                 "Octave shift ", kit::CENTRED),
                       // Centred on 64 as the module keeps it (1-127): -63 .. +63.
-                      PartSlider("slStudioSetPartKeyboardVelocitySenseOffset", "NEFP_VSENS_OFST",
-                                 "Velocity sense offset ", &Keyboard::VelocitySenseOffset, kit::CENTRED),
-                      PartSlider("slStudioSetPartKeyboardRangeLower", "NEFP_KRANGE_LO", "Range lower ", &Keyboard::RangeLower),
-                      PartSlider("slStudioSetPartKeyboardRangeUpper", "NEFP_KRANGE_UP", "Range upper ", &Keyboard::RangeUpper),
-                      PartSlider("slStudioSetPartKeyboardFadeWidthLower", "NEFP_KFADE_LO", "Fade width lower ",
-                                 &Keyboard::FadeWidthLower),
-                      PartSlider("slStudioSetPartKeyboardFadeWidthUpper", "NEFP_KFADE_UP", "Fade width uppper ",
-                                 &Keyboard::FadeWidthUpper),
-                      PartSlider("slStudioSetPartKeyboardVelocityRangeLower", "NEFP_VRANGE_LO", "Velocity range lower ",
-                                 &Keyboard::VelocityRangeLower),
-                      PartSlider("slStudioSetPartKeyboardVelocityRangeUpper", "NEFP_VRANGE_UP", "Velocity range upper ",
-                                 &Keyboard::VelocityRangeUpper),
-                      PartSlider("slStudioSetPartKeyboardVelocityFadeWidthLower", "NEFP_VFADE_LO", "Vel. fade width lower ",
-                                 &Keyboard::VelocityFadeWidthLower),
-                      PartSlider("slStudioSetPartKeyboardVelocityFadeWidthUpper", "NEFP_VFADE_UP", "Vel. fade width upper ",
-                                 &Keyboard::VelocityFadeWidthUpper),
-                      InPart(Combo("cbStudioSetPartKeyboardVelocityCurveType", "NEFP_VELO_CRV_TYPE", "Velocity curve",
-                                   PartOf(&Keyboard::VelocityCurveType))),
-                      InPart(kit::Check("cbStudioSetPartKeyboardMute", "NEFP_MUTE_SW", "Mute", PartOf(&Keyboard::Mute))),
+                      PartSlider("slStudioSetPartKeyboardVelocitySenseOffset", Part(&Keyboard::VelocitySenseOffset),
+                                 "Velocity sense offset ", kit::CENTRED),
+                      PartSlider("slStudioSetPartKeyboardRangeLower", Part(&Keyboard::RangeLower), "Range lower "),
+                      PartSlider("slStudioSetPartKeyboardRangeUpper", Part(&Keyboard::RangeUpper), "Range upper "),
+                      PartSlider("slStudioSetPartKeyboardFadeWidthLower", Part(&Keyboard::FadeWidthLower),
+                                 "Fade width lower "),
+                      PartSlider("slStudioSetPartKeyboardFadeWidthUpper", Part(&Keyboard::FadeWidthUpper),
+                                 "Fade width uppper "),
+                      PartSlider("slStudioSetPartKeyboardVelocityRangeLower", Part(&Keyboard::VelocityRangeLower),
+                                 "Velocity range lower "),
+                      PartSlider("slStudioSetPartKeyboardVelocityRangeUpper", Part(&Keyboard::VelocityRangeUpper),
+                                 "Velocity range upper "),
+                      PartSlider("slStudioSetPartKeyboardVelocityFadeWidthLower",
+                                 Part(&Keyboard::VelocityFadeWidthLower),
+                                 "Vel. fade width lower "),
+                      PartSlider("slStudioSetPartKeyboardVelocityFadeWidthUpper",
+                                 Part(&Keyboard::VelocityFadeWidthUpper),
+                                 "Vel. fade width upper "),
+                      InPart(Combo("cbStudioSetPartKeyboardVelocityCurveType", Part(&Keyboard::VelocityCurveType),
+                                   "Velocity curve")),
+                      InPart(kit::Check("cbStudioSetPartKeyboardMute", Part(&Keyboard::Mute), "Mute")),
                   });
 }
 
 kit::Page ScaleTunePage() {
     std::vector<kit::Control> controls = {
-        InPart(Combo("cbStudioSetPartScaleTuneType", "NEFP_SCALE_TYPE", "Scale type", PartOf(&Scale::Type))),
-        InPart(Combo("cbStudioSetPartScaleTuneKey", "NEFP_SCALE_KEY", "Key", PartOf(&Scale::Key))),
+        InPart(Combo("cbStudioSetPartScaleTuneType", Part(&Scale::Type), "Scale type")),
+        InPart(Combo("cbStudioSetPartScaleTuneKey", Part(&Scale::Key), "Key")),
     };
     struct Note {
         const char* suffix;
-        const char* parameter;
         const char* caption;
         model::Known<std::uint8_t> Scale::*member;
     };
     static constexpr Note kNotes[] = {
-        {"C", "NEFP_TUNE_C", "C ", &Scale::C},      {"Ci", "NEFP_TUNE_CS", "C# ", &Scale::Ci},
-        {"D", "NEFP_TUNE_D", "D ", &Scale::D},      {"Di", "NEFP_TUNE_DS", "D# ", &Scale::Di},
-        {"E", "NEFP_TUNE_E", "E ", &Scale::E},      {"F", "NEFP_TUNE_F", "F ", &Scale::F},
-        {"Fi", "NEFP_TUNE_FS", "F# ", &Scale::Fi},  {"G", "NEFP_TUNE_G", "G ", &Scale::G},
-        {"Gi", "NEFP_TUNE_GS", "G# ", &Scale::Gi},  {"A", "NEFP_TUNE_A", "A ", &Scale::A},
-        {"Ai", "NEFP_TUNE_AS", "A# ", &Scale::Ai},  {"B", "NEFP_TUNE_B", "B ", &Scale::B},
+        {"C", "C ", &Scale::C},    {"Ci", "C# ", &Scale::Ci}, {"D", "D ", &Scale::D},    {"Di", "D# ", &Scale::Di},
+        {"E", "E ", &Scale::E},    {"F", "F ", &Scale::F},    {"Fi", "F# ", &Scale::Fi}, {"G", "G ", &Scale::G},
+        {"Gi", "G# ", &Scale::Gi}, {"A", "A ", &Scale::A},    {"Ai", "A# ", &Scale::Ai}, {"B", "B ", &Scale::B},
     };
     for (const Note& note : kNotes)
-        controls.push_back(InPart(kit::Slider(std::string("slStudioSetPartScaleTune") + note.suffix, note.parameter,
-                                              note.caption, PartOf(note.member), kit::CENTRED)));
+        controls.push_back(InPart(kit::Slider(std::string("slStudioSetPartScaleTune") + note.suffix, Part(note.member),
+                                              note.caption, kit::CENTRED)));
     return PageOf(StudioSetBlock::Part, std::move(controls));
 }
 
 kit::Page MidiPage() {
     struct Switch {
         const char* suffix;
-        const char* parameter;
         const char* caption;
         model::Known<bool> Midi::*member;
     };
     static constexpr Switch kSwitches[] = {
-        {"ReceiveProgramChange", "NEFP_RX_PC", "Receive program change", &Midi::ReceiveProgramChange},
-        {"ReceiveBankSelect", "NEFP_RX_BS", "Receive bank select", &Midi::ReceiveBankSelect},
-        {"ReceivePitchBend", "NEFP_RX_BEND", "Receive pitch bend", &Midi::ReceivePitchBend},
-        {"ReceivePolyphonicKeyPressure", "NEFP_RX_PAFT", "Receive polyphonic key pressure",
-         &Midi::ReceivePolyphonicKeyPressure},
-        {"ReceiveChannelPressure", "NEFP_RX_CAFT", "Receive channel pressure", &Midi::ReceiveChannelPressure},
-        {"ReceiveModulation", "NEFP_RX_MOD", "Receive modulation", &Midi::ReceiveModulation},
-        {"ReceiveVolume", "NEFP_RX_VOL", "Receive volume", &Midi::ReceiveVolume},
-        {"ReceivePan", "NEFP_RX_PAN", "Receive pan", &Midi::ReceivePan},
-        {"ReceiveExpression", "NEFP_RX_EXPR", "Receive expression", &Midi::ReceiveExpression},
-        {"ReceiveHold1", "NEFP_RX_HOLD", "Receive hold-1", &Midi::ReceiveHold1},
+        {"ReceiveProgramChange", "Receive program change", &Midi::ReceiveProgramChange},
+        {"ReceiveBankSelect", "Receive bank select", &Midi::ReceiveBankSelect},
+        {"ReceivePitchBend", "Receive pitch bend", &Midi::ReceivePitchBend},
+        {"ReceivePolyphonicKeyPressure", "Receive polyphonic key pressure", &Midi::ReceivePolyphonicKeyPressure},
+        {"ReceiveChannelPressure", "Receive channel pressure", &Midi::ReceiveChannelPressure},
+        {"ReceiveModulation", "Receive modulation", &Midi::ReceiveModulation},
+        {"ReceiveVolume", "Receive volume", &Midi::ReceiveVolume},
+        {"ReceivePan", "Receive pan", &Midi::ReceivePan},
+        {"ReceiveExpression", "Receive expression", &Midi::ReceiveExpression},
+        {"ReceiveHold1", "Receive hold-1", &Midi::ReceiveHold1},
     };
     std::vector<kit::Control> controls;
     for (const Switch& s : kSwitches)
         controls.push_back(
-            InPart(kit::Check(std::string("cbStudioSetPartMidi") + s.suffix, s.parameter, s.caption, PartOf(s.member))));
-    controls.push_back(On(ReceiveChannelBlock(), kit::Check("cbStudioSetPartMidiPhaseLock", "NEFM_PHASE_LOCK",
-                                                            "Phase lock (of the receive channel)", PhaseLockOfChannel())));
+            InPart(kit::Check(std::string("cbStudioSetPartMidi") + s.suffix, Part(s.member), s.caption)));
+    controls.push_back(On(ReceiveChannelBlock(),
+                          kit::Check("cbStudioSetPartMidiPhaseLock",
+                                     kit::Bind(&ReceiveChannelRecord, &model::StudioSet_Midi::PhaseLock),
+                                     "Phase lock (of the receive channel)")));
     return PageOf(StudioSetBlock::Part, std::move(controls));
 }
 
@@ -258,14 +256,13 @@ kit::ValueText SideText(char below, char above) {
 kit::Page MotionalSurroundPage() {
     return PageOf(StudioSetBlock::Part,
                   {
-                      PartSlider("slStudioSetPartMotionalSurroundLR", "NEFP_RSS_X1POS", "L-R ", &Surround::LR,
-                                 kit::CENTRED, SideText('L', 'R')),
-                      PartSlider("slStudioSetPartMotionalSurroundFB", "NEFP_RSS_Y1POS", "F-B ", &Surround::FB,
-                                 kit::CENTRED, SideText('B', 'F')),
-                      PartSlider("slStudioSetPartMotionalSurroundWidth", "NEFP_RSS_WIDTH", "Width ",
-                                 &Surround::Width),
-                      PartSlider("slStudioSetPartMotionalSurroundAmbienceSendLevel", "NEFP_RSS_RVSEND",
-                                 "Ambience send level ", &Surround::AmbienceSendLevel),
+                      PartSlider("slStudioSetPartMotionalSurroundLR", Part(&Surround::LR), "L-R ", kit::CENTRED,
+                                 SideText('L', 'R')),
+                      PartSlider("slStudioSetPartMotionalSurroundFB", Part(&Surround::FB), "F-B ", kit::CENTRED,
+                                 SideText('B', 'F')),
+                      PartSlider("slStudioSetPartMotionalSurroundWidth", Part(&Surround::Width), "Width "),
+                      PartSlider("slStudioSetPartMotionalSurroundAmbienceSendLevel", Part(&Surround::AmbienceSendLevel),
+                                 "Ambience send level "),
                   });
 }
 
@@ -273,22 +270,17 @@ kit::Page EqPage() {
     constexpr kit::Display kGain{15, 1};  // 0-30 kept, -15 .. +15 dB shown
     return PageOf(StudioSetBlock::PartEQ,
                   {
-                      InPartEq(kit::Check("cbStudioSetPartEQSwitch", "NEFPEQ_EQ_SW", "EQ switch", PartOf(&Eq::EqSwitch))),
-                      InPartEq(Combo("cbStudioSetPartEQLoqFreq", "NEFPEQ_EQ_LOWFREQ", "Low frequency", PartOf(&Eq::EqLowFreq))),
-                      InPartEq(kit::Slider("slStudioSetPartEQLowGain", "NEFPEQ_EQ_LOWGAIN", "Low gain ", PartOf(&Eq::EqLowGain),
-                                           kGain)),
-                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidFreq", "NEFPEQ_EQ_MIDFREQ", "Mid frequency",
-                                                  PartOf(&Eq::EqMidFreq)),
+                      InPartEq(kit::Check("cbStudioSetPartEQSwitch", Part(&Eq::EqSwitch), "EQ switch")),
+                      InPartEq(Combo("cbStudioSetPartEQLoqFreq", Part(&Eq::EqLowFreq), "Low frequency")),
+                      InPartEq(kit::Slider("slStudioSetPartEQLowGain", Part(&Eq::EqLowGain), "Low gain ", kGain)),
+                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidFreq", Part(&Eq::EqMidFreq), "Mid frequency"),
                                             "tbStudioSetPartEQMidFreq")),
-                      InPartEq(kit::Slider("slStudioSetPartEQMidGain", "NEFPEQ_EQ_MIDGAIN", "Mid gain ", PartOf(&Eq::EqMidGain),
-                                           kGain)),
-                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidQ", "NEFPEQ_EQ_MIDQ", "Mid Q", PartOf(&Eq::EqMidQ)),
+                      InPartEq(kit::Slider("slStudioSetPartEQMidGain", Part(&Eq::EqMidGain), "Mid gain ", kGain)),
+                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQMidQ", Part(&Eq::EqMidQ), "Mid Q"),
                                             "tbStudioSetPartEQMidQ")),
-                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQHighFreq", "NEFPEQ_EQ_HIGHFREQ", "High frequency",
-                                                  PartOf(&Eq::EqHighFreq)),
+                      InPartEq(NamedCaption(Combo("cbStudioSetPartEQHighFreq", Part(&Eq::EqHighFreq), "High frequency"),
                                             "tbStudioSetPartEQHighFreq")),
-                      InPartEq(kit::Slider("slStudioSetPartEQHighGain", "NEFPEQ_EQ_HIGHGAIN", "High gain ", PartOf(&Eq::EqHighGain),
-                                           kGain)),
+                      InPartEq(kit::Slider("slStudioSetPartEQHighGain", Part(&Eq::EqHighGain), "High gain ", kGain)),
                   });
 }
 

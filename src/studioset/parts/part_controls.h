@@ -1,8 +1,9 @@
 #pragma once
-// The controls of a part's seven pages as kit controls: each names its map parameter (part block,
-// part EQ block, or the phase lock of the MIDI channel the part receives on), its caption and how it
-// shows the stored value, and finds its value in the page's studio set for the part shown. Ranges
-// and centres come from the map, so a slider never offers a value the module would refuse.
+// The controls of a part's seven pages as kit controls: each names its object name, its caption, how
+// it shows the stored value and the row it edits of the part's records (part block, part EQ block,
+// or the phase lock of the MIDI channel the part receives on), which gives its map parameter and its
+// value in the page's studio set for the part shown. Ranges and centres come from the map, so a
+// slider never offers a value the module would refuse.
 #include "editor/kit/page.h"
 
 #include <string_view>

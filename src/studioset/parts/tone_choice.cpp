@@ -2,7 +2,6 @@
 
 #include "base/trimmed.h"
 #include "core/common_state.h"
-#include "editor/kit/control.h"
 #include "editor/kit/edit_address.h"
 
 #include <QComboBox>
@@ -42,9 +41,9 @@ std::optional<core::Bytes> ToneWriteMessage(int part, const catalogue::ToneRow& 
     const auto lsb = Number(row[catalogue::BANK_LSB], 0, 127);
     const auto program = Number(row[catalogue::PROGRAM], 1, 128);
     const auto block = model::StudioSetBlockAddress(model::StudioSetBlock::Part, part);
-    if (!msb || !lsb || !program || !block) return std::nullopt;
-    const auto address =
-        editor::AddBytes128(*block, editor::OffsetBytes(editor::kit::ParameterNamed("NEFP_PAT_BS_MSB").offset));
+    const auto* bank = model::MapParameterOf(&model::StudioSet_PartMainSettings::ToneBankSelectMSB);
+    if (!msb || !lsb || !program || !block || bank == nullptr) return std::nullopt;
+    const auto address = editor::AddBytes128(*block, editor::OffsetBytes(bank->offset));
     if (!address) return std::nullopt;
     const core::Bytes data{static_cast<std::uint8_t>(*msb), static_cast<std::uint8_t>(*lsb),
                            static_cast<std::uint8_t>(*program - 1)};

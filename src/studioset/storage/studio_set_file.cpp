@@ -21,9 +21,9 @@
 namespace velmora::studioset {
 namespace {
 
-using model::StudioSetField;
-using model::studio_set_detail::ArrayOf;
-using model::studio_set_detail::WithValue;
+using model::Field;
+using model::layout_detail::ArrayOf;
+using model::WithValue;
 
 QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -44,7 +44,7 @@ core::FileMember FileMemberOf(std::string_view name) {
 template <class R>
 struct MemberFields {
     std::string_view name;
-    std::vector<const StudioSetField<R>*> fields;
+    std::vector<const Field<R>*> fields;
 };
 
 // In the order a file holds them: older files' members, then the added ones, each in ordinal order.
@@ -52,7 +52,7 @@ template <class R>
 const std::vector<MemberFields<R>>& MembersInFileOrder() {
     static const auto members = [] {
         std::vector<MemberFields<R>> out;
-        for (const StudioSetField<R>& f : R::Fields()) {
+        for (const Field<R>& f : R::Fields()) {
             if (out.empty() || out.back().name != f.name) out.push_back({f.name, {}});
             out.back().fields.push_back(&f);
         }
@@ -261,7 +261,7 @@ private:
                         ok = InRange(*m.fields[e], values[e], value[e], where + QStringLiteral("[%1]").arg(e + 1));
                 } else {
                     using T = typename M::value_type;
-                    const StudioSetField<R>& f = *m.fields.front();
+                    const Field<R>& f = *m.fields.front();
                     if constexpr (std::is_same_v<T, bool>) {
                         ok = Switch(node, value, where);
                     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -278,7 +278,7 @@ private:
     }
 
     template <class R, class T>
-    bool InRange(const StudioSetField<R>& f, int v, std::optional<T>& into, const QString& where) {
+    bool InRange(const Field<R>& f, int v, std::optional<T>& into, const QString& where) {
         if (f.map == nullptr) return true;  // a value the module's map lacks is never sent
         if (v < f.map->min || v > f.map->max || !model::studio_set_detail::Holds<T>(v))
             return Fault(where, QObject::tr("%1 is outside %2 to %3").arg(v).arg(f.map->min).arg(f.map->max));
@@ -287,7 +287,7 @@ private:
     }
 
     template <class R>
-    bool Name(const StudioSetField<R>& f, const QString& text, std::optional<std::string>& into, const QString& where) {
+    bool Name(const Field<R>& f, const QString& text, std::optional<std::string>& into, const QString& where) {
         if (f.map == nullptr) return true;
         if (text.size() > f.map->size)
             return Fault(where, QObject::tr("\"%1\" has %2 characters, more than %3").arg(text.left(40)).arg(text.size()).arg(f.map->size));
@@ -333,7 +333,7 @@ template <class R>
 void Merge(std::optional<R>& into, const std::optional<R>& from) {
     if (!from) return;
     if (!into) into.emplace();
-    for (const StudioSetField<R>& f : R::Fields())
+    for (const Field<R>& f : R::Fields())
         WithValue(*from, f, [&](const auto& value) {
             if (!value) return;
             WithValue(*into, f, [&](auto& target) {
@@ -384,7 +384,7 @@ const QSet<QString>& KnownNames() {
         QSet<QString> all;
         blocks::ForEach([&all](const auto& block) {
             using Row = std::remove_cvref_t<decltype(block)>;
-            for (const StudioSetField<typename Row::Record>& f : Row::Record::Fields()) all.insert(Latin(f.name));
+            for (const Field<typename Row::Record>& f : Row::Record::Fields()) all.insert(Latin(f.name));
             all.insert(Latin(block.name));
             if constexpr (kIsList<Row>) all.insert(Latin(block.item));
         });

@@ -81,13 +81,13 @@ template <>
 struct Effect<model::StudioSet_CommonChorus> {
     static constexpr bool kRawData = true;
     static std::span<const TypeObject> Objects() { return kChorusObjects; }
-    static const EffectType* Type(int type) { return model::ParameterTable::Get().Chorus(type); }
+    static const EffectType* Type(int type) { return model::EffectTypeOf(model::StudioSetBlock::Chorus, type); }
 };
 template <>
 struct Effect<model::StudioSet_CommonReverb> {
     static constexpr bool kRawData = false;
     static std::span<const TypeObject> Objects() { return kReverbObjects; }
-    static const EffectType* Type(int type) { return model::ParameterTable::Get().Reverb(type); }
+    static const EffectType* Type(int type) { return model::EffectTypeOf(model::StudioSetBlock::Reverb, type); }
 };
 
 // Every numbered parameter of the block in the block's raw form (32768 is 0), by number - 1.
@@ -379,14 +379,12 @@ QString TypeRangeFault(const model::StudioSet_CommonReverb& reverb) { return Ran
 const MapParameter* TypeParameter(model::StudioSetBlock block, int type, int number) {
     const bool chorus = block == model::StudioSetBlock::Chorus;
     if (!chorus && block != model::StudioSetBlock::Reverb) return nullptr;
-    const EffectType* effect = chorus ? Effect<model::StudioSet_CommonChorus>::Type(type)
-                                      : Effect<model::StudioSet_CommonReverb>::Type(type);
     const auto objects = chorus ? Effect<model::StudioSet_CommonChorus>::Objects()
                                 : Effect<model::StudioSet_CommonReverb>::Objects();
     const auto object = std::find_if(objects.begin(), objects.end(), [type](const TypeObject& o) { return o.type == type; });
-    if (effect == nullptr || object == objects.end()) return nullptr;
+    if (object == objects.end()) return nullptr;
     for (const Member& m : object->members)
-        if (m.number == number) return ParameterOf(*effect, m);
+        if (m.number == number) return model::EffectParameter(block, type, number);
     return nullptr;
 }
 

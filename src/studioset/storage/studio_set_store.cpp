@@ -13,7 +13,7 @@ namespace {
 // Where the current studio set keeps its name: the common block's name parameter, which the map
 // puts at the block's start.
 std::optional<core::Address> NameAddress() {
-    const model::MapParameter* name = model::ParameterTable::Get().Find("NEFC_NAME");
+    const model::MapParameter* name = model::MapParameterOf(&model::StudioSet_Common::Name);
     const auto block = model::StudioSetBlockAddress(model::StudioSetBlock::Common);
     if (name == nullptr || !block || name->offset != 0 || name->size != kStudioSetNameLength) return std::nullopt;
     return block;

@@ -1,4 +1,4 @@
-#include "model/studio_set_layout.h"
+#include "model/studio_set_record.h"
 
 #include "base/printable_ascii.h"
 #include "core/nibbles.h"
@@ -7,20 +7,6 @@
 #include <span>
 
 namespace velmora::model {
-
-namespace studio_set_detail {
-
-const MapBlock* MapBlockOf(std::string_view id) { return ParameterTable::Get().Block(id); }
-
-std::string ElementName(std::string_view pattern, int element) {
-    std::string name(pattern);
-    if (element < 0) return name;
-    const auto mark = name.find('#');
-    if (mark != std::string::npos) name.replace(mark, 1, std::to_string(element + 1));
-    return name;
-}
-
-}  // namespace studio_set_detail
 
 int CarriedBytes(const core::ReceivedData& data) {
     // The checksum and the F7 lie where a longer reply's data would: a short reply must not have
@@ -68,7 +54,7 @@ std::optional<std::string> ReadText(const core::ReceivedData& data, const MapPar
     return text;
 }
 
-BlockImage::BlockImage(std::string_view mapBlock) : block(studio_set_detail::MapBlockOf(mapBlock)) {
+BlockImage::BlockImage(std::string_view mapBlock) : block(ParameterTable::Get().Block(mapBlock)) {
     if (block == nullptr) return;
     bytes.assign(static_cast<std::size_t>(block->size), 0);
     given.assign(block->parameters.size(), false);

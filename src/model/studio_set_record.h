@@ -1,21 +1,20 @@
 #pragma once
 // How a studio-set record reads its reply and gives its values back as block data. A record is a
-// table of rows, one per property, each naming the module's parameter it holds; an array's row names
-// its elements' parameters with '#' where the element's number (from 1) goes ("NEFC_VOICE_RESERV#").
+// table of rows (block_layout.h), one per property, each naming the module's parameter it holds.
 // Position, size, wire form and range come from the module's parameter table, looked up once per
 // record type within the record's own block, so no offset or range is written down twice.
 //
-// Unlike the tone records, a studio-set record keeps every value as a std::optional, and an empty
-// one means "unknown": the reply did not carry all of the parameter's bytes, a nibble byte was above
+// Unlike the tone records, a studio-set record keeps every value as a `Known` one, and an empty one
+// means "unknown": the reply did not carry all of the parameter's bytes, a nibble byte was above
 // 0F, or the value lies outside the map's range. An unknown value is never written back, so a short
 // or damaged reply cannot go out to the module again dressed as a legal value (the tone records'
 // 255 markers could). Switches are true for 1 and false for 0; since their range is 0-1, any other
 // byte is unknown too.
 #include "core/received_data.h"
 #include "core/sysex.h"
+#include "model/block_layout.h"
 #include "model/parameter_table.h"
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -23,42 +22,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace velmora::model {
-
-// A value of a studio-set record; empty is unknown.
-template <class T>
-using Known = std::optional<T>;
-
-template <class R>
-using StudioSetMember =
-    std::variant<std::optional<bool> R::*, std::optional<std::uint8_t> R::*, std::optional<std::uint16_t> R::*,
-                 std::optional<std::string> R::*, std::array<std::optional<std::uint8_t>, 3> R::*,
-                 std::array<std::optional<std::uint8_t>, 4> R::*, std::array<std::optional<std::uint8_t>, 6> R::*,
-                 std::array<std::optional<std::uint8_t>, 7> R::*, std::array<std::optional<std::uint8_t>, 16> R::*,
-                 std::array<std::optional<std::uint16_t>, 20> R::*, std::array<std::optional<std::uint16_t>, 24> R::*>;
-
-// One property as a record declares it.
-template <class R>
-struct StudioSetRow {
-    std::string_view name;       // the member's name, which files save it by
-    std::string_view parameter;  // the map's name; an array's with '#' for its element's number
-    StudioSetMember<R> member;
-};
-
-// One value of a record with its map parameter: a single property, or one element of an array.
-template <class R>
-struct StudioSetField {
-    std::string_view name;
-    int element = -1;       // the array's element, -1 for a single value
-    std::string parameter;  // this value's map name
-    // Null where the record's block of the map has no parameter of that name: such a value is never
-    // read nor written (the round-trip test names it).
-    const MapParameter* map = nullptr;
-    StudioSetMember<R> member;
-};
 
 // One DT1's worth of a block: data that begins at a parameter and runs over the next ones (and the
 // reserved bytes between them, as 0).
@@ -109,66 +75,18 @@ std::vector<core::Bytes> Dt1Messages(const core::Address& address, const BlockDa
 namespace studio_set_detail {
 
 template <class T>
-struct ArrayOf {
-    static constexpr std::size_t size = 0;
-};
-template <class T, std::size_t N>
-struct ArrayOf<std::array<T, N>> {
-    static constexpr std::size_t size = N;
-};
-
-// Calls `use` with the std::optional that the field stands for.
-template <class R, class Record, class Use>
-void WithValue(Record& record, const StudioSetField<R>& field, Use&& use) {
-    std::visit(
-        [&](auto member) {
-            auto& value = record.*member;
-            if constexpr (ArrayOf<std::remove_cvref_t<decltype(value)>>::size > 0)
-                use(value[static_cast<std::size_t>(field.element)]);
-            else
-                use(value);
-        },
-        field.member);
-}
-
-template <class T>
 bool Holds(int value) {
     if constexpr (std::is_same_v<T, bool>) return value == 0 || value == 1;
     return value >= 0 && value <= static_cast<int>(std::numeric_limits<T>::max());
 }
 
-const MapBlock* MapBlockOf(std::string_view id);
-std::string ElementName(std::string_view pattern, int element);
-
 }  // namespace studio_set_detail
-
-// The rows of a record with their parameters taken from its block of the module's map. Done once
-// per record type; the result is kept for every reply.
-template <class R, std::size_t N>
-std::vector<StudioSetField<R>> ResolveStudioSet(std::string_view mapBlock, const std::array<StudioSetRow<R>, N>& rows) {
-    const MapBlock* block = studio_set_detail::MapBlockOf(mapBlock);
-    std::vector<StudioSetField<R>> fields;
-    for (const StudioSetRow<R>& row : rows) {
-        const int count = std::visit(
-            [](auto member) {
-                using M = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
-                return static_cast<int>(studio_set_detail::ArrayOf<M>::size);
-            },
-            row.member);
-        for (int e = count == 0 ? -1 : 0; e < count; ++e) {
-            StudioSetField<R> f{row.name, e, studio_set_detail::ElementName(row.parameter, e), nullptr, row.member};
-            if (block != nullptr) f.map = block->Find(f.parameter);
-            fields.push_back(std::move(f));
-        }
-    }
-    return fields;
-}
 
 // Reads every field of `record` from the reply; what the reply does not hold legally is unknown.
 template <class R>
-void ReadStudioSetFields(R& record, std::span<const StudioSetField<R>> fields, const core::ReceivedData& data) {
-    for (const StudioSetField<R>& f : fields) {
-        studio_set_detail::WithValue(record, f, [&](auto& value) {
+void ReadKnownFields(R& record, std::span<const Field<R>> fields, const core::ReceivedData& data) {
+    for (const Field<R>& f : fields) {
+        WithValue(record, f, [&](auto& value) {
             using T = typename std::remove_cvref_t<decltype(value)>::value_type;
             value.reset();
             if (f.map == nullptr) return;
@@ -183,10 +101,10 @@ void ReadStudioSetFields(R& record, std::span<const StudioSetField<R>> fields, c
 
 // Puts every known value of `record` into the block image.
 template <class R>
-void WriteStudioSetFields(const R& record, std::span<const StudioSetField<R>> fields, BlockImage& image) {
-    for (const StudioSetField<R>& f : fields) {
+void WriteKnownFields(const R& record, std::span<const Field<R>> fields, BlockImage& image) {
+    for (const Field<R>& f : fields) {
         if (f.map == nullptr) continue;
-        studio_set_detail::WithValue(record, f, [&](const auto& value) {
+        WithValue(record, f, [&](const auto& value) {
             if (!value) return;
             using T = typename std::remove_cvref_t<decltype(value)>::value_type;
             if constexpr (std::is_same_v<T, std::string>)
@@ -200,9 +118,9 @@ void WriteStudioSetFields(const R& record, std::span<const StudioSetField<R>> fi
 // What every studio-set record does through its rows. R names its map block (`kMapBlock`) and
 // gives its resolved rows (`Fields()`).
 template <class R>
-struct StudioSetRecord {
+struct StudioSetRecord : KnownValues {
     // Adds the record's known values to an image of its block (a part block takes five records).
-    void WriteTo(BlockImage& image) const { WriteStudioSetFields(Self(), R::Fields(), image); }
+    void WriteTo(BlockImage& image) const { WriteKnownFields(Self(), R::Fields(), image); }
     // The record's own block data; for a part block only the parameters this record holds.
     BlockData Data() const {
         BlockImage image(R::kMapBlock);
@@ -212,8 +130,8 @@ struct StudioSetRecord {
     // The properties whose values are unknown, "Name" or "Name[i]".
     std::vector<std::string> UnknownValues() const {
         std::vector<std::string> out;
-        for (const StudioSetField<R>& f : R::Fields())
-            studio_set_detail::WithValue(Self(), f, [&](const auto& value) {
+        for (const Field<R>& f : R::Fields())
+            WithValue(Self(), f, [&](const auto& value) {
                 if (value) return;
                 out.push_back(std::string(f.name) + (f.element < 0 ? "" : "[" + std::to_string(f.element) + "]"));
             });
@@ -222,7 +140,7 @@ struct StudioSetRecord {
     bool operator==(const StudioSetRecord&) const = default;
 
 protected:
-    void Read(const core::ReceivedData& data) { ReadStudioSetFields(static_cast<R&>(*this), R::Fields(), data); }
+    void Read(const core::ReceivedData& data) { ReadKnownFields(static_cast<R&>(*this), R::Fields(), data); }
 
 private:
     const R& Self() const { return static_cast<const R&>(*this); }
