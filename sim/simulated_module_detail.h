@@ -15,7 +15,7 @@ inline constexpr std::uint8_t kStudioSetBankMsb = 85;
 inline constexpr int kUserStudioSets = 64;
 
 // Offsets in the studio-set part block and in the setup and system common blocks that the
-// module acts on; checked against the map at first use.
+// module acts on.
 inline constexpr std::uint32_t kPartReceiveChannel = 0x00;
 inline constexpr std::uint32_t kPartToneMsb = 0x06;
 inline constexpr std::uint32_t kPartToneLsb = 0x07;

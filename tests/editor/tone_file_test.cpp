@@ -11,6 +11,7 @@
 #include "sim/sim_backend.h"
 #include "sim/sn_acoustic_instruments.h"
 #include "support/odd_files.h"
+#include "support/write_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <random>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace velmora::editor {
@@ -768,14 +767,10 @@ protected:
 
 TEST_F(FailedSave, AShortWriteLeavesTheOldFileByteIdentical) {
     // Root passes every permission check, but not a file-size limit.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const ToneFileSave result = SaveToneFile(path, kit);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    const ToneFileSave result = [&] {
+        const velmora::test::WriteLimit limit(4096);
+        return SaveToneFile(path, kit);
+    }();
     EXPECT_FALSE(result.error.isEmpty()) << "the failure is reported";
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";

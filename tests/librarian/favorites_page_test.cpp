@@ -8,6 +8,7 @@
 #include "support/odd_files.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
+#include "support/write_limit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace velmora::librarian {
 namespace {
@@ -405,15 +404,11 @@ TEST_F(FavoritesPageTest, ExportWritesTheXmlOnceAndAFailureLeavesTheOldFileWhole
 
     // The disk fills half way through the next export.
     state->favoritesList->folders[0].Add(Fav("G", "C", QString(5000, 'x').toUtf8().constData()));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
     picker.paths.push_back(path);
-    QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
-    setrlimit(RLIMIT_FSIZE, &old);
+    {
+        const velmora::test::WriteLimit limit(1024);
+        QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), written);
     ASSERT_EQ(dialogs.asked.size(), 1u);

@@ -7,6 +7,7 @@
 #include "support/qt_test_env.h"
 #include "surround/motional_surround.h"
 #include "support/test_output.h"
+#include "support/write_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 namespace velmora::surround {
@@ -361,15 +360,11 @@ TEST_F(SurroundFiles, ASaveThatFailsHalfWayLeavesTheOldFileAndSaysWhy) {
         old.write("the user's old layout");
     }
     // A full disk as root meets it: the file-size limit cuts the write short.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
     picker.paths = {path};
-    page->btnSave->click();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const velmora::test::WriteLimit limit(64);
+        page->btnSave->click();
+    }
     EXPECT_EQ(Read(QStringLiteral("layout.mss")), QByteArray("the user's old layout"));
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("could not be saved")));
