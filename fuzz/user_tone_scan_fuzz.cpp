@@ -7,6 +7,7 @@
 // module refuses, or leave the lists the page shows out of shape; and a scan that ends with every
 // answer of the module delivered lists each name in its own slot, whatever came between them.
 #include "base/trimmed.h"
+#include "catalogue/tone_list.h"
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "fuzz_input.h"
@@ -248,7 +249,13 @@ private:
         for (std::size_t r = static_cast<std::size_t>(world.presetKits); r < kits.size(); ++r)
             Require(kits[r].size() == 90, "a user kit's row holds its group, name and 88 keys");
         if (state.studioSetNames) Require(state.studioSetNames->size() <= 64, "no more studio-set names than studio sets");
-        if (state.currentTone) Require(state.toneList.IsRow(state.currentTone->Index), "the current tone is a row");
+        // A part's tone the catalogue has no row for is shown by the name the module gives it.
+        if (state.currentTone && !state.toneList.IsRow(state.currentTone->Index)) {
+            const auto& tone = *state.currentTone;
+            Require(tone.Index == -1 && tone.Name.size() <= 16 &&
+                        velmora::catalogue::ToneList::IsBuiltInGroup(tone.Group.toStdString()),
+                    "the current tone is a row, or a tone of the module's memory under its own name");
+        }
     }
 
     World& world;

@@ -17,7 +17,6 @@ const model::NumberedParametersContent& Content() {
     return content;
 }
 
-constexpr int BLOCK_HEAD_BYTES = 17;
 constexpr std::uint32_t MFX_FIELD_VALUE_BITS = 0x0FFF;
 
 }  // namespace
