@@ -5,13 +5,16 @@
 // and its answers wait on the wire in order until the input delivers them, so most runs follow a real
 // scan a while before they stray. No message may crash the scan, make the program send what the
 // module refuses, or leave the lists the page shows out of shape; and a scan that ends with every
-// answer of the module delivered lists each name in its own slot, whatever came between them.
+// answer of the module delivered lists each name in its own slot, whatever came between them (but a
+// forged answer to the name scan's last question, which nothing can tell from the module's own).
 #include "base/trimmed.h"
 #include "catalogue/tone_list.h"
 #include "core/common_state.h"
+#include "core/sysex.h"
 #include "core/midi.h"
 #include "fuzz_input.h"
 #include "requests/module_requests.h"
+#include "requests/module_requests_wire.h"
 #include "sim/simulated_module.h"
 
 
@@ -143,10 +146,18 @@ public:
                 Act(step.action);
             } else {
                 // The module's next answer is off the wire once it is delivered as it is.
-                if (!answers.empty() && step.message == answers.front().message) {
+                const bool own = !answers.empty() && step.message == answers.front().message;
+                if (own) {
                     if (requests->Ticks() - answers.front().sentTick >= requests->TimeoutTicks()) late = true;
                     answers.pop_front();
                 }
+                // The name scan's last question is answered with the number it just sent, which an
+                // input can forge as easily: taken before the module's answers still on the wire, it
+                // ends the scan as the module's own would, and the names are not checked.
+                if (!own && namesScanRunning &&
+                    requests->queryType == ModuleRequests::QueryType::GET_CURRENT_STUDIO_SET_NUMBER &&
+                    velmora::core::MessageAddress(step.message) == velmora::requests::wire::StudioSetSelectAddress())
+                    closingForged = true;
                 requests->MidiInPort_MessageReceived(step.message);
             }
             CheckLists();
@@ -165,7 +176,11 @@ private:
             case 2: requests->GetToneFromI7(); break;
             case 3: requests->QueryCurrentStudioSetNumber(false); break;
             case 4:
-                if (requests->QueryCurrentStudioSetNumber(true)) namesScanAnswered = false;
+                if (requests->QueryCurrentStudioSetNumber(true)) {
+                    namesScanAnswered = false;
+                    namesScanRunning = true;
+                    closingForged = false;
+                }
                 break;
         }
     }
@@ -207,11 +222,14 @@ private:
     // scan has taken every name from its own slot's answer.
     void ChainEnded(ModuleRequests::Chain chain, bool answered) {
         if (chain == ModuleRequests::Chain::USER_TONE_SCAN) toneScanAnswered = answered;
-        if (chain == ModuleRequests::Chain::STUDIO_SET_NAMES) namesScanAnswered = answered;
+        if (chain == ModuleRequests::Chain::STUDIO_SET_NAMES) {
+            namesScanAnswered = answered;
+            namesScanRunning = false;
+        }
     }
     void CheckOwnSlots() {
         if (late || !answers.empty()) return;
-        if (namesScanAnswered) {
+        if (namesScanAnswered && !closingForged) {
             Require(state.studioSetNames && state.studioSetNames->size() == 64, "a finished name scan lists 64 names");
             for (std::size_t set = 0; set < 64; ++set)
                 Require((*state.studioSetNames)[set] == module.UserStudioSetName(static_cast<int>(set)),
@@ -275,6 +293,8 @@ private:
     bool late = false;
     bool toneScanAnswered = false;
     bool namesScanAnswered = false;
+    bool namesScanRunning = false;
+    bool closingForged = false;
 };
 
 }  // namespace
