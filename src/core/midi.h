@@ -70,7 +70,7 @@ private:
 // name the store wrote), so one lost answer does not make every later store wait for the answer
 // before it. An answer that comes after its wait counts only while no other request for its address
 // has left since: after that it cannot be told from the answer to the newer request, and what it
-// confirms stays unknown.
+// confirms stays unknown. Nor does it count once the store it answers may have been overwritten.
 template <class Store>
 class Confirmations {
 public:
@@ -103,6 +103,14 @@ public:
         std::optional<Store> store = std::move(waiting->store);
         waiting.reset();
         return store;
+    }
+    // What the owed answers of the stores `which` picks confirm may have changed since they were asked
+    // (another write left without a request behind it): they are still taken when they come, but
+    // no longer count.
+    template <class Which>
+    void NoLongerCount(const Which& which) {
+        for (auto& awaited : owed)
+            if (which(awaited.store)) awaited.request = 0;
     }
     // The store still waiting is dropped, and every owed answer too (the port went, the page left).
     std::optional<Store> Forget() {

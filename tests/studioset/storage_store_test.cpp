@@ -162,7 +162,10 @@ struct StoreOverClock : testing::Test {
     std::chrono::microseconds now{0};
     core::SendClock clock{[this] { return now; }};
     std::vector<core::Bytes> answers;  // what the module answered, not handed back yet
+    int leaving = -1;                  // how many more messages leave the program; -1: all
     StudioSetStore store{[this](const core::Bytes& m) {
+                             if (leaving == 0) return false;
+                             if (leaving > 0) --leaving;
                              clock.Sent(m);
                              module.Receive(m, [this](const platform::MidiMessage& r) { answers.push_back(r); });
                              return true;
@@ -207,6 +210,45 @@ TEST_F(StoreOverClock, ALateAnswerCountsOnlyUntilAnotherRequestForTheName) {
             EXPECT_FALSE(late[0][2].toBool());
         }
         EXPECT_FALSE(store.Reply(answer)) << "one answer per request";
+    }
+    EXPECT_EQ(done.count(), 0);
+}
+
+// A store or delete whose confirming request did not leave after its store request may have written
+// its slot: an answer still owed to an earlier store into that slot was asked before it and tells
+// nothing of what the slot holds now. Into another slot, or with the store request kept back, the
+// earlier answer still confirms its own store.
+TEST_F(StoreOverClock, ALateAnswerDoesNotCountOverALaterWriteOfItsSlotNobodyAskedAbout) {
+    struct Case {
+        int slot;      // of the second store
+        bool deleted;  // the second is a delete
+        int leaving;   // of its messages; the third is the confirming request
+        bool counts;
+    };
+    for (const Case c : {Case{5, false, 2, false}, Case{5, true, 2, false}, Case{5, false, 1, true},
+                         Case{6, false, 2, true}}) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << (c.deleted ? " delete" : " store") << ", " << c.leaving
+                                        << " leave");
+        answers.clear();
+        late.clear();
+        notConfirmed.clear();
+        ASSERT_TRUE(store.Store(5, "Earlier         "));
+        ASSERT_TRUE(TimedOut());
+        ASSERT_EQ(answers.size(), 1u);
+        leaving = c.leaving;
+        EXPECT_FALSE(c.deleted ? store.Delete(c.slot, "Earlier         ") : store.Store(c.slot, "Later           "));
+        leaving = -1;
+        EXPECT_FALSE(store.Waiting());
+        EXPECT_EQ(notConfirmed.count(), c.leaving == 2 ? 2 : 1) << "the second is not confirmed once its store request left";
+
+        EXPECT_TRUE(store.Reply(answers[0])) << "taken, counted or not";
+        ASSERT_EQ(late.count(), c.counts ? 1 : 0) << "slot 5 holds \"" << module.UserStudioSetName(5) << '"';
+        if (c.counts) {
+            EXPECT_EQ(late[0][0].toInt(), 5);
+            EXPECT_EQ(late[0][1].toString().toStdString(), module.UserStudioSetName(5));
+        } else {
+            EXPECT_NE(module.UserStudioSetName(5), "Earlier         ") << "the case writes the slot";
+        }
     }
     EXPECT_EQ(done.count(), 0);
 }

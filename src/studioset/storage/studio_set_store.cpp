@@ -122,8 +122,12 @@ bool StudioSetStore::Run(int slot, std::vector<core::Bytes> messages, std::strin
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (send(messages[i])) continue;
         if (i > kConfirmIndex) break;
-        // The store request left: the slot may hold the set, but no answer will say so.
-        if (i > kStoreRequestIndex) emit NotConfirmed(slot);
+        // The store request left: the slot may hold the set, but no answer will say so, nor can an
+        // answer still owed to an earlier store into the slot (it was asked before this store).
+        if (i > kStoreRequestIndex) {
+            confirmations.NoLongerCount([slot](const Pending& owed) { return owed.slot == slot; });
+            emit NotConfirmed(slot);
+        }
         return false;
     }
     const core::SendClock* sendClock = clock ? clock() : nullptr;
