@@ -43,6 +43,8 @@ protected:
         s.common = &common;
         s.send = [this](const core::Bytes& m) {
             if (!linkUp) return false;
+            if (leaving == 0) return false;
+            if (leaving > 0) --leaving;
             sent.push_back(m);
             return common->midi->SendSystemExclusive(m);
         };
@@ -114,6 +116,7 @@ protected:
     ControlsGrid grid;
     std::unique_ptr<SaveDeleteController> controller;
     bool linkUp = true;
+    int leaving = -1;  // how many more messages leave; -1: all
     std::vector<core::Bytes> sent;
     std::vector<bool> waits;
     std::vector<QString> statuses;
@@ -385,6 +388,38 @@ TEST_F(SaveDeleteControllerTest, ALateAnswerCountsUntilAnotherRequestForItsAddre
         EXPECT_EQ(Get<QComboBox>(SAVE_SLOT_LIST)->itemText(5), QString::fromLatin1(c.listed));
         EXPECT_EQ(Trim(ModuleName(P::PCM_SYNTH_TONE, 5)), c.deleted ? "INIT TONE" : "Late") << "the module took it";
     }
+}
+
+// A store whose store request left and whose confirming request did not may have written its slot:
+// an answer still owed to an earlier store into that slot was asked before it and tells nothing of
+// what the slot holds now, so the slot stays not confirmed.
+TEST_F(SaveDeleteControllerTest, ALateAnswerDoesNotCountOverALaterStoreIntoItsSlotNobodyAskedAbout) {
+    Edit(P::PCM_SYNTH_TONE, "Old name");
+    backend.Link().options.replyDelayMs = CONFIRM_MS * 3;
+    TypeName(QStringLiteral("Late"));
+    Pick(5);
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_TRUE(RunUntil([&] { return !statuses.empty(); }, CONFIRM_MS * 10));
+    ASSERT_TRUE(statuses.back().startsWith(QLatin1String("The INTEGRA-7 did not answer after the store")));
+    ASSERT_EQ(backend.Link().PendingReplies(), 1u);
+
+    statuses.clear();
+    leaving = 2;  // the name and the store request; the confirming request does not leave
+    TypeName(QStringLiteral("Later"));
+    Pick(5);
+    dialogs.QueueAnswer(0);
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    leaving = -1;
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_TRUE(statuses.back().startsWith(QLatin1String("The tone may not have been stored"))) << statuses.back().toStdString();
+
+    ASSERT_TRUE(RunUntil([&] { return backend.Link().PendingReplies() == 0; }, CONFIRM_MS * 10));
+    test::RunFor(50);
+    backend.Link().options.replyDelayMs = 0;
+    EXPECT_EQ(Trim(ModuleName(P::PCM_SYNTH_TONE, 5)), "Later") << "the second store wrote the slot";
+    EXPECT_EQ(statuses.size(), 1u) << statuses.back().toStdString();
+    EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 5), -1);
+    EXPECT_EQ(common->toneNames[0][5], "(not confirmed)");
 }
 
 // A slot whose store was not confirmed may hold the tone: it is not preselected, picking it keeps the

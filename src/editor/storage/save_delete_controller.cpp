@@ -199,7 +199,10 @@ bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore 
         const core::CommonState* common = Common();
         const QString why = common && common->midi ? Q(common->midi->LastError()) : QString();
         if (i > storeRequest) {
-            // The store request left: the slot may hold the tone, but no answer will say so.
+            // The store request left: the slot may hold the tone, but no answer will say so, nor can
+            // an answer still owed to an earlier store into the slot (it was asked before this store).
+            confirmations.NoLongerCount(
+                [&store](const PendingStore& owed) { return owed.type == store.type && owed.slot == store.slot; });
             MarkNotConfirmed(store);
             services.showStatus(store.deleted ? tr("The tone may not have been deleted: %1").arg(why)
                                               : tr("The tone may not have been stored: %1").arg(why));
