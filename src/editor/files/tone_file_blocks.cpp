@@ -11,7 +11,6 @@
 #include <QObject>
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -19,50 +18,14 @@
 namespace velmora::editor {
 namespace {
 
-// ---- the module's map: blocks, parameters and where each part's tone blocks sit ----
+// ---- the module's map ----
 
 using model::Encoding;
 using model::MapBlock;
 using model::MapParameter;
 using model::ParameterTable;
 
-struct Placement {
-    std::string blockId;
-    std::uint32_t address = 0;  // linear 7-bit
-    QString label;
-};
-
 core::Address AddressOf(std::uint32_t linear) { return ParameterTable::FromLinear(linear); }
-
-class ModuleMap {
-public:
-    static const ModuleMap& Get() {
-        static const ModuleMap map;
-        return map;
-    }
-    const MapBlock* Block(std::string_view id) const { return ParameterTable::Get().Block(id); }
-    // The blocks of a part's temporary tone of a type, in address order.
-    std::vector<Placement> Tone(core::SimpleToneTypes type, int part) const {
-        const auto it = tones.find({type, part});
-        return it == tones.end() ? std::vector<Placement>{} : it->second;
-    }
-
-private:
-    ModuleMap() {
-        for (const auto& d : ToneTypeDescriptions())
-            for (int part = 0; part < 16; ++part) {
-                // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
-                const std::string prefix = TemporaryTonePath(part) + std::string(d.area) + " / ";
-                for (const auto* p : ParameterTable::Get().PlacementsUnder(prefix)) {
-                    const std::string_view label = p->path.substr(prefix.size());
-                    tones[{d.simple, part}].push_back({std::string(p->block), ParameterTable::Linear(p->address),
-                                                       QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))});
-                }
-            }
-    }
-
-    std::map<std::pair<core::SimpleToneTypes, int>, std::vector<Placement>> tones;
-};
 
 // ---- filling a block from the records ----
 
@@ -307,7 +270,7 @@ void CheckSnAcousticModify(const ToneBlockImage& block, QStringList& faults) {
     if (block.bytes.size() < kFirstModify + 32) return;
     const model::SnAcousticInstrument* instrument =
         model::SnAcousticInstruments::Get().Find(block.bytes[kInstrumentLsb], block.bytes[kInstrumentNumber]);
-    const MapBlock* map = ModuleMap::Get().Block(block.blockId);
+    const MapBlock* map = ParameterTable::Get().Block(block.blockId);
     if (instrument == nullptr || map == nullptr) return;
     const auto mapName = [&](std::size_t at) {
         const MapParameter* covering = map->Covering(static_cast<int>(at));
@@ -332,7 +295,7 @@ void CheckSnAcousticModify(const ToneBlockImage& block, QStringList& faults) {
 
 class ImageBuilder {
 public:
-    ImageBuilder(core::SimpleToneTypes type, int part) : placements(ModuleMap::Get().Tone(type, part)) {
+    ImageBuilder(core::SimpleToneTypes type, int part) : placements(TemporaryToneBlocks(type, part)) {
         if (placements.empty()) image.faults << QObject::tr("part %1 has no temporary tone of this type").arg(part + 1);
     }
 
@@ -340,14 +303,14 @@ public:
     template <class Fill>
     void Add(std::string_view id, int n, Fill&& fill) {
         int seen = 0;
-        for (const Placement& placement : placements) {
+        for (const TemporaryToneBlock& placement : placements) {
             if (placement.blockId != id || seen++ != n) continue;
-            const MapBlock* map = ModuleMap::Get().Block(id);
+            const MapBlock* map = ParameterTable::Get().Block(id);
             if (map == nullptr) break;
             ToneBlockImage block;
             block.blockId = std::string(id);
             block.address = AddressOf(placement.address);
-            block.label = placement.label;
+            block.label = QString::fromUtf8(placement.label.data(), static_cast<qsizetype>(placement.label.size()));
             block.bytes.assign(static_cast<std::size_t>(map->size), 0);
             block.known.assign(static_cast<std::size_t>(map->size), false);
             BlockWriter writer(block, image.faults);
@@ -363,7 +326,7 @@ public:
     ToneImage image;
 
 private:
-    std::vector<Placement> placements;
+    const std::vector<TemporaryToneBlock>& placements;
 };
 
 // The partials or keys of a record: all of them when it holds all, else the container's one at
@@ -540,7 +503,7 @@ ToneImage BuildToneImage(const SNDData& r, int part, int current) {
 std::vector<core::Bytes> ImageMessages(const ToneImage& image) {
     std::vector<core::Bytes> messages;
     for (const ToneBlockImage& block : image.blocks) {
-        const MapBlock* map = ModuleMap::Get().Block(block.blockId);
+        const MapBlock* map = ParameterTable::Get().Block(block.blockId);
         if (map == nullptr) continue;
         const std::uint32_t base = core::SevenBitValue(block.address);
         int runStart = -1, runEnd = -1;

@@ -17,38 +17,6 @@ namespace {
 using model::MapBlock;
 using model::ParameterTable;
 
-struct Placement {
-    std::string_view blockId;
-    std::uint32_t address = 0;  // linear 7-bit
-};
-
-// The blocks of each part's temporary tone of each type, in address order, from the address tree.
-class PartTones {
-public:
-    static const PartTones& Get() {
-        static const PartTones tones;
-        return tones;
-    }
-    const std::vector<Placement>& Tone(core::SimpleToneTypes type, int part) const {
-        static const std::vector<Placement> none;
-        const auto it = tones.find({type, part});
-        return it == tones.end() ? none : it->second;
-    }
-
-private:
-    PartTones() {
-        for (const auto& d : ToneTypeDescriptions())
-            for (int part = 0; part < 16; ++part) {
-                // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
-                const std::string prefix = TemporaryTonePath(part) + std::string(d.area) + " / ";
-                for (const auto* p : ParameterTable::Get().PlacementsUnder(prefix))
-                    tones[{d.simple, part}].push_back({p->block, ParameterTable::Linear(p->address)});
-            }
-    }
-
-    std::map<std::pair<core::SimpleToneTypes, int>, std::vector<Placement>> tones;
-};
-
 struct ReplyBlock {
     std::string_view blockId;
     int index = 0;  // among the blocks of that id
@@ -60,7 +28,7 @@ std::optional<ReplyBlock> FindReplyBlock(core::SimpleToneTypes type, int part, s
     if (!address) return std::nullopt;
     const std::uint32_t linear = core::SevenBitValue(*address);
     std::map<std::string_view, int> seen;
-    for (const Placement& p : PartTones::Get().Tone(type, part)) {
+    for (const TemporaryToneBlock& p : TemporaryToneBlocks(type, part)) {
         const int index = seen[p.blockId]++;
         if (p.address != linear) continue;
         const MapBlock* map = ParameterTable::Get().Block(p.blockId);
@@ -82,7 +50,7 @@ void StorePartial(std::vector<Partial>& all, int count, int index, const Partial
 
 std::vector<core::Bytes> WholeToneRequests(core::SimpleToneTypes type, int part) {
     std::vector<core::Bytes> requests;
-    for (const Placement& p : PartTones::Get().Tone(type, part)) {
+    for (const TemporaryToneBlock& p : TemporaryToneBlocks(type, part)) {
         const MapBlock* map = ParameterTable::Get().Block(p.blockId);
         if (map == nullptr) continue;
         requests.push_back(core::SystemExclusiveRQ1Message(ParameterTable::FromLinear(p.address),

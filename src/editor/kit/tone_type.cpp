@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <type_traits>
 #include <utility>
 
@@ -208,6 +209,24 @@ std::span<const ToneTypeDescription> ToneTypeDescriptions() { return All(); }
 
 std::string TemporaryTonePath(int part) {
     return "Temporary Tone (Studio Mode Part " + std::to_string(part + 1) + ") / ";
+}
+
+const std::vector<TemporaryToneBlock>& TemporaryToneBlocks(core::SimpleToneTypes type, int part) {
+    static const auto blocks = [] {
+        std::map<std::pair<core::SimpleToneTypes, int>, std::vector<TemporaryToneBlock>> all;
+        for (const auto& d : All())
+            for (int p = 0; p < 16; ++p) {
+                // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
+                const std::string prefix = TemporaryTonePath(p) + std::string(d.area) + " / ";
+                for (const auto* placed : ParameterTable::Get().PlacementsUnder(prefix))
+                    all[{d.simple, p}].push_back(
+                        {placed->block, ParameterTable::Linear(placed->address), placed->path.substr(prefix.size())});
+            }
+        return all;
+    }();
+    static const std::vector<TemporaryToneBlock> none;
+    const auto it = blocks.find({type, part});
+    return it == blocks.end() ? none : it->second;
 }
 
 const ToneTypeDescription* DescriptionOfRead(CurrentMidiRequest request) {

@@ -95,6 +95,16 @@ const ToneTypeDescription& DescriptionOf(ProgramType type);
 // The address tree's path of part `part`'s (0-15) temporary tone, up to the tone type's area:
 // "Temporary Tone (Studio Mode Part 1) / ".
 std::string TemporaryTonePath(int part);
+// One block of a part's temporary tone as the address tree places it: the map's block, its address
+// (linear 7-bit) and its path below the tone type's area ("PCM Tone Common").
+struct TemporaryToneBlock {
+    std::string_view blockId;
+    std::uint32_t address = 0;
+    std::string_view label;
+};
+// The blocks of part `part`'s (0-15) temporary tone of the type, in address order; none for another
+// part. Read from the tree once.
+const std::vector<TemporaryToneBlock>& TemporaryToneBlocks(core::SimpleToneTypes type, int part);
 // The five, in program-type order.
 std::span<const ToneTypeDescription> ToneTypeDescriptions();
 // The description whose chain holds the request, or null.
