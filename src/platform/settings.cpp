@@ -51,6 +51,9 @@ bool QtSettings::Contains(const QString& key) const { return values.contains(key
 QVariant QtSettings::Value(const QString& key) const { return values.value(key); }
 
 bool QtSettings::SetValue(const QString& key, const QVariant& value) {
+    // A value the file already holds is stored: the whole file is not written again for it, which
+    // would cost every return to the main page a rewrite of the settings for the part it keeps.
+    if (readable && values.contains(key) && ReadBackAs(value, values.value(key))) return true;
     return Rewrite([&](QSettings& staged) { staged.setValue(key, value); });
 }
 

@@ -99,5 +99,31 @@ TEST(QtSettings, TheFirstWriteMakesItsFolderAndARewriteKeepsEachValueAsItWasRead
     EXPECT_TRUE(restarted.Value(QStringLiteral("PutBankInClipboard")).toBool());
 }
 
+// A value written again as the file holds it is stored without writing the file: on a disk that
+// takes no whole file it is still reported stored, while another value is refused there.
+TEST(QtSettings, AValueTheFileHoldsAlreadyIsNotWrittenAgain) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    const QString favourites = QStringLiteral("Piano\t1\t2\t3\n").repeated(1000);
+    {
+        QtSettings settings(path);
+        ASSERT_TRUE(settings.SetValue(QStringLiteral("MidiChannel"), 3));
+        ASSERT_TRUE(settings.SetValue(QStringLiteral("Favorites"), favourites));
+    }
+    const QByteArray old = Read(path);
+    ASSERT_GT(old.size(), 8192);
+    QtSettings settings(path);
+    {
+        test::WriteLimit limit(4096);
+        EXPECT_TRUE(settings.SetValue(QStringLiteral("MidiChannel"), 3)) << "read back as text, given as a number";
+        EXPECT_TRUE(settings.SetValue(QStringLiteral("Favorites"), favourites));
+        EXPECT_FALSE(settings.SetValue(QStringLiteral("MidiChannel"), 4)) << "another value is written, and fails";
+    }
+    EXPECT_EQ(Read(path), old);
+    ASSERT_TRUE(settings.SetValue(QStringLiteral("MidiChannel"), 4));
+    EXPECT_EQ(QtSettings(path).Value(QStringLiteral("MidiChannel")).toInt(), 4);
+}
+
 }  // namespace
 }  // namespace velmora::platform
