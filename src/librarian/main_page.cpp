@@ -44,22 +44,7 @@ void MainPage::Timer_Tick() {
         --programSelecting;
     }
     requests->Tick();
-    if (requests->showCurrentToneReadFromI7 && commonState->currentTone && commonState->currentTone->ToneIndex > -1) {
-        const int row = commonState->currentTone->ToneIndex;
-        if (commonState->toneList.IsRow(row)) {
-            const auto& r = commonState->toneList.Tones[row];
-            ++programSelecting;
-            SelectText(lvGroups, QString::fromStdString(r[catalogue::GROUP]));
-            SelectText(lvCategories, QString::fromStdString(r[catalogue::CATEGORY]));
-            SelectToneRow(row, QString::fromStdString(r[catalogue::NAME]));
-            --programSelecting;
-            ScrollSelectionsIntoView();
-        }
-        requests->showCurrentToneReadFromI7 = false;
-    } else if (requests->showCurrentToneReadFromI7 && commonState->currentTone && requests->partTone) {
-        ShowToneWithoutRow(*requests->partTone);
-        requests->showCurrentToneReadFromI7 = false;
-    }
+    ShowToneReadFromModule();
     ReadOnReturnEnded();
     if (requests->scanning && PleaseWaitWhileScanning->isVisible()) {
         const auto p = requests->Progress();
@@ -90,6 +75,26 @@ void MainPage::Timer_Tick() {
         ShowMainGrid();
     }
     UpdateBusyState();
+}
+
+void MainPage::ShowToneReadFromModule() {
+    if (!requests->showCurrentToneReadFromI7) return;
+    if (commonState->currentTone && commonState->currentTone->ToneIndex > -1) {
+        const int row = commonState->currentTone->ToneIndex;
+        if (commonState->toneList.IsRow(row)) {
+            const auto& r = commonState->toneList.Tones[row];
+            ++programSelecting;
+            SelectText(lvGroups, QString::fromStdString(r[catalogue::GROUP]));
+            SelectText(lvCategories, QString::fromStdString(r[catalogue::CATEGORY]));
+            SelectToneRow(row, QString::fromStdString(r[catalogue::NAME]));
+            --programSelecting;
+            ScrollSelectionsIntoView();
+        }
+        requests->showCurrentToneReadFromI7 = false;
+    } else if (commonState->currentTone && requests->partTone) {
+        ShowToneWithoutRow(*requests->partTone);
+        requests->showCurrentToneReadFromI7 = false;
+    }
 }
 
 // While a request chain runs, what would start another one waits: the part selector and the

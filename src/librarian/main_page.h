@@ -49,6 +49,8 @@ public:
     std::unique_ptr<ModuleRequests> requests;  // made with the shared state
     catalogue::ToneBrowser* browser = nullptr;  // the shared state's
     KeyboardModel keyboardModel;
+    // The page's tick, which takes up what the request chains have read (Timer_Tick).
+    QTimer timer;
 
     // --- controls, named as the user-interface tests find them ---
     QWidget* gridMainPage = nullptr;
@@ -133,6 +135,9 @@ private:
     void WatchLink();
     void ModuleLost();
     void ModuleBack();
+    // The part's tone the module has just named is shown: selected in the lists, or by the module's
+    // name where the catalogue has no row for it.
+    void ShowToneReadFromModule();
     // The part's tone asked again on the module's return has been answered and shown (or not).
     void ReadOnReturnEnded();
     void Waiting(bool wait);
@@ -193,7 +198,6 @@ private:
     QLabel* categoryHeading = nullptr;
     QLabel* toneHeading = nullptr;
     void ShowBrowserHeadings(bool studioSets);
-    QTimer timer;
     // The steps of the waits for the ports: only the time-outs, as the link's opening ends them.
     QTimer portWaitStep;
     int portWaitStepsLeft = 0;

@@ -59,6 +59,14 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         browser = &commonState->toneBrowser;
     }
     connect(requests.get(), &ModuleRequests::ChainEnded, this, [this] { UpdateBusyState(); });
+    // The part's tone is shown as soon as its answer has been handled, not at the next tick, which
+    // would add up to its period to every part change and return.
+    connect(
+        requests.get(), &ModuleRequests::ChainEnded, this,
+        [this] {
+            if (!leaving && commonState->reactToMidiIn == core::ReactToMidiIn::MAIN) ShowToneReadFromModule();
+        },
+        Qt::QueuedConnection);
     // The answer's own handling ends first: the start-up goes on in the turn after it, not inside it.
     connect(
         requests.get(), &ModuleRequests::ModuleAnswered, this,

@@ -791,6 +791,23 @@ TEST_F(MainPageTest, PartChoiceStoresThePartSetsTheChannelsAndReadsItsTone) {
     EXPECT_TRUE(page->EditButton->isEnabled());
 }
 
+// The part's tone is shown once its answer has been handled, not at the page's next tick: with the
+// tick held still, the answer to a part change is shown all the same.
+TEST_F(MainPageTest, ThePartsToneIsShownWhenTheAnswerIsHandledNotAtTheNextTick) {
+    ASSERT_EQ(module.SeedFromFixture("part 4 87 64 10\n"), "");
+    StartUp(2);
+    const QString before = page->lblToneName->text();
+    page->timer.stop();
+    page->cbChannel->setCurrentIndex(3);
+    EXPECT_TRUE(test::RunUntil([&] { return page->Settled(); }));
+    page->timer.start();
+    ASSERT_TRUE(page->commonState->currentTone);
+    EXPECT_NE(page->commonState->currentTone->Name, before) << "part 4 holds another tone than part 1";
+    EXPECT_EQ(page->lblToneName->text(), page->commonState->currentTone->Name);
+    ASSERT_NE(page->lvToneNames->currentItem(), nullptr);
+    EXPECT_EQ(page->lvToneNames->currentItem()->text(), page->commonState->currentTone->Name);
+}
+
 TEST_F(MainPageTest, VolumeResetPreviewAndEditButtonWithoutInput) {
     StartUp(2);
     const std::size_t from = module.received.size();
