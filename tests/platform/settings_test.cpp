@@ -17,20 +17,25 @@ QByteArray Read(const QString& path) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
 }
 
+const QString kFavourites = QStringLiteral("Piano\\t1\\t2\\t3\\n").repeated(1000);
+
+// A settings file of the favourites and one more value, over 8 KiB, so that a write limit of 4 KiB
+// cuts any rewrite of it.
+void WriteLargeFile(const QString& path, const QString& key, const QVariant& value) {
+    QtSettings settings(path);
+    ASSERT_TRUE(settings.SetValue(QStringLiteral("Favorites"), kFavourites));
+    ASSERT_TRUE(settings.SetValue(key, value));
+    ASSERT_GT(Read(path).size(), 8192);
+}
+
 // Qt's writer renamed its cut copy over the old file and said nothing: a port pick with the disk
 // nearly full took a file of 13,970 bytes to 4,096, and the favourites in it with it.
 TEST(QtSettings, AWriteTheDiskDoesNotTakeInFullFailsAndLeavesTheOldFileByteIdentical) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
-    const QString favourites = QStringLiteral("Piano\\t1\\t2\\t3\\n").repeated(1000);
-    {
-        QtSettings settings(path);
-        ASSERT_TRUE(settings.SetValue(QStringLiteral("Favorites"), favourites));
-        ASSERT_TRUE(settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7")));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteLargeFile(path, QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7")));
     const QByteArray old = Read(path);
-    ASSERT_GT(old.size(), 8192);
 
     QtSettings settings(path);
     const struct {
@@ -39,7 +44,7 @@ TEST(QtSettings, AWriteTheDiskDoesNotTakeInFullFailsAndLeavesTheOldFileByteIdent
     } writes[] = {
         {"a port pick", [&] { return settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("UM-ONE")); }},
         {"a new key", [&] { return settings.SetValue(QStringLiteral("Transpose"), 12); }},
-        {"more favourites", [&] { return settings.SetValue(QStringLiteral("Favorites"), favourites + QStringLiteral("Organ")); }},
+        {"more favourites", [&] { return settings.SetValue(QStringLiteral("Favorites"), kFavourites + QStringLiteral("Organ")); }},
         {"a key removed", [&] {
              settings.Remove(QStringLiteral("MidiOutputPort"));
              return !settings.Contains(QStringLiteral("MidiOutputPort"));
@@ -59,7 +64,7 @@ TEST(QtSettings, AWriteTheDiskDoesNotTakeInFullFailsAndLeavesTheOldFileByteIdent
         EXPECT_EQ(settings.Value(QStringLiteral("MidiOutputPort")), QVariant(QStringLiteral("INTEGRA-7"))) << "what the file holds";
     }
     QtSettings restarted(path);
-    EXPECT_EQ(restarted.Value(QStringLiteral("Favorites")), QVariant(favourites));
+    EXPECT_EQ(restarted.Value(QStringLiteral("Favorites")), QVariant(kFavourites));
     EXPECT_EQ(restarted.Value(QStringLiteral("MidiOutputPort")), QVariant(QStringLiteral("INTEGRA-7")));
     EXPECT_FALSE(restarted.Contains(QStringLiteral("Transpose")));
 
@@ -68,7 +73,7 @@ TEST(QtSettings, AWriteTheDiskDoesNotTakeInFullFailsAndLeavesTheOldFileByteIdent
     QtSettings again(path);
     EXPECT_EQ(again.Value(QStringLiteral("MidiInputPort")), QVariant(QStringLiteral("UM-ONE")));
     EXPECT_EQ(again.Value(QStringLiteral("MidiOutputPort")), QVariant(QStringLiteral("INTEGRA-7")));
-    EXPECT_EQ(again.Value(QStringLiteral("Favorites")), QVariant(favourites));
+    EXPECT_EQ(again.Value(QStringLiteral("Favorites")), QVariant(kFavourites));
     EXPECT_FALSE(again.Contains(QStringLiteral("Transpose")));
 }
 
@@ -105,19 +110,13 @@ TEST(QtSettings, AValueTheFileHoldsAlreadyIsNotWrittenAgain) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
-    const QString favourites = QStringLiteral("Piano\t1\t2\t3\n").repeated(1000);
-    {
-        QtSettings settings(path);
-        ASSERT_TRUE(settings.SetValue(QStringLiteral("MidiChannel"), 3));
-        ASSERT_TRUE(settings.SetValue(QStringLiteral("Favorites"), favourites));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteLargeFile(path, QStringLiteral("MidiChannel"), 3));
     const QByteArray old = Read(path);
-    ASSERT_GT(old.size(), 8192);
     QtSettings settings(path);
     {
         test::WriteLimit limit(4096);
         EXPECT_TRUE(settings.SetValue(QStringLiteral("MidiChannel"), 3)) << "read back as text, given as a number";
-        EXPECT_TRUE(settings.SetValue(QStringLiteral("Favorites"), favourites));
+        EXPECT_TRUE(settings.SetValue(QStringLiteral("Favorites"), kFavourites));
         EXPECT_FALSE(settings.SetValue(QStringLiteral("MidiChannel"), 4)) << "another value is written, and fails";
     }
     EXPECT_EQ(Read(path), old);
