@@ -35,13 +35,8 @@ void MainPage::OnNavigatedTo(const core::NavParam& param) {
         AttachReplyHandler();
         WatchLink();
         SetStatus(tr("Connected to the INTEGRA-7."));
-        if (commonState->currentTone) {
-            ++programSelecting;
-            PopulateCategories(commonState->currentTone->Group);
-            PopulateToneNames(commonState->currentTone->Category);
-            if (commonState->currentTone->Index > -1) PopulateToneData(commonState->currentTone->Index, false);
-            --programSelecting;
-        }
+        // The lists are filled once, as the start goes on below (Init2, reached at once, since both
+        // ports are open).
     } else {
         road = state ? Road::RENEWAL : Road::FIRST_START;
         // A shared state without both ports keeps what the user has (scanned user tones, user kits'
