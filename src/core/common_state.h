@@ -9,7 +9,6 @@
 #include "catalogue/tone_list.h"
 #include "core/player.h"
 #include "core/tone_types.h"
-#include "core/wex_trace.h"
 
 #include <memory>
 #include <optional>
@@ -78,9 +77,6 @@ public:
 
     // Sets CurrentPart and the link's channels together; refuses anything but 0-15.
     bool SetCurrentPart(int part);
-
-private:
-    WexTrace t{"CommonState", 5};
 };
 
 }  // namespace velmora::core

@@ -199,10 +199,8 @@ bool Edit::Send(const Bytes& message) {
 }
 
 void Edit::SendRequest(const Bytes& message) {
-    if (!Send(message)) {
-        // A request that did not leave is answered by nobody; its time-out ends the wait.
-        t.Trace("request not sent");
-    }
+    // A request that did not leave is answered by nobody; its time-out ends the wait.
+    Send(message);
 }
 
 void Edit::ModuleLost() {
@@ -394,10 +392,7 @@ void Edit::HandleMfxControl(const CellSpec& cell, const ControlValue& value) {
 void Edit::GenericHandler(QWidget* control, const CellSpec& cell, const ControlValue& value) {
     const ChangeTable& table = PagesOf(state.currentProgramType).changes;
     const ChangeRow* row = table.Find(cell.name);
-    if (!row) {
-        t.Trace("Missing case for \"" + cell.name + "\"!");
-        return;
-    }
+    if (!row) return;
     if (row->helpRefresh) ControlFocused(control, cell);
     if (row->action == ChangeAction::MFX_TYPE) {
         if (value.index >= 0) HandleCommonMFX(value.index);

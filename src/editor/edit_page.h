@@ -11,7 +11,6 @@
 // nothing: values are set with signals blocked, and only user signals (a slider the user moves, a
 // combo box entry the user picks, a box the user ticks) reach the change path.
 #include "core/page.h"
-#include "core/wex_trace.h"
 #include "editor/edit_state.h"
 #include "editor/edit_top_bar.h"
 #include "editor/kit/controls_grid.h"
@@ -129,7 +128,6 @@ private:
     // The page shown again with events off (after a store, a delete or a loaded file).
     void ShowAgain(bool firstPage);
 
-    core::WexTrace t{"Edit", 5};
     QTimer timer;
     QMetaObject::Connection midiInConnection;
     bool rebuildPending = false;

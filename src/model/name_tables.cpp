@@ -46,7 +46,6 @@ std::string_view At(const std::vector<std::string>& names, int number) {
 
 PCMWaveNames::PCMWaveNames() {
     static const std::vector<std::string> names = Numbered(data::kPcmWaveNamesTsv, COUNT);
-    t.Trace("public PCMWaveNames()");
     Names = names;
 }
 

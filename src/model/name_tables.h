@@ -4,8 +4,6 @@
 // position equal to the stored number. A number from the module may lie beyond a table (a short
 // reply gives 65535), so readers that show a name use the checked NameOf, which gives an empty
 // text where the table has no entry.
-#include "core/wex_trace.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +16,6 @@ public:
     static constexpr int COUNT = 1084;
     PCMWaveNames();
 
-    core::WexTrace t{"class PCMWaveNames", 0};
     std::vector<std::string> Names;
 
     bool Contains(int waveNumber) const;
@@ -31,7 +28,6 @@ public:
     static constexpr int COUNT = 450;
     SuperNaturalSynthToneWaveNames();
 
-    core::WexTrace t{"class SuperNaturalSynthToneWaveNames", 5};
     std::vector<std::string> Names;
 
     bool Contains(int waveNumber) const;

@@ -4,8 +4,6 @@
 // type is numbered across its page rows as in the MFX type table and lives in the four-nibble field
 // at data byte 17 + 4k; a value is its 12-bit form without the leading nibble 8. The fields after a
 // type's last parameter are 0.
-#include "core/wex_trace.h"
-
 #include <array>
 #include <cstdint>
 #include <span>
@@ -20,7 +18,6 @@ public:
 
     NumberedParameterValues();
 
-    core::WexTrace t{"class NumberedParameterValues", 0};
     // Parameters[type][k], for MFX types 0-67 (a type number, not a page row).
     std::array<TypeValues, TYPE_COUNT> Parameters{};
 

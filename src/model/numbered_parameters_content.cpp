@@ -93,9 +93,7 @@ NumberedParametersContent::NumberedParametersContent()
       MFXPageCount(SharedTable().pageCount),
       MFXTypeOffset(SharedTable().typeOffset),
       MFXPageParameterOffset(SharedTable().pageParameterOffset),
-      MFXIndexFromType(SharedTable().indexFromType) {
-    t.Trace("public NumberedParametersContent()");
-}
+      MFXIndexFromType(SharedTable().indexFromType) {}
 
 int NumberedParametersContent::FirstPageRow(int type) const {
     return IsMfxType(type) ? MFXIndexFromType[static_cast<std::size_t>(type)] : -1;

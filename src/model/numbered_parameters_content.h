@@ -9,7 +9,6 @@
 // (the MFX block record makes one per reply), so an instance costs nothing to make. The fields are
 // read directly, as arrays indexed by page row (or by MFX type for MFXIndexFromType); they are
 // views of the shared constants, so instances copy and assign freely.
-#include "core/wex_trace.h"
 #include "model/parameter_type.h"
 
 #include <cstdint>
@@ -28,7 +27,6 @@ public:
 
     NumberedParametersContent();
 
-    core::WexTrace t{"class NumberedParametersContent", 0};
     // Entry r: the selector text of page row r ("04:Step filter band 1 - 8"); an extra page's text
     // is preceded by eight blanks, so the selector shows it indented under its type.
     std::span<const std::string> TypeNames;

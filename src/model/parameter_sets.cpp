@@ -118,7 +118,6 @@ const std::vector<std::string>& ParameterSets::ValueTexts(PARAMETER_TYPE type) {
 }
 
 std::vector<std::string> ParameterSets::GetNumberedParameter(PARAMETER_TYPE type) {
-    t.Trace("public String[] GetNumberedParameter (PARAMETER_TYPE.");
     NumberedParameter = ValueTexts(type);
     return *NumberedParameter;
 }

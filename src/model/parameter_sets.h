@@ -1,7 +1,6 @@
 #pragma once
 // The value texts of the combo-box kinds of MFX and equaliser parameters. The stored value of a
 // combo-box parameter is the position of its text in the kind's list, 0 for the first.
-#include "core/wex_trace.h"
 #include "model/parameter_type.h"
 
 #include <optional>
@@ -14,7 +13,6 @@ class ParameterSets {
 public:
     ParameterSets() = default;
 
-    core::WexTrace t{"class ParameterSets", 0};
     // The list that GetNumberedParameter returned last; none before the first call.
     std::optional<std::vector<std::string>> NumberedParameter;
 

@@ -326,7 +326,6 @@ void MotionalSurround::MoveAndSend(int index, QPointF position) {
     const auto messages = model.MoveCurrentButton(index, ToPoint(position));
     if (!messages) return;
     PlaceButton(index);
-    t.Trace("SendPositionToIntegra7");
     Send(messages->leftRight);
     Send(messages->frontBack);
 }

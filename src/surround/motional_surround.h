@@ -5,7 +5,6 @@
 // lives in the setting "PartsInSurround" and in ".mss" files. The page asks the module for nothing,
 // attaches nothing to MIDI input and sends nothing unless the user moves something.
 #include "core/page.h"
-#include "core/wex_trace.h"
 #include "surround/room_picture.h"
 #include "surround/surround_model.h"
 
@@ -94,7 +93,6 @@ private:
     void ReadLayout(const QString& path);
     void Tell(const QString& text);
 
-    core::WexTrace t{"MotionalSurround", 5};
     bool sendFailureShown = false;
 };
 
