@@ -41,12 +41,10 @@ public:
     std::vector<platform::PortInfo> GetDeviceInformationCollection() const { return deviceInformationCollection; }
     // A new main page hands its selector to the watcher: the link outlives the page.
     void SetPortList(QComboBox* portListBox);
-    QComboBox* PortList() const { return portList; }
     void UpdateComboBox();
     // The port the list selects from now on when it is listed (empty: the name rule alone). The
     // selection moves at once; moving it is not the user choosing a port.
     void ShowPort(std::string name);
-    const std::string& ShownPort() const { return shownPort; }
     platform::PortWatcher& Watcher() { return watcher; }
 
 signals:

@@ -41,7 +41,6 @@ public:
     // The entry stored exactly at the key, without fall-back; nullptr where there is none.
     const HelpItem* At(std::size_t toneType, std::size_t page, std::string_view control, std::size_t subItem) const;
 
-    std::size_t ToneTypeCount() const { return HelpItems.size(); }
     std::size_t PageCount(std::size_t toneType) const;
     // The controls of a page that have entries, in the order they were added; empty for a page
     // beyond the table.

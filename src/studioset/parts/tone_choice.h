@@ -45,7 +45,6 @@ public:
     // index), for whoever has a moment while the module is read; true once nothing is left.
     bool PrepareSome();
     void SetEditable(bool editable);
-    QListWidget* Results() const { return lvSearchResults; }
 
 signals:
     void ToneWritten(int part);
