@@ -49,11 +49,20 @@ inline void PumpReadChain(sim::SimulatedModule& module, EditState& state, Bytes 
     }
 }
 
+// A kit's keys as its tests choose them: the note of its first key, which each test states itself
+// rather than take from the program, and the request that reads a key's block.
+struct KitKeys {
+    int firstNote = 0;
+    CurrentMidiRequest keyRead = CurrentMidiRequest::NONE;
+};
+
 // A preset tone of one type in part 1, read from the module, with the module at hand to take what
 // the controls send; every test ends by asserting that it rejected nothing.
 class PageDataFixture : public testing::Test {
 protected:
-    PageDataFixture(ProgramType type, int bankSelectMsb) : type(type), bankSelectMsb(bankSelectMsb) {}
+    // `read`, where given, tells whether the blocks the tests use came in with the tone.
+    PageDataFixture(ProgramType type, int bankSelectMsb, KitKeys keys = {}, bool (*read)(const EditedTone&) = nullptr)
+        : type(type), bankSelectMsb(bankSelectMsb), keys(keys), read(read) {}
 
     void SetUp() override {
         ASSERT_EQ(module.LoadTone(0, bankSelectMsb, 64, 0), "");
@@ -61,6 +70,9 @@ protected:
         Pump(QueryToneType(state));
         ASSERT_EQ(state.currentProgramType, type);
         state.initDone = state.handleControlEvents = true;
+        if (read) {
+            ASSERT_TRUE(read(state.tone)) << "a block the tests use was not read";
+        }
     }
     void TearDown() override {
         EXPECT_TRUE(module.rejected.empty()) << (module.rejected.empty() ? "" : module.rejected[0].reason);
@@ -72,6 +84,12 @@ protected:
         state.edit_State = Edit_State::NONE;
         state.currentMidiRequest = CurrentMidiRequest::NONE;
         Pump(StartRequest(state, request));
+    }
+    // The kit's key on `note` chosen as the key selector chooses it: its block is read again.
+    void ChooseKey(int note) {
+        ASSERT_NE(keys.keyRead, CurrentMidiRequest::NONE) << "not a kit";
+        state.currentKey = static_cast<std::uint8_t>(note - keys.firstNote);
+        ReRead(keys.keyRead);
     }
 
     const ToneTypePages& Pages() const { return PagesOf(type); }
@@ -219,6 +237,8 @@ protected:
 private:
     ProgramType type;
     int bankSelectMsb;
+    KitKeys keys;
+    bool (*read)(const EditedTone&);
 };
 
 }  // namespace velmora::editor

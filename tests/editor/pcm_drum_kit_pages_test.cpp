@@ -24,23 +24,14 @@ namespace {
 using P = ProgramType;
 using R = CurrentMidiRequest;
 
-constexpr int FIRST_NOTE = 21;
-
 // A PCM drum kit read from the simulated module as the page's read chain reads it, with the
-// module at hand to take what the controls send.
+// module at hand to take what the controls send; its keys start at note 21.
 class DrumKit : public PageDataFixture {
 protected:
-    DrumKit() : PageDataFixture(P::PCM_DRUM_KIT, 86) {}
-    void SetUp() override {
-        PageDataFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(state.tone.pCMDrumKit && state.tone.pCMDrumKit->pCMDrumKitCommonCompEQ &&
-                    state.tone.pCMDrumKit->pCMDrumKitCommon2);
-    }
-    void ChooseKey(int note) {
-        state.currentKey = static_cast<std::uint8_t>(note - FIRST_NOTE);
-        ReRead(R::QUERYING_PCM_DRUM_KIT_PARTIAL);
-    }
+    DrumKit()
+        : PageDataFixture(P::PCM_DRUM_KIT, 86, {21, R::QUERYING_PCM_DRUM_KIT_PARTIAL}, [](const EditedTone& t) {
+              return t.pCMDrumKit && t.pCMDrumKit->pCMDrumKitCommonCompEQ && t.pCMDrumKit->pCMDrumKitCommon2;
+          }) {}
 };
 
 // ---- the key's shared sections ----

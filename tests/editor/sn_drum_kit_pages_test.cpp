@@ -27,23 +27,16 @@ using P = ProgramType;
 using R = CurrentMidiRequest;
 namespace snd = sn_drum_kit;
 
-constexpr int FIRST_NOTE = 27;
-
 // A SuperNATURAL drum kit read from the simulated module as the page's read chain reads it, with
-// the module at hand to take what the controls send.
+// the module at hand to take what the controls send; its keys start at note 27.
 class SnDrumKit : public PageDataFixture {
 protected:
-    SnDrumKit() : PageDataFixture(P::SUPERNATURAL_DRUM_KIT, 88) {}
-    void SetUp() override {
-        PageDataFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(state.tone.superNATURALDrumKit && state.tone.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ &&
-                    state.tone.superNATURALDrumKit->superNATURALDrumKitKey);
-    }
-    void ChooseKey(int note) {
-        state.currentKey = static_cast<std::uint8_t>(note - FIRST_NOTE);
-        ReRead(R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL);
-    }
+    SnDrumKit()
+        : PageDataFixture(P::SUPERNATURAL_DRUM_KIT, 88, {27, R::QUERYING_SUPERNATURAL_DRUM_KIT_PARTIAL},
+                          [](const EditedTone& t) {
+                              return t.superNATURALDrumKit && t.superNATURALDrumKit->superNATURALDrumKitCommonCompEQ &&
+                                     t.superNATURALDrumKit->superNATURALDrumKitKey;
+                          }) {}
     model::SuperNATURALDrumKitKey& Key() { return *state.tone.superNATURALDrumKit->superNATURALDrumKitKey; }
     // The cells of a name, in page order (the two instrument lists share theirs).
     static std::vector<const CellSpec*> All(const PageSpec& page, const std::string& name) {
