@@ -6,6 +6,7 @@
 
 #include "core/data_contract_xml.h"
 #include "studioset/storage/studio_set_file.h"
+#include "studioset/storage/studio_set_file_blocks.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <sys/stat.h>
@@ -466,24 +470,49 @@ TEST(StudioSetFile, TheSaveRefusesAValueOutsideTheTypeInForceAsTheLoadDoes) {
     }
 }
 
+// What the program declares it adds among the children of the element at `path` (the element
+// names from the root down), as the file's table of blocks holds it: under the root the lists it
+// adds, in a block's record (a list's item) the block's added members, elsewhere nothing.
+std::vector<std::string_view> DeclaredAdded(const std::vector<QString>& path) {
+    std::vector<std::string_view> added;
+    file_blocks::ForEach([&](const auto& row) {
+        using Row = std::remove_cvref_t<decltype(row)>;
+        const auto is = [](const QString& element, std::string_view name) {
+            return element == QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+        };
+        if (path.size() == 1) {
+            if constexpr (file_blocks::kIsList<Row>) {
+                if (row.added) added.push_back(row.name);
+            }
+            return;
+        }
+        if (!is(path[1], row.name)) return;
+        bool record = path.size() == 2;
+        if constexpr (file_blocks::kIsList<Row>) record = path.size() == 3 && is(path[2], row.item);
+        if (record) added.assign(row.addedMembers.begin(), row.addedMembers.end());
+    });
+    return added;
+}
+
 // Element by element, the program's file holds the classes' members in the members-only file's
-// order, with the same values, and what it adds after them, so that a reader of the classes' form
-// finds every member and reads past the rest.
-void ExpectMembersThenAdded(const core::XmlNode& ours, const core::XmlNode& classes, const QString& path) {
-    static const QRegularExpression added(QStringLiteral(
-        "^(LiveSet.*|USBAudioSamplingRate|MFXControl.*|MFXStructure|ExternalPartSourceSelect|ExpansionSlotRomId|"
-        "DrySendLevel|ReceiveSource|MotionalSurroundSwitch|Parameters|Midi)$"));
-    ASSERT_GE(ours.children.size(), classes.children.size()) << path.toStdString();
+// order, with the same values, and after them only what the program declares it adds there, so
+// that a reader of the classes' form finds every member and reads past the rest.
+void ExpectMembersThenAdded(const core::XmlNode& ours, const core::XmlNode& classes, std::vector<QString> path) {
+    path.push_back(ours.name);
+    const std::string where = QStringList(path.begin(), path.end()).join(QLatin1Char('/')).toStdString();
+    const std::vector<std::string_view> added = DeclaredAdded(path);
+    ASSERT_GE(ours.children.size(), classes.children.size()) << where;
     for (std::size_t i = 0; i < ours.children.size(); ++i) {
         const core::XmlNode& child = ours.children[i];
-        const QString at = path + QLatin1Char('/') + child.name;
+        const std::string name = child.name.toStdString();
         if (i >= classes.children.size()) {
-            EXPECT_TRUE(added.match(child.name).hasMatch()) << at.toStdString() << " is no member of the classes";
+            EXPECT_NE(std::find(added.begin(), added.end(), name), added.end())
+                << where << "/" << name << " is no member of the classes nor one the program adds there";
             continue;
         }
-        ASSERT_EQ(child.name.toStdString(), classes.children[i].name.toStdString()) << at.toStdString();
-        EXPECT_EQ(child.text.toStdString(), classes.children[i].text.toStdString()) << at.toStdString();
-        ExpectMembersThenAdded(child, classes.children[i], at);
+        ASSERT_EQ(name, classes.children[i].name.toStdString()) << where << "/" << name;
+        EXPECT_EQ(child.text.toStdString(), classes.children[i].text.toStdString()) << where << "/" << name;
+        ExpectMembersThenAdded(child, classes.children[i], path);
     }
 }
 
@@ -491,7 +520,7 @@ TEST(StudioSetFile, TheFileHoldsEveryMemberOfTheClassesFirstInTheirOrder) {
     const auto ours = core::ReadXmlDocument(SerializeStudioSet(GoldenSet()));
     const auto classes = core::ReadXmlDocument(MembersOnlyFile());
     ASSERT_TRUE(ours.root && classes.root);
-    ExpectMembersThenAdded(*ours.root, *classes.root, QStringLiteral("StudioSet"));
+    ExpectMembersThenAdded(*ours.root, *classes.root, {});
 }
 
 TEST(StudioSetFile, MalformedFilesAreRefusedWithAMessage) {
