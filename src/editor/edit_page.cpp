@@ -109,7 +109,7 @@ void Edit::MakeControllers() {
     storage.dialogs = Services().dialogs;
     storage.dialogParent = this;
     storage.waiting = waiting;
-    storage.showStatus = [this](const QString& text) { ShowStatus(text); };
+    storage.showStatus = [this](const QString& text, StatusKind kind) { ShowStatus(text, kind); };
     storage.category = [this] { return cbEditTone_InstrumentCategorySelector->currentText().toStdString(); };
     storage.showAgain = [this](bool firstPage) { ShowAgain(firstPage); };
     saveDelete = new SaveDeleteController(std::move(storage), this);
@@ -151,7 +151,8 @@ void Edit::OnNavigatedTo(const core::NavParam& param) {
     if (!commonState || !commonState->midi || !commonState->midi->midiInPort || !commonState->midi->midiOutPort) {
         tbEditTone_Instrument->setText(tr("No connection to the INTEGRA-7"));
         ShowStatus(tr("The INTEGRA-7 is not connected, so the tone cannot be read. Return to the main page and "
-                      "check the connection."));
+                      "check the connection."),
+                   StatusKind::FAILURE);
         return;
     }
     // One connection per visit; the page's end (OnLeaving, or its deletion) ends it.
@@ -194,7 +195,9 @@ void Edit::Waiting(bool on) {
 bool Edit::Send(const Bytes& message) {
     if (message.empty() || !commonState || !commonState->midi) return false;
     const bool sent = commonState->midi->SendSystemExclusive(message);
-    if (!sent) ShowStatus(tr("The change could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())));
+    if (!sent)
+        ShowStatus(tr("The change could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())),
+                   StatusKind::FAILURE);
     return sent;
 }
 
@@ -214,7 +217,7 @@ void Edit::ModuleLost() {
         NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
         return;
     }
-    ShowStatus(commonState->midi->LostText());
+    ShowStatus(commonState->midi->LostText(), StatusKind::FAILURE);
     saveDelete->LinkLost(commonState->midi->LostText());
 }
 
@@ -231,7 +234,7 @@ void Edit::ModuleBack() {
     state.initDone = false;
     state.handleControlEvents = false;
     readingOnReturn = true;
-    ShowStatus(tr("The INTEGRA-7 is connected again. Reading the tone again from it ..."));
+    ShowStatus(tr("The INTEGRA-7 is connected again. Reading the tone again from it ..."), StatusKind::NOTE);
     Waiting(true);
     SendRequest(QueryToneType(state));
 }
@@ -261,7 +264,8 @@ void Edit::Act(TickAction action) {
             tbEditTone_Status->hide();
             EditTone_UpdateControls();
             Waiting(false);
-            if (readingOnReturn) ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."));
+            if (readingOnReturn)
+                ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."), StatusKind::DONE);
             readingOnReturn = false;
             break;
         case TickAction::FIRST_READ_TIMED_OUT:
@@ -287,7 +291,8 @@ void Edit::Act(TickAction action) {
 }
 
 void Edit::ShowModuleDidNotAnswer() {
-    ShowStatus(tr("The INTEGRA-7 did not answer. The page shows the values read before; choose again to retry."));
+    ShowStatus(tr("The INTEGRA-7 did not answer. The page shows the values read before; choose again to retry."),
+               StatusKind::FAILURE);
 }
 
 void Edit::EditTone_UpdateControls() {
@@ -579,7 +584,8 @@ void Edit::SetFirstSoundOfCurrentType(ProgramType type) {
     if (!commonState || !commonState->midi) return;
     const int channel = state.receiveChannel ? *state.receiveChannel : state.currentPart;
     if (!commonState->midi->ProgramChange(channel, ResetBankMsb(type), RESET_BANK_LSB, 1))
-        ShowStatus(tr("The reset could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())));
+        ShowStatus(tr("The reset could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())),
+                   StatusKind::FAILURE);
 }
 
 void Edit::Reset(ProgramType type) {

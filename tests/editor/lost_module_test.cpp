@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -26,6 +28,13 @@ namespace {
 
 using test::RunUntil;
 using P = ProgramType;
+
+// The colour the status line's text is drawn in.
+QColor StatusColour(const Edit* edit) {
+    QLabel* status = edit->tbEditTone_Status;
+    status->ensurePolished();
+    return status->palette().color(status->foregroundRole());
+}
 
 QString ReadAgainText() { return QStringLiteral("The INTEGRA-7 is connected again. The tone has been read again from it."); }
 
@@ -121,6 +130,8 @@ TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPlugg
     backend.SetPluggedIn(false);
     ASSERT_TRUE(RunUntil([&] { return edit->tbEditTone_Status->text().startsWith(QStringLiteral("The MIDI port of the INTEGRA-7 was lost")); }));
     EXPECT_EQ(qobject_cast<Edit*>(frame->CurrentPage()), edit) << "an idle page stays";
+    const QColor failure = StatusColour(edit);
+    EXPECT_GT(failure.red(), failure.green() + failure.blue()) << "a failure is shown in red";
     dialogs.QueueAnswer(0);
     StoreIntoFirstSlot(edit, QStringLiteral("Lost Pad"));
     test::RunFor(100);
@@ -139,6 +150,9 @@ TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPlugg
     StoreIntoFirstSlot(edit, QStringLiteral("Back Pad"));
     ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0) >= 0; }));
     EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName("Back Pad"));
+    EXPECT_EQ(edit->tbEditTone_Status->text(), QStringLiteral("Stored in slot 001."));
+    EXPECT_NE(StatusColour(edit), failure) << "a success is not shown in the colour of a failure";
+    Shot(frame.get(), QStringLiteral("edit_page_stored_status"));
 }
 
 // A module switched off and on comes back with its stored tone, not the edits, and the program
