@@ -233,10 +233,22 @@ void Edit::ModuleBack() {
     resetWait.stop();
     state.initDone = false;
     state.handleControlEvents = false;
-    readingOnReturn = true;
+    state.readingOnReturn = true;
+    LockWhileReadAgain(true);
     ShowStatus(tr("The INTEGRA-7 is connected again. Reading the tone again from it ..."), StatusKind::NOTE);
     Waiting(true);
     SendRequest(QueryToneType(state));
+}
+
+void Edit::LockWhileReadAgain(bool locked) {
+    ControlsGrid->setEnabled(!locked);
+    LockTopBar(locked, !(commonState && commonState->VenderDriverIsInstalled));
+}
+
+bool Edit::RefusedWhileReadAgain() {
+    if (!state.readingOnReturn) return false;
+    ShowStatus(QString::fromLatin1(READ_AGAIN_REFUSAL), StatusKind::NOTE);
+    return true;
 }
 
 void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
@@ -264,9 +276,11 @@ void Edit::Act(TickAction action) {
             tbEditTone_Status->hide();
             EditTone_UpdateControls();
             Waiting(false);
-            if (readingOnReturn)
+            if (state.readingOnReturn) {
+                LockWhileReadAgain(false);
                 ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."), StatusKind::DONE);
-            readingOnReturn = false;
+            }
+            state.readingOnReturn = false;
             break;
         case TickAction::FIRST_READ_TIMED_OUT:
             timer.stop();
@@ -558,7 +572,7 @@ void Edit::cbEditTone_PartSelector_SelectionChanged(int index) {
 
 void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
     const int types = static_cast<int>(ToneTypeDescriptions().size());
-    if (!state.Ready() || index < 0 || index >= types || index == state.currentProgramIndex) {
+    if (RefusedWhileReadAgain() || !state.Ready() || index < 0 || index >= types || index == state.currentProgramIndex) {
         const QSignalBlocker block(cbEditTone_SynthesizerType);
         cbEditTone_SynthesizerType->setCurrentIndex(state.currentProgramIndex);
         return;
@@ -569,7 +583,8 @@ void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
         QStringLiteral("Changing Tone Type results in all settings to be reset. Are you sure this is what you want to do?"),
         {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [self, index](int chosen) {
             if (!self || self->leaving) return;
-            if (chosen == 0 && self->state.Ready()) {
+            // The module may have gone and come back while the user thought: its tone is read again.
+            if (chosen == 0 && !self->RefusedWhileReadAgain() && self->state.Ready()) {
                 self->Reset(static_cast<P>(index));
             } else {
                 const QSignalBlocker block(self->cbEditTone_SynthesizerType);
@@ -598,12 +613,14 @@ void Edit::Reset(ProgramType type) {
 }
 
 void Edit::btnEditTone_Reset_Click() {
-    if (!state.Ready()) return;
+    if (RefusedWhileReadAgain() || !state.Ready()) return;
     QPointer<Edit> self(this);
     Services().dialogs->Ask(this, QStringLiteral("Warning!"),
                             QStringLiteral("You are about to reset all settings. Are you sure?"),
                             {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [self](int chosen) {
-                                if (!self || self->leaving || chosen != 0 || !self->state.Ready()) return;
+                                if (!self || self->leaving || chosen != 0 || self->RefusedWhileReadAgain() ||
+                                    !self->state.Ready())
+                                    return;
                                 const int type = self->cbEditTone_SynthesizerType->currentIndex();
                                 if (type < 0 || type >= static_cast<int>(ToneTypeDescriptions().size())) return;
                                 self->Reset(static_cast<P>(type));

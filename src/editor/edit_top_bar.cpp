@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <map>
 
 namespace velmora::editor {
@@ -215,6 +216,15 @@ void EditTopBar::ShowStatus(const QString& text, StatusKind kind) {
     }
     tbEditTone_Status->setText(text);
     tbEditTone_Status->show();
+}
+
+void EditTopBar::LockTopBar(bool locked, bool playAllowed) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cbEditTone_PartSelector, cbEditTone_SynthesizerType, cbEditTone_ParameterPages, cbEditTone_PartialSelector,
+             cbEditTone_KeySelector, tbEditTone_KeyName, cbEditTone_InstrumentCategorySelector, tbEditToneChorusSendLevel,
+             slEditToneChorusSendLevel, tbEditToneReverbSendLevel, slEditToneReverbSendLevel, btnEditTone_Reset})
+        w->setEnabled(!locked);
+    btnEditTone_Play->setEnabled(!locked && playAllowed);
 }
 
 void EditTopBar::SelectFirstPage(EditState& state) {

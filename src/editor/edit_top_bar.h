@@ -61,6 +61,9 @@ struct EditTopBar {
     void ShowHeading(EditState& state);
     // The status line shows `text` in the colour of its kind.
     void ShowStatus(const QString& text, StatusKind kind);
+    // Greys the bar's controls (not Return, which always works) or opens them again; Play only
+    // where `playAllowed`.
+    void LockTopBar(bool locked, bool playAllowed);
     // The page selector back on the first page, nothing built or sent.
     void SelectFirstPage(EditState& state);
 

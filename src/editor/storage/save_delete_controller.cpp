@@ -113,6 +113,8 @@ void SaveDeleteController::Wire(ControlsGrid& shown) {
 }
 
 std::optional<SaveDeleteController::Refused> SaveDeleteController::Refusal() const {
+    // Back from a module switched off, part 1 may hold the module's own tone, not the one edited.
+    if (services.state->readingOnReturn) return Refused{QString::fromLatin1(READ_AGAIN_REFUSAL), StatusKind::NOTE};
     if (services.state->currentPart != 0) return Refused{QString::fromLatin1(SAVE_PART_NOTE), StatusKind::NOTE};
     const core::CommonState* common = Common();
     if (!common || !common->midi) return Refused{tr("The INTEGRA-7 is not connected."), StatusKind::FAILURE};
@@ -150,7 +152,10 @@ void SaveDeleteController::SaveClicked() {
                           {QStringLiteral("Yes, overwrite selected sound."),
                            QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
                           this, [this, type, slot, name](int chosen) {
-                              if (chosen != 0 || !StillOnThePage(type)) return;
+                              if (chosen != 0 || leaving) return;
+                              // The module may have gone and come back while the user thought.
+                              if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
+                              if (!StillOnThePage(type)) return;
                               Store(slot, name);
                           });
 }
@@ -364,7 +369,9 @@ void SaveDeleteController::DeleteClicked() {
                           QStringLiteral("Do you wish to delete the selected tone?"),
                           {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")},
                           this, [this, type, slot](int chosen) {
-                              if (chosen != 0 || !StillOnThePage(type)) return;
+                              if (chosen != 0 || leaving) return;
+                              if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
+                              if (!StillOnThePage(type)) return;
                               Delete(slot);
                           });
 }
