@@ -278,7 +278,8 @@ void Edit::Act(TickAction action) {
             Waiting(false);
             if (state.readingOnReturn) {
                 LockWhileReadAgain(false);
-                ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."), StatusKind::DONE);
+                ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."),
+                           StatusKind::DONE);
             }
             state.readingOnReturn = false;
             break;
@@ -572,7 +573,8 @@ void Edit::cbEditTone_PartSelector_SelectionChanged(int index) {
 
 void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
     const int types = static_cast<int>(ToneTypeDescriptions().size());
-    if (RefusedWhileReadAgain() || !state.Ready() || index < 0 || index >= types || index == state.currentProgramIndex) {
+    if (RefusedWhileReadAgain() || !state.Ready() || index < 0 || index >= types ||
+        index == state.currentProgramIndex) {
         const QSignalBlocker block(cbEditTone_SynthesizerType);
         cbEditTone_SynthesizerType->setCurrentIndex(state.currentProgramIndex);
         return;

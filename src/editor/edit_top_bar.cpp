@@ -220,9 +220,10 @@ void EditTopBar::ShowStatus(const QString& text, StatusKind kind) {
 
 void EditTopBar::LockTopBar(bool locked, bool playAllowed) {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             cbEditTone_PartSelector, cbEditTone_SynthesizerType, cbEditTone_ParameterPages, cbEditTone_PartialSelector,
-             cbEditTone_KeySelector, tbEditTone_KeyName, cbEditTone_InstrumentCategorySelector, tbEditToneChorusSendLevel,
-             slEditToneChorusSendLevel, tbEditToneReverbSendLevel, slEditToneReverbSendLevel, btnEditTone_Reset})
+             cbEditTone_PartSelector, cbEditTone_SynthesizerType, cbEditTone_ParameterPages,
+             cbEditTone_PartialSelector, cbEditTone_KeySelector, tbEditTone_KeyName,
+             cbEditTone_InstrumentCategorySelector, tbEditToneChorusSendLevel, slEditToneChorusSendLevel,
+             tbEditToneReverbSendLevel, slEditToneReverbSendLevel, btnEditTone_Reset})
         w->setEnabled(!locked);
     btnEditTone_Play->setEnabled(!locked && playAllowed);
 }

@@ -282,7 +282,8 @@ TEST_F(LostModuleTest, WhileTheToneIsReadAgainThePageIsGreyedAndStoreDeleteAndRe
     }
     EXPECT_EQ(dialogs.asked.size(), asked) << "no question is asked only to be dropped";
 
-    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText(); }, 5000))
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText(); },
+                         5000))
         << edit->tbEditTone_Status->text().toStdString();
     backend.Link().options.replyDelayMs = 0;
     for (const auto& m : SentSince(from))

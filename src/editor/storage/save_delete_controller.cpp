@@ -154,7 +154,8 @@ void SaveDeleteController::SaveClicked() {
                           this, [this, type, slot, name](int chosen) {
                               if (chosen != 0 || leaving) return;
                               // The module may have gone and come back while the user thought.
-                              if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
+                              if (const auto refusal = Refusal())
+                                  return services.showStatus(refusal->text, refusal->kind);
                               if (!StillOnThePage(type)) return;
                               Store(slot, name);
                           });
@@ -165,7 +166,8 @@ void SaveDeleteController::Store(int slot, const QString& text) {
     EditState& state = *services.state;
     const ProgramType type = state.currentProgramType;
     if (Confirming())
-        return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."), StatusKind::NOTE);
+        return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."),
+                                   StatusKind::NOTE);
     const std::string stored = StoredName(type, text.toStdString());
     if (auto* box = grid ? grid->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)) : nullptr) box->setText(Q(stored));
     auto messages = StoreMessages(type, slot, stored);
@@ -177,7 +179,8 @@ void SaveDeleteController::Store(int slot, const QString& text) {
 void SaveDeleteController::Delete(int slot) {
     if (!Common()) return;
     if (Confirming())
-        return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."), StatusKind::NOTE);
+        return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."),
+                                   StatusKind::NOTE);
     const ProgramType type = services.state->currentProgramType;
     auto messages = DeleteMessages(type, slot);
     if (messages.empty()) return;
@@ -215,11 +218,13 @@ bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore 
                                               : tr("The tone may not have been stored: %1").arg(why),
                                 StatusKind::FAILURE);
         } else if (store.deleted) {
-            services.showStatus(why.isEmpty() ? tr("The tone was not deleted.") : tr("The tone was not deleted: %1").arg(why),
-                                StatusKind::FAILURE);
+            services.showStatus(
+                why.isEmpty() ? tr("The tone was not deleted.") : tr("The tone was not deleted: %1").arg(why),
+                StatusKind::FAILURE);
         } else {
-            services.showStatus(why.isEmpty() ? tr("The tone was not stored.") : tr("The tone was not stored: %1").arg(why),
-                                StatusKind::FAILURE);
+            services.showStatus(
+                why.isEmpty() ? tr("The tone was not stored.") : tr("The tone was not stored: %1").arg(why),
+                StatusKind::FAILURE);
         }
         return false;
     }
@@ -370,7 +375,8 @@ void SaveDeleteController::DeleteClicked() {
                           {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")},
                           this, [this, type, slot](int chosen) {
                               if (chosen != 0 || leaving) return;
-                              if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
+                              if (const auto refusal = Refusal())
+                                  return services.showStatus(refusal->text, refusal->kind);
                               if (!StillOnThePage(type)) return;
                               Delete(slot);
                           });
