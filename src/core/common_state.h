@@ -10,6 +10,7 @@
 #include "core/player.h"
 #include "core/tone_types.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ class StudioSet;
 namespace velmora::core {
 
 class MIDI;
+enum class PageKind : std::uint8_t;  // core/page.h
 
 class CommonState {
 public:
@@ -69,6 +71,9 @@ public:
     };
     std::optional<MainPageView> mainPageView;
     ReactToMidiIn reactToMidiIn = ReactToMidiIn::MAIN;
+    // The page whose read the lost link cut off on its way to the communication-error page, which
+    // goes back to it once the module is back; none when that page was reached for another reason.
+    std::optional<PageKind> readCutOff;
     bool VenderDriverIsInstalled = false;
 
     // Classifies a bank select pair into ToneType, SimpleToneType and ToneSource. A value above 127

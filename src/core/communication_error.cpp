@@ -1,9 +1,12 @@
 #include "core/communication_error.h"
 
 #include "core/common_state.h"
+#include "core/midi.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace velmora::core {
 
@@ -44,6 +47,20 @@ CommunicationError::CommunicationError(PageContext context, QWidget* parent) : P
 
 void CommunicationError::OnNavigatedTo(const NavParam& param) {
     if (auto state = SharedStateOf(param)) commonState = std::move(state);
+    if (!commonState || !commonState->readCutOff) return;
+    const PageKind cut = *std::exchange(commonState->readCutOff, std::nullopt);
+    MIDI* midi = commonState->midi.get();
+    if (midi == nullptr) return;
+    // A module switched off and on comes back with what it stored, not with what the page had read:
+    // the page reads it anew. While the module is away, this page stays as it is.
+    if (midi->BothPortsOpen()) GoBack(cut);
+    else connect(midi, &MIDI::PortsOpened, this, [this, cut] { GoBack(cut); });
+}
+
+void CommunicationError::GoBack(PageKind kind) {
+    if (wentBack) return;
+    wentBack = true;
+    NavigateTo(kind, commonState);
 }
 
 void CommunicationError::btnTimeout_Click() {

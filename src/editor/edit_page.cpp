@@ -109,7 +109,7 @@ void Edit::MakeControllers() {
     storage.dialogs = Services().dialogs;
     storage.dialogParent = this;
     storage.waiting = waiting;
-    storage.showStatus = [this](const QString& text) { ShowStatus(text); };
+    storage.showStatus = [this](const QString& text, StatusKind kind) { ShowStatus(text, kind); };
     storage.category = [this] { return cbEditTone_InstrumentCategorySelector->currentText().toStdString(); };
     storage.showAgain = [this](bool firstPage) { ShowAgain(firstPage); };
     saveDelete = new SaveDeleteController(std::move(storage), this);
@@ -151,7 +151,8 @@ void Edit::OnNavigatedTo(const core::NavParam& param) {
     if (!commonState || !commonState->midi || !commonState->midi->midiInPort || !commonState->midi->midiOutPort) {
         tbEditTone_Instrument->setText(tr("No connection to the INTEGRA-7"));
         ShowStatus(tr("The INTEGRA-7 is not connected, so the tone cannot be read. Return to the main page and "
-                      "check the connection."));
+                      "check the connection."),
+                   StatusKind::FAILURE);
         return;
     }
     // One connection per visit; the page's end (OnLeaving, or its deletion) ends it.
@@ -194,7 +195,9 @@ void Edit::Waiting(bool on) {
 bool Edit::Send(const Bytes& message) {
     if (message.empty() || !commonState || !commonState->midi) return false;
     const bool sent = commonState->midi->SendSystemExclusive(message);
-    if (!sent) ShowStatus(tr("The change could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())));
+    if (!sent)
+        ShowStatus(tr("The change could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())),
+                   StatusKind::FAILURE);
     return sent;
 }
 
@@ -212,7 +215,7 @@ void Edit::ModuleLost() {
         NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
         return;
     }
-    ShowStatus(commonState->midi->LostText());
+    ShowStatus(commonState->midi->LostText(), StatusKind::FAILURE);
     saveDelete->LinkLost(commonState->midi->LostText());
 }
 
@@ -228,10 +231,22 @@ void Edit::ModuleBack() {
     resetWait.stop();
     state.initDone = false;
     state.handleControlEvents = false;
-    readingOnReturn = true;
-    ShowStatus(tr("The INTEGRA-7 is connected again. Reading the tone again from it ..."));
+    state.readingOnReturn = true;
+    LockWhileReadAgain(true);
+    ShowStatus(tr("The INTEGRA-7 is connected again. Reading the tone again from it ..."), StatusKind::NOTE);
     Waiting(true);
     SendRequest(QueryToneType(state));
+}
+
+void Edit::LockWhileReadAgain(bool locked) {
+    ControlsGrid->setEnabled(!locked);
+    LockTopBar(locked, !(commonState && commonState->VenderDriverIsInstalled));
+}
+
+bool Edit::RefusedWhileReadAgain() {
+    if (!state.readingOnReturn) return false;
+    ShowStatus(QString::fromLatin1(READ_AGAIN_REFUSAL), StatusKind::NOTE);
+    return true;
 }
 
 void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
@@ -259,8 +274,12 @@ void Edit::Act(TickAction action) {
             tbEditTone_Status->hide();
             EditTone_UpdateControls();
             Waiting(false);
-            if (readingOnReturn) ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."));
-            readingOnReturn = false;
+            if (state.readingOnReturn) {
+                LockWhileReadAgain(false);
+                ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."),
+                           StatusKind::DONE);
+            }
+            state.readingOnReturn = false;
             break;
         case TickAction::FIRST_READ_TIMED_OUT:
             timer.stop();
@@ -285,7 +304,8 @@ void Edit::Act(TickAction action) {
 }
 
 void Edit::ShowModuleDidNotAnswer() {
-    ShowStatus(tr("The INTEGRA-7 did not answer. The page shows the values read before; choose again to retry."));
+    ShowStatus(tr("The INTEGRA-7 did not answer. The page shows the values read before; choose again to retry."),
+               StatusKind::FAILURE);
 }
 
 void Edit::EditTone_UpdateControls() {
@@ -548,7 +568,8 @@ void Edit::cbEditTone_PartSelector_SelectionChanged(int index) {
 
 void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
     const int types = static_cast<int>(ToneTypeDescriptions().size());
-    if (!state.Ready() || index < 0 || index >= types || index == state.currentProgramIndex) {
+    if (RefusedWhileReadAgain() || !state.Ready() || index < 0 || index >= types ||
+        index == state.currentProgramIndex) {
         const QSignalBlocker block(cbEditTone_SynthesizerType);
         cbEditTone_SynthesizerType->setCurrentIndex(state.currentProgramIndex);
         return;
@@ -559,7 +580,8 @@ void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
         QStringLiteral("Changing Tone Type results in all settings to be reset. Are you sure this is what you want to do?"),
         {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [self, index](int chosen) {
             if (!self || self->leaving) return;
-            if (chosen == 0 && self->state.Ready()) {
+            // The module may have gone and come back while the user thought: its tone is read again.
+            if (chosen == 0 && !self->RefusedWhileReadAgain() && self->state.Ready()) {
                 self->Reset(static_cast<P>(index));
             } else {
                 const QSignalBlocker block(self->cbEditTone_SynthesizerType);
@@ -574,7 +596,8 @@ void Edit::SetFirstSoundOfCurrentType(ProgramType type) {
     if (!commonState || !commonState->midi) return;
     const int channel = state.receiveChannel ? *state.receiveChannel : state.currentPart;
     if (!commonState->midi->ProgramChange(channel, ResetBankMsb(type), RESET_BANK_LSB, 1))
-        ShowStatus(tr("The reset could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())));
+        ShowStatus(tr("The reset could not be sent to the INTEGRA-7: %1").arg(Q(commonState->midi->LastError())),
+                   StatusKind::FAILURE);
 }
 
 void Edit::Reset(ProgramType type) {
@@ -587,12 +610,14 @@ void Edit::Reset(ProgramType type) {
 }
 
 void Edit::btnEditTone_Reset_Click() {
-    if (!state.Ready()) return;
+    if (RefusedWhileReadAgain() || !state.Ready()) return;
     QPointer<Edit> self(this);
     Services().dialogs->Ask(this, QStringLiteral("Warning!"),
                             QStringLiteral("You are about to reset all settings. Are you sure?"),
                             {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [self](int chosen) {
-                                if (!self || self->leaving || chosen != 0 || !self->state.Ready()) return;
+                                if (!self || self->leaving || chosen != 0 || self->RefusedWhileReadAgain() ||
+                                    !self->state.Ready())
+                                    return;
                                 const int type = self->cbEditTone_SynthesizerType->currentIndex();
                                 if (type < 0 || type >= static_cast<int>(ToneTypeDescriptions().size())) return;
                                 self->Reset(static_cast<P>(type));

@@ -93,6 +93,11 @@ private:
     // The module's ports went away or came back.
     void ModuleLost();
     void ModuleBack();
+    // While the tone is read again after the module's return: the page's controls greyed, as none
+    // is taken (Return stays open).
+    void LockWhileReadAgain(bool locked);
+    // True, with the status that says why, while the tone is read again after the module's return.
+    bool RefusedWhileReadAgain();
     // After a full read: the top bar, the page and its help.
     void EditTone_UpdateControls();
 
@@ -136,8 +141,6 @@ private:
     SaveDeleteController* saveDelete = nullptr;
     ToneFileController* files = nullptr;
     bool leaving = false;
-    // The module came back and its tone is being read again: the status says so once it is in.
-    bool readingOnReturn = false;
 };
 
 }  // namespace velmora::editor

@@ -72,6 +72,10 @@ struct EditState final : kit::PageState {
     // A Save file is reading the whole tone over the link: like a re-read, it keeps the page's
     // selectors and controls from reading or writing the tone until it has ended.
     bool fileSaveReading = false;
+    // The module came back (it may have been switched off) and the part's tone is being read again:
+    // until it is in, part 1 may hold another tone than the one shown, so nothing is stored,
+    // deleted or reset, and the page says why.
+    bool readingOnReturn = false;
 
     MfxState mfx;
     std::uint8_t mfxPageReadFromIntegra7 = 255;

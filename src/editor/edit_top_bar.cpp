@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <map>
 
 namespace velmora::editor {
@@ -100,7 +101,6 @@ void EditTopBar::BuildTopBar(QWidget* page, QVBoxLayout* outer, QObject* focusFi
 
     tbEditTone_Status = new QLabel(page);
     tbEditTone_Status->setObjectName(QStringLiteral("tbEditTone_Status"));
-    tbEditTone_Status->setStyleSheet(QStringLiteral("color: #a00000;"));
     tbEditTone_Status->setWordWrap(true);
     tbEditTone_Status->hide();
     outer->addWidget(tbEditTone_Status);
@@ -207,9 +207,25 @@ void EditTopBar::ShowSendLevels(const EditState& state) {
     ShowLevel(slEditToneReverbSendLevel, tbEditToneReverbSendLevel, REVERB_SEND_SLIDER, state, mfx ? mfx->MFXReverbSendLevel : 0);
 }
 
-void EditTopBar::ShowStatus(const QString& text) {
+void EditTopBar::ShowStatus(const QString& text, StatusKind kind) {
+    // A note keeps the page's own text colour; a failure is dark red, work done dark green.
+    switch (kind) {
+        case StatusKind::FAILURE: tbEditTone_Status->setStyleSheet(QStringLiteral("color: #a00000;")); break;
+        case StatusKind::DONE: tbEditTone_Status->setStyleSheet(QStringLiteral("color: #1d6b2c;")); break;
+        case StatusKind::NOTE: tbEditTone_Status->setStyleSheet(QString()); break;
+    }
     tbEditTone_Status->setText(text);
     tbEditTone_Status->show();
+}
+
+void EditTopBar::LockTopBar(bool locked, bool playAllowed) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cbEditTone_PartSelector, cbEditTone_SynthesizerType, cbEditTone_ParameterPages,
+             cbEditTone_PartialSelector, cbEditTone_KeySelector, tbEditTone_KeyName,
+             cbEditTone_InstrumentCategorySelector, tbEditToneChorusSendLevel, slEditToneChorusSendLevel,
+             tbEditToneReverbSendLevel, slEditToneReverbSendLevel, btnEditTone_Reset})
+        w->setEnabled(!locked);
+    btnEditTone_Play->setEnabled(!locked && playAllowed);
 }
 
 void EditTopBar::SelectFirstPage(EditState& state) {

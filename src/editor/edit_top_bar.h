@@ -5,6 +5,7 @@
 // the user does with it is the page's, which connects the widgets (Edit derives from this, so the
 // widgets are the page's named members).
 #include "editor/edit_state.h"
+#include "editor/status_kind.h"
 #include "help/help_keys.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ struct EditTopBar {
     QPushButton* btnEditTone_Reset = nullptr;
     QPushButton* btnEditTone_Return = nullptr;
     QLabel* tbEditTone_Instrument = nullptr;  // the heading: bank and tone name
-    QLabel* tbEditTone_Status = nullptr;      // what went wrong with the module, if anything
+    QLabel* tbEditTone_Status = nullptr;      // what happened last with the module, if worth a word
 
     static constexpr int PART_COUNT = 16;
 
@@ -58,7 +59,11 @@ struct EditTopBar {
     void ShowCategory(EditState& state);
     void ShowSendLevels(const EditState& state);
     void ShowHeading(EditState& state);
-    void ShowStatus(const QString& text);
+    // The status line shows `text` in the colour of its kind.
+    void ShowStatus(const QString& text, StatusKind kind);
+    // Greys the bar's controls (not Return, which always works) or opens them again; Play only
+    // where `playAllowed`.
+    void LockTopBar(bool locked, bool playAllowed);
     // The page selector back on the first page, nothing built or sent.
     void SelectFirstPage(EditState& state);
 

@@ -554,6 +554,9 @@ void EditStudioSet::ModuleBack() {
 
 void EditStudioSet::LeaveForCommunicationError() {
     if (leaving) return;
+    // A read the lost link cut off is read again on this page once the module is back.
+    if (commonState && commonState->midi && commonState->midi->Lost())
+        commonState->readCutOff = core::PageKind::EDIT_STUDIO_SET;
     cycle->Stop();
     scanTimer.stop();
     progressTimer.stop();

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -26,6 +28,13 @@ namespace {
 
 using test::RunUntil;
 using P = ProgramType;
+
+// The colour the status line's text is drawn in.
+QColor StatusColour(const Edit* edit) {
+    QLabel* status = edit->tbEditTone_Status;
+    status->ensurePolished();
+    return status->palette().color(status->foregroundRole());
+}
 
 QString ReadAgainText() { return QStringLiteral("The INTEGRA-7 is connected again. The tone has been read again from it."); }
 
@@ -121,6 +130,8 @@ TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPlugg
     backend.SetPluggedIn(false);
     ASSERT_TRUE(RunUntil([&] { return edit->tbEditTone_Status->text().startsWith(QStringLiteral("The MIDI port of the INTEGRA-7 was lost")); }));
     EXPECT_EQ(qobject_cast<Edit*>(frame->CurrentPage()), edit) << "an idle page stays";
+    const QColor failure = StatusColour(edit);
+    EXPECT_GT(failure.red(), failure.green() + failure.blue()) << "a failure is shown in red";
     dialogs.QueueAnswer(0);
     StoreIntoFirstSlot(edit, QStringLiteral("Lost Pad"));
     test::RunFor(100);
@@ -139,6 +150,9 @@ TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPlugg
     StoreIntoFirstSlot(edit, QStringLiteral("Back Pad"));
     ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0) >= 0; }));
     EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName("Back Pad"));
+    EXPECT_EQ(edit->tbEditTone_Status->text(), QStringLiteral("Stored in slot 001."));
+    EXPECT_NE(StatusColour(edit), failure) << "a success is not shown in the colour of a failure";
+    Shot(frame.get(), QStringLiteral("edit_page_stored_status"));
 }
 
 // A module switched off and on comes back with its stored tone, not the edits, and the program
@@ -195,6 +209,100 @@ TEST_F(LostModuleTest, OnTheModulesReturnThePartsToneIsReadAgainBeforeAChangeIsT
         EXPECT_EQ(Dt1sSince(before), 1u);
         ASSERT_TRUE(Return(edit));
     }
+}
+
+// Back from a module switched off, part 1 holds the module's own tone until the read is in, not the
+// one the page shows: the page looks locked (only Return stays open), nothing clicked there stores,
+// deletes or resets, and a question asked before the module went away is answered with why not.
+TEST_F(LostModuleTest, WhileTheToneIsReadAgainThePageIsGreyedAndStoreDeleteAndResetAreRefused) {
+    // The names as a scan found them: slot 1 holds a tone, the others are free.
+    ASSERT_TRUE(Module().SetUserToneName(sim::ToneType::PCM_SYNTH_TONE, 0, "Kept Tone   "));
+    state->toneNames.assign(5, {});
+    state->toneNames[0].assign(256, "INIT TONE");
+    state->toneNames[0][0] = "Kept Tone";
+    Edit* edit = OpenSavePage();
+    ASSERT_NE(edit, nullptr);
+    const auto control = [&](const char* name) { return edit->Control<QWidget>(QString::fromLatin1(name)); };
+    auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+    ASSERT_NE(slotList, nullptr);
+    Pick(slotList, 0);
+    Type(edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)), QStringLiteral("Reread Save"));
+    auto* save = edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON));
+    ASSERT_TRUE(save && save->isEnabled());
+    // Four questions the user leaves open: overwrite slot 1, delete it, reset, another tone type.
+    save->click();
+    edit->Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON))->click();
+    edit->btnEditTone_Reset->click();
+    Pick(edit->cbEditTone_SynthesizerType, 3);
+    ASSERT_EQ(dialogs.waiting.size(), 4u);
+    const std::size_t asked = dialogs.asked.size();
+
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 1), "") << "switched on again, part 1 holds another tone";
+    backend.Link().options.replyDelayMs = 40;  // the read takes a while
+    const std::size_t from = Module().received.size();
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
+    ASSERT_FALSE(edit->state.Ready());
+
+    // Greyed, as nothing on it is taken: the grid with the page's controls and the top bar.
+    const std::vector<std::pair<const char*, QWidget*>> locked = {
+        {"the page's grid", edit->ControlsGrid},
+        {"Save", control(SAVE_BUTTON)},
+        {"Delete", control(DELETE_BUTTON)},
+        {"the slot list", control(SAVE_SLOT_LIST)},
+        {"the part selector", edit->cbEditTone_PartSelector},
+        {"the tone-type selector", edit->cbEditTone_SynthesizerType},
+        {"the page selector", edit->cbEditTone_ParameterPages},
+        {"the category selector", edit->cbEditTone_InstrumentCategorySelector},
+        {"the chorus send level", edit->slEditToneChorusSendLevel},
+        {"the reverb send level", edit->slEditToneReverbSendLevel},
+        {"Play", edit->btnEditTone_Play},
+        {"Reset", edit->btnEditTone_Reset},
+    };
+    for (const auto& [what, w] : locked) {
+        ASSERT_NE(w, nullptr) << what;
+        EXPECT_FALSE(w->isEnabled()) << what;
+    }
+    EXPECT_TRUE(edit->btnEditTone_Return->isEnabled()) << "Return always works";
+    Shot(frame.get(), QStringLiteral("edit_page_greyed_while_read_again"));
+
+    // Save into a slot known free, as the user clicks it: nothing is stored, nothing asked.
+    Pick(slotList, 9);
+    save->click();
+    // The questions answered "yes" now: each is refused, and the status says why.
+    const QString refused = QStringLiteral("The tone is still being read again from the INTEGRA-7, so nothing was "
+                                           "stored, deleted or reset. Try again once the read is in.");
+    for (const char* question : {"overwrite", "delete", "reset", "tone type"}) {
+        SCOPED_TRACE(question);
+        edit->tbEditTone_Status->clear();
+        ASSERT_TRUE(dialogs.AnswerPending(0));
+        EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), refused.toStdString());
+    }
+    EXPECT_EQ(dialogs.asked.size(), asked) << "no question is asked only to be dropped";
+
+    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText(); },
+                         5000))
+        << edit->tbEditTone_Status->text().toStdString();
+    backend.Link().options.replyDelayMs = 0;
+    for (const auto& m : SentSince(from))
+        EXPECT_TRUE(m.size() > 6 && m[0] == 0xF0 && m[6] == core::COMMAND_RQ1) << "only the read's requests";
+    EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), "Kept Tone   ");
+    EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 9).substr(0, 9), "INIT TONE");
+    EXPECT_EQ(edit->state.currentProgramType, P::PCM_SYNTH_TONE);
+    EXPECT_EQ(edit->cbEditTone_SynthesizerType->currentIndex(), 0);
+    EXPECT_EQ(state->toneNames[0][0], "Kept Tone");
+    EXPECT_EQ(state->toneNames[0][9], "INIT TONE");
+
+    // The read is in: the page is open again.
+    for (const auto& [what, w] : std::vector<std::pair<const char*, QWidget*>>{
+             {"the page's grid", edit->ControlsGrid},
+             {"the part selector", edit->cbEditTone_PartSelector},
+             {"the reverb send level", edit->slEditToneReverbSendLevel},
+             {"Play", edit->btnEditTone_Play},
+             {"Reset", edit->btnEditTone_Reset}})
+        EXPECT_TRUE(w->isEnabled()) << what;
 }
 
 }  // namespace

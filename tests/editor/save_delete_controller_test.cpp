@@ -50,7 +50,10 @@ protected:
         };
         s.dialogs = &dialogs;
         s.waiting = [this](bool on) { waits.push_back(on); };
-        s.showStatus = [this](const QString& text) { statuses.push_back(text); };
+        s.showStatus = [this](const QString& text, StatusKind kind) {
+            statuses.push_back(text);
+            kinds.push_back(kind);
+        };
         s.category = [] { return std::string("Ac.Piano"); };
         s.showAgain = [this](bool firstPage) {
             shownAgain.push_back(firstPage);
@@ -120,6 +123,7 @@ protected:
     std::vector<core::Bytes> sent;
     std::vector<bool> waits;
     std::vector<QString> statuses;
+    std::vector<StatusKind> kinds;  // of each status, in the same order
     std::vector<bool> shownAgain;
 };
 
@@ -161,6 +165,7 @@ TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
         EXPECT_EQ(*DescriptionOf(c.type).name(state.tone), stored);
         EXPECT_EQ(waits, (std::vector<bool>{true, false}));
         EXPECT_EQ(statuses.back(), QStringLiteral("Stored in slot %1.").arg(c.slot + 1, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(kinds.back(), StatusKind::DONE);
         // Only a PCM synth tone's page goes back to the first page; any other shows the slot stored.
         const bool synth = c.type == P::PCM_SYNTH_TONE;
         EXPECT_EQ(shownAgain, std::vector<bool>{synth});
@@ -188,6 +193,8 @@ TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
         EXPECT_EQ(sent, expected);
         ASSERT_TRUE(RunUntil([&] { return Trim(ModuleName(c.type, c.slot)) == model::UserBankOf(c.type).freeMark; }));
         ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, c.type, c.slot) == -1; }));
+        EXPECT_EQ(statuses.back(), QStringLiteral("Slot %1 is empty now.").arg(c.slot + 1, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(kinds.back(), StatusKind::DONE);
         EXPECT_FALSE(common->currentTone.has_value());
         dialogs.asked.clear();
     }
@@ -368,6 +375,7 @@ TEST_F(SaveDeleteControllerTest, ALateAnswerCountsUntilAnotherRequestForItsAddre
         EXPECT_TRUE(statuses.back().startsWith(c.deleted ? QLatin1String("The INTEGRA-7 did not answer after the delete")
                                                          : QLatin1String("The INTEGRA-7 did not answer after the store")))
             << statuses.back().toStdString();
+        EXPECT_EQ(kinds.back(), StatusKind::FAILURE);
         EXPECT_EQ(common->toneNames[0][5], "(not confirmed)");
         EXPECT_EQ(Get<QComboBox>(SAVE_SLOT_LIST)->itemText(5), QStringLiteral("006: (not confirmed)"));
         if (c.requestBetween) {
@@ -380,6 +388,7 @@ TEST_F(SaveDeleteControllerTest, ALateAnswerCountsUntilAnotherRequestForItsAddre
         if (c.after) {
             ASSERT_EQ(statuses.size(), 2u);
             EXPECT_EQ(statuses.back(), QString::fromLatin1(c.after));
+            EXPECT_EQ(kinds.back(), StatusKind::DONE);
             EXPECT_EQ(FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 5) >= 0, !c.deleted);
         } else {
             EXPECT_EQ(statuses.size(), 1u) << statuses.back().toStdString();

@@ -396,6 +396,9 @@ TEST_F(ToneStoragePageTest, AStoredToneLoadsBackUnderItsNameAndADeleteEmptiesThe
         EXPECT_EQ(deleted[3], NameMessage(c.type, edited));
         EXPECT_EQ(Trim(Module().UserToneName(SimType(c.type), c.slot)), std::string(bank.freeMark));
         ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, c.type, c.slot) == -1; }));
+        EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(),
+                  QStringLiteral("Slot %1 is empty now.").arg(c.slot + 1, 3, 10, QLatin1Char('0')).toStdString())
+            << "the status tells the delete, not the store before it";
         EXPECT_FALSE(state->currentTone.has_value());
         EXPECT_EQ(Module().PartToneName(0), edited) << "the module names the tone as the editor does";
         EXPECT_TRUE(edit->tbEditTone_Instrument->text().endsWith(QString::fromStdString(Trim(edited))));

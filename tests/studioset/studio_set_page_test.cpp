@@ -915,6 +915,63 @@ TEST_F(StudioSetPageTest, OnTheModulesReturnTheCurrentSetIsReadAgainBeforeAChang
     EXPECT_EQ(test::ReadStudioSet(Module()).PartMainSettings[0]->Level, 77);
 }
 
+// The module switched off while the page reads for the first time: the program leaves for the
+// communication-error page, which stays while the module is away. Once it is back, the program
+// returns to the studio-set page as the user going back and in again would, and that page reads the
+// set again and shows what the module holds.
+TEST_F(StudioSetPageTest, OnTheModulesReturnAFirstReadCutOffIsReadAgainOnItsPage) {
+    const struct {
+        const char* what;
+        bool namesKnown;
+        std::size_t cutAfter;  // messages the module gets before it is switched off
+    } cases[] = {
+        {"the first read of the set", true, 12},
+        {"the scan of the names", false, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.namesKnown) state->studioSetNames.emplace(64, "INIT STUDIO     ");
+        else state->studioSetNames.reset();
+        ASSERT_TRUE(Module().SelectStudioSet(1));
+        if (!c.namesKnown) dialogs.QueueAnswer(0);  // "Read the names"
+        backend.Link().options.replyDelayMs = 5;    // the read takes a while
+        from = Module().received.size();
+        qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+        ASSERT_TRUE(RunUntil([&] { return Module().received.size() >= from + c.cutAfter; }, 10000));
+        ASSERT_NE(qobject_cast<EditStudioSet*>(frame->CurrentPage()), nullptr);
+        backend.SetPluggedIn(false);
+        ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 5000));
+        const QPointer<QWidget> errorPage = frame->CurrentPage();
+
+        // Switched on again, the module is on another studio set than the page was reading.
+        ASSERT_TRUE(Module().SetUserStudioSetName(4, "Back Home       "));
+        ASSERT_TRUE(Module().SelectStudioSet(4));
+        RunUntil([] { return false; }, 300);
+        EXPECT_EQ(frame->CurrentPage(), errorPage.data()) << "while the module is away, the page stays";
+        const std::size_t asked = dialogs.asked.size();
+        if (!c.namesKnown) dialogs.QueueAnswer(0);  // the names are asked about again, as on entry
+        backend.Link().options.replyDelayMs = 10;   // the answers are slow after the return
+        from = Module().received.size();
+        backend.SetPluggedIn(true);
+        ASSERT_TRUE(RunUntil([&] {
+            auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+            return page && page->readsShown > 0 && Editable(page);
+        }, 10000));
+        backend.Link().options.replyDelayMs = 0;
+        auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+        EXPECT_EQ(dialogs.asked.size(), asked + (c.namesKnown ? 0 : 1));
+        const auto sent = Sent();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), Rq(0x01, 0, 0, 0x04, 3)) << "which set is current, first";
+        EXPECT_EQ(page->model.set, test::ReadStudioSet(Module())) << "the page shows what the module holds";
+        EXPECT_EQ(state->CurrentStudioSet, 4);
+        EXPECT_EQ(page->cbStudioSetSelector->currentIndex(), 4);
+        EXPECT_EQ(*page->model.set.Common->Name, "Back Home       ");
+        if (c.namesKnown) velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_after_a_cut_first_read"));
+        ASSERT_TRUE(Return(page));
+    }
+}
+
 // Replies come much faster than anybody sees a bar move: the bar is not painted for each of them.
 TEST_F(StudioSetPageTest, FullReadPaintsTheProgressBarFarFewerTimesThanItHasReplies) {
     state->studioSetNames.emplace(64, "INIT STUDIO     ");

@@ -112,11 +112,13 @@ void SaveDeleteController::Wire(ControlsGrid& shown) {
     connect(del, &QPushButton::clicked, this, &SaveDeleteController::DeleteClicked);
 }
 
-QString SaveDeleteController::Refusal() const {
-    if (services.state->currentPart != 0) return QString::fromLatin1(SAVE_PART_NOTE);
+std::optional<SaveDeleteController::Refused> SaveDeleteController::Refusal() const {
+    // Back from a module switched off, part 1 may hold the module's own tone, not the one edited.
+    if (services.state->readingOnReturn) return Refused{QString::fromLatin1(READ_AGAIN_REFUSAL), StatusKind::NOTE};
+    if (services.state->currentPart != 0) return Refused{QString::fromLatin1(SAVE_PART_NOTE), StatusKind::NOTE};
     const core::CommonState* common = Common();
-    if (!common || !common->midi) return tr("The INTEGRA-7 is not connected.");
-    return {};
+    if (!common || !common->midi) return Refused{tr("The INTEGRA-7 is not connected."), StatusKind::FAILURE};
+    return std::nullopt;
 }
 
 bool SaveDeleteController::StillOnThePage(ProgramType type) const {
@@ -128,8 +130,8 @@ bool SaveDeleteController::StillOnThePage(ProgramType type) const {
 }
 
 void SaveDeleteController::SaveClicked() {
-    if (const QString refusal = Refusal(); !refusal.isEmpty()) {
-        services.showStatus(refusal);
+    if (const auto refusal = Refusal()) {
+        services.showStatus(refusal->text, refusal->kind);
         return;
     }
     auto* box = grid ? grid->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)) : nullptr;
@@ -150,7 +152,11 @@ void SaveDeleteController::SaveClicked() {
                           {QStringLiteral("Yes, overwrite selected sound."),
                            QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
                           this, [this, type, slot, name](int chosen) {
-                              if (chosen != 0 || !StillOnThePage(type)) return;
+                              if (chosen != 0 || leaving) return;
+                              // The module may have gone and come back while the user thought.
+                              if (const auto refusal = Refusal())
+                                  return services.showStatus(refusal->text, refusal->kind);
+                              if (!StillOnThePage(type)) return;
                               Store(slot, name);
                           });
 }
@@ -159,7 +165,9 @@ void SaveDeleteController::Store(int slot, const QString& text) {
     if (!Common()) return;
     EditState& state = *services.state;
     const ProgramType type = state.currentProgramType;
-    if (Confirming()) return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."));
+    if (Confirming())
+        return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."),
+                                   StatusKind::NOTE);
     const std::string stored = StoredName(type, text.toStdString());
     if (auto* box = grid ? grid->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)) : nullptr) box->setText(Q(stored));
     auto messages = StoreMessages(type, slot, stored);
@@ -170,7 +178,9 @@ void SaveDeleteController::Store(int slot, const QString& text) {
 
 void SaveDeleteController::Delete(int slot) {
     if (!Common()) return;
-    if (Confirming()) return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."));
+    if (Confirming())
+        return services.showStatus(tr("The last store or delete is still waiting for the INTEGRA-7."),
+                                   StatusKind::NOTE);
     const ProgramType type = services.state->currentProgramType;
     auto messages = DeleteMessages(type, slot);
     if (messages.empty()) return;
@@ -205,11 +215,16 @@ bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore 
                 [&store](const PendingStore& owed) { return owed.type == store.type && owed.slot == store.slot; });
             MarkNotConfirmed(store);
             services.showStatus(store.deleted ? tr("The tone may not have been deleted: %1").arg(why)
-                                              : tr("The tone may not have been stored: %1").arg(why));
+                                              : tr("The tone may not have been stored: %1").arg(why),
+                                StatusKind::FAILURE);
         } else if (store.deleted) {
-            services.showStatus(why.isEmpty() ? tr("The tone was not deleted.") : tr("The tone was not deleted: %1").arg(why));
+            services.showStatus(
+                why.isEmpty() ? tr("The tone was not deleted.") : tr("The tone was not deleted: %1").arg(why),
+                StatusKind::FAILURE);
         } else {
-            services.showStatus(why.isEmpty() ? tr("The tone was not stored.") : tr("The tone was not stored: %1").arg(why));
+            services.showStatus(
+                why.isEmpty() ? tr("The tone was not stored.") : tr("The tone was not stored: %1").arg(why),
+                StatusKind::FAILURE);
         }
         return false;
     }
@@ -240,7 +255,11 @@ bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
             Apply(*answer.store);
             const bool synthTone = answer.store->type == P::PCM_SYNTH_TONE;
             ShowDone(answer.store->type, synthTone);
-            if (!answer.store->deleted) services.showStatus(tr("Stored in slot %1.").arg(Q(SlotNumber(answer.store->slot))));
+            // What the page shows now is this store's or delete's, not the last one's.
+            const QString slot = Q(SlotNumber(answer.store->slot));
+            services.showStatus(answer.store->deleted ? tr("Slot %1 is empty now.").arg(slot)
+                                                      : tr("Stored in slot %1.").arg(slot),
+                                StatusKind::DONE);
             return true;
         }
         case Kind::IN_TIME_OTHER: {
@@ -254,7 +273,8 @@ bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
             services.showStatus(tr("After the %1 the INTEGRA-7 names part 1's tone \"%2\", not \"%3\", so the slot "
                                    "may not hold what was asked. It is listed as not confirmed.")
                                     .arg(answer.store->deleted ? tr("delete") : tr("store"), named.trimmed(),
-                                         Q(Trim(answer.store->answer))));
+                                         Q(Trim(answer.store->answer))),
+                                StatusKind::FAILURE);
             return true;
         }
         case Kind::LATE: {
@@ -262,7 +282,8 @@ bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
             const QString slot = Q(SlotNumber(answer.store->slot));
             services.showStatus(answer.store->deleted
                                     ? tr("The INTEGRA-7 confirmed the delete of slot %1 after all.").arg(slot)
-                                    : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(slot));
+                                    : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(slot),
+                                StatusKind::DONE);
             // The slot list shows it; the user stays on the page they are on, and a read that runs
             // shows its own page when it ends.
             if (services.state->Ready() && StillOnThePage(answer.store->type)) services.showAgain(false);
@@ -286,7 +307,7 @@ void SaveDeleteController::StoreNotConfirmed(const QString& why) {
     if (const auto store = confirmations.GiveUp()) MarkNotConfirmed(*store);
     if (leaving) return;
     services.waiting(false);
-    services.showStatus(why);
+    services.showStatus(why, StatusKind::FAILURE);
 }
 
 void SaveDeleteController::MarkNotConfirmed(const PendingStore& store) {
@@ -340,8 +361,8 @@ void SaveDeleteController::ShowDone(ProgramType type, bool firstPage) {
 }
 
 void SaveDeleteController::DeleteClicked() {
-    if (const QString refusal = Refusal(); !refusal.isEmpty()) {
-        services.showStatus(refusal);
+    if (const auto refusal = Refusal()) {
+        services.showStatus(refusal->text, refusal->kind);
         return;
     }
     auto* slotList = grid ? grid->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST)) : nullptr;
@@ -353,7 +374,10 @@ void SaveDeleteController::DeleteClicked() {
                           QStringLiteral("Do you wish to delete the selected tone?"),
                           {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")},
                           this, [this, type, slot](int chosen) {
-                              if (chosen != 0 || !StillOnThePage(type)) return;
+                              if (chosen != 0 || leaving) return;
+                              if (const auto refusal = Refusal())
+                                  return services.showStatus(refusal->text, refusal->kind);
+                              if (!StillOnThePage(type)) return;
                               Delete(slot);
                           });
 }

@@ -8,6 +8,7 @@
 #include "core/sysex.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page_description.h"
+#include "editor/status_kind.h"
 #include "editor/storage/tone_storage.h"
 
 #include <QObject>
@@ -48,7 +49,7 @@ public:
         platform::Dialogs* dialogs = nullptr;
         QWidget* dialogParent = nullptr;
         std::function<void(bool on)> waiting;
-        std::function<void(const QString& text)> showStatus;
+        std::function<void(const QString& text, StatusKind kind)> showStatus;
         // The category a stored tone is filed under in the catalogue.
         std::function<std::string()> category;
         // After a store or delete: the tone's name may have changed, and the page is shown again
@@ -82,7 +83,12 @@ public:
     void Delete(int slot);
 
 private:
-    QString Refusal() const;
+    // Why Save and Delete cannot go on now, said as a status of its kind; none when they can.
+    struct Refused {
+        QString text;
+        StatusKind kind;
+    };
+    std::optional<Refused> Refusal() const;
     // Whether the vendor's USB audio driver is in use: no store or delete is offered then.
     bool DriverInUse() const;
     bool StillOnThePage(ProgramType type) const;

@@ -84,6 +84,10 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input);
 inline constexpr const char* SAVE_PART_NOTE =
     "Save and Delete work on part 1 only, because the INTEGRA-7 stores the tone of part 1. Choose "
     "Part 1 in the part selector to store or delete a user tone.";
+// Why a store, delete or reset is refused while the tone is read again after the module's return.
+inline constexpr const char* READ_AGAIN_REFUSAL =
+    "The tone is still being read again from the INTEGRA-7, so nothing was stored, deleted or reset. "
+    "Try again once the read is in.";
 
 // The name DT1 and the store request for slot `slot` (from 0); nothing for a slot out of range.
 std::vector<core::Bytes> StoreMessages(core::ProgramType type, int slot, std::string_view storedName);
