@@ -196,10 +196,8 @@ TYPED_TEST(WholeToneRoundTrip, LoadingIntoAnotherPartRestoresTheWholeTone) {
 
     const Record restored = ReadWholeTone<Record>(module, kTarget, TypeParam::kType);
     EXPECT_EQ(Record::Serialize(restored).toStdString(), Record::Serialize(saved).toStdString());
-    // The records hold 12 characters of a name; the SuperNATURAL acoustic tone and drum kit have 16,
-    // the last four of which go out as blanks.
-    const std::string name = module.PartToneName(kSource).substr(0, 12);
-    EXPECT_EQ(module.PartToneName(kTarget), name + std::string(module.PartToneName(kTarget).size() - 12, ' '));
+    // The whole name, 16 characters of the SuperNATURAL acoustic tone and drum kit as 12 of the others.
+    EXPECT_EQ(module.PartToneName(kTarget), module.PartToneName(kSource));
     EXPECT_TRUE(module.rejected.empty());
 }
 
@@ -290,7 +288,7 @@ TEST(ToneFileResend, AWholeToneReadTakesOnlyTheReplyItWaitsFor) {
     EXPECT_EQ(read.OnMessage(common), Step::NEXT);
     EXPECT_EQ(read.OnMessage(mfx), Step::DONE);
     ASSERT_TRUE(read.record.ToneData && read.record.MFX);
-    EXPECT_EQ(read.record.ToneData->superNATURALAcousticToneCommon.Name, module.PartToneName(3).substr(0, 12));
+    EXPECT_EQ(read.record.ToneData->superNATURALAcousticToneCommon.Name, module.PartToneName(3));
     EXPECT_TRUE(RecordFault(read.record).isEmpty()) << RecordFault(read.record).toStdString();
 }
 
