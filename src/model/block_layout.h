@@ -208,7 +208,7 @@ template <class R>
 struct Field : layout_detail::KnownPlace<kHoldsKnownValues<R>> {
     // Which blocks the row is read in: bit 0 those without the keyfollow bytes, bit 1 those with them.
     // A keyfollow-only row is read only in the second (in the others the property keeps its zero); a
-    // row whose name the map does not have in neither, nor is it written (the round-trip test names it).
+    // row refused (`refusal` says why) in neither, nor is it written.
     static constexpr std::uint8_t kWithoutKeyfollow = 1, kWithKeyfollow = 2;
 
     std::string_view name;
@@ -375,7 +375,7 @@ void ResolveKnown(const Row<R>& row, std::vector<Field<R>>& fields) {
 template <class R>
 Field<R> ResolvePlain(const Row<R>& row, const Origin& reference, OneByteRead oneByte) {
     const RowReading reading = ReaderOf(row, oneByte);
-    Field<R> f{{},          row.name,  row.where.parameter, 0, reading.read, static_cast<std::uint8_t>(reading.bytes),
+    Field<R> f{{}, row.name, row.where.parameter, 0, reading.read, static_cast<std::uint8_t>(reading.bytes),
                reading.refusal, row.member, row.step};
     if (row.keyfollowOnly) f.presence = Field<R>::kWithKeyfollow;
     if (f.refusal != RowRefusal::NONE) {
