@@ -8,6 +8,46 @@
 #include <span>
 
 namespace velmora::model {
+namespace {
+
+// The data bytes a reader of a fixed width looks at (from the row's position on); a name's are its
+// parameter's.
+int FixedBytesRead(Read read) {
+    switch (read) {
+        case Read::Nibbles2:
+        case Read::Nibbles2OneRead: return 2;
+        case Read::Nibbles4:
+        case Read::Nibbles4OneRead:
+        case Read::Low2Of4:
+        case Read::Low3Of4: return 4;
+        default: return 1;
+    }
+}
+
+// Of those, the bytes whose value the reader keeps: the low nibbles of a group only hold part of it.
+int BytesKept(Read read, int bytes) {
+    switch (read) {
+        case Read::Low2Of4: return 2;
+        case Read::Low3Of4: return 3;
+        default: return bytes;
+    }
+}
+
+}  // namespace
+
+std::string_view RefusalText(RowRefusal refusal) {
+    switch (refusal) {
+        case RowRefusal::NONE: return {};
+        case RowRefusal::NOT_IN_MAP: return "the module's map has no parameter of its name";
+        case RowRefusal::NO_READER: return "no reader takes the parameter's form";
+        case RowRefusal::READS_PAST: return "its reader takes bytes past the parameter's end";
+        case RowRefusal::READS_LESS:
+            return "it reads less than the whole parameter and does not say that it holds only part of it";
+        case RowRefusal::CANNOT_HOLD: return "its member cannot hold every value of the parameter";
+        case RowRefusal::OWN_READING: return "a known value is read by its parameter's form alone";
+    }
+    return {};
+}
 
 std::optional<int> MapPosition(std::string_view parameter) {
     const MapParameter* p = ParameterTable::Get().Find(parameter);
@@ -21,7 +61,7 @@ std::optional<Read> MapReader(std::string_view parameter, int skip, bool intoSwi
     const int bytes = p->size - skip;
     switch (p->encoding) {
         case Encoding::ASCII:
-            if (bytes == BytesRead(Read::Name12)) return Read::Name12;
+            if (bytes > 0) return Read::Name;
             break;
         case Encoding::SEVEN_BIT:
             if (bytes != 1) break;
@@ -56,13 +96,31 @@ const MapParameter* BlockParameterNamed(std::string_view block, std::string_view
     return b != nullptr ? b->Find(name) : nullptr;
 }
 
-std::optional<Read> RowReader(std::string_view parameter, int skip, std::optional<Read> named, bool intoSwitch,
-                              OneByteRead oneByte) {
-    if (parameter.empty()) return named;
-    if (!named) return MapReader(parameter, skip, intoSwitch, oneByte);
+RowReading RowReader(std::string_view parameter, int skip, std::optional<Read> named, bool readsPart, bool intoSwitch,
+                     OneByteRead oneByte) {
+    RowReading out;
+    if (parameter.empty()) {
+        // Bytes no parameter describes: only a reader of a fixed width, which the row names, reads them.
+        if (!named || *named == Read::Name) out.refusal = RowRefusal::NO_READER;
+        else out = {*named, FixedBytesRead(*named), RowRefusal::NONE};
+        return out;
+    }
     const MapParameter* p = ParameterTable::Get().Find(parameter);
-    if (p == nullptr || BytesRead(*named) > p->size - skip) return std::nullopt;
-    return named;
+    if (p == nullptr) {
+        out.refusal = RowRefusal::NOT_IN_MAP;
+        return out;
+    }
+    const std::optional<Read> read = named ? named : MapReader(parameter, skip, intoSwitch, oneByte);
+    if (!read) {
+        out.refusal = RowRefusal::NO_READER;
+        return out;
+    }
+    const int left = p->size - skip;
+    out.read = *read;
+    out.bytes = *read == Read::Name ? left : FixedBytesRead(*read);
+    if (skip < 0 || out.bytes <= 0 || out.bytes > left) out.refusal = RowRefusal::READS_PAST;
+    else if (!readsPart && (skip != 0 || BytesKept(*read, out.bytes) != p->size)) out.refusal = RowRefusal::READS_LESS;
+    return out;
 }
 
 std::uint32_t ReadValue(const core::ReceivedData& data, Read read, int position, const Origin& origin) {
@@ -84,16 +142,16 @@ std::uint32_t ReadValue(const core::ReceivedData& data, Read read, int position,
         case Read::Nibbles4OneRead: return data.Get4Byte(position);
         case Read::Low2Of4: return data.Get2Of4Byte(position);
         case Read::Low3Of4: return data.Get3Of4Byte(position);
-        case Read::Name12: break;
+        case Read::Name: break;
     }
     return 0;
 }
 
-std::string ReadName(const core::ReceivedData& data, int position) {
+std::string ReadName(const core::ReceivedData& data, int position, int length) {
     // One character per byte, its code the byte's value: a 0 byte stays, an absent byte is 255.
     std::string name;
-    name.reserve(12);
-    for (int k = 0; k < 12; ++k) name.push_back(static_cast<char>(data.GetByte(position + k)));
+    name.reserve(static_cast<std::size_t>(length));
+    for (int k = 0; k < length; ++k) name.push_back(static_cast<char>(data.GetByte(position + k)));
     return name;
 }
 

@@ -6,6 +6,10 @@
 // files and the round-trip tests read these resolved rows, so no offset or wire form is written
 // down twice. A row writes its reader only where it is the record's choice, not the map's: a value
 // read nibble by nibble, only the low nibbles of a group, or bytes the map names no parameter for.
+// Every row reads the whole of its parameter, as wide as the map has it, unless it says where it is
+// declared that it holds only part of it (`ReadsPart`); a row that reads past its parameter, or less
+// of it without saying so, is refused (`RowRefusal`): it is neither read nor written, and the test
+// that goes over every row of every record names it.
 //
 // The tone records hold plain values and read them by the row's reader. The studio set's records
 // hold every value as a `Known` one, which stays empty while it is unknown (studio_set_record.h
@@ -21,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,22 +51,22 @@ enum class Read : std::uint8_t {
     Nibbles4OneRead,  // one Get4Byte
     Low2Of4,          // one Get2Of4Byte at the first byte of the four-byte group
     Low3Of4,          // one Get3Of4Byte at the first byte of the four-byte group
-    Name12,           // twelve single-byte reads, one character per byte, nothing trimmed
+    Name,             // one single-byte read per character over the parameter's whole length, nothing trimmed
 };
 
-// The number of data bytes a reader looks at (from the row's position on).
-constexpr int BytesRead(Read read) {
-    switch (read) {
-        case Read::Nibbles2:
-        case Read::Nibbles2OneRead: return 2;
-        case Read::Nibbles4:
-        case Read::Nibbles4OneRead:
-        case Read::Low2Of4:
-        case Read::Low3Of4: return 4;
-        case Read::Name12: return 12;
-        default: return 1;
-    }
-}
+// Why a row is neither read nor written.
+enum class RowRefusal : std::uint8_t {
+    NONE,
+    NOT_IN_MAP,     // the map (a record of known values: its block) has no parameter of the row's name
+    NO_READER,      // the map's form gives no reader, and the row names none (a name's length is its parameter's)
+    READS_PAST,     // the reader takes bytes past the parameter's end
+    READS_LESS,     // the reader holds less than the whole parameter, and the row does not say it means to
+    CANNOT_HOLD,    // a known value's member cannot hold the parameter's values (a text for a number, a narrower type)
+    OWN_READING,    // a known value names a reader, a skip or a part: those are read by their parameter's form alone
+};
+
+// What a refusal means, for the message that names the row.
+std::string_view RefusalText(RowRefusal refusal);
 
 // Where a record's fields begin in the reply. Sub-records are placed by two position bytes; the
 // keyfollow flag says whether the block holds the keyfollow bytes of a pitch envelope, filter or
@@ -107,7 +112,7 @@ using MemberOf = std::conditional_t<kHoldsKnownValues<R>, layout_detail::KnownMe
 // Where a row reads: the module's parameter by its map name (for an array, its first element's, or,
 // in a record of known values, every element's with '#' for its number), or, for bytes the map names
 // no parameter for, a position written out (`Unnamed`). `skip` is for a record that holds only the
-// low nibbles of a parameter: its reading begins that many bytes in.
+// low nibbles of a parameter: its reading begins that many bytes in (and its row says `ReadsPart`).
 struct Where {
     std::string_view parameter;
     int skip = 0;
@@ -137,9 +142,11 @@ struct Row {
     MemberOf<R> member;
     std::array<int, 2> step = {0, 0};
     bool keyfollowOnly = false;
+    bool readsPart = false;  // holds only part of its parameter on purpose
 
-    // The same row with its array's steps, as a keyfollow byte, or read by a reader of the record's
-    // own choosing.
+    // The same row with its array's steps, as a keyfollow byte, read by a reader of the record's own
+    // choosing, or holding only part of its parameter on purpose (the low nibbles of a group, a
+    // field whose first bytes it skips).
     constexpr Row Steps(int first, int second = 0) const {
         Row row = *this;
         row.step = {first, second};
@@ -153,6 +160,11 @@ struct Row {
     constexpr Row ReadBy(Read how) const {
         Row row = *this;
         row.read = how;
+        return row;
+    }
+    constexpr Row ReadsPart() const {
+        Row row = *this;
+        row.readsPart = true;
         return row;
     }
 };
@@ -196,7 +208,7 @@ template <class R>
 struct Field : layout_detail::KnownPlace<kHoldsKnownValues<R>> {
     // Which blocks the row is read in: bit 0 those without the keyfollow bytes, bit 1 those with them.
     // A keyfollow-only row is read only in the second (in the others the property keeps its zero); a
-    // row whose name the map does not have in neither, nor is it written (the round-trip test names it).
+    // row refused (`refusal` says why) in neither, nor is it written.
     static constexpr std::uint8_t kWithoutKeyfollow = 1, kWithKeyfollow = 2;
 
     std::string_view name;
@@ -205,6 +217,8 @@ struct Field : layout_detail::KnownPlace<kHoldsKnownValues<R>> {
     std::string_view parameter;
     int position = 0;
     Read read = Read::Byte;
+    std::uint8_t bytes = 1;  // the data bytes the reader looks at from the position on
+    RowRefusal refusal = RowRefusal::NONE;
     MemberOf<R> member;
     std::array<int, 2> step = {0, 0};
     int keyfollowShift = 0;
@@ -223,20 +237,20 @@ namespace layout_detail {
 // The value of one reader at a data position; `relative` is the position less the origin's base, for
 // the reader that takes the two position bytes and the offset separately.
 std::uint32_t ReadValue(const core::ReceivedData& data, Read read, int position, const Origin& origin);
-std::string ReadName(const core::ReceivedData& data, int position);
+std::string ReadName(const core::ReceivedData& data, int position, int length);
 
 template <class T>
-void Store(T& target, const core::ReceivedData& data, Read read, int position, const Origin& origin,
+void Store(T& target, const core::ReceivedData& data, Read read, int bytes, int position, const Origin& origin,
            std::span<const int, 2> step, int depth) {
     if constexpr (std::is_same_v<T, std::string>) {
-        target = ReadName(data, position);
+        target = ReadName(data, position, bytes);
     } else if constexpr (std::is_same_v<T, bool>) {
         target = ReadValue(data, read, position, origin) != 0;
     } else if constexpr (std::is_integral_v<T>) {
         target = static_cast<T>(ReadValue(data, read, position, origin));
     } else {
         for (std::size_t i = 0; i < target.size(); ++i)
-            Store(target[i], data, read, position + step[static_cast<std::size_t>(depth)] * static_cast<int>(i),
+            Store(target[i], data, read, bytes, position + step[static_cast<std::size_t>(depth)] * static_cast<int>(i),
                   origin, step, depth + 1);
     }
 }
@@ -251,34 +265,14 @@ std::optional<int> MapPosition(std::string_view parameter);
 // places by those bytes are.
 enum class OneByteRead : std::uint8_t { AtPosition, ByPositionBytes };
 
-// The reader that the map's form of a parameter gives, from `skip` bytes into it: a name of twelve
-// characters reads them (Name12); one 7-bit byte reads one byte (Bool into a switch, ByteRelative
-// where the section reads so); two or four nibbles read as one value (Nibbles2OneRead,
-// Nibbles4OneRead), absent unless all their bytes are there. Nullopt for a name the map lacks and
-// for a form no reader takes.
+// The reader that the map's form of a parameter gives, from `skip` bytes into it: a name reads its
+// characters (Name); one 7-bit byte reads one byte (Bool into a switch, ByteRelative where the
+// section reads so); two or four nibbles read as one value (Nibbles2OneRead, Nibbles4OneRead),
+// absent unless all their bytes are there. Nullopt for a name the map lacks and for a form no
+// reader takes.
 std::optional<Read> MapReader(std::string_view parameter, int skip, bool intoSwitch, OneByteRead oneByte);
 
 namespace layout_detail {
-
-template <class T>
-constexpr bool HoldsSwitches() {
-    if constexpr (std::is_same_v<T, bool>) return true;
-    else if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string>) return false;
-    else return HoldsSwitches<typename T::value_type>();
-}
-
-// The reader of a row: the one it names (which must read no byte past its parameter), else the map's.
-// Nullopt when the row has none.
-std::optional<Read> RowReader(std::string_view parameter, int skip, std::optional<Read> named, bool intoSwitch,
-                              OneByteRead oneByte);
-
-template <class R>
-std::optional<Read> ReaderOf(const Row<R>& row, OneByteRead oneByte) {
-    const bool intoSwitch = std::visit(
-        [](auto member) { return HoldsSwitches<std::remove_cvref_t<decltype(std::declval<R&>().*member)>>(); },
-        row.member);
-    return RowReader(row.where.parameter, row.where.skip, row.read, intoSwitch, oneByte);
-}
 
 template <class T>
 struct ArrayOf {
@@ -288,6 +282,52 @@ template <class T, std::size_t N>
 struct ArrayOf<std::array<T, N>> {
     static constexpr std::size_t size = N;
 };
+
+template <class T>
+constexpr bool HoldsSwitches() {
+    if constexpr (std::is_same_v<T, bool>) return true;
+    else if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string>) return false;
+    else return HoldsSwitches<typename T::value_type>();
+}
+
+// How a row of a plain record reads: its reader (the one it names, else the map's), the bytes that
+// reader looks at, and why the row is refused, if it is (see RowRefusal).
+struct RowReading {
+    Read read = Read::Byte;
+    int bytes = 1;
+    RowRefusal refusal = RowRefusal::NONE;
+};
+RowReading RowReader(std::string_view parameter, int skip, std::optional<Read> named, bool readsPart, bool intoSwitch,
+                     OneByteRead oneByte);
+
+template <class R>
+RowReading ReaderOf(const Row<R>& row, OneByteRead oneByte) {
+    const bool intoSwitch = std::visit(
+        [](auto member) { return HoldsSwitches<std::remove_cvref_t<decltype(std::declval<R&>().*member)>>(); },
+        row.member);
+    return RowReader(row.where.parameter, row.where.skip, row.read, row.readsPart, intoSwitch, oneByte);
+}
+
+// Whether a known value of type T holds every value of the parameter: a text its characters, a
+// number its range (a switch 0 and 1).
+template <class T>
+bool HoldsWhole(const MapParameter& p) {
+    if constexpr (std::is_same_v<T, std::string>) return p.IsName();
+    else if (p.IsName()) return false;
+    else if constexpr (std::is_same_v<T, bool>) return p.min == 0 && p.max == 1;
+    else return p.min >= 0 && static_cast<long long>(p.max) <= static_cast<long long>(std::numeric_limits<T>::max());
+}
+
+template <class R>
+bool MemberHoldsWhole(const Row<R>& row, const MapParameter& p) {
+    return std::visit(
+        [&](auto member) {
+            using M = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
+            if constexpr (ArrayOf<M>::size > 0) return HoldsWhole<typename M::value_type::value_type>(p);
+            else return HoldsWhole<typename M::value_type>(p);
+        },
+        row.member);
+}
 
 // The elements of a row's array member; 0 for a single value.
 template <class R>
@@ -311,14 +351,21 @@ template <class R>
 void ResolveKnown(const Row<R>& row, std::vector<Field<R>>& fields) {
     const int count = ElementsOf(row);
     for (int e = count == 0 ? -1 : 0; e < count; ++e) {
-        Field<R> f{{}, row.name, row.where.parameter, 0, Read::Byte, row.member};
+        Field<R> f{{}, row.name, row.where.parameter, 0, Read::Byte, 1, RowRefusal::NONE, row.member};
         f.element = e;
         f.map = BlockParameterNamed(R::kMapBlock, ElementName(row.where.parameter, e));
         if (f.map == nullptr) {
-            f.presence = 0;
+            f.refusal = RowRefusal::NOT_IN_MAP;
         } else {
             f.parameter = f.map->name;
             f.position = f.map->offset;
+            f.bytes = static_cast<std::uint8_t>(f.map->size);
+            if (row.read || row.where.skip != 0 || row.readsPart) f.refusal = RowRefusal::OWN_READING;
+            else if (!MemberHoldsWhole(row, *f.map)) f.refusal = RowRefusal::CANNOT_HOLD;
+        }
+        if (f.refusal != RowRefusal::NONE) {
+            f.map = nullptr;
+            f.presence = 0;
         }
         fields.push_back(f);
     }
@@ -327,17 +374,16 @@ void ResolveKnown(const Row<R>& row, std::vector<Field<R>>& fields) {
 // A record of plain values: the row at its parameter's position less the reference's, by its reader.
 template <class R>
 Field<R> ResolvePlain(const Row<R>& row, const Origin& reference, OneByteRead oneByte) {
-    const std::optional<Read> read = ReaderOf(row, oneByte);
-    Field<R> f{{}, row.name, row.where.parameter, 0, read.value_or(Read::Byte), row.member, row.step};
+    const RowReading reading = ReaderOf(row, oneByte);
+    Field<R> f{{}, row.name, row.where.parameter, 0, reading.read, static_cast<std::uint8_t>(reading.bytes),
+               reading.refusal, row.member, row.step};
     if (row.keyfollowOnly) f.presence = Field<R>::kWithKeyfollow;
-    if (!read) {
+    if (f.refusal != RowRefusal::NONE) {
         f.presence = 0;
     } else if (row.where.parameter.empty()) {
         f.position = row.where.position;
-    } else if (const auto at = MapPosition(row.where.parameter)) {
-        f.position = *at + row.where.skip - reference.Base();
     } else {
-        f.presence = 0;
+        f.position = MapPosition(row.where.parameter).value() + row.where.skip - reference.Base();
     }
     return f;
 }
@@ -347,9 +393,9 @@ Field<R> ResolvePlain(const Row<R>& row, const Origin& reference, OneByteRead on
 // The rows of a record with their positions and readers taken from the module's parameter table.
 // Positions are relative to `reference`, the place of the record in the block whose parameters the
 // rows name (a section's rows name those of one block that holds it, as the PCM synth partial holds
-// the filter with its keyfollow bytes). A row the table cannot place or give a reader (a name the map
-// lacks, a reader of its own that reads past its parameter, an unnamed byte without one) is
-// neither read nor written. Done once per record type; the result is kept for every reply.
+// the filter with its keyfollow bytes). A row refused (a name the map lacks, a reader that reads past
+// its parameter or less of it than the row says, an unnamed byte without a reader) is neither read
+// nor written; its field says why. Done once per record type; the result is kept for every reply.
 template <class R, std::size_t N>
 std::vector<Field<R>> Resolve(const std::array<Row<R>, N>& rows, const Origin& reference = {},
                               OneByteRead oneByte = OneByteRead::AtPosition) {
@@ -366,7 +412,7 @@ std::vector<Field<R>> Resolve(const std::array<Row<R>, N>& rows, const Origin& r
         for (Field<R>& f : fields) {
             if (keyfollowByte(f)) continue;
             for (const Field<R>& k : fields)
-                if (keyfollowByte(k) && k.position < f.position) f.keyfollowShift += BytesRead(k.read);
+                if (keyfollowByte(k) && k.position < f.position) f.keyfollowShift += k.bytes;
         }
         for (Field<R>& f : fields) f.position -= f.keyfollowShift;
     }
@@ -420,7 +466,7 @@ template <class R>
         if (!f.IsPresent(origin)) continue;
         std::visit(
             [&](auto member) {
-                layout_detail::Store(record.*member, data, f.read, f.PositionIn(origin), origin, f.step, 0);
+                layout_detail::Store(record.*member, data, f.read, f.bytes, f.PositionIn(origin), origin, f.step, 0);
             },
             f.member);
     }

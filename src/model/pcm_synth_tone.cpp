@@ -51,7 +51,7 @@ constexpr auto kCommon2Rows = std::to_array<Row<C2>>({
     VELMORA_RECORD_ROW(C2::PhraseOctaveShift, "RFPC2_PHRASE_OCT"),
     VELMORA_RECORD_ROW(C2::TFXSwitch, "RFPC2_TFX_SW"),
     // The low two of the phrase number's four nibbles, read one by one and not kept to 8 bits.
-    VELMORA_RECORD_ROW(C2::PhraseNumber, Where("RFPC2_PHRASE", 2)).ReadBy(Read::Nibbles2),
+    VELMORA_RECORD_ROW(C2::PhraseNumber, Where("RFPC2_PHRASE", 2)).ReadBy(Read::Nibbles2).ReadsPart(),
 });
 
 constexpr auto kPMTRows = std::to_array<Row<M>>({

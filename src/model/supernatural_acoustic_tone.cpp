@@ -8,7 +8,7 @@ using C = SuperNATURALAcousticToneCommon;
 // The phrase number is one two-nibble read: it is 255 as soon as its second byte is missing.
 constexpr auto kCommonRows = std::to_array<Row<C>>({
     // The first twelve of the name's sixteen characters: the tone's name as the editor keeps it.
-    VELMORA_RECORD_ROW(C::Name, "SNTC_NAME").ReadBy(Read::Name12),
+    VELMORA_RECORD_ROW(C::Name, "SNTC_NAME"),
     VELMORA_RECORD_ROW(C::ToneLevel, "SNTC_TONE_LEVEL"),
     VELMORA_RECORD_ROW(C::MonoPoly, "SNTC_MONO_POLY"),
     VELMORA_RECORD_ROW(C::PortamentoTimeOffset, "SNTC_PORT_TIME"),

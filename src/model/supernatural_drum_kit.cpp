@@ -8,7 +8,7 @@ using K = SuperNATURALDrumKitKey;
 
 constexpr auto kCommonRows = std::to_array<Row<C>>({
     // The first twelve of the name's sixteen characters: the kit's name as the editor keeps it.
-    VELMORA_RECORD_ROW(C::Name, "SDKC_NAME").ReadBy(Read::Name12),
+    VELMORA_RECORD_ROW(C::Name, "SDKC_NAME"),
     VELMORA_RECORD_ROW(C::KitLevel, "SDKC_LEVEL"),
     VELMORA_RECORD_ROW(C::AmbienceLevel, "SDKC_AMBIENCE_LEVEL"),
     VELMORA_RECORD_ROW(C::PhraseNumber, "SDKC_PHRASE"),
@@ -22,7 +22,7 @@ constexpr auto kKeyRows = std::to_array<Row<K>>({
     VELMORA_RECORD_ROW(K::ChorusSendLevel, "SDKN_INST_CHO_SEND"),
     VELMORA_RECORD_ROW(K::ReverbSendLevel, "SDKN_INST_REV_SEND"),
     // The record holds the low two of the four nibbles; a file writes only those back.
-    VELMORA_RECORD_ROW(K::Tune, "SDKN_PIT_FINE").ReadBy(Read::Low2Of4),
+    VELMORA_RECORD_ROW(K::Tune, "SDKN_PIT_FINE").ReadBy(Read::Low2Of4).ReadsPart(),
     VELMORA_RECORD_ROW(K::Attack, "SDKN_ATTACK"),
     VELMORA_RECORD_ROW(K::Decay, "SDKN_DECAY"),
     VELMORA_RECORD_ROW(K::Brilliance, "SDKN_BRIGHTNESS"),

@@ -115,6 +115,9 @@ struct PCMTraits {
     static constexpr int kMsb = 87;
     static ToneFileRead<Record> Load(const QString& path) { return LoadPCMFile(path); }
     static auto& All(Record& r) { return r.Partials; }
+    static constexpr const char* kOlderFile = "pcm_synth_tone.pcm_xml";
+    static constexpr const char* kOlderName = "Older Strngs";
+    static std::string& Name(Record& r) { return r.ToneData->pCMSynthToneCommon.Name; }
 };
 struct PCMDTraits {
     using Record = PCMDData;
@@ -123,6 +126,9 @@ struct PCMDTraits {
     static constexpr int kMsb = 86;
     static ToneFileRead<Record> Load(const QString& path) { return LoadPCMDFile(path); }
     static auto& All(Record& r) { return r.Partials; }
+    static constexpr const char* kOlderFile = "pcm_drum_kit.pcmd_xml";
+    static constexpr const char* kOlderName = "Older Kit";
+    static std::string& Name(Record& r) { return r.ToneData->pCMDrumKitCommon.Name; }
 };
 struct SNATraits {
     using Record = SNAData;
@@ -130,6 +136,9 @@ struct SNATraits {
     static constexpr auto kSimType = ToneType::SUPERNATURAL_ACOUSTIC_TONE;
     static constexpr int kMsb = 89;
     static ToneFileRead<Record> Load(const QString& path) { return LoadSNAFile(path); }
+    static constexpr const char* kOlderFile = "sn_acoustic_tone.sna_xml";
+    static constexpr const char* kOlderName = "Grand Piano";
+    static std::string& Name(Record& r) { return r.ToneData->superNATURALAcousticToneCommon.Name; }
 };
 struct SNSTraits {
     using Record = SNSData;
@@ -138,6 +147,9 @@ struct SNSTraits {
     static constexpr int kMsb = 95;
     static ToneFileRead<Record> Load(const QString& path) { return LoadSNSFile(path); }
     static auto& All(Record& r) { return r.Partials; }
+    static constexpr const char* kOlderFile = "sn_synth_tone.sns_xml";
+    static constexpr const char* kOlderName = "Older Lead";
+    static std::string& Name(Record& r) { return r.ToneData->superNATURALSynthToneCommon.Name; }
 };
 struct SNDTraits {
     using Record = SNDData;
@@ -146,6 +158,9 @@ struct SNDTraits {
     static constexpr int kMsb = 88;
     static ToneFileRead<Record> Load(const QString& path) { return LoadSNDFile(path); }
     static auto& All(Record& r) { return r.Keys; }
+    static constexpr const char* kOlderFile = "sn_drum_kit.snd_xml";
+    static constexpr const char* kOlderName = "Brushes Kit";
+    static std::string& Name(Record& r) { return r.ToneData->superNATURALDrumKitCommon.Name; }
 };
 
 // A whole tone made of random values in part 1 of the simulated module, saved to a file, loaded
@@ -181,10 +196,8 @@ TYPED_TEST(WholeToneRoundTrip, LoadingIntoAnotherPartRestoresTheWholeTone) {
 
     const Record restored = ReadWholeTone<Record>(module, kTarget, TypeParam::kType);
     EXPECT_EQ(Record::Serialize(restored).toStdString(), Record::Serialize(saved).toStdString());
-    // The records hold 12 characters of a name; the SuperNATURAL acoustic tone and drum kit have 16,
-    // the last four of which go out as blanks.
-    const std::string name = module.PartToneName(kSource).substr(0, 12);
-    EXPECT_EQ(module.PartToneName(kTarget), name + std::string(module.PartToneName(kTarget).size() - 12, ' '));
+    // The whole name, 16 characters of the SuperNATURAL acoustic tone and drum kit as 12 of the others.
+    EXPECT_EQ(module.PartToneName(kTarget), module.PartToneName(kSource));
     EXPECT_TRUE(module.rejected.empty());
 }
 
@@ -275,7 +288,7 @@ TEST(ToneFileResend, AWholeToneReadTakesOnlyTheReplyItWaitsFor) {
     EXPECT_EQ(read.OnMessage(common), Step::NEXT);
     EXPECT_EQ(read.OnMessage(mfx), Step::DONE);
     ASSERT_TRUE(read.record.ToneData && read.record.MFX);
-    EXPECT_EQ(read.record.ToneData->superNATURALAcousticToneCommon.Name, module.PartToneName(3).substr(0, 12));
+    EXPECT_EQ(read.record.ToneData->superNATURALAcousticToneCommon.Name, module.PartToneName(3));
     EXPECT_TRUE(RecordFault(read.record).isEmpty()) << RecordFault(read.record).toStdString();
 }
 
@@ -740,6 +753,47 @@ TEST_F(AddedMember, ItIsWrittenAfterTheClassesMembersWhoseFormStaysAsItWas) {
     EXPECT_EQ(back.Name, common.Name);
 }
 
+// ---- files saved by an earlier program ----
+
+// One file of each tone type, saved from the simulated module (every value random and legal) by the
+// program as it was when the SuperNATURAL acoustic tone and drum kit kept 12 characters of their
+// 16-character names. They are never rewritten: a member added to a record without being named
+// among its class's added members makes its file fail here, by the member's name.
+QString OlderFilePath(const char* name) {
+    return QStringLiteral(VELMORA_OLDER_FILES_DIR "/") + QString::fromLatin1(name);
+}
+
+template <class Traits>
+class OlderFile : public ::testing::Test {};
+TYPED_TEST_SUITE(OlderFile, AllRecords);
+
+TYPED_TEST(OlderFile, LoadsAndGoesToTheModuleAsTheToneItHolds) {
+    using Record = typename TypeParam::Record;
+    const auto loaded = TypeParam::Load(OlderFilePath(TypeParam::kOlderFile));
+    ASSERT_TRUE(loaded.record) << loaded.error.toStdString();
+    sim::SimBackend backend;
+    SimulatedModule& module = backend.Module();
+    constexpr int kPart = 6;
+    ASSERT_EQ(module.LoadTone(kPart, TypeParam::kMsb, 64, 1), "");
+    const ResendPlan plan = ResendMessages(*loaded.record, kPart);
+    ASSERT_TRUE(plan.error.isEmpty()) << plan.error.toStdString();
+    Send(module, plan.messages);
+    EXPECT_TRUE(module.rejected.empty()) << module.rejected.front().reason;
+
+    // The file's name goes out filled with blanks to the type's whole name.
+    const std::string name = module.PartToneName(kPart);
+    const std::string held = TypeParam::kOlderName;
+    ASSERT_GE(name.size(), held.size());
+    EXPECT_EQ(name, held + std::string(name.size() - held.size(), ' '));
+    // Every other value is the file's.
+    Record restored = ReadWholeTone<Record>(module, kPart, TypeParam::kType);
+    Record file = *loaded.record;
+    TypeParam::Name(restored).clear();
+    TypeParam::Name(file).clear();
+    EXPECT_EQ(Record::Serialize(restored).toStdString(), Record::Serialize(file).toStdString());
+    EXPECT_TRUE(module.rejected.empty());
+}
+
 // ---- saving ----
 
 TEST(ToneFileSaving, TheExtensionIsAddedOnlyWhenNoneWasTyped) {
@@ -804,3 +858,4 @@ TEST(ToneFileSaving, AToneTheModuleWouldRefuseIsNotWritten) {
 
 }  // namespace
 }  // namespace velmora::editor
+

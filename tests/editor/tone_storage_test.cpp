@@ -6,6 +6,7 @@
 #include "core/midi.h"
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
+#include "editor/files/tone_file_io.h"
 #include "editor/mfx/mfx_ranges.h"
 #include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
@@ -459,6 +460,91 @@ TEST_F(ToneStoragePageTest, ASixteenCharacterNameIsListedAndStoredWhole) {
     ASSERT_TRUE(RunUntil([&] { return state->toneNames[2][1] == name; }));
     EXPECT_EQ(Module().UserToneName(sim::ToneType::SUPERNATURAL_ACOUSTIC_TONE, 1), name);
     EXPECT_EQ(ModelName(edit->state.tone, P::SUPERNATURAL_ACOUSTIC_TONE), name);
+}
+
+// A user tone whose name takes all sixteen characters, opened from the main page after a scan: the
+// heading, the name box and the slot list's preselection take the whole name, a delete writes the
+// whole name back to the part's temporary tone, and a tone file saved from there keeps it.
+TEST_F(ToneStoragePageTest, ASixteenCharacterUserToneOpensSavesAndComesBackWhole) {
+    struct Case {
+        P type;
+        const char* fixture;  // the simulated module's line for user slot 1
+        const char* name;
+        const char* heading;
+        const char* extension;
+    } cases[] = {
+        {P::SUPERNATURAL_ACOUSTIC_TONE, "sn-acoustic", "Grand Piano WXYZ", "User SN-A: Grand Piano WXYZ", ".sna_xml"},
+        {P::SUPERNATURAL_DRUM_KIT, "sn-drum", "Brushes Kit WXYZ", "User SN-D: Brushes Kit WXYZ", ".snd_xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        const auto& bank = model::UserBankOf(c.type);
+        ASSERT_EQ(Module().SeedFromFixture(std::string("tone ") + c.fixture + " 1 " + name + "\n"), "");
+        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(main->requests->StartUserToneScan(false));
+        ASSERT_TRUE(RunUntil([&] { return !main->requests->scanning && main->Settled(); }, 30000));
+        ASSERT_EQ(state->toneNames[static_cast<std::size_t>(c.type)][0], name);
+        // Part 1 plays user slot 1; part 2, where the file goes, a tone of the same type.
+        ASSERT_EQ(Module().LoadTone(0, bank.msb, 0, 0), "");
+        ASSERT_EQ(Module().LoadTone(1, bank.msb, 0, 1), "");
+
+        Edit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->tbEditTone_Instrument->text().toStdString(), c.heading);
+        EXPECT_EQ(ModelName(edit->state.tone, c.type), name);
+        ASSERT_TRUE(ChooseSaveDelete(edit));
+        auto* box = edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+        auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+        auto* del = edit->Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON));
+        ASSERT_TRUE(box && slotList && del);
+        EXPECT_EQ(box->text().toStdString(), name);
+        EXPECT_EQ(slotList->currentIndex(), 0) << "the slot that holds the name, not the first free one";
+        if (c.type == P::SUPERNATURAL_DRUM_KIT) Shot(edit, QStringLiteral("edit-save-delete-sn-drum-sixteen"));
+
+        // A delete of another slot: the free mark goes to part 1's temporary tone, then the tone's
+        // own name goes back, all sixteen characters of it.
+        constexpr int kDeleted = 5;
+        Pick(slotList, kDeleted);
+        dialogs.QueueAnswer(0);
+        const std::size_t mark = Module().received.size();
+        del->click();
+        ASSERT_TRUE(RunUntil([&] { return SentSince(mark).size() >= 4u; }));
+        const auto sent = SentSince(mark);
+        ASSERT_EQ(sent.size(), 4u);
+        const core::Bytes nameBack = sent[3];
+        ASSERT_EQ(nameBack.size(), core::DT1_OVERHEAD_BYTES + name.size());
+        EXPECT_EQ(std::string(nameBack.begin() + core::DT1_DATA_START, nameBack.end() - 2), name);
+        ASSERT_TRUE(RunUntil([&] { return Trim(Module().UserToneName(SimType(c.type), kDeleted)) == bank.freeMark; }));
+        EXPECT_EQ(Module().PartToneName(0), name);
+
+        // Save file reads the tone from the module and writes it whole; loaded back, the name is whole.
+        ASSERT_TRUE(ChoosePage(edit, PagesOf(c.type).IndexOf(PageRole::SAVE_FILE)));
+        QTemporaryDir dir;
+        picker.paths.push_back(dir.filePath(QStringLiteral("sixteen")));
+        edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+        const QString file = dir.filePath(QStringLiteral("sixteen") + QString::fromLatin1(c.extension));
+        ASSERT_TRUE(RunUntil([&] { return QFile::exists(file) && edit->state.Ready(); }, 8000));
+        if (c.type == P::SUPERNATURAL_ACOUSTIC_TONE) {
+            const auto loaded = LoadSNAFile(file);
+            ASSERT_TRUE(loaded.record) << loaded.error.toStdString();
+            EXPECT_EQ(loaded.record->ToneData->superNATURALAcousticToneCommon.Name, name);
+        } else {
+            const auto loaded = LoadSNDFile(file);
+            ASSERT_TRUE(loaded.record) << loaded.error.toStdString();
+            EXPECT_EQ(loaded.record->ToneData->superNATURALDrumKitCommon.Name, name);
+        }
+        // Loaded into part 2, the module names part 2's tone by the whole name.
+        Pick(edit->cbEditTone_PartSelector, 1);
+        ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->state.currentPart == 1; }));
+        ASSERT_TRUE(ChoosePage(edit, PagesOf(c.type).IndexOf(PageRole::LOAD_FILE)));
+        picker.paths.push_back(file);
+        edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
+        ASSERT_TRUE(RunUntil([&] { return Module().PartToneName(1) == name; }, 8000)) << Module().PartToneName(1);
+        ASSERT_TRUE(Return(edit));
+        EXPECT_TRUE(Module().rejected.empty()) << Module().rejected.front().reason;
+    }
 }
 
 TEST_F(ToneStoragePageTest, WithoutTheScanEveryStoreAsksAndNoOtherPartStores) {

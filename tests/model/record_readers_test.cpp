@@ -7,6 +7,8 @@
 #include "model/parameter_table.h"
 #include "model/pcm_drum_kit.h"
 #include "model/pcm_synth_tone.h"
+#include "model/studio_set_blocks.h"
+#include "model/studio_set_parts.h"
 #include "model/supernatural_acoustic_tone.h"
 #include "model/supernatural_drum_kit.h"
 #include "model/supernatural_synth_tone.h"
@@ -26,6 +28,7 @@ using namespace model;
 struct RowFacts {
     std::string parameter;
     Read read = Read::Byte;
+    int bytes = 0;
     bool placed = false;
 };
 
@@ -33,7 +36,7 @@ template <class R, class M>
 std::optional<RowFacts> FactsOf(M R::*member) {
     for (const Field<R>& f : R::Fields()) {
         const auto* held = std::get_if<M R::*>(&f.member);
-        if (held != nullptr && *held == member) return RowFacts{std::string(f.parameter), f.read, f.IsPlaced()};
+        if (held != nullptr && *held == member) return RowFacts{std::string(f.parameter), f.read, f.bytes, f.IsPlaced()};
     }
     return std::nullopt;
 }
@@ -94,13 +97,16 @@ std::vector<ReaderCase> Cases() {
          Read::Nibbles4},
         {"SuperNATURALDrumKitKey.Tune", FactsOf(&SuperNATURALDrumKitKey::Tune), "SDKN_PIT_FINE", 4, E::NIBBLES4,
          Read::Low2Of4},
-        // Names: twelve characters, also of the sixteen the acoustic tone has.
-        {"PCMSynthToneCommon.Name", FactsOf(&PCMSynthToneCommon::Name), "RFPC_NAME", 12, E::ASCII, Read::Name12},
-        {"PCMDrumKitPartial.Name", FactsOf(&PCMDrumKitPartial::Name), "RFRT_NAME", 12, E::ASCII, Read::Name12},
+        // Names: as many characters as the map gives them, twelve, or sixteen for the acoustic tone and
+        // the SuperNATURAL drum kit.
+        {"PCMSynthToneCommon.Name", FactsOf(&PCMSynthToneCommon::Name), "RFPC_NAME", 12, E::ASCII, Read::Name},
+        {"PCMDrumKitPartial.Name", FactsOf(&PCMDrumKitPartial::Name), "RFRT_NAME", 12, E::ASCII, Read::Name},
         {"SuperNATURALSynthToneCommon.Name", FactsOf(&SuperNATURALSynthToneCommon::Name), "SHPC_NAME", 12, E::ASCII,
-         Read::Name12},
+         Read::Name},
         {"SuperNATURALAcousticToneCommon.Name", FactsOf(&SuperNATURALAcousticToneCommon::Name), "SNTC_NAME", 16, E::ASCII,
-         Read::Name12},
+         Read::Name},
+        {"SuperNATURALDrumKitCommon.Name", FactsOf(&SuperNATURALDrumKitCommon::Name), "SDKC_NAME", 16, E::ASCII,
+         Read::Name},
     };
 }
 
@@ -115,11 +121,15 @@ TEST(RecordReaders, FollowTheMapsFormOrTheRowsOwnChoice) {
         EXPECT_EQ(p->size, c.size);
         EXPECT_EQ(p->encoding, c.encoding);
         EXPECT_EQ(c.row->read, c.read);
+        if (c.read == Read::Name) {
+            EXPECT_EQ(c.row->bytes, c.size) << "a name reads every character its parameter has";
+        }
     }
 }
 
 // The rule on its own, on rows of a probe record: what the map's form gives, what a row may choose,
-// and the rows that are neither read nor written.
+// and the rows that are refused, neither read nor written: one that reads past its parameter, or
+// less of it without saying that it holds only part of it.
 TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
     struct Probe {
         std::uint8_t byte = 0;
@@ -131,59 +141,136 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
         std::string name;
         std::uint8_t unnamed = 0;
     };
-    constexpr auto rows = std::to_array<Row<Probe>>({
-        VELMORA_RECORD_ROW(Probe::byte, "RFPT_CUTOFF"),
-        VELMORA_RECORD_ROW(Probe::on, "RFPT_RX_BEND"),
-        VELMORA_RECORD_ROW(Probe::ons, "RFPX_TMT1_SW").Steps(9),
-        VELMORA_RECORD_ROW(Probe::rate, "RFPT_LFO1_RATE"),
-        VELMORA_RECORD_ROW(Probe::wave, "RFPT_WAV_NUML"),
-        VELMORA_RECORD_ROW(Probe::lowWave, Where("RFPT_WAV_NUML", 2)),
-        VELMORA_RECORD_ROW(Probe::name, "RFPC_NAME"),
-        VELMORA_RECORD_ROW(Probe::unnamed, Unnamed(3)),
-    });
+    const auto AtPosition = OneByteRead::AtPosition, ByPositionBytes = OneByteRead::ByPositionBytes;
+    const auto Refused = [](RowRefusal why) { return std::pair<std::optional<Read>, RowRefusal>{std::nullopt, why}; };
+    const auto Reads = [](Read read) { return std::pair<std::optional<Read>, RowRefusal>{read, RowRefusal::NONE}; };
     struct Case {
         const char* what;
-        std::size_t row;
+        Row<Probe> row;
         OneByteRead oneByte;
-        std::optional<Read> read;  // nullopt: the row is not placed
+        std::pair<std::optional<Read>, RowRefusal> expected;
+        int bytes = 0;  // of a row that is read
+        int position = -1;  // where it is written out
     };
-    const auto AtPosition = OneByteRead::AtPosition, ByPositionBytes = OneByteRead::ByPositionBytes;
     for (const Case& c : std::vector<Case>{
-             {"one byte", 0, AtPosition, Read::Byte},
-             {"one byte of a section placed by its position bytes", 0, ByPositionBytes, Read::ByteRelative},
-             {"a switch held as a boolean", 1, AtPosition, Read::Bool},
-             {"switches held as booleans", 2, AtPosition, Read::Bool},
-             {"two nibbles", 3, AtPosition, Read::Nibbles2OneRead},
-             {"four nibbles", 4, AtPosition, Read::Nibbles4OneRead},
-             {"the last two of four nibbles", 5, AtPosition, Read::Nibbles2OneRead},
-             {"a name", 6, AtPosition, Read::Name12},
-             {"a byte the map names nothing for, without a reader", 7, AtPosition, std::nullopt},
+             // The map's reader.
+             {"one byte", VELMORA_RECORD_ROW(Probe::byte, "RFPT_CUTOFF"), AtPosition, Reads(Read::Byte), 1},
+             {"one byte of a section placed by its position bytes", VELMORA_RECORD_ROW(Probe::byte, "RFPT_CUTOFF"),
+              ByPositionBytes, Reads(Read::ByteRelative), 1},
+             {"a switch held as a boolean", VELMORA_RECORD_ROW(Probe::on, "RFPT_RX_BEND"), AtPosition, Reads(Read::Bool), 1},
+             {"switches held as booleans", VELMORA_RECORD_ROW(Probe::ons, "RFPX_TMT1_SW").Steps(9), AtPosition,
+              Reads(Read::Bool), 1},
+             {"two nibbles", VELMORA_RECORD_ROW(Probe::rate, "RFPT_LFO1_RATE"), AtPosition, Reads(Read::Nibbles2OneRead), 2},
+             {"four nibbles", VELMORA_RECORD_ROW(Probe::wave, "RFPT_WAV_NUML"), AtPosition, Reads(Read::Nibbles4OneRead), 4},
+             {"a name of twelve", VELMORA_RECORD_ROW(Probe::name, "RFPC_NAME"), AtPosition, Reads(Read::Name), 12},
+             {"a name of sixteen", VELMORA_RECORD_ROW(Probe::name, "SNTC_NAME"), AtPosition, Reads(Read::Name), 16},
+             {"the last two of four nibbles, said", VELMORA_RECORD_ROW(Probe::lowWave, Where("RFPT_WAV_NUML", 2)).ReadsPart(),
+              AtPosition, Reads(Read::Nibbles2OneRead), 2},
+             {"the last two of four nibbles, not said", VELMORA_RECORD_ROW(Probe::lowWave, Where("RFPT_WAV_NUML", 2)),
+              AtPosition, Refused(RowRefusal::READS_LESS)},
+             {"the last twelve of a name's sixteen", VELMORA_RECORD_ROW(Probe::name, Where("SNTC_NAME", 4)), AtPosition,
+              Refused(RowRefusal::READS_LESS)},
+             {"a byte the map names nothing for, without a reader", VELMORA_RECORD_ROW(Probe::unnamed, Unnamed(3)),
+              AtPosition, Refused(RowRefusal::NO_READER)},
+             // A reader the row chooses.
+             {"two nibbles one by one", VELMORA_RECORD_ROW(Probe::rate, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles2),
+              AtPosition, Reads(Read::Nibbles2), 2},
+             {"the low two of four nibbles, said", VELMORA_RECORD_ROW(Probe::byte, "RFPT_WAV_NUML").ReadBy(Read::Low2Of4).ReadsPart(),
+              AtPosition, Reads(Read::Low2Of4), 4},
+             {"the low two of four nibbles, not said", VELMORA_RECORD_ROW(Probe::byte, "RFPT_WAV_NUML").ReadBy(Read::Low2Of4),
+              AtPosition, Refused(RowRefusal::READS_LESS)},
+             {"one byte of two nibbles", VELMORA_RECORD_ROW(Probe::rate, "RFPT_LFO1_RATE").ReadBy(Read::Byte), AtPosition,
+              Refused(RowRefusal::READS_LESS)},
+             {"an unnamed byte pair", VELMORA_RECORD_ROW(Probe::unnamed, Unnamed(3)).ReadBy(Read::Nibbles2), AtPosition,
+              Reads(Read::Nibbles2), 2, 3},
+             {"an unnamed name, whose length nothing gives", VELMORA_RECORD_ROW(Probe::name, Unnamed(3)).ReadBy(Read::Name),
+              AtPosition, Refused(RowRefusal::NO_READER)},
+             {"four nibbles from two", VELMORA_RECORD_ROW(Probe::wave, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles4OneRead),
+              AtPosition, Refused(RowRefusal::READS_PAST)},
+             {"past the end, though said to be part",
+              VELMORA_RECORD_ROW(Probe::lowWave, Where("RFPT_WAV_NUML", 2)).ReadBy(Read::Nibbles4).ReadsPart(), AtPosition,
+              Refused(RowRefusal::READS_PAST)},
+             {"a name the map lacks", VELMORA_RECORD_ROW(Probe::name, "RFPT_NOT_IN_THE_MAP").ReadBy(Read::Name), AtPosition,
+              Refused(RowRefusal::NOT_IN_MAP)},
          }) {
         SCOPED_TRACE(c.what);
-        const auto fields = Resolve(rows, {}, c.oneByte);
-        const Field<Probe>& f = fields[c.row];
-        EXPECT_EQ(f.IsPlaced(), c.read.has_value());
-        if (c.read) {
-            EXPECT_EQ(f.read, *c.read);
+        const auto fields = Resolve(std::array<Row<Probe>, 1>{c.row}, {}, c.oneByte);
+        const Field<Probe>& f = fields[0];
+        EXPECT_EQ(f.refusal, c.expected.second) << RefusalText(f.refusal);
+        EXPECT_EQ(f.IsPlaced(), c.expected.first.has_value());
+        if (c.expected.first) {
+            EXPECT_EQ(f.read, *c.expected.first);
+            EXPECT_EQ(f.bytes, c.bytes);
+        }
+        if (c.position >= 0) {
+            EXPECT_EQ(f.position, c.position);
         }
     }
+}
 
-    // A row's own reader stands where it takes no byte past its parameter.
-    constexpr auto chosen = std::to_array<Row<Probe>>({
-        VELMORA_RECORD_ROW(Probe::rate, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles2),
-        VELMORA_RECORD_ROW(Probe::byte, "RFPT_WAV_NUML").ReadBy(Read::Low2Of4),
-        VELMORA_RECORD_ROW(Probe::unnamed, Unnamed(3)).ReadBy(Read::Nibbles2),
-        VELMORA_RECORD_ROW(Probe::wave, "RFPT_LFO1_RATE").ReadBy(Read::Nibbles4OneRead),
-        VELMORA_RECORD_ROW(Probe::lowWave, Where("RFPT_WAV_NUML", 2)).ReadBy(Read::Nibbles4),
-        VELMORA_RECORD_ROW(Probe::name, "RFPT_NOT_IN_THE_MAP").ReadBy(Read::Name12),
-    });
-    const auto fields = Resolve(chosen);
-    EXPECT_EQ(fields[0].read, Read::Nibbles2);
-    EXPECT_EQ(fields[1].read, Read::Low2Of4);
-    EXPECT_EQ(fields[2].read, Read::Nibbles2);
-    EXPECT_EQ(fields[2].position, 3);
-    for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(fields[k].IsPlaced()) << fields[k].name;
-    for (std::size_t k = 3; k < fields.size(); ++k) EXPECT_FALSE(fields[k].IsPlaced()) << fields[k].name;
+// Every row of every record, the tone records and the studio set's alike: none is refused. A row
+// that reads past its parameter, or less of it than the map has without saying so where it is
+// declared (as a name read at twelve of its sixteen characters did), is named with the reason.
+template <class... Records>
+void ExpectNoRowRefused() {
+    const auto check = [](const auto& fields) {
+        for (const auto& f : fields) {
+            EXPECT_EQ(f.refusal, RowRefusal::NONE) << f.name << " (" << f.parameter << "): " << RefusalText(f.refusal);
+            EXPECT_TRUE(f.IsPlaced()) << f.name << " (" << f.parameter << ")";
+        }
+    };
+    (check(Records::Fields()), ...);
+}
+
+TEST(RecordRows, EveryRowOfEveryRecordReadsItsWholeParameterOrSaysItHoldsPart) {
+    ExpectNoRowRefused<PCMSynthToneCommon, PCMSynthToneCommon2, PCMSynthTonePMT, PCMSynthTonePartial, PitchEnv, TVF, TVA,
+                       LFO, PCMDrumKitCommon, PCMDrumKitCommon2, CompEq, WMT, PCMDrumKitPartial,
+                       SuperNATURALSynthToneCommon, SuperNATURALSynthTonePartial, SuperNATURALSynthToneMisc,
+                       Undocumented_Parameters, SuperNATURALAcousticToneCommon, SuperNATURALDrumKitCommon,
+                       SuperNATURALDrumKitKey, CommonMFX>();
+    ExpectNoRowRefused<StudioSet_SystemCommon, StudioSet_Common, StudioSet_CommonChorus, StudioSet_CommonReverb,
+                       StudioSet_MotionalSurround, StudioSet_MasterEQ, StudioSet_PartMainSettings, StudioSet_PartKeyboard,
+                       StudioSet_PartScaleTune, StudioSet_PartMidi, StudioSet_PartMotionalSurround, StudioSet_PartEQ,
+                       StudioSet_Midi>();
+}
+
+// A studio-set value is read by its parameter's form alone, whole: a row that names a reader of its
+// own, or a member that cannot hold the parameter's values, is refused.
+struct KnownProbe : KnownValues {
+    static constexpr std::string_view kMapBlock = "FC";
+    Known<std::uint8_t> level;
+    Known<bool> on;
+    Known<std::string> name;
+    Known<std::uint8_t> number;
+};
+
+TEST(RecordRows, AStudioSetValueIsReadWholeByItsParametersForm) {
+    using Probe = KnownProbe;
+    struct Case {
+        const char* what;
+        Row<Probe> row;
+        RowRefusal expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a byte", VELMORA_RECORD_ROW(Probe::level, "NEFC_MFX1_CTRL_CH"), RowRefusal::NONE},
+             {"the name, whole", VELMORA_RECORD_ROW(Probe::name, "NEFC_NAME"), RowRefusal::NONE},
+             {"a name read by a reader of its own", VELMORA_RECORD_ROW(Probe::name, "NEFC_NAME").ReadBy(Read::Name),
+              RowRefusal::OWN_READING},
+             {"a value said to be part", VELMORA_RECORD_ROW(Probe::level, "NEFC_MFX1_CTRL_CH").ReadsPart(),
+              RowRefusal::OWN_READING},
+             {"a skip", VELMORA_RECORD_ROW(Probe::name, Where("NEFC_NAME", 4)), RowRefusal::OWN_READING},
+             {"a number into a text", VELMORA_RECORD_ROW(Probe::name, "NEFC_MFX1_CTRL_CH"), RowRefusal::CANNOT_HOLD},
+             {"a text into a number", VELMORA_RECORD_ROW(Probe::number, "NEFC_NAME"), RowRefusal::CANNOT_HOLD},
+             {"a byte into a switch", VELMORA_RECORD_ROW(Probe::on, "NEFC_MFX1_CTRL_CH"), RowRefusal::CANNOT_HOLD},
+             {"a parameter of another block", VELMORA_RECORD_ROW(Probe::level, "RFPC_LEVEL"), RowRefusal::NOT_IN_MAP},
+         }) {
+        SCOPED_TRACE(c.what);
+        const auto fields = Resolve(std::array<Row<Probe>, 1>{c.row});
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields[0].refusal, c.expected) << RefusalText(fields[0].refusal);
+        EXPECT_EQ(fields[0].IsPlaced(), c.expected == RowRefusal::NONE);
+        EXPECT_EQ(fields[0].map != nullptr, c.expected == RowRefusal::NONE) << "a refused value is neither read nor written";
+    }
 }
 
 }  // namespace

@@ -212,7 +212,13 @@ TEST(RecordNames, KeepEveryByteAsACharacter) {
     const auto c = PCMSynthToneCommon(With(80, {{0, {'A', 0, ' ', 'B', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}}}));
     EXPECT_EQ(c.Name, std::string("A\0 B        ", 12));
     EXPECT_EQ(c.Name.size(), 12u);
-    EXPECT_EQ(SuperNATURALAcousticToneCommon(Filled(70, ' ')).Name, std::string(12, ' '));
+    // The SuperNATURAL acoustic tone's and drum kit's names have sixteen characters; a reply that
+    // ends inside one gives 255 for each character it does not reach.
+    const std::string sixteen = "Grand Piano WXYZ";
+    const std::vector<std::uint8_t> bytes(sixteen.begin(), sixteen.end());
+    EXPECT_EQ(SuperNATURALAcousticToneCommon(With(70, {{0, bytes}})).Name, sixteen);
+    EXPECT_EQ(SuperNATURALDrumKitCommon(With(20, {{0, bytes}})).Name, sixteen);
+    EXPECT_EQ(SuperNATURALDrumKitCommon(With(14, {{0, {bytes.begin(), bytes.begin() + 14}}})).Name, sixteen.substr(0, 14) + "\xFF\xFF");
 }
 
 TEST(UnreadBytes, HaveNoEffectOnTheRecord) {

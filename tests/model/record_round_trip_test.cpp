@@ -53,15 +53,15 @@ std::string Shape(std::string_view name) {
 }
 
 bool IsNibbles(Read read) {
-    return read != Read::Byte && read != Read::ByteRelative && read != Read::Bool && read != Read::Name12;
+    return read != Read::Byte && read != Read::ByteRelative && read != Read::Bool && read != Read::Name;
 }
 
 // The largest number a reader yields from legal bytes: seven bits, or the nibbles it keeps.
-long long ReaderCapacity(Read read) {
+long long ReaderCapacity(Read read, int bytes) {
     switch (read) {
         case Read::Low2Of4: return 0xFF;
         case Read::Low3Of4: return 0xFFF;
-        default: return IsNibbles(read) ? (1LL << (4 * model::BytesRead(read))) - 1 : 0x7F;
+        default: return IsNibbles(read) ? (1LL << (4 * bytes)) - 1 : 0x7F;
     }
 }
 
@@ -96,13 +96,13 @@ struct Checker {
     // A row the map names nothing for reads bytes no parameter covers, or the block's reserved byte.
     template <class R>
     void CheckUnnamed(const Field<R>& f, const test::RecordElement& e, int at) const {
-        for (int k = 0; k < model::BytesRead(f.read); ++k) {
+        for (int k = 0; k < f.bytes; ++k) {
             const auto* q = block.Covering(at + k);
             if (q != nullptr && q->name != "RESERVE_DUMMY")
                 ADD_FAILURE() << "byte " << at + k << " is the map's " << q->name << ": the row should name it";
         }
         const auto* reserved = block.Covering(at);
-        if (reserved == nullptr || reserved->name != "RESERVE_DUMMY" || model::BytesRead(f.read) != 1) return;
+        if (reserved == nullptr || reserved->name != "RESERVE_DUMMY" || f.bytes != 1) return;
         EXPECT_EQ(e.number, Number(reserved->name));
     }
 
@@ -145,22 +145,22 @@ struct Checker {
                 const int into = at - q->offset;
                 const bool whole = into == 0;
                 if (e.isText) {
-                    EXPECT_EQ(f.read, Read::Name12);
+                    EXPECT_EQ(f.read, Read::Name);
                     EXPECT_EQ(q->encoding, "ascii");
-                    EXPECT_TRUE(whole && q->size >= model::BytesRead(f.read)) << "the name's bytes are " << q->size;
+                    EXPECT_TRUE(whole && q->size == f.bytes) << "the name's bytes are " << q->size;
                     const auto it = written.texts.find(q->name);
                     ASSERT_NE(it, written.texts.end());
-                    EXPECT_EQ(e.text, it->second.substr(0, 12));
+                    EXPECT_EQ(e.text, it->second) << "the whole name";
                     continue;
                 }
                 EXPECT_EQ(IsNibbles(f.read), q->encoding.rfind("nib", 0) == 0) << "the map sends it as " << q->encoding;
-                EXPECT_EQ(into + model::BytesRead(f.read), q->size) << "the row reads other bytes than the parameter's";
+                EXPECT_EQ(into + f.bytes, q->size) << "the row reads other bytes than the parameter's";
                 long long expected = written.numbers.at(q->name);
                 if (f.read == Read::Bool) {
                     EXPECT_EQ(q->min, 0) << "a switch's off is the map's 0";
                     expected = expected != 0;
                 } else {
-                    const long long holds = std::min(e.capacity, ReaderCapacity(f.read));
+                    const long long holds = std::min(e.capacity, ReaderCapacity(f.read, f.bytes));
                     if (whole)
                         EXPECT_LE(q->max, holds) << "the property cannot hold the map's range " << q->min << ".." << q->max;
                     else

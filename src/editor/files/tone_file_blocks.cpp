@@ -32,8 +32,6 @@ core::Address AddressOf(std::uint32_t linear) { return ParameterTable::FromLinea
 QString Latin(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr int kNameLength = 12;
-
 int RingSwitchPosition() {
     static const int at = model::MapPosition("SHPC_SYNC_RING_SEL").value();
     return at;
@@ -59,15 +57,16 @@ public:
         const core::Bytes nibbles = core::SplitNibbles(value, static_cast<std::size_t>(held));
         for (int k = 0; k < held; ++k) Set(position + count - held + k, nibbles[static_cast<std::size_t>(k)]);
     }
-    void Name(int position, const std::string& name, std::string_view member) {
-        if (!Inside(position, kNameLength)) return;
+    // A name of `length` characters, the length of its parameter in the map.
+    void Name(int position, int length, const std::string& name, std::string_view member) {
+        if (!Inside(position, length)) return;
         std::string text = name;
-        // The module's names are 12 characters; blanks past them are padding, nothing else is.
-        while (static_cast<int>(text.size()) > kNameLength && text.back() == ' ') text.pop_back();
-        if (static_cast<int>(text.size()) > kNameLength) {
+        // Blanks past the name's length are padding, nothing else is.
+        while (static_cast<int>(text.size()) > length && text.back() == ' ') text.pop_back();
+        if (static_cast<int>(text.size()) > length) {
             faults << QObject::tr("%1: the %2 \"%3\" is longer than %4 characters")
                           .arg(block.label, Latin(member), QString::fromLatin1(name.c_str()))
-                          .arg(kNameLength);
+                          .arg(length);
             return;
         }
         for (const char c : text)
@@ -77,8 +76,8 @@ public:
                               .arg(static_cast<unsigned char>(c));
                 return;
             }
-        text = base::FixedLengthName(text, kNameLength);
-        for (int k = 0; k < kNameLength; ++k) Set(position + k, static_cast<unsigned char>(text[static_cast<std::size_t>(k)]));
+        text = base::FixedLengthName(text, static_cast<std::size_t>(length));
+        for (int k = 0; k < length; ++k) Set(position + k, static_cast<unsigned char>(text[static_cast<std::size_t>(k)]));
     }
 
 private:
@@ -95,11 +94,11 @@ private:
 };
 
 template <class T>
-void PutValue(BlockWriter& out, const T& value, model::Read read, int position, std::span<const int, 2> step,
+void PutValue(BlockWriter& out, const T& value, model::Read read, int bytes, int position, std::span<const int, 2> step,
               int depth, std::string_view member) {
     using model::Read;
     if constexpr (std::is_same_v<T, std::string>) {
-        out.Name(position, value, member);
+        out.Name(position, bytes, value, member);
     } else if constexpr (std::is_same_v<T, bool>) {
         out.Byte(position, value ? 1 : 0);
     } else if constexpr (std::is_integral_v<T>) {
@@ -115,8 +114,8 @@ void PutValue(BlockWriter& out, const T& value, model::Read read, int position, 
         }
     } else {
         for (std::size_t i = 0; i < value.size(); ++i)
-            PutValue(out, value[i], read, position + step[static_cast<std::size_t>(depth)] * static_cast<int>(i), step,
-                     depth + 1, member);
+            PutValue(out, value[i], read, bytes, position + step[static_cast<std::size_t>(depth)] * static_cast<int>(i),
+                     step, depth + 1, member);
     }
 }
 
@@ -125,8 +124,9 @@ template <class R>
 void PutFields(BlockWriter& out, const R& record, const model::Origin& origin = {}) {
     for (const model::Field<R>& f : R::Fields()) {
         if (!f.IsPresent(origin)) continue;
-        std::visit([&](auto member) { PutValue(out, record.*member, f.read, f.PositionIn(origin), f.step, 0, f.name); },
-                   f.member);
+        std::visit(
+            [&](auto member) { PutValue(out, record.*member, f.read, f.bytes, f.PositionIn(origin), f.step, 0, f.name); },
+            f.member);
     }
 }
 

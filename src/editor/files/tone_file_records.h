@@ -11,8 +11,9 @@
 //
 // Serialize turns a record into the file's bytes; Deserialize reads them back and refuses the whole
 // file, with a message, on any fault: wrong root, wrong tone type, a missing or empty member, a
-// wrong count of values, a value the module's parameter map does not allow, a name that is not at
-// most 12 printable ASCII characters. No Qt Widgets here: picking the file is the caller's.
+// wrong count of values, a value the module's parameter map does not allow, a name that is not
+// printable ASCII or is longer than its parameter in the map (12 characters, 16 for the SuperNATURAL
+// acoustic tone and drum kit). No Qt Widgets here: picking the file is the caller's.
 #include "core/tone_types.h"
 #include "editor/kit/tone_type.h"
 #include "model/common_mfx.h"
