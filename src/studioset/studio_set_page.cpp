@@ -79,16 +79,8 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     main->addLayout(body, 1);
     layout->addWidget(MainStudioSet, 1);
 
-    Buttons = new QWidget(this);
-    Buttons->setObjectName(QStringLiteral("Buttons"));
-    buttons = new QHBoxLayout(Buttons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    btnStudioSetReturn = new QPushButton(tr("Return"), Buttons);
-    btnStudioSetReturn->setObjectName(QStringLiteral("btnStudioSetReturn"));
-    buttons->addStretch(1);
-    buttons->addWidget(btnStudioSetReturn);
-    layout->addWidget(Buttons);
-
+    // Between the panels and the bottom bar: a status line that appears takes its room from the
+    // panels, and the bar's buttons stay where the user aims at them.
     auto* statusRow = new QHBoxLayout;
     tbStudioSetStatus = new QLabel(this);
     tbStudioSetStatus->setObjectName(QStringLiteral("tbStudioSetStatus"));
@@ -100,6 +92,16 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     layout->addLayout(statusRow);
     tbStudioSetStatus->hide();
     btnStudioSetTryAgain->hide();
+
+    Buttons = new QWidget(this);
+    Buttons->setObjectName(QStringLiteral("Buttons"));
+    buttons = new QHBoxLayout(Buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    btnStudioSetReturn = new QPushButton(tr("Return"), Buttons);
+    btnStudioSetReturn->setObjectName(QStringLiteral("btnStudioSetReturn"));
+    buttons->addStretch(1);
+    buttons->addWidget(btnStudioSetReturn);
+    layout->addWidget(Buttons);
 
     cycle = new ReadCycle(model, send, this);
     progressTimer.setSingleShot(true);

@@ -27,6 +27,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
 
 namespace velmora::editor {
@@ -544,6 +547,90 @@ TEST_F(ToneStoragePageTest, ASixteenCharacterUserToneOpensSavesAndComesBackWhole
         ASSERT_TRUE(RunUntil([&] { return Module().PartToneName(1) == name; }, 8000)) << Module().PartToneName(1);
         ASSERT_TRUE(Return(edit));
         EXPECT_TRUE(Module().rejected.empty()) << Module().rejected.front().reason;
+    }
+}
+
+// Every entry of the slot list is seen whole, a name of the type's full length in wide letters
+// included, in the closed list as in its open popup, in a window of the program's own size; so are
+// the ending of a list whose names were not read and that of a slot whose store was not confirmed,
+// which is written into the list shown.
+TEST_F(ToneStoragePageTest, TheSlotListShowsEveryEntryWhole) {
+    struct Case {
+        P type;
+        int msb;
+        bool scanned;
+        bool longNames;
+        bool storeUnanswered;
+        const char* shot;
+    } cases[] = {
+        {P::SUPERNATURAL_ACOUSTIC_TONE, 89, true, true, false, "edit-save-delete-long-names-sn-acoustic"},
+        {P::SUPERNATURAL_DRUM_KIT, 88, true, true, false, "edit-save-delete-long-names-sn-drum"},
+        {P::PCM_SYNTH_TONE, 87, true, true, false, "edit-save-delete-long-names-pcm-synth"},
+        {P::SUPERNATURAL_SYNTH_TONE, 95, true, true, false, "edit-save-delete-long-names-sn-synth"},
+        {P::PCM_DRUM_KIT, 86, true, true, false, "edit-save-delete-long-names-pcm-drum"},
+        {P::PCM_SYNTH_TONE, 87, false, false, false, "edit-save-delete-names-not-read"},
+        {P::PCM_DRUM_KIT, 86, true, false, true, "edit-save-delete-not-confirmed"},
+    };
+    const auto expectWhole = [](QComboBox* slotList) {
+        const QFontMetrics metrics = slotList->fontMetrics();
+        // The closed list shows its entry in the box's text field.
+        QStyleOptionComboBox option;
+        option.initFrom(slotList);
+        option.editable = slotList->isEditable();
+        option.frame = slotList->hasFrame();
+        const int field =
+            slotList->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, slotList).width();
+        for (int k = 0; k < slotList->count(); ++k)
+            ASSERT_LE(metrics.horizontalAdvance(slotList->itemText(k)), field) << slotList->itemText(k).toStdString();
+        // The open list: every entry, with its margins, within the popup's viewport.
+        slotList->showPopup();
+        QAbstractItemView* view = slotList->view();
+        ASSERT_TRUE(RunUntil([&] { return view->isVisible(); }));
+        EXPECT_LE(view->sizeHintForColumn(0), view->viewport()->width());
+        for (int k = 0; k < slotList->count(); ++k)
+            ASSERT_LE(metrics.horizontalAdvance(slotList->itemText(k)), view->viewport()->width())
+                << slotList->itemText(k).toStdString();
+        slotList->hidePopup();
+    };
+    frame->resize(1200, 760);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        ASSERT_EQ(Module().LoadTone(0, c.msb, 64, 0), "");
+        const auto& bank = model::UserBankOf(c.type);
+        const auto length = static_cast<std::size_t>(DescriptionOf(c.type).NameLength());
+        state->toneNames.assign(5, {});
+        if (c.scanned) {
+            auto& names = state->toneNames[static_cast<std::size_t>(c.type)];
+            names.assign(static_cast<std::size_t>(bank.slotCount), std::string(bank.freeMark));
+            if (c.longNames) {
+                names[0] = std::string("Stored Name 1WXYZ").substr(0, length);
+                names[2] = std::string("W@MW@MW@MW@MW@MW").substr(0, length);
+            }
+        }
+        Edit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(ChooseSaveDelete(edit));
+        auto* slotList = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+        ASSERT_NE(slotList, nullptr);
+        if (c.longNames) {
+            ASSERT_EQ(slotList->itemText(2).size(), static_cast<qsizetype>(5 + length));
+            Pick(slotList, 2);
+        }
+        RunUntil([] { return false; }, 20);
+        Shot(frame.get(), QString::fromLatin1(c.shot));
+        expectWhole(slotList);
+        if (c.storeUnanswered) {
+            Type(edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)), QStringLiteral("Unanswered"));
+            Pick(slotList, 1);
+            backend.Link().options.dropReplies = {backend.Link().repliesSent + 1};
+            edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON))->click();
+            ASSERT_TRUE(RunUntil([&] { return slotList->itemText(1).endsWith(QString::fromLatin1(NOT_CONFIRMED_SLOT_NAME.data())); },
+                                 STORE_CONFIRM_MS + 2000));
+            backend.Link().options.dropReplies.clear();
+            RunUntil([] { return false; }, 20);
+            expectWhole(slotList);
+        }
+        ASSERT_TRUE(Return(edit));
     }
 }
 

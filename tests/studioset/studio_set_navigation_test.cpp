@@ -1,4 +1,5 @@
 // The way in from the main page and the way back, through the program's own frame and registry.
+#include "app/app.h"
 #include "app/frame.h"
 #include "app/page_registry.h"
 #include "base/trimmed.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,6 +66,77 @@ TEST(StudioSetNavigation, MainPageOpensTheStudioSetPageAndGetsTheSameStateBack) 
     EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::MAIN);
     ASSERT_TRUE(state->studioSetNames);
     EXPECT_EQ(state->studioSetNames->size(), 64u);
+    EXPECT_TRUE(backend.Module().rejected.empty()) << (backend.Module().rejected.empty() ? "" : backend.Module().rejected[0].reason);
+}
+
+// In the program's own window at the size it opens with: entering the studio-set editor and leaving
+// it leave the window as it was, and a status line that appears there moves none of its buttons.
+TEST(StudioSetNavigation, TheWindowKeepsItsSizeAndAStatusLineMovesNoButton) {
+    sim::SimBackend backend;
+    platform::MemorySettings settings;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
+    app::App application(services);
+    dialogs.QueueAnswer(2);  // no scan of the user tones
+    application.OnLaunched(QString());
+    QMainWindow& window = application.Window();
+    const QSize given = window.size();
+    ASSERT_EQ(given, QSize(1200, 760));
+    app::Frame& frame = *application.RootFrame();
+    const auto mainPage = [&] { return qobject_cast<librarian::MainPage*>(frame.CurrentPage()); };
+    ASSERT_TRUE(test::RunUntil([&] {
+        return mainPage() && mainPage()->requests && mainPage()->requests->initDone &&
+               !mainPage()->requests->ChainRunning() && mainPage()->EditStudioSetButton->isEnabled();
+    }, 15000));
+    test::RunFor(50);
+    EXPECT_EQ(window.size(), given) << "the main page fits the window";
+
+    dialogs.QueueAnswer(0);  // read the studio-set names
+    mainPage()->EditStudioSetButton->click();
+    ASSERT_TRUE(test::RunUntil([&] { return qobject_cast<EditStudioSet*>(frame.CurrentPage()) != nullptr; }));
+    auto* page = qobject_cast<EditStudioSet*>(frame.CurrentPage());
+    ASSERT_TRUE(test::RunUntil([&] { return page->readsShown > 0; }, 20000));
+    test::RunFor(50);
+    EXPECT_EQ(window.size(), given) << "the studio-set page fits the window";
+    auto* load = page->findChild<QPushButton*>(QStringLiteral("btnFileLoad"));
+    auto* save = page->findChild<QPushButton*>(QStringLiteral("btnFileSave"));
+    ASSERT_TRUE(load && save && save->isEnabled());
+    const auto placeOf = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const QRect loadBefore = placeOf(load);
+    const QRect returnBefore = placeOf(page->btnStudioSetReturn);
+    ASSERT_FALSE(page->tbStudioSetStatus->isVisible());
+    test::SaveScreenshot(window, QStringLiteral("studio_set_page_in_its_window"));
+
+    // A save to a file says where on the status line.
+    QTemporaryDir dir;
+    picker.paths.push_back(dir.filePath(QStringLiteral("evening")));
+    save->click();
+    ASSERT_TRUE(test::RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }));
+    test::RunFor(50);
+    test::SaveScreenshot(window, QStringLiteral("studio_set_page_with_its_status_line"));
+    EXPECT_EQ(placeOf(load), loadBefore);
+    EXPECT_EQ(placeOf(page->btnStudioSetReturn), returnBefore);
+    EXPECT_EQ(window.size(), given);
+    const QRect status = placeOf(page->tbStudioSetStatus);
+    EXPECT_FALSE(status.intersects(loadBefore)) << "the status line lies where no button is";
+    EXPECT_GE(page->tbStudioSetStatus->visibleRegion().boundingRect().height(), page->tbStudioSetStatus->height())
+        << "the status line is seen whole";
+
+    // Another studio set picked: its read shows the progress bar as well, beside the status line.
+    const int shown = page->readsShown;
+    page->cbStudioSetSelector->setCurrentIndex(1);
+    emit page->cbStudioSetSelector->activated(1);
+    ASSERT_TRUE(test::RunUntil([&] { return page->Progress->isVisible(); }));
+    test::RunFor(20);
+    EXPECT_EQ(window.size(), given) << "while the studio set is read again";
+    EXPECT_EQ(placeOf(load), loadBefore);
+    ASSERT_TRUE(test::RunUntil([&] { return page->readsShown > shown; }, 10000));
+
+    page->btnStudioSetReturn->click();
+    ASSERT_TRUE(test::RunUntil([&] { return mainPage() != nullptr && mainPage()->Settled(); }, 15000));
+    test::RunFor(50);
+    EXPECT_EQ(window.size(), given) << "back on the main page";
     EXPECT_TRUE(backend.Module().rejected.empty()) << (backend.Module().rejected.empty() ? "" : backend.Module().rejected[0].reason);
 }
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,25 @@ const char* const CELL_PROPERTY = "velmoraCell";
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 double StepOf(const CellSpec& cell) { return cell.step > 0 ? cell.step : 1; }
+
+// The width at which the box's text field holds each of the texts, with the box's frame and arrow
+// around it. Measured when the entries are put in: the layout asks for sizes far more often.
+int WholeEntryWidth(const QComboBox& combo, const CellSpec& cell, const QStringList& texts) {
+    const QFontMetrics metrics = combo.fontMetrics();
+    int text = metrics.horizontalAdvance(Q(cell.wholePrefix)) + cell.wholeChars * metrics.averageCharWidth();
+    for (const QString& item : texts) text = std::max(text, metrics.horizontalAdvance(item));
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), &combo).width();
+}
+
+QStringList EntriesOf(const QComboBox& combo) {
+    QStringList texts;
+    for (int k = 0; k < combo.count(); ++k) texts.append(combo.itemText(k));
+    return texts;
+}
 
 }  // namespace
 
@@ -143,7 +164,8 @@ QWidget* ControlsGrid::MakeControl(const CellSpec& cell, int cellIndex) {
         }
         case CellKind::COMBO_BOX: {
             auto* combo = new QComboBox();
-            // The row's shares decide the width, not the longest entry (and nothing measures them all).
+            // The row's shares decide the width, not the longest entry (and nothing measures them all
+            // at every layout); a cell whose entries must be seen whole gets its least width below.
             combo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             QStringList items;
             items.reserve(static_cast<qsizetype>(cell.items.size()));
@@ -177,6 +199,9 @@ QWidget* ControlsGrid::MakeControl(const CellSpec& cell, int cellIndex) {
         case CellKind::BUTTON: w = new QPushButton(Q(cell.text)); break;
     }
     w->setParent(this);
+    // Measured in the font it shows its entries in, which it has from its parent on.
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && cell.wholeChars > 0)
+        combo->setMinimumWidth(WholeEntryWidth(*combo, cell, EntriesOf(*combo)));
     w->setObjectName(Q(cell.name));
     w->setProperty(CELL_PROPERTY, cellIndex);
     w->setEnabled(cell.enabled);
@@ -225,6 +250,7 @@ void ControlsGrid::Refresh(const std::vector<CellSpec>& fresh) {
                 for (const auto& item : cell.items) items.append(Q(item));
                 combo->addItems(items);
                 combo->setCurrentIndex(cell.selected);
+                if (cell.wholeChars > 0) combo->setMinimumWidth(WholeEntryWidth(*combo, cell, items));
             } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
                 box->setChecked(cell.checked);
             }

@@ -43,6 +43,12 @@ struct CellSpec {
     bool leftAligned = false;  // a label that reads from the left edge (labels are right-aligned)
     std::optional<Buddy> mfx;
     int width = 1;  // star share within its row
+    // A combo box that shows each entry whole: no narrower than its widest entry, nor than an entry
+    // of `wholePrefix` and `wholeChars` characters of the font's average width, so that a list of
+    // names of ordinary letters keeps one width whatever they are. With 0 the row's shares alone
+    // decide its width.
+    std::string wholePrefix;
+    int wholeChars = 0;
 };
 
 // One row of a page's controls grid: its cells from left to right, each with its star share.

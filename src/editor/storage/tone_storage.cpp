@@ -157,6 +157,9 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
         choice = {*input.selectedSlot, OnSlotPicked(slotCell.items, *input.selectedSlot, input.nameBox).saveEnabled};
     slotCell.selected = choice.slot;
     slotCell.width = 3;
+    // Each entry is seen whole, a name of the type's full length included.
+    slotCell.wholePrefix = SlotNumber(0) + ": ";
+    slotCell.wholeChars = DescriptionOf(input.type).NameLength();
     const bool partOne = input.partIndex == 0;
     CellSpec save;
     save.kind = CellKind::BUTTON;

@@ -7,6 +7,9 @@
 #include "studioset/panels/column_pages.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -44,6 +47,37 @@ void DisableNotAvailable(QWidget* grid) {
     }
 }
 
+// The panels scroll where the page is short of height, so that no panel makes the window grow nor
+// leaves no room for the page's status line; they keep their own width, so that nothing of them is
+// cut sideways.
+class PanelScroll : public QScrollArea {
+public:
+    explicit PanelScroll(QWidget* parent) : QScrollArea(parent) {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QSize minimumSizeHint() const override {
+        return {WidthAround(widget() ? widget()->minimumSizeHint() : QSize()), QScrollArea::minimumSizeHint().height()};
+    }
+    QSize sizeHint() const override {
+        const QSize inner = widget() ? widget()->sizeHint() : QSize();
+        return {WidthAround(inner), inner.height()};
+    }
+
+protected:
+    // A panel built or grown later changes the width the column needs.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int WidthAround(QSize inner) const {
+        return std::max(inner.width(), 0) + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
+
 QWidget* Panel(const char* name, QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QLatin1String(name));
@@ -66,8 +100,10 @@ SecondColumn::SecondColumn(PageModel& model, Send send, QWidget* parent)
     selector->addItems({QStringLiteral("System common"), QStringLiteral("Voice reserve"), QStringLiteral("Chorus"),
                         QStringLiteral("Reverb"), QStringLiteral("Motional surround"), QStringLiteral("Master EQ")});
     layout->addWidget(selector);
-    panels = new QStackedWidget(this);
-    layout->addWidget(panels, 1);
+    auto* scroll = new PanelScroll(this);
+    panels = new QStackedWidget;
+    scroll->setWidget(panels);
+    layout->addWidget(scroll, 1);
 
     const auto chorusIs = [this](int type) {
         return [this, type] { return panels::ChorusTypeInForce(this->model.state) == type; };
