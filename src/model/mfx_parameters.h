@@ -25,7 +25,7 @@ struct MfxControlScale {
     double min = 0, max = 127, step = 1;  // the shown ends and the step between two values
     int valueOffset = 0;
     double multiplier = 1;
-    std::string unit;  // " dB", " ms", " Hz" or empty, behind the label's number
+    std::string unit;  // "dB", "ms", "Hz" or empty, behind the label's number (model/value_unit.h)
 };
 // The scale of a slider kind as its columns state it (SliderSpanOf); none for kinds that are no
 // sliders. A row's slider takes its ends from the module's range (MfxParameter::scale).

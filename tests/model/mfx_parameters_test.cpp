@@ -80,7 +80,7 @@ TEST(MfxParameters, AGroupsFirstParameterMakesTheControlsOfTheParametersAfterIt)
     const auto step = MfxParameters::Get().OfRow(6);
     EXPECT_EQ(step[0].items, (std::vector<std::string>{"Hz", "Note"}));
     // The time of a Hz/Note group reads in Hz, whatever its kind's unit.
-    EXPECT_EQ(step[1].scale.unit, " Hz");
+    EXPECT_EQ(step[1].scale.unit, "Hz");
     EXPECT_EQ(step[1].ValueText(41), "2.05 Hz");
     EXPECT_EQ(step[2].items.size(), 22u);
     EXPECT_EQ(step[2].items[12], "1/4");
