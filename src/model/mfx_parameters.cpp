@@ -19,8 +19,8 @@ namespace {
 
 using NPC = NumberedParametersContent;
 
-constexpr int FIRST_SLOT = 4;  // the module's slots 0-3 of a type are its control assigns
-constexpr int FIELD_BYTES = 4;
+// The map's block of a tone's MFX, named by its type parameter.
+constexpr std::string_view MFX_TYPE_PARAMETER = "RFPF_MFX_TYPE";
 constexpr double EPSILON = 1e-6;
 
 // ---- the module's texts of a value ----
@@ -53,7 +53,7 @@ void SetSliderScale(MfxParameter& p, const std::string& unit) {
     MfxControlScale own = SliderScale(p.kind).value_or(MfxControlScale{});
     if (!unit.empty()) own.unit = unit;
     const int min = p.Lowest();
-    const int max = p.slot->max - kNumberedParameterZero;
+    const int max = p.Highest();
     p.scale = own;
     p.scale.min = ShownValue(own, min);
     p.scale.max = ShownValue(own, max);
@@ -194,6 +194,34 @@ std::string FormatNumber(double value) {
 }
 
 int MfxParameter::Lowest() const { return slot->min - kNumberedParameterZero; }
+int MfxParameter::Highest() const { return slot->max - kNumberedParameterZero; }
+
+std::span<const MapParameter* const> MfxFields() {
+    static const std::vector<const MapParameter*> fields = [] {
+        std::vector<const MapParameter*> out;
+        const ParameterTable& map = ParameterTable::Get();
+        const MapParameter* type = map.Find(MFX_TYPE_PARAMETER);
+        const MapBlock* block = type != nullptr ? map.Block(type->block) : nullptr;
+        if (block == nullptr) throw std::logic_error("the map has no MFX block");
+        // The numbered parameters are the block's four-nibble fields; the rest are single bytes.
+        for (const MapParameter& p : block->parameters)
+            if (p.encoding == Encoding::NIBBLES4) out.push_back(&p);
+        return out;
+    }();
+    return fields;
+}
+
+const MapParameter* MfxSlot(int type, int k) {
+    const MfxType* mfx = ParameterTable::Get().Mfx(type);
+    const std::span<const MapParameter* const> fields = MfxFields();
+    if (mfx == nullptr || k < 0 || static_cast<std::size_t>(k) >= fields.size()) return nullptr;
+    // The module's table numbers a type's slots its own way (its control assigns first); the field's
+    // place is what a slot and a parameter share.
+    const MapParameter& field = *fields[static_cast<std::size_t>(k)];
+    for (const MapParameter& slot : mfx->rows)
+        if (!slot.name.empty() && slot.offset == field.offset && slot.size == field.size) return &slot;
+    return nullptr;
+}
 
 std::string MfxParameter::ValueText(int stored) const {
     if (!texts.empty()) {
@@ -223,9 +251,8 @@ MfxParameters::MfxParameters() {
             typeStarts.push_back(rows.size());
         }
         rowStarts.push_back(rows.size());
-        const MfxType* slots = map.Mfx(type);
         const std::span<const std::uint16_t> standards = defaults.ValuesOf(type);
-        if (slots == nullptr || standards.empty())
+        if (map.Mfx(type) == nullptr || standards.empty())
             throw std::logic_error("MFX type " + std::to_string(type) + ": not in the module's table");
         for (std::size_t j = 0; j < content.ParameterNames[row].size(); ++j, ++number) {
             MfxParameter& p = rows.emplace_back();
@@ -235,15 +262,11 @@ MfxParameters::MfxParameters() {
             p.position = static_cast<int>(j);
             p.caption = content.ParameterNames[row][j];
             p.kind = content.ParameterTypes[row][j];
-            const auto slot = static_cast<std::size_t>(FIRST_SLOT + number);
-            if (slot >= slots->rows.size() || slots->rows[slot].name.empty())
-                Refuse(p, "the module's table has no slot for it");
-            p.slot = &slots->rows[slot];
-            if (p.slot->offset != NPC::FIRST_PARAMETER_OFFSET + FIELD_BYTES * number)
-                Refuse(p, "the module's slot lies at another field");
+            p.slot = MfxSlot(type, number);
+            if (p.slot == nullptr) Refuse(p, "the module's table has no slot at its field");
             if (static_cast<std::size_t>(number) >= standards.size()) Refuse(p, "no standard value");
             p.standard = standards[static_cast<std::size_t>(number)];
-            if (p.standard < p.Lowest() || p.standard > p.slot->max - kNumberedParameterZero)
+            if (p.standard < p.Lowest() || p.standard > p.Highest())
                 Refuse(p, "the standard value is outside the module's range");
         }
         // A type's fields after its last parameter start at 0 when the type is chosen.

@@ -165,6 +165,12 @@ TEST(MfxPage, SlidersOfAFurtherPageSendToTheirOwnParameters) {
     // 17 + 4 * 16 = 81 = 00 51 in the MFX block.
     EXPECT_EQ(out.message[9], 0x02);
     EXPECT_EQ(out.message[10], 0x51);
+    // A binding at a place the page row shown does not have (the type has no parameter 20) sends nothing.
+    Buddy beyond = *first.mfx;
+    beyond.ParameterNumber = static_cast<std::uint8_t>(model::MfxParameters::Get().OfRow(row).size());
+    const MfxChangeOutcome none = ApplyMfxChange(s, beyond, v);
+    EXPECT_FALSE(none.handled);
+    EXPECT_TRUE(none.message.empty());
 }
 
 TEST(MfxPage, RateGroupsNameTheirRowsAndShowOneOfThem) {
@@ -1055,7 +1061,7 @@ std::string MfxPageRowDigest(int row) {
             if (c.kind == CellKind::COMBO_BOX) out << "\tselected " << c.selected;
             if (c.kind == CellKind::CHECK_BOX) out << '\t' << (c.checked ? "checked" : "clear");
             if (c.mfx)
-                out << "\tbuddy " << int(c.mfx->Offset) << ' ' << int(c.mfx->ParameterNumber) << ' ' << c.mfx->ValueOffset
+                out << "\tbuddy " << int(c.mfx->ParameterNumber) << ' ' << c.mfx->ValueOffset
                     << ' ' << Number(c.mfx->ValueMultiplier) << ' ' << c.mfx->parameter << ' ' << c.mfx->labelName
                     << (c.mfx->labelIsCheckBox ? " (check box)" : "");
             out << '\n';
