@@ -33,7 +33,6 @@ struct MfxState {
     std::uint8_t currentMFXType = 0;
     std::uint8_t currentMFXTypeOffset = 0;
     std::uint8_t currentMFXTypePageParameterOffset = 0;
-    std::uint8_t currentMFXTypePageAddressOffset = 0;  // 4 * the page parameter offset
     std::uint8_t currentMFXTypePageCount = 1;
     int CurrentRow() const { return currentMFXType + currentMFXTypeOffset; }
 };

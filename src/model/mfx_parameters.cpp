@@ -3,6 +3,7 @@
 #include "model/numbered_parameter_values.h"
 #include "model/numbered_parameters_content.h"
 #include "model/parameter_sets.h"
+#include "model/value_unit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,29 +19,15 @@ namespace {
 
 using NPC = NumberedParametersContent;
 
-constexpr int FIRST_SLOT = 4;  // the module's slots 0-3 of a type are its control assigns
-constexpr int FIELD_BYTES = 4;
+// The map's block of a tone's MFX, named by its type parameter.
+constexpr std::string_view MFX_TYPE_PARAMETER = "RFPF_MFX_TYPE";
 constexpr double EPSILON = 1e-6;
 
 // ---- the module's texts of a value ----
 
-// A text without its unit ("+3 [dB]" is "+3").
-std::string Bare(const std::string& text) {
-    const std::size_t open = text.rfind(" [");
-    return open != std::string::npos && text.back() == ']' ? text.substr(0, open) : text;
-}
-
-// A unit of the module's texts as a label writes it: "[msec]" is " ms", "[Hz]" " Hz"; "" for none.
-std::string LabelUnit(const std::string& moduleText) {
-    const std::size_t open = moduleText.rfind(" [");
-    if (open == std::string::npos || moduleText.back() != ']') return {};
-    const std::string unit = moduleText.substr(open + 2, moduleText.size() - open - 3);
-    return " " + (unit == "msec" ? std::string("ms") : unit);
-}
-
 // The number a text shows ("-15 [dB]", "+12 [semi]", "0.05 [Hz]"); none for words, pans and balances.
 std::optional<double> NumberOf(const std::string& text) {
-    std::string bare = Bare(text);
+    std::string bare = SplitUnit(text).value;
     if (!bare.empty() && bare.front() == '+') bare.erase(0, 1);
     double value = 0;
     const char* end = bare.data() + bare.size();
@@ -52,24 +39,21 @@ std::optional<double> NumberOf(const std::string& text) {
 bool Near(double a, double b) { return std::fabs(a - b) < EPSILON; }
 
 bool SameText(const std::string& own, const std::string& module) {
-    const std::string bare = Bare(module);
+    const std::string bare = SplitUnit(module).value;
     return own.size() == bare.size() && std::equal(own.begin(), own.end(), bare.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
 
-// A module text as a label or list item writes it: "0.0 [msec]" is "0.0 ms".
-std::string Shown(const std::string& text) { return Bare(text) + LabelUnit(text); }
-
 // ---- how the page shows a parameter, held against its slot ----
 
-// A slider of the parameter's kind at the slot's range. A non-empty `unit` (" Hz" of a Hz/Note
+// A slider of the parameter's kind at the slot's range. A non-empty `unit` ("Hz" of a Hz/Note
 // group) replaces the unit behind the number.
 void SetSliderScale(MfxParameter& p, const std::string& unit) {
     MfxControlScale own = SliderScale(p.kind).value_or(MfxControlScale{});
     if (!unit.empty()) own.unit = unit;
     const int min = p.Lowest();
-    const int max = p.slot->max - kNumberedParameterZero;
+    const int max = p.Highest();
     p.scale = own;
     p.scale.min = ShownValue(own, min);
     p.scale.max = ShownValue(own, max);
@@ -87,7 +71,7 @@ void SetSliderScale(MfxParameter& p, const std::string& unit) {
     if (Near(p.scale.min, *first) && Near(p.scale.max, *last)) return;
 
     // The kind shows other numbers than the module at an end: the module's rule decides.
-    const std::string moduleUnit = unit.empty() ? LabelUnit(texts.front()) : unit;
+    const std::string moduleUnit = unit.empty() ? SplitUnit(texts.front()).unit : unit;
     const double step = count > 1 ? (*last - *first) / (count - 1) : 1;
     bool even = step > 0;
     if (p.slot->textsAreList)
@@ -104,8 +88,8 @@ void SetSliderScale(MfxParameter& p, const std::string& unit) {
     // module's text of each.
     p.scale = MfxControlScale{static_cast<double>(min), static_cast<double>(max), 1, 0, 1, ""};
     for (int i = 0; i < count; ++i) {
-        if (p.slot->textsAreList) p.texts.push_back(Shown(texts[static_cast<std::size_t>(i)]));
-        else p.texts.push_back(FormatNumber(*first + i * step) + moduleUnit);
+        if (p.slot->textsAreList) p.texts.push_back(ShownText(texts[static_cast<std::size_t>(i)]));
+        else p.texts.push_back(WithUnit(FormatNumber(*first + i * step), moduleUnit));
     }
 }
 
@@ -118,7 +102,7 @@ void SetListItems(MfxParameter& p) {
     p.items.clear();
     if (own.size() != module.size()) {
         // The kind's list does not describe this parameter.
-        for (const auto& text : module) p.items.push_back(Shown(text));
+        for (const auto& text : module) p.items.push_back(ShownText(text));
         return;
     }
     for (std::size_t i = 0; i < module.size(); ++i) {
@@ -146,7 +130,7 @@ void SetControls(std::span<MfxParameter> row) {
             p.control = MfxControl::RATE_SWITCH;
             SetListItems(p);
             row[j + 1].control = MfxControl::RATE_TIME;
-            SetSliderScale(row[j + 1], p.kind == COMBOBOX_HZ_AND_NOTE_LENGTHS ? " Hz" : " ms");
+            SetSliderScale(row[j + 1], p.kind == COMBOBOX_HZ_AND_NOTE_LENGTHS ? "Hz" : "ms");
             row[j + 2].control = MfxControl::RATE_NOTE;
             SetListItems(row[j + 2]);
             j += 2;
@@ -185,7 +169,7 @@ std::optional<MfxControlScale> SliderScale(PARAMETER_TYPE type) {
     // A kind that shows values below zero counts them from the module's first value: -64 is 0.
     scale.valueOffset = span->first < 0 ? static_cast<int>(-span->first) : 0;
     scale.multiplier = 1 / span->step;
-    scale.unit = span->unit.empty() ? std::string() : " " + std::string(span->unit);
+    scale.unit = span->unit;
     return scale;
 }
 
@@ -210,13 +194,41 @@ std::string FormatNumber(double value) {
 }
 
 int MfxParameter::Lowest() const { return slot->min - kNumberedParameterZero; }
+int MfxParameter::Highest() const { return slot->max - kNumberedParameterZero; }
+
+std::span<const MapParameter* const> MfxFields() {
+    static const std::vector<const MapParameter*> fields = [] {
+        std::vector<const MapParameter*> out;
+        const ParameterTable& map = ParameterTable::Get();
+        const MapParameter* type = map.Find(MFX_TYPE_PARAMETER);
+        const MapBlock* block = type != nullptr ? map.Block(type->block) : nullptr;
+        if (block == nullptr) throw std::logic_error("the map has no MFX block");
+        // The numbered parameters are the block's four-nibble fields; the rest are single bytes.
+        for (const MapParameter& p : block->parameters)
+            if (p.encoding == Encoding::NIBBLES4) out.push_back(&p);
+        return out;
+    }();
+    return fields;
+}
+
+const MapParameter* MfxSlot(int type, int k) {
+    const MfxType* mfx = ParameterTable::Get().Mfx(type);
+    const std::span<const MapParameter* const> fields = MfxFields();
+    if (mfx == nullptr || k < 0 || static_cast<std::size_t>(k) >= fields.size()) return nullptr;
+    // The module's table numbers a type's slots its own way (its control assigns first); the field's
+    // place is what a slot and a parameter share.
+    const MapParameter& field = *fields[static_cast<std::size_t>(k)];
+    for (const MapParameter& slot : mfx->rows)
+        if (!slot.name.empty() && slot.offset == field.offset && slot.size == field.size) return &slot;
+    return nullptr;
+}
 
 std::string MfxParameter::ValueText(int stored) const {
     if (!texts.empty()) {
         const int i = std::clamp(stored - Lowest(), 0, static_cast<int>(texts.size()) - 1);
         return texts[static_cast<std::size_t>(i)];
     }
-    return FormatNumber(ShownValue(scale, stored)) + scale.unit;
+    return WithUnit(FormatNumber(ShownValue(scale, stored)), scale.unit);
 }
 
 const MfxParameters& MfxParameters::Get() {
@@ -239,9 +251,8 @@ MfxParameters::MfxParameters() {
             typeStarts.push_back(rows.size());
         }
         rowStarts.push_back(rows.size());
-        const MfxType* slots = map.Mfx(type);
         const std::span<const std::uint16_t> standards = defaults.ValuesOf(type);
-        if (slots == nullptr || standards.empty())
+        if (map.Mfx(type) == nullptr || standards.empty())
             throw std::logic_error("MFX type " + std::to_string(type) + ": not in the module's table");
         for (std::size_t j = 0; j < content.ParameterNames[row].size(); ++j, ++number) {
             MfxParameter& p = rows.emplace_back();
@@ -251,15 +262,11 @@ MfxParameters::MfxParameters() {
             p.position = static_cast<int>(j);
             p.caption = content.ParameterNames[row][j];
             p.kind = content.ParameterTypes[row][j];
-            const auto slot = static_cast<std::size_t>(FIRST_SLOT + number);
-            if (slot >= slots->rows.size() || slots->rows[slot].name.empty())
-                Refuse(p, "the module's table has no slot for it");
-            p.slot = &slots->rows[slot];
-            if (p.slot->offset != NPC::FIRST_PARAMETER_OFFSET + FIELD_BYTES * number)
-                Refuse(p, "the module's slot lies at another field");
+            p.slot = MfxSlot(type, number);
+            if (p.slot == nullptr) Refuse(p, "the module's table has no slot at its field");
             if (static_cast<std::size_t>(number) >= standards.size()) Refuse(p, "no standard value");
             p.standard = standards[static_cast<std::size_t>(number)];
-            if (p.standard < p.Lowest() || p.standard > p.slot->max - kNumberedParameterZero)
+            if (p.standard < p.Lowest() || p.standard > p.Highest())
                 Refuse(p, "the standard value is outside the module's range");
         }
         // A type's fields after its last parameter start at 0 when the type is chosen.

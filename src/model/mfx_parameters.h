@@ -2,10 +2,10 @@
 // Each parameter of each MFX type once, as one row: what the four tables that speak of it say, joined
 // when they are read. The MFX type table gives its page row, its place there, its caption and its
 // kind (mfx-page-rows.tsv, mfx-parameters.tsv), the default values its standard value
-// (mfx-default-values.tsv), the module's MFX table its slot (integra7-mfx-types.tsv). They are
-// matched by position here and nowhere else, and held against the module's table as they are: every
-// parameter has its slot, at its field, and a standard value in the slot's range; a type's fields
-// after its last parameter start at 0. The kind's scale and unit (parameter_type.h) are held against
+// (mfx-default-values.tsv), the module's MFX table its slot (integra7-mfx-types.tsv), the one at its
+// field's place in the map's MFX block. They are matched by position here and nowhere else, and held
+// against the module's table as they are: every parameter has its slot and a standard value in the
+// slot's range; a type's fields after its last parameter start at 0. The kind's scale and unit (parameter_type.h) are held against
 // the slot's range and texts here too, so the row says how the MFX page shows the value. The MFX
 // page, the type change and the block record take every parameter from its row. No Qt.
 #include "model/parameter_table.h"
@@ -25,7 +25,7 @@ struct MfxControlScale {
     double min = 0, max = 127, step = 1;  // the shown ends and the step between two values
     int valueOffset = 0;
     double multiplier = 1;
-    std::string unit;  // " dB", " ms", " Hz" or empty, behind the label's number
+    std::string unit;  // "dB", "ms", "Hz" or empty, behind the label's number (model/value_unit.h)
 };
 // The scale of a slider kind as its columns state it (SliderSpanOf); none for kinds that are no
 // sliders. A row's slider takes its ends from the module's range (MfxParameter::scale).
@@ -57,7 +57,9 @@ struct MfxParameter {
     std::string caption;  // "Low gain"
     PARAMETER_TYPE kind = SLIDER_0_TO_127;
     std::uint16_t standard = 0;          // its value when the type is chosen
-    const MapParameter* slot = nullptr;  // the module's row of it ("MFX_STEQ_LO_GAIN"); never null
+    // The module's row of it ("MFX_STEQ_LO_GAIN"): its range, and its data position in the MFX block
+    // (MfxSlot); never null.
+    const MapParameter* slot = nullptr;
     MfxControl control = MfxControl::NONE;
     // A slider's scale: the kind's columns where they state the module's range; otherwise the module's
     // display rule, in its numbers where it spaces them evenly, else one step per stored value with
@@ -68,11 +70,19 @@ struct MfxParameter {
     // order; the module's own texts where the kind's list has another length.
     std::vector<std::string> items;
 
-    // The stored value of the slot's first value (the module's raw form less 32768).
+    // The stored values of the slot's first and last values (the module's raw form less 32768).
     int Lowest() const;
+    int Highest() const;
     // What a slider's label shows behind the caption and ": ".
     std::string ValueText(int stored) const;
 };
+
+// The fields of the numbered parameters in a tone's MFX block, as the map places them (every tone
+// type's MFX block is laid out as the PCM synth tone's): field k holds the type's parameter k.
+std::span<const MapParameter* const> MfxFields();
+// The module's row of parameter k of an MFX type: the type's slot at field k's place ("MFX_STEQ_LO_GAIN",
+// its range in the raw form); null for a type, field or slot the module's table does not have.
+const MapParameter* MfxSlot(int type, int k);
 
 // Every row, in page-row order and in page order within a row, so in type order and number order.
 class MfxParameters {

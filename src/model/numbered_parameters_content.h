@@ -22,7 +22,6 @@ class NumberedParametersContent {
 public:
     static constexpr int TYPE_COUNT = 68;  // MFX types 0-67
     static constexpr int ROW_COUNT = 86;   // page rows 0-85
-    static constexpr int FIRST_PARAMETER_OFFSET = 17;  // data byte of numbered parameter 0
     static constexpr int EXTRA_PAGE_INDENT = 8;         // blanks in front of an extra page's text
 
     NumberedParametersContent();

@@ -165,6 +165,12 @@ TEST(MfxPage, SlidersOfAFurtherPageSendToTheirOwnParameters) {
     // 17 + 4 * 16 = 81 = 00 51 in the MFX block.
     EXPECT_EQ(out.message[9], 0x02);
     EXPECT_EQ(out.message[10], 0x51);
+    // A binding at a place the page row shown does not have (the type has no parameter 20) sends nothing.
+    Buddy beyond = *first.mfx;
+    beyond.ParameterNumber = static_cast<std::uint8_t>(model::MfxParameters::Get().OfRow(row).size());
+    const MfxChangeOutcome none = ApplyMfxChange(s, beyond, v);
+    EXPECT_FALSE(none.handled);
+    EXPECT_TRUE(none.message.empty());
 }
 
 TEST(MfxPage, RateGroupsNameTheirRowsAndShowOneOfThem) {
@@ -390,59 +396,6 @@ TEST(MfxModuleRanges, ASliderLabelKeepsItsUnitWhenMoved) {
     const PageSpec compressorPage = BuildMfxPage(compressor);
     const CellSpec& gain = ControlOfParameter(compressorPage, 2);
     EXPECT_EQ(ApplyMfxChange(compressor, *gain.mfx, SliderAt(18)).labelText, "Post gain: 18 dB");
-}
-
-// How each slider kind counts: the value it shows at stored 0 (its offset) and the stored units per
-// shown unit (its multiplier), with the unit a label writes behind the number.
-TEST(MfxPage, EachSliderKindCountsFromItsFirstValueInItsSteps) {
-    const struct {
-        model::PARAMETER_TYPE kind;
-        int valueOffset;
-        double multiplier;
-        std::string unit;
-    } cases[] = {
-        {model::SLIDER_0_05_TO_10_00_STEP_0_05, 0, 20, ""},
-        {model::SLIDER_0_10_TO_20_00_STEP_0_10, 0, 10, ""},
-        {model::SLIDER_0_TO_127, 0, 1, ""},
-        {model::SLIDER_0_TO_127_R, 0, 1, ""},
-        {model::SLIDER_0_TO_18_DB, 0, 1, " dB"},
-        {model::SLIDER_0_TO_180_STEP_2, 0, 0.5, ""},
-        {model::SLIDER_0_TO_1300_MS, 0, 1, " ms"},
-        {model::SLIDER_0_TO_100_HZ, 0, 1, " Hz"},
-        {model::SLIDER_0_TO_2600_MS, 0, 1, " ms"},
-        {model::SLIDER_MINUS_100_TO_100_STEP_2, 100, 0.5, ""},
-        {model::SLIDER_MINUS_15_TO_15, 15, 1, ""},
-        {model::SLIDER_MINUS_24_TO_24, 24, 1, ""},
-        {model::SLIDER_MINUS_98_TO_98_STEP_2, 98, 0.5, ""},
-        {model::SLIDER_MINUS_L64_TO_R63, 64, 1, ""},
-        {model::SLIDER_MINUS_W100_TO_D100_STEP_2, 100, 0.5, ""},
-        {model::SLIDER_0_TO_10, 0, 1, ""},
-        {model::SLIDER_0_TO_100, 0, 1, ""},
-        {model::SLIDER_0_TO_12, 0, 1, ""},
-        {model::SLIDER_0_TO_15, 0, 1, ""},
-        {model::SLIDER_0_TO_100_MS, 0, 1, " ms"},
-        {model::SLIDER_0_TO_20, 0, 1, ""},
-        {model::SLIDER_MINUS_10_TO_10, 10, 1, ""},
-        {model::SLIDER_MINUS_20_TO_20, 20, 1, ""},
-        {model::SLIDER_MINUS_50_TO_50, 50, 1, ""},
-        {model::SLIDER_MINUS_63_TO_63, 63, 1, ""},
-        {model::SLIDER_MINUS_64_TO_64, 64, 1, ""},
-    };
-    for (int type = 0; type < model::PARAMETER_TYPE_COUNT; ++type) {
-        const auto kind = static_cast<model::PARAMETER_TYPE>(type);
-        if (!model::IsSlider(kind)) continue;
-        const bool listed = std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return c.kind == kind; });
-        EXPECT_TRUE(listed) << model::ParameterTypeName(kind) << " counts in a way this table does not pin";
-    }
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(model::ParameterTypeName(c.kind)));
-        const auto scale = SliderScale(c.kind);
-        ASSERT_TRUE(scale.has_value());
-        EXPECT_EQ(scale->valueOffset, c.valueOffset);
-        EXPECT_EQ(scale->multiplier, c.multiplier);
-        EXPECT_EQ(scale->unit, c.unit);
-    }
-    EXPECT_FALSE(SliderScale(model::COMBOBOX_Q).has_value());
 }
 
 // What a slider's label reads after a move, value by value: the ends, the centre, beyond the ends (kept
@@ -1108,7 +1061,7 @@ std::string MfxPageRowDigest(int row) {
             if (c.kind == CellKind::COMBO_BOX) out << "\tselected " << c.selected;
             if (c.kind == CellKind::CHECK_BOX) out << '\t' << (c.checked ? "checked" : "clear");
             if (c.mfx)
-                out << "\tbuddy " << int(c.mfx->Offset) << ' ' << int(c.mfx->ParameterNumber) << ' ' << c.mfx->ValueOffset
+                out << "\tbuddy " << int(c.mfx->ParameterNumber) << ' ' << c.mfx->ValueOffset
                     << ' ' << Number(c.mfx->ValueMultiplier) << ' ' << c.mfx->parameter << ' ' << c.mfx->labelName
                     << (c.mfx->labelIsCheckBox ? " (check box)" : "");
             out << '\n';

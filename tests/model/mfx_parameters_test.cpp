@@ -62,6 +62,44 @@ TEST(MfxParameters, EachParameterIsOneRowWithItsPlaceCaptionKindStandardValueAnd
     for (const int row : {-1, 86}) EXPECT_TRUE(all.OfRow(row).empty()) << row;
 }
 
+// The numbered fields are the map's: 32 fields of four nibbles, 00 11 to 00 7D and on from 01 01 to
+// 01 0D; a type's slot is the one at a field's place, and there is none past a type's slots, the
+// fields or the types.
+TEST(MfxParameters, EachFieldIsTheMapsAndATypesSlotIsTheOneAtItsPlace) {
+    const auto fields = MfxFields();
+    ASSERT_EQ(fields.size(), 32u);
+    EXPECT_EQ(fields[0]->offset, 0x11);
+    EXPECT_EQ(fields[27]->offset, 0x7D);
+    EXPECT_EQ(fields[28]->offset, 0x81);  // 01 01
+    EXPECT_EQ(fields[31]->offset, 0x8D);  // 01 0D
+    for (const MapParameter* field : fields) {
+        SCOPED_TRACE(std::string(field->name));
+        EXPECT_EQ(field->size, 4);
+        EXPECT_EQ(field->min, 12768);
+        EXPECT_EQ(field->max, 52768);
+    }
+    const struct {
+        int type, k;
+        const char* slot;  // empty: none
+    } cases[] = {
+        {1, 0, "MFX_STEQ_LO_FREQ"},  {1, 10, "MFX_STEQ_LEVEL"}, {1, 11, ""},
+        {0, 0, "MFX_THRU_DUMMY"},    {0, 1, ""},                {44, 16, "MFX_TVPS_EQ_LO"},
+        {39, 26, "MFX_RVSDLY_LEVEL"}, {1, -1, ""},               {1, 32, ""},
+        {68, 0, ""},                 {-1, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.k));
+        const MapParameter* slot = MfxSlot(c.type, c.k);
+        if (*c.slot == '\0') {
+            EXPECT_EQ(slot, nullptr);
+            continue;
+        }
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->name, c.slot);
+        EXPECT_EQ(slot->offset, fields[static_cast<std::size_t>(c.k)]->offset);
+    }
+}
+
 TEST(MfxParameters, AGroupsFirstParameterMakesTheControlsOfTheParametersAfterIt) {
     using C = MfxControl;
     const auto controls = [](int row) {
@@ -80,7 +118,7 @@ TEST(MfxParameters, AGroupsFirstParameterMakesTheControlsOfTheParametersAfterIt)
     const auto step = MfxParameters::Get().OfRow(6);
     EXPECT_EQ(step[0].items, (std::vector<std::string>{"Hz", "Note"}));
     // The time of a Hz/Note group reads in Hz, whatever its kind's unit.
-    EXPECT_EQ(step[1].scale.unit, " Hz");
+    EXPECT_EQ(step[1].scale.unit, "Hz");
     EXPECT_EQ(step[1].ValueText(41), "2.05 Hz");
     EXPECT_EQ(step[2].items.size(), 22u);
     EXPECT_EQ(step[2].items[12], "1/4");

@@ -1,5 +1,7 @@
 #include "model/numbered_parameters_content.h"
 
+#include "model/mfx_parameters.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -84,14 +86,14 @@ TEST(NumberedParametersContent, MatchesTheStatedRowsAndOffsets) {
     EXPECT_EQ(content.FirstPageRow(44), 55);
     EXPECT_EQ(content.MFXPageParameterOffset[56], 16);
     EXPECT_EQ(content.ParameterNames[56][0], "Low gain");
-    EXPECT_EQ(NPC::FIRST_PARAMETER_OFFSET + 4 * content.MFXPageParameterOffset[56], 81);
+    EXPECT_EQ(MfxFields()[content.MFXPageParameterOffset[56]]->offset, 81);
     EXPECT_EQ(content.ParameterCount(44), 20);
     // Type 39: three pages from parameters 0, 8 and 18, the most parameters of any type.
     EXPECT_EQ(content.MFXPageParameterOffset[48], 0);
     EXPECT_EQ(content.MFXPageParameterOffset[49], 8);
     EXPECT_EQ(content.MFXPageParameterOffset[50], 18);
     EXPECT_EQ(content.ParameterCount(39), 27);
-    EXPECT_EQ(4 * content.MFXPageParameterOffset[50], 72);
+    EXPECT_EQ(MfxFields()[content.MFXPageParameterOffset[50]]->offset, 17 + 72);
     EXPECT_EQ(content.TypeOfRow(56), 44);
     EXPECT_EQ(content.TypeOfRow(74), 56);
     EXPECT_EQ(content.MFXTypeOffset[85], 18);

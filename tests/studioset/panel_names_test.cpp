@@ -148,7 +148,9 @@ TEST(SecondColumnNames, TheChorusListsLabelsReadTheirCaptionAndTheEntryChosen) {
     f.ReadAndShow();
     f.Pick("cbChorusDelayHFDamp", 17);
     EXPECT_EQ(f.Label("tbChorusDelayHFDamp"), "HF Damp");
-    EXPECT_EQ(f.Find<QComboBox>("cbChorusDelayHFDamp")->currentText(), "BYPASS Hz");
+    // Bypass is no frequency: it reads without the unit the list's numbers carry.
+    EXPECT_EQ(f.Find<QComboBox>("cbChorusDelayHFDamp")->currentText().toStdString(), "BYPASS");
+    EXPECT_EQ(f.Find<QComboBox>("cbChorusDelayHFDamp")->itemText(16).toStdString(), "8000 Hz");
     f.ShowPanel(5);
     EXPECT_EQ(f.Label("tbStudioSetMasterEqLowFreq"), "EQ low freq");
     EXPECT_TRUE(f.Module().rejected.empty()) << f.Refused();

@@ -13,11 +13,11 @@ namespace velmora::editor {
 
 enum class CellKind : std::uint8_t { LABEL, SLIDER, COMBO_BOX, CHECK_BOX, TEXT_BOX, BUTTON };
 
-// The link of an MFX page control to its parameter, which lets the control send itself: where the
-// parameter lies in the MFX block, how the shown value becomes the parameter's value, the label it
-// rewrites and what that label then reads, and the parameter's name, which its help is found by.
+// The link of an MFX page control to its parameter, which lets the control send itself: its place on
+// the page row shown (whose parameter there says where it lies in the MFX block), how the shown value
+// becomes the parameter's value, the label it rewrites and what that label then reads, and the
+// parameter's name, which its help is found by.
 struct Buddy {
-    std::uint8_t Offset = 17;          // the numbered parameters' first data byte
     std::uint8_t ParameterNumber = 0;  // the parameter's index in the page row shown
     std::int16_t ValueOffset = 0;      // added to the shown value before scaling
     double ValueMultiplier = 1;        // shown value to parameter value

@@ -1,8 +1,9 @@
 #include "editor/mfx/mfx_change.h"
 
 #include "editor/mfx/mfx_model.h"
-#include "editor/mfx/mfx_ranges.h"
 #include "model/mfx_parameters.h"
+
+#include <algorithm>
 
 namespace velmora::editor {
 
@@ -25,14 +26,17 @@ MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const Co
         case CellKind::CHECK_BOX: v = value.checked ? 1 : 0; break;
         default: return out;
     }
-    const int k = state.mfx.currentMFXTypePageParameterOffset + binding.ParameterNumber;
-    v = ClampMfxParameter(state.mfx.currentMFXType, k, v);
-    StoreMfxValue(*state.tone.commonMFX, k, v);
+    // The parameter at the binding's place on the page row shown: its row holds its number in the
+    // type, its range and its field.
+    const std::span<const model::MfxParameter> row = model::MfxParameters::Get().OfRow(state.mfx.CurrentRow());
+    if (binding.ParameterNumber >= row.size()) return out;
+    const model::MfxParameter& p = row[binding.ParameterNumber];
+    v = std::clamp(v, p.Lowest(), p.Highest());
+    StoreMfxValue(*state.tone.commonMFX, p.number, v);
     out.handled = true;
-    out.parameter = k;
+    out.parameter = p.number;
     out.stored = v;
-    out.message = core::SystemExclusiveDT1Message(
-        MfxParameterAddress(state.Context(), state.mfx, binding.Offset, binding.ParameterNumber), MfxParameterData(v));
+    out.message = core::SystemExclusiveDT1Message(MfxParameterAddress(state.Context(), p), MfxParameterData(v));
     if (value.kind == CellKind::SLIDER && binding.label) out.labelText = binding.label(v);
     return out;
 }

@@ -27,7 +27,6 @@ std::optional<std::uint8_t> SetMFXTypeAndOffset(MfxState& mfx, int row) {
     const auto r = static_cast<std::size_t>(row);
     mfx.currentMFXTypeOffset = c.MFXTypeOffset[r];
     mfx.currentMFXTypePageParameterOffset = c.MFXPageParameterOffset[r];
-    mfx.currentMFXTypePageAddressOffset = static_cast<std::uint8_t>(4 * c.MFXPageParameterOffset[r]);
     mfx.currentMFXTypePageCount = c.MFXPageCount[r];
     mfx.currentMFXType = static_cast<std::uint8_t>(row - c.MFXTypeOffset[r]);
     return mfx.currentMFXType;
@@ -45,14 +44,8 @@ Bytes MfxParameterData(int value) {
     return core::SplitNibbles(zero | (static_cast<std::uint32_t>(value) & MFX_FIELD_VALUE_BITS), 4);
 }
 
-Address MfxParameterAddress(const AddressContext& context, const MfxState& mfx, int offset, int parameterNumber) {
-    const Address base = MakeAddress(context, context.currentProgramType, ParameterPage::COMMONMFX, 0, false);
-    const int n = offset + 4 * parameterNumber;
-    const auto two = OffsetBytes(n);
-    Bytes a = *AddBytes128(base, two);
-    const std::uint8_t page[4] = {0, 0, 0, mfx.currentMFXTypePageAddressOffset};
-    a = *AddBytes128(a, page);
-    return {a[0], a[1], a[2], a[3]};
+Address MfxParameterAddress(const AddressContext& context, const model::MfxParameter& parameter) {
+    return MakeAddress(context, context.currentProgramType, ParameterPage::COMMONMFX, OffsetBytes(parameter.slot->offset));
 }
 
 std::optional<Bytes> ChangeMfxType(model::CommonMFX& m, MfxState& mfx, int row) {

@@ -3,6 +3,7 @@
 // parameter control sends (how it shows its value is its parameter's row, model/mfx_parameters.h),
 // the whole-block message of a type change, and the lists of the MFX control pages. A type number from the module or a file is checked before it indexes a table.
 #include "editor/edit_state.h"
+#include "model/mfx_parameters.h"
 #include "model/numbered_parameters_content.h"
 
 #include <cstdint>
@@ -21,9 +22,8 @@ bool SetMFXOffsetValues(MfxState& mfx, int type);
 
 // The four data bytes of a numbered parameter: 08 and the value's three nibbles.
 Bytes MfxParameterData(int value);
-// The address of numbered parameter `parameterNumber` of the page row shown: the tone type's MFX
-// block + (offset + 4 * parameterNumber) as two 7-bit digits + the page row's address offset.
-Address MfxParameterAddress(const AddressContext& context, const MfxState& mfx, int offset, int parameterNumber);
+// The address of an MFX parameter: the tone type's MFX block of the part + its slot's data position.
+Address MfxParameterAddress(const AddressContext& context, const model::MfxParameter& parameter);
 
 // The MFX type change: sets the row fields from `row`, gives `commonMFX` the type and the type's
 // parameters over all its page rows at their standard values (model::MfxParameters), and returns

@@ -27,8 +27,7 @@ std::vector<std::string> TypeSelectorItems() {
 
 // A control's link to its parameter, at its place on the page.
 Buddy BuddyOf(const MfxParameter& p, std::string labelName = {}, bool labelIsCheckBox = false) {
-    Buddy b{NumberedParametersContent::FIRST_PARAMETER_OFFSET, static_cast<std::uint8_t>(p.position), 0, 1,
-            std::move(labelName), labelIsCheckBox};
+    Buddy b{static_cast<std::uint8_t>(p.position), 0, 1, std::move(labelName), labelIsCheckBox};
     b.parameter = std::string(p.slot->name);
     return b;
 }

@@ -1,31 +1,15 @@
 #include "editor/mfx/mfx_ranges.h"
 
+#include "model/mfx_parameters.h"
 #include "model/parameter_table.h"
-
-#include <algorithm>
 
 namespace velmora::editor {
 
-namespace {
-
-constexpr int MFX_FIELD_BIAS = model::kNumberedParameterZero;
-constexpr int MFX_FIRST_SLOT = 4;  // rows 0-3 are the control assigns
-
-}  // namespace
-
 std::optional<ParameterRange> MfxParameterRange(int mfxType, int parameter) {
-    if (parameter < 0 || parameter >= 32) return std::nullopt;
-    const model::MfxType* mfx = model::ParameterTable::Get().Mfx(mfxType);
-    const auto slot = static_cast<std::size_t>(MFX_FIRST_SLOT + parameter);
-    if (mfx == nullptr || slot >= mfx->rows.size() || mfx->rows[slot].name.empty()) return std::nullopt;
-    const model::MapParameter& row = mfx->rows[slot];
-    return ParameterRange{row.min - MFX_FIELD_BIAS, row.max - MFX_FIELD_BIAS, row.size, row.name};
-}
-
-int ClampMfxParameter(int mfxType, int parameter, int value) {
-    const auto range = MfxParameterRange(mfxType, parameter);
-    if (!range) return value;
-    return std::clamp(value, range->min, range->max);
+    const model::MapParameter* slot = model::MfxSlot(mfxType, parameter);
+    if (slot == nullptr) return std::nullopt;
+    constexpr int zero = model::kNumberedParameterZero;
+    return ParameterRange{slot->min - zero, slot->max - zero, slot->size, slot->name};
 }
 
 const std::vector<std::string>& MfxControlDestinations(int mfxType) {

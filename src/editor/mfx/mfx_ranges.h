@@ -1,7 +1,7 @@
 #pragma once
 // The module's ranges of the numbered MFX parameters, per MFX type, and the destinations each type
-// offers its MFX controls, from the module's MFX table. Every numbered value the editor stores and
-// sends passes through ClampMfxParameter first, whatever a page, a file or a reply held.
+// offers its MFX controls, from the module's MFX table. A page's change keeps its value to its
+// parameter's range (mfx_change.h), and a tone file's value outside it is refused.
 #include "editor/kit/parameter_map.h"
 
 #include <optional>
@@ -13,7 +13,6 @@ namespace velmora::editor {
 // The numbered MFX parameter k (0-31) of an MFX type, as the editor shows it (the module's field less
 // 32768); none for a type or parameter the module's table does not have.
 std::optional<ParameterRange> MfxParameterRange(int mfxType, int parameter);
-int ClampMfxParameter(int mfxType, int parameter, int value);
 
 // The destinations the MFX controls of a type can be assigned to, in the module's order, without the
 // leading "off" (an MFX type without destinations gives none). Texts as the module writes them.

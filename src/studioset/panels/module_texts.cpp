@@ -1,6 +1,7 @@
 #include "studioset/panels/module_texts.h"
 
 #include "editor/kit/lists.h"
+#include "model/value_unit.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,31 +17,10 @@ std::string Trimmed(std::string number) {
     return number;
 }
 
-bool IsNumber(const std::string& text) {
-    if (text.empty()) return false;
-    std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
-    bool digit = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') digit = true;
-        else if (text[i] != '.') return false;
-    }
-    return digit;
-}
-
-// "200 [msec]" -> {"200", "ms"}; a text without a unit keeps it whole.
-std::pair<std::string, std::string> Split(const std::string& text) {
-    const std::size_t open = text.rfind(" [");
-    if (open == std::string::npos || text.back() != ']') return {text, {}};
-    std::string unit = text.substr(open + 2, text.size() - open - 3);
-    if (unit == "msec") unit = "ms";
-    if (unit == "sec") unit = "s";
-    return {text.substr(0, open), unit};
-}
-
+// A number without trailing zeros, with the page's unit behind it.
 std::string Joined(std::string value, const std::string& unit) {
-    if (IsNumber(value)) value = Trimmed(value);
-    if (unit.empty()) return value;
-    return value + (unit == "%" ? "" : " ") + unit;
+    if (model::IsNumber(value)) value = Trimmed(value);
+    return model::WithUnit(value, unit);
 }
 
 int Decimals(const std::string& number) {
@@ -57,9 +37,9 @@ double NumberOf(const std::string& text) {
 
 // Value `index` of a range "first..last" over `count` values.
 std::string RangeText(const std::string& first, const std::string& last, int count, int index) {
-    const auto [a, unit] = Split(first);
-    const auto [b, lastUnit] = Split(last);
-    if (!IsNumber(a) || !IsNumber(b) || count < 2) return std::to_string(index);
+    const auto [a, unit] = model::SplitUnit(first);
+    const auto [b, lastUnit] = model::SplitUnit(last);
+    if (!model::IsNumber(a) || !model::IsNumber(b) || count < 2) return std::to_string(index);
     const double from = NumberOf(a), to = NumberOf(b);
     double value = from + (to - from) * index / (count - 1);
     const int decimals = Decimals(a);
@@ -77,7 +57,7 @@ std::string ModuleText(const model::MapParameter& p, int stored) {
     const std::vector<std::string> texts = p.DisplayTexts();
     if (p.textsAreList) {
         if (index >= 0 && static_cast<std::size_t>(index) < texts.size()) {
-            const auto [value, unit] = Split(texts[static_cast<std::size_t>(index)]);
+            const auto [value, unit] = model::SplitUnit(texts[static_cast<std::size_t>(index)]);
             return Joined(value, unit);
         }
     } else if (texts.size() == 2 && index >= 0 && index <= p.max - p.min) {

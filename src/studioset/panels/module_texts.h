@@ -1,7 +1,8 @@
 #pragma once
 // The module's own words for a value, as the second column's labels and lists show them: the
-// parameter's display rule (a list entry, or a number of a range), its unit written as the page
-// writes units ("200 ms", "-98%", "0.5 Hz"), a number without trailing zeros ("2 ms", not "2.0 ms").
+// parameter's display rule (a list entry, or a number of a range), its unit written as every page
+// writes units (model/value_unit.h: "200 ms", "-98%", "0.5 Hz"), a number without trailing zeros
+// ("2 ms", not "2.0 ms").
 #include "editor/kit/control.h"
 #include "model/parameter_table.h"
 

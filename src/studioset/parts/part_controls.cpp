@@ -2,6 +2,7 @@
 
 #include "editor/kit/bound.h"
 #include "model/parameter_table.h"
+#include "model/value_unit.h"
 #include "studioset/blocks_at.h"
 
 #include <string>
@@ -59,15 +60,11 @@ kit::ValueText ToneAbove(int limit) {
     return [limit](const kit::PageState&, int stored) { return stored > limit ? std::string("Tone") : std::to_string(stored); };
 }
 
-// The module's own texts of a list parameter, one per value from 0 up; its unit in brackets is
-// written plainly ("200 [Hz]" reads "200 Hz").
+// The module's own texts of a list parameter, one per value from 0 up, as the pages write them
+// ("200 [Hz]" reads "200 Hz").
 std::vector<std::string> MapItems(const model::MapParameter& parameter) {
     std::vector<std::string> items = parameter.DisplayTexts();
-    for (std::string& item : items) {
-        const auto open = item.find(" [");
-        if (open == std::string::npos || item.back() != ']') continue;
-        item = item.substr(0, open) + " " + item.substr(open + 2, item.size() - open - 3);
-    }
+    for (std::string& item : items) item = model::ShownText(item);
     return items;
 }
 
