@@ -106,9 +106,4 @@ bool ScriptedDialogs::EscapePending() {
     return false;
 }
 
-bool ScriptedDialogs::EnterPending() {
-    if (waiting.empty()) return false;
-    return AnswerPending(waiting.front().defaultIndex);
-}
-
 }  // namespace velmora::platform

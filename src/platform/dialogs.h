@@ -88,8 +88,6 @@ public:
     // Esc on the oldest waiting question, as the real dialog takes it: its escape button (the only
     // button of a one-button question) answers it; false, and the question waits on, without one.
     bool EscapePending();
-    // Enter on the oldest waiting question: its default button answers it; false when none waits.
-    bool EnterPending();
     std::vector<Question> asked;  // every question, in order
     std::deque<int> script;
     std::deque<Question> waiting;
