@@ -575,10 +575,10 @@ void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
         return;
     }
     QPointer<Edit> self(this);
-    Services().dialogs->Ask(
+    Services().dialogs->Confirm(
         this, QStringLiteral("Warning!"),
         QStringLiteral("Changing Tone Type results in all settings to be reset. Are you sure this is what you want to do?"),
-        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [self, index](int chosen) {
+        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self, index](int chosen) {
             if (!self || self->leaving) return;
             // The module may have gone and come back while the user thought: its tone is read again.
             if (chosen == 0 && !self->RefusedWhileReadAgain() && self->state.Ready()) {
@@ -612,16 +612,16 @@ void Edit::Reset(ProgramType type) {
 void Edit::btnEditTone_Reset_Click() {
     if (RefusedWhileReadAgain() || !state.Ready()) return;
     QPointer<Edit> self(this);
-    Services().dialogs->Ask(this, QStringLiteral("Warning!"),
-                            QStringLiteral("You are about to reset all settings. Are you sure?"),
-                            {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [self](int chosen) {
-                                if (!self || self->leaving || chosen != 0 || self->RefusedWhileReadAgain() ||
-                                    !self->state.Ready())
-                                    return;
-                                const int type = self->cbEditTone_SynthesizerType->currentIndex();
-                                if (type < 0 || type >= static_cast<int>(ToneTypeDescriptions().size())) return;
-                                self->Reset(static_cast<P>(type));
-                            });
+    Services().dialogs->Confirm(this, QStringLiteral("Warning!"),
+                                QStringLiteral("You are about to reset all settings. Are you sure?"),
+                                {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self](int chosen) {
+                                    if (!self || self->leaving || chosen != 0 || self->RefusedWhileReadAgain() ||
+                                        !self->state.Ready())
+                                        return;
+                                    const int type = self->cbEditTone_SynthesizerType->currentIndex();
+                                    if (type < 0 || type >= static_cast<int>(ToneTypeDescriptions().size())) return;
+                                    self->Reset(static_cast<P>(type));
+                                });
 }
 
 ChangeOutcome Edit::TopBarChange(const char* name, const ControlValue& value) {

@@ -496,11 +496,11 @@ void Favorites::btnDeleteFolder_Click() {
     const int selected = SelectedFolder();
     if (!commonState || selected < 0) return;
     const QString name = List().folders[static_cast<std::size_t>(selected)].Name;
-    Services().dialogs->Ask(
+    Services().dialogs->Confirm(
         this, QStringLiteral("Warning!"),
         QStringLiteral("Warning: Deleting a folder will also delete all containing favorites.\r\n\r\n"
                        "Are you sure you want to do this?"),
-        {QStringLiteral("Yes"), QStringLiteral("No")}, this, [this, selected, name](int chosen) {
+        {QStringLiteral("Yes"), QStringLiteral("No")}, /*keep=*/1, this, [this, selected, name](int chosen) {
             if (chosen != 0) return;
             auto& folders = List().folders;
             // The list may have changed while the question was open: delete only the folder asked about.
@@ -571,11 +571,11 @@ QString Favorites::UnstoredText() {
 void Favorites::AskToReplaceUnreadable() {
     if (askingToReplace) return;  // the open question covers the changes made meanwhile
     askingToReplace = true;
-    Services().dialogs->Ask(
+    Services().dialogs->Confirm(
         this, tr("Stored favourites"),
         tr("The stored favourites could not be read, so none of them are shown here. Storing your changes replaces "
            "them for good.\r\n\r\nReplace the stored favourites with the ones shown here?"),
-        {tr("Replace the stored favourites"), tr("Keep the stored favourites")}, this, [this](int chosen) {
+        {tr("Replace the stored favourites"), tr("Keep the stored favourites")}, /*keep=*/1, this, [this](int chosen) {
             askingToReplace = false;
             if (!commonState) return;
             // Only an explicit yes replaces them; Esc or closing the question keeps them.

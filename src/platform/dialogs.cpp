@@ -1,12 +1,49 @@
 #include "platform/dialogs.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <optional>
+
 namespace velmora::platform {
 
-void QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-                    int escapeIndex, QObject* context, Answer answer) {
+namespace {
+
+// A key held down while a question opens keeps sending repeats, and the window system sends them to
+// whatever window has the focus by then: a question closed by that key would have the next one
+// answered by it too. Only a key pressed while the question shows may answer it. A repeat is a
+// release and a press of one key at one time; the toolkit marks it so only when it sees both at
+// once, which it does not always.
+class HeldKeysIgnored : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            released = {key->key(), key->timestamp()};
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->isAutoRepeat() || (released && released->key == key->key() && released->at == key->timestamp());
+    }
+
+private:
+    struct Release {
+        int key;
+        quint64 at;
+    };
+    std::optional<Release> released;
+};
+
+}  // namespace
+
+void QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons, Keys keys,
+                    QObject* context, Answer answer) {
     auto* box = new QMessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(title);
@@ -14,10 +51,18 @@ void QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text, 
     box->setIcon(QMessageBox::NoIcon);
     QList<QAbstractButton*> made;
     for (const QString& caption : buttons) made.push_back(box->addButton(caption, QMessageBox::AcceptRole));
-    if (!made.isEmpty()) box->setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    if (!made.isEmpty()) {
+        const int enter = keys.enter >= 0 && keys.enter < made.size() ? keys.enter : 0;
+        box->setDefaultButton(qobject_cast<QPushButton*>(made[enter]));
+    }
     // With buttons of one role only, the box finds no escape button of its own among several.
+    const int escapeIndex = keys.escape;
     const bool escapes = escapeIndex >= 0 && escapeIndex < made.size();
     if (escapes) box->setEscapeButton(made[escapeIndex]);
+    // Keys reach the button that has the focus first, then the box.
+    auto* held = new HeldKeysIgnored(box);
+    box->installEventFilter(held);
+    for (QAbstractButton* button : made) button->installEventFilter(held);
     QPointer<QObject> guard(context);
     const bool hasContext = context != nullptr;
     QObject::connect(box, &QMessageBox::finished, box, [box, made, guard, hasContext, answer, escapes, escapeIndex](int) {
@@ -30,9 +75,11 @@ void QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text, 
     box->open();
 }
 
-void ScriptedDialogs::Ask(QWidget*, const QString& title, const QString& text, const QStringList& buttons,
-                          int escapeIndex, QObject* context, Answer answer) {
-    Question q{title, text, buttons, escapeIndex, QPointer<QObject>(context), context != nullptr, std::move(answer)};
+void ScriptedDialogs::Ask(QWidget*, const QString& title, const QString& text, const QStringList& buttons, Keys keys,
+                          QObject* context, Answer answer) {
+    const int enter = keys.enter >= 0 && keys.enter < buttons.size() ? keys.enter : 0;
+    Question q{title, text, buttons, keys.escape, enter, QPointer<QObject>(context), context != nullptr,
+               std::move(answer)};
     asked.push_back(q);
     if (!script.empty()) {
         const int index = script.front();

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@
 namespace velmora::studioset {
 namespace {
 
+using velmora::test::RunFor;
 using velmora::test::RunUntil;
 
 // A message as a short text: "RQ1 18 00 20 00 4D" (address and size) or "DT1 01 00 00 04 : 55 00 05".
@@ -426,6 +428,51 @@ TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersEscAndClos
         EXPECT_EQ(page->cbStudioSetSelector->itemText(0), QStringLiteral("01"));
         ASSERT_TRUE(Return(page));
     }
+    services.dialogs = &dialogs;
+}
+
+// A key held down goes on repeating into whichever window has the focus: Esc given to the start-up
+// question and not let go must not answer the names question the editor asks on its first entry.
+TEST_F(StudioSetPageTest, AnEscStillHeldFromAnEarlierQuestionDoesNotAnswerTheNamesQuestion) {
+    services.dialogs = &boxes;
+    quint64 now = 1000;
+    // As the window system gives a key: to the widget with the focus, at a time of its own.
+    const auto key = [&](QEvent::Type type, bool markedRepeat, quint64 at) {
+        QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier, QString(), markedRepeat);
+        event.setTimestamp(at);
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QApplication::sendEvent(to ? to : frame.get(), &event);
+    };
+    key(QEvent::KeyPress, false, now);
+    // A repeat is a release and a press at one time; the toolkit marks only some of them as repeats.
+    QTimer repeats;
+    bool marked = false;
+    QObject::connect(&repeats, &QTimer::timeout, [&] {
+        now += 40;
+        marked = !marked;
+        key(QEvent::KeyRelease, marked, now);
+        key(QEvent::KeyPress, marked, now);
+    });
+    repeats.start(20);
+    RunFor(100);
+    from = Module().received.size();
+    qobject_cast<librarian::MainPage*>(frame->CurrentPage())->EditStudioSetButton->click();
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<EditStudioSet*>(frame->CurrentPage()) != nullptr; }));
+    auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
+    RunFor(500);
+    QPointer<QMessageBox> box = page->findChild<QMessageBox*>();
+    ASSERT_TRUE(box && box->isVisible()) << "the held key answered the question";
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Studio Sets"));
+    EXPECT_EQ(page->readsShown, 0);
+    ExpectSent({Rq(0x01, 0, 0, 0x04, 3)});
+    repeats.stop();
+    key(QEvent::KeyRelease, false, now += 40);
+    // Pressed anew, the key is the user's answer on this question.
+    key(QEvent::KeyPress, false, now += 300);
+    ASSERT_TRUE(RunUntil([&] { return page->readsShown > 0; }, 10000));
+    EXPECT_TRUE(!box || !box->isVisible());
+    EXPECT_FALSE(state->studioSetNames) << "Esc shows the numbers only";
+    ASSERT_TRUE(Return(page));
     services.dialogs = &dialogs;
 }
 

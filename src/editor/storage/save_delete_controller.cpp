@@ -147,18 +147,17 @@ void SaveDeleteController::SaveClicked() {
         Store(slot, name);
         return;
     }
-    services.dialogs->Ask(services.dialogParent, QStringLiteral("Warning!"),
-                          QStringLiteral("Do you wish to overwrite the selected tone with your edits?"),
-                          {QStringLiteral("Yes, overwrite selected sound."),
-                           QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
-                          this, [this, type, slot, name](int chosen) {
-                              if (chosen != 0 || leaving) return;
-                              // The module may have gone and come back while the user thought.
-                              if (const auto refusal = Refusal())
-                                  return services.showStatus(refusal->text, refusal->kind);
-                              if (!StillOnThePage(type)) return;
-                              Store(slot, name);
-                          });
+    services.dialogs->Confirm(
+        services.dialogParent, QStringLiteral("Warning!"),
+        QStringLiteral("Do you wish to overwrite the selected tone with your edits?"),
+        {QStringLiteral("Yes, overwrite selected sound."), QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
+        /*keep=*/1, this, [this, type, slot, name](int chosen) {
+            if (chosen != 0 || leaving) return;
+            // The module may have gone and come back while the user thought.
+            if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
+            if (!StillOnThePage(type)) return;
+            Store(slot, name);
+        });
 }
 
 void SaveDeleteController::Store(int slot, const QString& text) {
@@ -370,16 +369,15 @@ void SaveDeleteController::DeleteClicked() {
     const ProgramType type = services.state->currentProgramType;
     const int slot = slotList->currentIndex();
     if (slot < 0 || slot >= model::UserBankOf(type).slotCount) return;
-    services.dialogs->Ask(services.dialogParent, QStringLiteral("Warning!"),
-                          QStringLiteral("Do you wish to delete the selected tone?"),
-                          {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")},
-                          this, [this, type, slot](int chosen) {
-                              if (chosen != 0 || leaving) return;
-                              if (const auto refusal = Refusal())
-                                  return services.showStatus(refusal->text, refusal->kind);
-                              if (!StillOnThePage(type)) return;
-                              Delete(slot);
-                          });
+    services.dialogs->Confirm(
+        services.dialogParent, QStringLiteral("Warning!"), QStringLiteral("Do you wish to delete the selected tone?"),
+        {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")}, /*keep=*/1, this,
+        [this, type, slot](int chosen) {
+            if (chosen != 0 || leaving) return;
+            if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
+            if (!StillOnThePage(type)) return;
+            Delete(slot);
+        });
 }
 
 }  // namespace velmora::editor

@@ -272,14 +272,15 @@ void SecondColumn::AskType(Effect effect, Sheet& sheet, int type) {
         return;
     }
     pending = type;
-    Asker().Ask(this, kWarningTitle, TypeWarning(effect == Effect::CHORUS ? "chorus" : "reverb"),
-                {QStringLiteral("Ok"), QStringLiteral("Cancel")}, this, [this, effect, type](int chosen) {
-                    auto& stillPending = effect == Effect::CHORUS ? pendingChorus : pendingReverb;
-                    if (stillPending != type) return;  // another choice, or another studio set, came since
-                    stillPending.reset();
-                    if (chosen == 0 && editable) ChangeType(effect, type);
-                    else RenderEffect(effect);  // the selector goes back to the type in force
-                });
+    Asker().Confirm(this, kWarningTitle, TypeWarning(effect == Effect::CHORUS ? "chorus" : "reverb"),
+                    {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this,
+                    [this, effect, type](int chosen) {
+                        auto& stillPending = effect == Effect::CHORUS ? pendingChorus : pendingReverb;
+                        if (stillPending != type) return;  // another choice, or another studio set, came since
+                        stillPending.reset();
+                        if (chosen == 0 && editable) ChangeType(effect, type);
+                        else RenderEffect(effect);  // the selector goes back to the type in force
+                    });
 }
 
 void SecondColumn::ChangeType(Effect effect, int type) {

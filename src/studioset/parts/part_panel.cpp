@@ -124,11 +124,11 @@ void PartPanel::ControlChanged(int page, const editor::CellSpec& cell, const edi
 }
 
 void PartPanel::AskReceiveChannel(int part, const editor::ControlValue& value) {
-    dialogs->Ask(this, QStringLiteral("Warning!"), RECEIVE_CHANNEL_WARNING, {QStringLiteral("Yes"), QStringLiteral("No")},
-                 this, [this, part, value](int chosen) {
-                     if (chosen == 0 && editable) Apply(kSettings1, std::string(kReceiveChannelControl), value, part);
-                     else ShowControl(kSettings1, kReceiveChannelControl);
-                 });
+    dialogs->Confirm(this, QStringLiteral("Warning!"), RECEIVE_CHANNEL_WARNING,
+                     {QStringLiteral("Yes"), QStringLiteral("No")}, /*keep=*/1, this, [this, part, value](int chosen) {
+                         if (chosen == 0 && editable) Apply(kSettings1, std::string(kReceiveChannelControl), value, part);
+                         else ShowControl(kSettings1, kReceiveChannelControl);
+                     });
 }
 
 void PartPanel::Apply(int page, const std::string& name, const editor::ControlValue& value, int part) {

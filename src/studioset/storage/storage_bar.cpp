@@ -201,12 +201,13 @@ void StorageBar::StoreClicked() {
     if (s == nullptr || s->dialogs == nullptr) return;
     asking = true;
     UpdateEnabled();
-    s->dialogs->Ask(this, kNoteTitle, tr("This slot contains another Studio Set. Are you sure you want to overwrite it?"),
-                    {tr("Yes"), tr("No")}, this, [this, go](int chosen) {
-                        asking = false;
-                        if (chosen == 0) go();
-                        UpdateEnabled();
-                    });
+    s->dialogs->Confirm(
+        this, kNoteTitle, tr("This slot contains another Studio Set. Are you sure you want to overwrite it?"),
+        {tr("Yes"), tr("No")}, /*keep=*/1, this, [this, go](int chosen) {
+            asking = false;
+            if (chosen == 0) go();
+            UpdateEnabled();
+        });
 }
 
 void StorageBar::DeleteClicked() {
@@ -217,19 +218,19 @@ void StorageBar::DeleteClicked() {
     if (s == nullptr || s->dialogs == nullptr) return;
     asking = true;
     UpdateEnabled();
-    s->dialogs->Ask(this, kNoteTitle, tr("Are you sure wyou want to delete this Studio Set?"), {tr("Yes"), tr("No")},
-                    this, [this, slot](int chosen) {
-                        asking = false;
-                        markedNotConfirmed = false;
-                        if (chosen == 0 && editable && !store->Waiting() && model.set.Common && model.set.Common->Name &&
-                            !store->Delete(slot, *model.set.Common->Name)) {
-                            emit SendFailed();
-                            Tell(markedNotConfirmed
-                                     ? tr("The slot may not have been emptied: a message did not reach the INTEGRA-7.")
-                                     : tr("The slot was not emptied: a message did not reach the INTEGRA-7."));
-                        }
-                        UpdateEnabled();
-                    });
+    s->dialogs->Confirm(
+        this, kNoteTitle, tr("Are you sure wyou want to delete this Studio Set?"), {tr("Yes"), tr("No")}, /*keep=*/1, this,
+        [this, slot](int chosen) {
+            asking = false;
+            markedNotConfirmed = false;
+            if (chosen == 0 && editable && !store->Waiting() && model.set.Common && model.set.Common->Name &&
+                !store->Delete(slot, *model.set.Common->Name)) {
+                emit SendFailed();
+                Tell(markedNotConfirmed ? tr("The slot may not have been emptied: a message did not reach the INTEGRA-7.")
+                                        : tr("The slot was not emptied: a message did not reach the INTEGRA-7."));
+            }
+            UpdateEnabled();
+        });
 }
 
 void StorageBar::StoreDone(int slot, const QString& slotName, bool deleted) {
