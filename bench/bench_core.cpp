@@ -7,15 +7,19 @@
 namespace {
 
 // The first tone list of a process parses the 6,023 preset rows, which every later list shares: this
-// parse is part of the start-up a user waits for.
+// parse is part of the start-up a user waits for. Each parse's rows are let go off the clock while
+// the next parse's are alive: freed on the clock, the figure was the allocator's giving the memory
+// back (and taking it from the system again), which depends on what ran before in the process.
 void BM_ToneListBuild(benchmark::State& state) {
-    std::size_t rows = 0;
+    std::vector<velmora::catalogue::ToneRow> last;
     for (auto _ : state) {
-        const auto presets = velmora::catalogue::ParsePresetRows();
-        rows = presets.size();
+        auto presets = velmora::catalogue::ParsePresetRows();
         benchmark::DoNotOptimize(presets.data());
+        state.PauseTiming();
+        last = std::move(presets);
+        state.ResumeTiming();
     }
-    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["rows"] = static_cast<double>(last.size());
 }
 BENCHMARK(BM_ToneListBuild)->Unit(benchmark::kMillisecond);
 

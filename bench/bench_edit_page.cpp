@@ -2,7 +2,8 @@
 // opening the edit page to a page that takes input, and from choosing the MFX page to its page built
 // and taking input again. Both wait on the wire, so the time is the user's (real time) and the
 // counters set the program's share apart from the wire's; goal_ms is what the user should wait at
-// most: 1.5 x (the wire time of the visit's messages and the module's answer times) + 20 ms.
+// most: 1.5 x (the wire time of the visit's messages and the module's answer times) + 20 ms, and a
+// wait over it fails the benchmark.
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "editor/edit_page.h"
@@ -12,6 +13,7 @@
 #include "platform/settings.h"
 #include "sim/sim_backend.h"
 
+#include "bench/bench_goal.h"
 #include "bench/bench_loop.h"
 #include "bench/bench_wire.h"
 
@@ -58,22 +60,26 @@ struct EditVisit {
 };
 
 // `replies` is how many the module gave over all iterations, each after its answer time.
-void ReportGoal(benchmark::State& state, EditVisit& v, int replies) {
+void HoldToGoal(benchmark::State& state, EditVisit& v, int replies, const velmora::bench::UserWait& waited) {
     if (state.counters.count("wire_ms") == 0 || state.iterations() == 0) return;
     const double answersMs = static_cast<double>(replies) / static_cast<double>(state.iterations()) *
                              v.backend.Link().options.replyDelayMs;
-    state.counters["goal_ms"] = 1.5 * (state.counters["wire_ms"] + answersMs) + 20;
+    waited.HoldTo(state, 1.5 * (state.counters["wire_ms"] + answersMs) + 20,
+                  "the user waited longer than 1.5 x (wire + the module's answers) + 20 ms");
 }
 
 void BM_EditPageOpen(benchmark::State& state) {
     EditVisit v(static_cast<int>(state.range(0)));
     velmora::bench::ProgramAndWire account;
+    velmora::bench::UserWait waited;
     int replies = 0;
     for (auto _ : state) {
         const auto bytes = velmora::bench::WireBytes(v.backend);
         const int repliesBefore = v.backend.Link().repliesSent;
+        waited.Start();
         v.Open();
         if (!velmora::bench::RunUntil([&] { return v.Usable(0); })) state.SkipWithError("the edit page did not become usable");
+        waited.Stop();
         account.AddBytes(velmora::bench::WireBytes(v.backend) - bytes);
         replies += v.backend.Link().repliesSent - repliesBefore;
         state.PauseTiming();
@@ -83,7 +89,7 @@ void BM_EditPageOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
     account.Report(state, velmora::bench::Per::MILLISECOND);
-    ReportGoal(state, v, replies);
+    HoldToGoal(state, v, replies, waited);
 }
 BENCHMARK(BM_EditPageOpen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
@@ -98,13 +104,16 @@ void BM_EditMfxPageVisit(benchmark::State& state) {
         emit v.edit->cbEditTone_ParameterPages->activated(index);
     };
     velmora::bench::ProgramAndWire account;
+    velmora::bench::UserWait waited;
     int replies = 0;
     for (auto _ : state) {
         const auto bytes = velmora::bench::WireBytes(v.backend);
         const int repliesBefore = v.backend.Link().repliesSent;
         const int builds = v.edit->pageBuilds;
+        waited.Start();
         choose(mfxPage);
         if (!velmora::bench::RunUntil([&] { return v.Usable(builds); })) state.SkipWithError("the MFX page did not become usable");
+        waited.Stop();
         account.AddBytes(velmora::bench::WireBytes(v.backend) - bytes);
         replies += v.backend.Link().repliesSent - repliesBefore;
         state.PauseTiming();
@@ -117,7 +126,7 @@ void BM_EditMfxPageVisit(benchmark::State& state) {
     }
     v.Leave();
     account.Report(state, velmora::bench::Per::MILLISECOND);
-    ReportGoal(state, v, replies);
+    HoldToGoal(state, v, replies, waited);
 }
 BENCHMARK(BM_EditMfxPageVisit)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 

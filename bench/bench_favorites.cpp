@@ -1,8 +1,11 @@
 #include "catalogue/tone_list.h"
 #include "librarian/favorites_files.h"
 #include "librarian/favorites_list.h"
+#include "platform/settings.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -43,5 +46,31 @@ void BM_FavoritesXmlImport(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
 }
 BENCHMARK(BM_FavoritesXmlImport)->Arg(5)->Arg(50);
+
+// A user's favourites stored as the program stores them, into the settings file beside the other
+// values, for 100,000 favourites (2,500 folders of 40). Each store holds one favourite more or less
+// than the last, so that every one writes the file.
+void BM_FavoritesStoredInSettingsFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        state.SkipWithError("no folder to write in");
+        return;
+    }
+    const FavoritesList list = Collection(2500, 40);
+    FavoritesList more = list;
+    more.folders.back().Add(velmora::librarian::FavoriteTone(1, 2, 3, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"),
+                                                             QStringLiteral("One More"), 4));
+    velmora::platform::QtSettings settings(dir.filePath(QStringLiteral("Velmora.conf")));
+    settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7"));
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        if (!velmora::librarian::SaveFavoritesToSettings(settings, odd ? more : list)) {
+            state.SkipWithError("the favourites were not stored");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FavoritesStoredInSettingsFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "studioset/studio_set_page.h"
 #include "surround/motional_surround.h"
 
+#include "bench/bench_goal.h"
 #include "bench/bench_loop.h"
 #include "bench/bench_wire.h"
 
@@ -328,9 +329,10 @@ private:
     bool started = false;
 };
 
-// goal_ms: 1.5 x the wire's time + 20 ms (the module answers at once).
-void ReportReturnGoal(benchmark::State& state) {
-    if (state.counters.count("wire_ms") != 0) state.counters["goal_ms"] = 1.5 * state.counters["wire_ms"] + 20;
+// goal_ms: 1.5 x the wire's time + 20 ms (the module answers at once); a wait over it fails.
+void HoldToReturnGoal(benchmark::State& state, const velmora::bench::UserWait& waited) {
+    if (state.counters.count("wire_ms") != 0)
+        waited.HoldTo(state, 1.5 * state.counters["wire_ms"] + 20, "the user waited longer than 1.5 x the wire + 20 ms");
 }
 
 // From the click on a page's "Return" to the main page settled (its start-up conversation over, the
@@ -345,6 +347,7 @@ void TimeReturn(benchmark::State& state, const char* openButton, const std::func
     }
     if (prepare) prepare(program);
     velmora::bench::ProgramAndWire account;
+    velmora::bench::UserWait waited;
     for (auto _ : state) {
         state.PauseTiming();
         account.Pause();
@@ -354,13 +357,15 @@ void TimeReturn(benchmark::State& state, const char* openButton, const std::func
         const auto bytes = program.WireBytes();
         account.Resume();
         state.ResumeTiming();
+        waited.Start();
         program.Click(returnButton);
         if (!program.UntilShown([&] { return program.MainSettled(); }, program.Paints()))
             state.SkipWithError("the main page did not settle");
+        waited.Stop();
         account.AddBytes(program.WireBytes() - bytes);
     }
     account.Report(state, velmora::bench::Per::MILLISECOND);
-    ReportReturnGoal(state);
+    HoldToReturnGoal(state, waited);
 }
 
 void BM_ReturnFromToneEditor(benchmark::State& state) {
@@ -396,6 +401,7 @@ void BM_MotionalSurroundOpen(benchmark::State& state) {
         return;
     }
     velmora::bench::ProgramAndWire account;
+    velmora::bench::UserWait waited;
     for (auto _ : state) {
         state.PauseTiming();
         account.Pause();
@@ -403,10 +409,12 @@ void BM_MotionalSurroundOpen(benchmark::State& state) {
         account.Resume();
         state.ResumeTiming();
         const auto bytes = program.WireBytes();
+        waited.Start();
         program.Click("btnMotionalSurround");
         if (!program.UntilShown([&] { return program.Current<velmora::surround::MotionalSurround>() != nullptr; },
                                 program.Paints()))
             state.SkipWithError("the page did not open");
+        waited.Stop();
         account.AddBytes(program.WireBytes() - bytes);
         state.PauseTiming();
         account.Pause();
@@ -417,7 +425,7 @@ void BM_MotionalSurroundOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
     account.Report(state, velmora::bench::Per::MILLISECOND);
-    ReportReturnGoal(state);
+    HoldToReturnGoal(state, waited);
 }
 BENCHMARK(BM_MotionalSurroundOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
@@ -425,7 +433,7 @@ BENCHMARK(BM_MotionalSurroundOpen)->Unit(benchmark::kMillisecond)->Iterations(10
 // painted: "kick" typed a key at a time (the third key lists the results), then the box cleared
 // with its clear button, which lists the category's tones again. Over the preset catalogue (0) and
 // with every user slot used (1). The time is the five steps'; key1_ms .. key4_ms and clear_ms are
-// each step's, slowest_ms the slowest of them; the goal for each is 5 ms.
+// each step's, slowest_ms the slowest of them; the goal for each is 5 ms, and a step over it fails.
 void BM_SearchKeystroke(benchmark::State& state) {
     ProgramOnSim program(state.range(0) == 1);
     if (!program.Started()) {
@@ -443,6 +451,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
     }
     const QString word = QStringLiteral("kick");
     constexpr int STEPS = 5;
+    constexpr double KEYSTROKE_GOAL_MS = 5;
     std::array<double, STEPS> stepMs{};
     double lines = 0;
     const auto step = [&](int i) {
@@ -481,10 +490,12 @@ void BM_SearchKeystroke(benchmark::State& state) {
         const std::string name = i < word.size() ? "key" + std::to_string(i + 1) + "_ms" : std::string("clear_ms");
         state.counters[name] = stepMs[static_cast<std::size_t>(i)] / n;
     }
-    state.counters["slowest_ms"] = *std::max_element(stepMs.begin(), stepMs.end()) / n;
-    state.counters["goal_ms"] = 5;
+    const double slowestMs = *std::max_element(stepMs.begin(), stepMs.end()) / n;
+    state.counters["slowest_ms"] = slowestMs;
+    state.counters["goal_ms"] = KEYSTROKE_GOAL_MS;
     state.counters["rows"] = main->commonState->toneList.Tones.size();
     state.counters["lines"] = lines / n;
+    if (!state.error_occurred() && slowestMs > KEYSTROKE_GOAL_MS) state.SkipWithError("a step took longer than 5 ms");
 }
 BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 

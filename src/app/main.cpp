@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     velmora::platform::QtFilePicker filePicker;
     velmora::platform::QtClipboard clipboard;
     velmora::platform::QtSettings settings;
+    if (!settings.Refusal().isEmpty()) std::fprintf(stderr, "velmora: %s\n", qPrintable(settings.Refusal()));
     velmora::platform::AlsaSoundDevices soundDevices;
     velmora::platform::Services services{backend.get(), &dialogs, &filePicker, &clipboard, &settings};
     services.soundDevices = &soundDevices;

@@ -10,11 +10,9 @@
 #include <sys/stat.h>
 
 namespace velmora::platform {
-namespace {
 
-// Why `path` may not be replaced, or nothing when it names a regular file or nothing yet. A path
-// that cannot be looked at is left to the save, which then says why it cannot write there.
-QString RefusedTarget(const QString& path) {
+// A path that cannot be looked at is left to the caller, whose open then says why it cannot.
+QString WhyNotAFile(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat target {};
     if (::stat(native.constData(), &target) != 0 || S_ISREG(target.st_mode)) return {};
@@ -29,10 +27,8 @@ QString RefusedTarget(const QString& path) {
     return QObject::tr("it is %1, not a file").arg(what);
 }
 
-}  // namespace
-
 bool SaveFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    if (const QString refused = RefusedTarget(path); !refused.isEmpty()) {
+    if (const QString refused = WhyNotAFile(path); !refused.isEmpty()) {
         if (error != nullptr) *error = refused;
         return false;
     }

@@ -12,4 +12,9 @@ namespace velmora::platform {
 // device, a named pipe, a folder) is refused: renaming a file over it would replace it.
 bool SaveFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Why `path` may be neither replaced nor read as a file ("it is a named pipe, not a file"), or
+// nothing when it names a regular file or nothing yet. Opening a named pipe or a device to read it
+// can wait for ever, or do what the device does.
+QString WhyNotAFile(const QString& path);
+
 }  // namespace velmora::platform

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace velmora::platform {
 
@@ -18,8 +19,14 @@ public:
     // Returns whether the value was stored (a settings file can be read-only, a disk full).
     virtual bool SetValue(const QString& key, const QVariant& value) = 0;
     virtual void Remove(const QString& key) = 0;
+    // Why the settings could not be taken at the start and none is kept this run; empty when they are.
+    virtual QString Refusal() const { return {}; }
 };
 
+// The settings file, shared with any other copy of the program running: each write takes the file
+// as it is at that moment, under a lock beside it, and changes only its own key, so nothing another
+// copy stored is lost. What this copy reads is the file at its start and its own writes since;
+// another copy's changes show at the next start.
 class QtSettings : public Settings {
 public:
     QtSettings();
@@ -29,15 +36,31 @@ public:
     QVariant Value(const QString& key) const override;
     bool SetValue(const QString& key, const QVariant& value) override;
     void Remove(const QString& key) override;
+    // A settings file that is not a file (a named pipe, a device, a folder, or a link to one) or
+    // cannot be read: the program runs on default settings and writes nothing there.
+    QString Refusal() const override { return refusal; }
 
 private:
-    // Writes the settings file anew with `edit` made; false, with the old file as it was, when that
-    // could not be done in full.
-    bool Rewrite(const std::function<void(QSettings&)>& edit);
+    // Under the lock: when `held` says the file as it is now already has what is asked, nothing is
+    // written; otherwise the file is written anew with `edit` made to it. False, with the file as it
+    // was, when that could not be done in full.
+    bool Rewrite(const QString& key, const std::function<bool(const QVariantMap& now)>& held,
+                 const std::function<void(QSettings&)>& edit);
+    // The file's values as they are now (none when there is no file), or nothing, with why, when it
+    // cannot be read or is not a file.
+    std::optional<QVariantMap> FileNow(QString* why);
     QString path;
-    QVariantMap values;  // what the file holds: read at the start, then as each write left it
+    QVariantMap values;  // what this copy answers: the file at its start, and its own writes since
+    // The file as this copy last saw it, which spares a parse when it has not changed since.
+    QByteArray seenBytes;
+    QVariantMap seenValues;
+    bool seen = false;
     bool readable = true;
+    QString refusal;
 };
+
+// Where the program's settings file is: the user's configuration folder, "Velmora/Velmora.conf".
+QString DefaultSettingsPath();
 
 class MemorySettings : public Settings {
 public:

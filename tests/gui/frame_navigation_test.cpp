@@ -7,15 +7,20 @@
 #include "core/communication_error.h"
 #include "core/midi.h"
 #include "librarian/main_page.h"
+#include "support/odd_files.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -76,6 +81,33 @@ TEST_F(FrameNavigation, FirstLaunchShowsTheMainPageWithTheLaunchTextOnce) {
     // The module answered at once: the first start's scan question is the only one asked, once.
     ASSERT_LE(dialogs.asked.size(), 1u);
     for (const auto& question : dialogs.asked) EXPECT_EQ(question.title, QStringLiteral("Welcome!"));
+}
+
+// A settings file that is a named pipe held the start before any window was shown. The program
+// starts on its default settings, says why, and takes nothing from the pipe.
+TEST_F(FrameNavigation, ASettingsFileThatIsANamedPipeIsToldAndTheStartGoesOnOnDefaults) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    test::FedPipe pipe(path, QByteArray("[General]\nMidiChannel=7\n"));
+    ASSERT_TRUE(pipe.Made());
+    platform::QtSettings pipeSettings(path);
+    platform::Services withPipe = services;
+    withPipe.settings = &pipeSettings;
+    app::App application(withPipe);
+    application.OnLaunched(QString());
+    ASSERT_NE(application.RootFrame(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return AsMainPage(application.RootFrame()->CurrentPage()) != nullptr; }));
+    auto* main = AsMainPage(application.RootFrame()->CurrentPage());
+    ASSERT_TRUE(RunUntil([&] { return main->commonState && main->commonState->midi && main->commonState->midi->BothPortsOpen(); }));
+    EXPECT_TRUE(application.Window().isVisible());
+    const auto told = std::find_if(dialogs.asked.begin(), dialogs.asked.end(),
+                                   [](const auto& q) { return q.title == QStringLiteral("Settings"); });
+    ASSERT_NE(told, dialogs.asked.end());
+    EXPECT_TRUE(told->text.contains(QStringLiteral("named pipe"))) << told->text.toStdString();
+    EXPECT_TRUE(told->text.contains(QDir::toNativeSeparators(path))) << told->text.toStdString();
+    EXPECT_EQ(main->commonState->CurrentPart, 0) << "the default part, not the pipe's";
+    EXPECT_TRUE(QFileInfo(path).isReadable() && !QFileInfo(path).isFile()) << "the pipe is left as it is";
 }
 
 TEST_F(FrameNavigation, CommunicationErrorHandsTheSameSharedStateBack) {

@@ -1,13 +1,20 @@
-// The settings file on a disk that takes only part of a write, and the values it keeps when it is
-// written anew.
+// The settings file on a disk that takes only part of a write, the values it keeps when it is
+// written anew, two copies of the program writing it, and a settings file that is not a file.
 #include "platform/settings.h"
+#include "support/odd_files.h"
 #include "support/write_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace velmora::platform {
 namespace {
@@ -122,6 +129,123 @@ TEST(QtSettings, AValueTheFileHoldsAlreadyIsNotWrittenAgain) {
     EXPECT_EQ(Read(path), old);
     ASSERT_TRUE(settings.SetValue(QStringLiteral("MidiChannel"), 4));
     EXPECT_EQ(QtSettings(path).Value(QStringLiteral("MidiChannel")).toInt(), 4);
+}
+
+// Favourites as their settings text: `n` lines of one tone each.
+QString FavouritesText(int n) { return QStringLiteral("Piano\\t1\\t2\\t3\\n").repeated(n); }
+// How many favourites the settings hold.
+qsizetype Favourites(const Settings& settings) {
+    return settings.Value(QStringLiteral("Favorites")).toString().count(QStringLiteral("Piano"));
+}
+
+// Two copies running on one settings file, each reading it at its start: a port picked in the second
+// put back its old view of the whole file, and the 100 favourites the first had stored since were lost.
+TEST(QtSettings, TwoCopiesOnOneFileEachWriteOnlyTheirOwnKeysAndTheLaterWriteOfAKeyHolds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    {
+        QtSettings first(path);
+        ASSERT_TRUE(first.SetValue(QStringLiteral("Favorites"), FavouritesText(500)));
+        ASSERT_TRUE(first.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7")));
+        ASSERT_TRUE(first.SetValue(QStringLiteral("Transpose"), 12));
+    }
+    QtSettings one(path);
+    QtSettings other(path);
+    ASSERT_TRUE(one.SetValue(QStringLiteral("Favorites"), FavouritesText(600)));
+    ASSERT_TRUE(other.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("UM-ONE")));
+    EXPECT_EQ(Favourites(QtSettings(path)), 600);
+    EXPECT_EQ(QtSettings(path).Value(QStringLiteral("MidiOutputPort")).toString().toStdString(), "UM-ONE");
+    EXPECT_EQ(other.Value(QStringLiteral("MidiOutputPort")).toString().toStdString(), "UM-ONE") << "its own write";
+
+    // The one writes the port it read at its start; the file holds the other's, so it is written.
+    ASSERT_TRUE(one.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7")));
+    other.Remove(QStringLiteral("Transpose"));
+    ASSERT_TRUE(other.SetValue(QStringLiteral("MidiChannel"), 4));
+    const QtSettings restarted(path);
+    EXPECT_EQ(restarted.Value(QStringLiteral("MidiOutputPort")).toString().toStdString(), "INTEGRA-7");
+    EXPECT_EQ(Favourites(restarted), 600);
+    EXPECT_EQ(restarted.Value(QStringLiteral("Favorites")), QVariant(FavouritesText(600)));
+    EXPECT_FALSE(restarted.Contains(QStringLiteral("Transpose")));
+    EXPECT_EQ(restarted.Value(QStringLiteral("MidiChannel")).toInt(), 4);
+    EXPECT_FALSE(other.Contains(QStringLiteral("Transpose")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Velmora.conf")})
+        << "no lock is left beside it";
+}
+
+// While another copy holds the lock, a write waits for it rather than read the file in the middle
+// of that copy's write; once it is let go the write goes on.
+TEST(QtSettings, AWriteWaitsForTheLockAnotherCopyHolds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    QtSettings settings(path);
+    QLockFile held(path + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    std::atomic<bool> done = false;
+    bool stored = false;
+    std::thread writer([&] {
+        stored = settings.SetValue(QStringLiteral("MidiInputPort"), QStringLiteral("UM-ONE"));
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done) << "the write went on while the lock was held";
+    EXPECT_FALSE(QFile::exists(path));
+    held.unlock();
+    writer.join();
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(QtSettings(path).Value(QStringLiteral("MidiInputPort")), QVariant(QStringLiteral("UM-ONE")));
+}
+
+// A settings file that is not a file: opening a named pipe to read it waited for ever, before any
+// window. It is refused with the reason, read and written never, and the program runs on defaults.
+TEST(QtSettings, ASettingsFileThatIsNotAFileIsRefusedWithWhyAndNeverReadOrWritten) {
+    const struct {
+        const char* what;
+        const char* says;
+        bool pipe;      // the settings path, or the link's target, is a fed pipe
+        bool linked;    // the settings path is a link to it
+        const char* target;
+    } cases[] = {
+        {"a named pipe", "a named pipe", true, false, nullptr},
+        {"a link to a named pipe", "a named pipe", true, true, nullptr},
+        {"a folder", "a folder", false, false, nullptr},
+        {"a link to a device", "a device", false, true, "/dev/null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+        const QString pipePath = c.linked ? dir.filePath(QStringLiteral("pipe")) : path;
+        // A pipe that hands out settings to whoever opens it: a reader would take them.
+        std::unique_ptr<test::FedPipe> pipe;
+        if (c.pipe) {
+            pipe = std::make_unique<test::FedPipe>(pipePath, QByteArray("[General]\nMidiChannel=7\n"));
+            ASSERT_TRUE(pipe->Made());
+        }
+        if (c.linked) {
+            ASSERT_TRUE(QFile::link(c.pipe ? pipePath : QString::fromLatin1(c.target), path));
+        } else if (!c.pipe) {
+            ASSERT_TRUE(QDir().mkdir(path));
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+        QtSettings settings(path);
+        EXPECT_TRUE(settings.Refusal().contains(QString::fromLatin1(c.says))) << settings.Refusal().toStdString();
+        EXPECT_TRUE(settings.Refusal().contains(QStringLiteral("default settings"))) << settings.Refusal().toStdString();
+        EXPECT_FALSE(settings.Contains(QStringLiteral("MidiChannel")));
+        EXPECT_FALSE(settings.SetValue(QStringLiteral("MidiChannel"), 3)) << "nothing is stored there";
+        settings.Remove(QStringLiteral("MidiChannel"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before)
+            << "nothing is written beside it, no lock either";
+        EXPECT_EQ(QFileInfo(path).isDir(), !c.pipe && !c.linked);
+    }
+}
+
+// The program's own settings file is where Qt keeps those of its organisation and application.
+TEST(QtSettings, TheProgramsFileIsWhereQtKeepsItsSettings) {
+    EXPECT_EQ(DefaultSettingsPath(), QSettings(QStringLiteral("Velmora"), QStringLiteral("Velmora")).fileName());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QString>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,15 +18,17 @@ namespace velmora::test {
 
 // A named pipe at `path` fed by a thread with `bytes`, repeated `times` times; the pipe is closed
 // when all was written or the reader went away. The destructor never waits on a reader that did not
-// come: it opens the pipe itself first, which lets a blocked writer go on and fail.
+// come: it opens the pipe itself, waits until the writer is past its open, and closes it again,
+// which makes the writer's next write fail.
 class FedPipe {
 public:
     FedPipe(const QString& path, QByteArray bytes, long long times = 1) : path(path.toLocal8Bit()) {
         std::signal(SIGPIPE, SIG_IGN);  // a reader that stops early gives the writer EPIPE, not a signal
         made = ::mkfifo(this->path.constData(), 0600) == 0;
         if (!made) return;
-        writer = std::thread([p = this->path, bytes = std::move(bytes), times] {
+        writer = std::thread([this, p = this->path, bytes = std::move(bytes), times] {
             const int fd = ::open(p.constData(), O_WRONLY);
+            opened = true;
             if (fd < 0) return;
             for (long long n = 0; n < times; ++n) {
                 qsizetype done = 0;
@@ -43,7 +47,10 @@ public:
     }
     ~FedPipe() {
         if (!made) return;
+        // The writer may not have reached its open yet: a reader gone before it came would leave it
+        // waiting for ever.
         const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+        while (!opened) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (fd >= 0) ::close(fd);
         writer.join();
         ::unlink(path.constData());
@@ -55,6 +62,7 @@ public:
 private:
     QByteArray path;
     bool made = false;
+    std::atomic<bool> opened = false;
     std::thread writer;
 };
 
