@@ -145,8 +145,11 @@ public:
             if (step.kind == velmora::fuzz::Step::Kind::ACTION) {
                 Act(step.action);
             } else {
-                // The module's next answer is off the wire once it is delivered as it is.
-                const bool own = !answers.empty() && step.message == answers.front().message;
+                // The module's next answer is off the wire once it is delivered as it is, while the
+                // main page owns the input: one another page takes never reaches the scan, as one
+                // lost on the wire does not, and only the same answer given again can stand for it.
+                const bool own = !answers.empty() && step.message == answers.front().message &&
+                                 state.reactToMidiIn == velmora::core::ReactToMidiIn::MAIN;
                 if (own) {
                     if (requests->Ticks() - answers.front().sentTick >= requests->TimeoutTicks()) late = true;
                     answers.pop_front();
