@@ -70,8 +70,12 @@ bool ModuleRequests::Send(Request request) {
     queryType = request.type;
     chain = request.chain;
     awaiting = true;
-    if (std::find(askedAddresses.begin(), askedAddresses.end(), request.address) == askedAddresses.end())
-        askedAddresses.push_back(request.address);
+    const std::uint32_t bytes = model::ParameterTable::Linear(request.size);
+    const auto at = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.address == request.address; });
+    if (at == asked.end())
+        asked.push_back({request.address, bytes});
+    else
+        at->bytes = std::max(at->bytes, bytes);
     if (!triesOut.empty()) {
         // An earlier try may still be answered; that answer must not be read as this request's.
         queued = std::move(request);
@@ -127,7 +131,7 @@ void ModuleRequests::EndChain(bool answered) {
     const Chain ended = chain;
     awaiting = false;
     chain = Chain::NONE;
-    askedAddresses.clear();
+    asked.clear();
     emit ChainEnded(ended, answered);
 }
 
@@ -185,15 +189,19 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
     }
     if (!initDone && !scanning) return;
     if (!address) return;
+    const std::size_t dataBytes = DataOf(message).size();
     if (*address != last.address || triesOut.empty()) {
-        const bool asked = std::find(askedAddresses.begin(), askedAddresses.end(), *address) != askedAddresses.end();
-        if (asked) {
+        const auto at = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.address == *address; });
+        // One with more data than was ever asked there answers nothing the chain sent.
+        if (at != asked.end() && dataBytes <= at->bytes) {
             ++repliesDropped;
             if (awaiting && (chain == Chain::USER_TONE_SCAN || chain == Chain::STUDIO_SET_NAMES)) OutOfStep();
         }
         return;
     }
-    if (DataOf(message).size() < BytesRead(last.type, last.size)) return;  // not the reply; the time-out retries
+    // Longer than asked: none of ours; the request waits on for its own answer or its time-out.
+    if (dataBytes > model::ParameterTable::Linear(last.size)) return;
+    if (dataBytes < BytesRead(last.type, last.size)) return;  // not the reply; the time-out retries
     if (!ValuesInRange(last.type, DataOf(message))) return;     // likewise
     // The module answers in order: this is the answer to the oldest try out.
     const int age = tickNow - triesOut.front().sentTick;

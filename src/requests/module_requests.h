@@ -15,8 +15,11 @@
 // counted until its answer came or its time has passed: the first answer is the request's, the
 // answers to its other tries are dropped, and the next request leaves only once no try of this one
 // is out, so that a late answer is never read as the next one's. A module that answers later than
-// the time-out makes the later waits longer. An answer at an address the chain asked while nothing
-// is out there shows the conversation is out of step: a message nobody asked for was taken as an
+// the time-out makes the later waits longer. The module answers with the data asked, or less where
+// the block it reads ends first; an answer with more data than was asked at its address is no
+// answer of the module's to any request of the chain and is passed over, as a message nobody asked
+// for is, while the request waits on for its own. An answer at an address the chain asked while
+// nothing is out there shows the conversation is out of step: a message nobody asked for was taken as an
 // answer, and every answer after it may belong to the request before. Both scans then give up on
 // all they read and say so. The studio-set-name scan asks one address 64 times, so the sign can come
 // only after its last name: it ends by putting the module back on its studio set and asking the
@@ -273,7 +276,12 @@ private:
     std::deque<Try> triesOut;
     bool answered = true;           // the first answer to `last` came (or it was given up)
     std::optional<Request> queued;  // the next request, sent once no try of `last` is out
-    std::vector<core::Address> askedAddresses;  // every address the running chain asked
+    // Every address the running chain asked, with the most data asked there.
+    struct Asked {
+        core::Address address;
+        std::uint32_t bytes;
+    };
+    std::vector<Asked> asked;
     int tickNow = 0;
     int learnedTimeoutTicks = 0;
     int retriesLeft = 0;

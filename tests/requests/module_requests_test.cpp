@@ -10,6 +10,9 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+#include <span>
+
 namespace velmora::requests {
 namespace {
 
@@ -464,6 +467,59 @@ TEST_F(Requests, TheScanTakesNoStudioSetAbove63FromTheSetupBlock) {
     EXPECT_EQ(state->CurrentStudioSet, module.CurrentStudioSet());
 }
 
+// An answer with more data than its request asked is not the module's (it sends what was asked, or
+// less where a block ends first): it is passed over on every chain, as a message nobody asked for,
+// and the request waits on for its own answer. The module's first answer is held back here, so the
+// longer one comes first and the retry brings the module's.
+TEST_F(Requests, AnAnswerLongerThanAskedIsPassedOverOnEveryChain) {
+    ASSERT_EQ(module.SeedFromFixture("current-studio-set 6\ntone pcm-synth 1 Warm Pad\npart 3 87 64 1\n"), "");
+    requests->initDone = true;
+    requests->scanning = false;
+    state->CurrentPart = 2;
+    const std::uint8_t partBlockAndOneMore[10] = {0, 0, 0, 0, 0, 0, 87, 64, 5, 0};
+    const std::uint8_t numberAndOneMore[4] = {85, 0, 9, 0};
+    const std::uint8_t nameAndOneMore[13] = {'F', 'o', 'r', 'g', 'e', 'd', ' ', 'T', 'o', 'n', 'e', ' ', ' '};
+    const struct {
+        const char* what;
+        std::function<bool()> start;
+        core::Address address;
+        Q waiting;
+        int heldReply;
+        std::span<const std::uint8_t> longer;
+        std::function<void()> expectTheModulesAnswer;
+    } cases[] = {
+        {"the part's tone", [&] { return requests->GetToneFromI7(); }, {0x18, 0x00, 0x22, 0x00}, Q::READ_TONE_FROM_I7, 1,
+         partBlockAndOneMore,
+         [&] {
+             ASSERT_TRUE(state->currentTone);
+             EXPECT_EQ(state->currentTone->ToneIndex, 925);
+         }},
+        {"the studio-set number", [&] { return requests->QueryCurrentStudioSetNumber(false); }, {0x01, 0x00, 0x00, 0x04},
+         Q::GET_CURRENT_STUDIO_SET_NUMBER, 1, numberAndOneMore, [&] { EXPECT_EQ(state->CurrentStudioSet, 5); }},
+        {"a user slot's name", [&] { return requests->StartUserToneScan(false); }, {0x1C, 0x60, 0x00, 0x00},
+         Q::PCM_SYNTH_TONE_COMMON, 2, nameAndOneMore, [&] {
+             ASSERT_EQ(state->toneNames[0].size(), 256u);
+             EXPECT_EQ(state->toneNames[0][0], "Warm Pad");
+             EXPECT_EQ(state->toneList.Tones.size(), state->toneList.PresetsCount + 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.Link().options.dropReplies = {backend.Link().repliesSent + c.heldReply};
+        const int before = RequestsTo(c.address);
+        const int retries = requests->Retries();
+        ASSERT_TRUE(c.start());
+        ASSERT_TRUE(TickUntil([&] { return RequestsTo(c.address) == before + 1; }));
+        requests->MidiInPort_MessageReceived(core::SystemExclusiveDT1Message(c.address, c.longer));
+        EXPECT_TRUE(requests->ChainRunning());
+        EXPECT_EQ(requests->queryType, c.waiting) << "still waiting for the module's answer";
+        ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+        EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+        EXPECT_EQ(requests->Retries(), retries + 1) << "the retry brought the module's answer";
+        c.expectTheModulesAnswer();
+    }
+}
+
 // The user-tone scan on a module whose replies come late, get lost or are joined by one nobody asked
 // for. Every slot is read from the same address, so only the order tells which slot a reply is for.
 class ScanOnTheWire : public Requests {
@@ -743,6 +799,39 @@ TEST_F(StudioSetNamesOnTheWire, AnUnaskedNameStopsTheScanListsNothingAndSaysSo) 
     requests->MidiInPort_MessageReceived(strayMessage);
     TickInRealTime([] { return false; }, 100);
     ExpectEveryNameInItsOwnSet();
+}
+
+// What broke the name scan: data sets at the names' address longer than a name, as many as the
+// input gave. None is taken for a name, nor for a sign of the scan out of step, wherever it comes;
+// the module's own answers then list every name in its own place.
+TEST_F(StudioSetNamesOnTheWire, ANameLongerThanAskedIsPassedOverWhereverItComes) {
+    requests->requestTimeoutTicks = 20;
+    const std::uint8_t longer[17] = {};  // sixteen zero bytes, and one more
+    const struct {
+        const char* what;
+        int heldReply;  // the module's answers: the number, the 64 names, the closing number
+    } cases[] = {
+        {"while the first name is awaited", 2},
+        {"in the middle", 32},
+        {"while the last name is awaited", 65},
+        {"while the closing question is awaited", 66},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int held = backend.Link().repliesSent + c.heldReply;
+        backend.Link().options.dropReplies = {held};
+        requests->studioSetNamesJustRead = false;
+        ASSERT_TRUE(Scan());
+        ASSERT_TRUE(TickUntil([&] { return backend.Link().repliesSent == held; }));
+        for (int i = 0; i < 3; ++i)
+            requests->MidiInPort_MessageReceived(core::SystemExclusiveDT1Message(STUDIO_SET_NAME, longer));
+        EXPECT_TRUE(requests->ChainRunning());
+        ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+        EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+        EXPECT_TRUE(requests->studioSetNamesJustRead);
+        ExpectEveryNameInItsOwnSet();
+        EXPECT_EQ(module.CurrentStudioSet(), CURRENT_SET);
+    }
 }
 
 }  // namespace
