@@ -35,6 +35,7 @@
 #include "catalogue/tone_categories.h"
 #include "core/sysex.h"
 #include "platform/midi_port.h"
+#include "requests/part_tone.h"
 
 #include <QObject>
 #include <QString>
@@ -140,9 +141,7 @@ public:
     // just emptied) is asked for its name too: it becomes the current tone with that name and no
     // row, and `partTone` holds its bank select and program as the part's block gave them.
     bool GetToneFromI7();
-    struct PartTone {
-        std::uint8_t msb = 0, lsb = 0, program = 0;  // program 0-127
-    };
+    using PartTone = requests::PartTone;
     std::optional<PartTone> partTone;
     // The current studio-set number, and with `scan` the names of all 64 studio sets.
     bool QueryCurrentStudioSetNumber(bool scan);
@@ -192,6 +191,9 @@ public:
         std::string_view emptyName;
         std::uint8_t nameLength;  // the name that begins the common block, as the map has it
         std::vector<core::Address> partCommons;  // the same block of parts 1-16, as the map places it
+        // The category's data position in the common block, where the block holds it (the PCM synth
+        // tone's is in its common 2, and a kit has none).
+        std::optional<std::uint8_t> categoryAt;
     };
     static const std::array<SlotType, 5>& SlotTypes();
 
@@ -210,6 +212,11 @@ private:
         std::uint8_t pcMsb = 0, pcLsb = 0, pcProgram = 1;
         core::Address address{};
         core::Address size{};
+        // The data bytes the reply's handler reads, where fewer than it asks (a common block read
+        // whole for its name and category byte); and where the reply holds the studio-set number
+        // (0-63) that it hands on.
+        std::optional<std::uint32_t> reads;
+        std::optional<std::size_t> studioSetAt;
     };
     // The conversation (module_requests.cpp).
     bool Send(Request request);
@@ -237,7 +244,7 @@ private:
     void AppendToneRow(int type, const std::string& name, const std::string& category, int number);
     void Advance();
     void EndOfType();
-    Request SelectThenAsk(QueryType type, const core::Address& address, std::uint8_t size) const;
+    Request SelectThenAsk(QueryType type, const core::Address& address, std::uint32_t size) const;
     void QuerySlot();
     void QueryKey();
     void QuerySelectedStudioSet();
@@ -250,6 +257,7 @@ private:
     void DiscardUserToneScan();
 
     // The studio sets (studio_set_requests.cpp).
+    static Request AskStudioSetNumber(QueryType type, Chain chain);
     void StudioSetNumberReply(const std::vector<std::uint8_t>& m);
     void ScanForStudioSetNames();
     void StudioSetNameReply(const std::vector<std::uint8_t>& m);
