@@ -338,6 +338,37 @@ TEST_F(Scan, SixteenCharacterNamesAreListedWhole) {
     EXPECT_EQ(kitNameRequests, 12) << "slots 1 to 12: two used, then ten empty";
 }
 
+// Where part 16's temporary kit keeps its keys, and where the setup block holds the studio set the
+// scan ends on, as the module has them: a PCM kit's key names from 1C 70 10 00, two steps of the
+// third byte per key (keys 21-108); a SuperNATURAL kit's instrument numbers from 1C 63 10 00, one
+// step per key (keys 27-88); the setup block from 01 00 00 00 to its studio-set program.
+TEST_F(Scan, KitKeysAndTheSetupBlockAreAskedWhereTheModuleKeepsThem) {
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+    std::vector<core::Bytes> pcmKeys, snKeys, setup;
+    for (const auto& m : module.received) {
+        if (m.size() != core::RQ1_BYTES || m[6] != core::COMMAND_RQ1) continue;
+        if (m[7] == 0x1C && (m[8] == 0x70 || m[8] == 0x71) && (m[8] != 0x70 || m[9] >= 0x10)) pcmKeys.push_back(m);
+        if (m[7] == 0x1C && m[8] == 0x63 && m[9] >= 0x10) snKeys.push_back(m);
+        if (m[7] == 0x01 && m[10] == 0x00) setup.push_back(m);
+    }
+    std::vector<core::Bytes> expectedPcm, expectedSn;
+    for (int key = 0; key < 88; ++key) {
+        const int third = 0x10 + 2 * key;
+        const core::Address at = {0x1C, static_cast<std::uint8_t>(0x70 + third / 128), static_cast<std::uint8_t>(third % 128), 0};
+        expectedPcm.push_back(core::SystemExclusiveRQ1Message(at, core::SizeBytes(0x0C)));
+    }
+    for (int key = 0; key < 62; ++key) {
+        const core::Address at = {0x1C, 0x63, static_cast<std::uint8_t>(0x10 + key), 0};
+        expectedSn.push_back(core::SystemExclusiveRQ1Message(at, core::SizeBytes(0x04)));
+    }
+    EXPECT_EQ(pcmKeys, expectedPcm);
+    EXPECT_EQ(snKeys, expectedSn);
+    EXPECT_EQ(setup, std::vector<core::Bytes>{core::SystemExclusiveRQ1Message(core::Address{0x01, 0x00, 0x00, 0x00},
+                                                                              core::SizeBytes(0x07))});
+}
+
 TEST_F(Scan, ADroppedReplyInTheMiddleIsAskedAgain) {
     backend.Link().options.dropReplies = {5};
     ASSERT_TRUE(requests->StartUserToneScan(false));
