@@ -338,7 +338,7 @@ void ModuleRequests::QueryKey() {
     Send({.type = pcm ? QueryType::PCM_KEY_NAME : QueryType::SND_KEY_NAME,
           .chain = Chain::USER_TONE_SCAN,
           .address = key < kit.keys.size() ? kit.keys[key] : Address{},
-          .size = Size(BytesTo(kit.read))});
+          .size = Size(kit.read ? BytesTo(kit.read) : 0)});
 }
 
 void ModuleRequests::KeyReply(const std::vector<std::uint8_t>& m, bool pcm) {
