@@ -4,9 +4,10 @@
 // page's starts of chains in between. The simulated module answers each request the program sends,
 // and its answers wait on the wire in order until the input delivers them, so most runs follow a real
 // scan a while before they stray. No message may crash the scan, make the program send what the
-// module refuses, or leave the lists the page shows out of shape; and a scan that ends with every
-// answer of the module delivered lists each name in its own slot, whatever came between them (but a
-// forged answer to the name scan's last question, which nothing can tell from the module's own).
+// module refuses, or leave the lists the page shows out of shape; one with more data than asked
+// changes nothing; and a scan that ends with every answer of the module delivered lists each name in
+// its own slot, whatever came between them (but a forged answer to the name scan's last question,
+// which nothing can tell from the module's own).
 #include "base/trimmed.h"
 #include "catalogue/tone_list.h"
 #include "core/common_state.h"
@@ -145,8 +146,11 @@ public:
             if (step.kind == velmora::fuzz::Step::Kind::ACTION) {
                 Act(step.action);
             } else {
-                // The module's next answer is off the wire once it is delivered as it is.
-                const bool own = !answers.empty() && step.message == answers.front().message;
+                // The module's next answer is off the wire once it is delivered as it is, while the
+                // main page owns the input: one another page takes never reaches the scan, as one
+                // lost on the wire does not, and only the same answer given again can stand for it.
+                const bool own = !answers.empty() && step.message == answers.front().message &&
+                                 state.reactToMidiIn == velmora::core::ReactToMidiIn::MAIN;
                 if (own) {
                     if (requests->Ticks() - answers.front().sentTick >= requests->TimeoutTicks()) late = true;
                     answers.pop_front();
@@ -158,7 +162,17 @@ public:
                     requests->queryType == ModuleRequests::QueryType::GET_CURRENT_STUDIO_SET_NUMBER &&
                     velmora::core::MessageAddress(step.message) == velmora::requests::wire::StudioSetSelectAddress())
                     closingForged = true;
+                // The module answers with the data asked or less: a message with more at the asked
+                // address is nobody's answer, neither taken nor a sign of the chain out of step.
+                const auto address = velmora::core::MessageAddress(step.message);
+                const bool longerThanAsked = pending.known && address && *address == pending.address &&
+                                             step.message.size() > velmora::core::DT1_OVERHEAD_BYTES + pending.size;
+                const auto taken = requests->RepliesTaken();
+                const bool running = requests->ChainRunning();
                 requests->MidiInPort_MessageReceived(step.message);
+                if (longerThanAsked)
+                    Require(requests->RepliesTaken() == taken && requests->ChainRunning() == running,
+                            "an answer longer than asked is passed over");
             }
             CheckLists();
             CheckOwnSlots();

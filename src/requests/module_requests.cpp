@@ -17,42 +17,17 @@ namespace {
 using core::Address;
 using namespace wire;
 
-// How many data bytes each kind of reply reads; a name read alone, all it asked for.
-std::size_t BytesRead(ModuleRequests::QueryType type, const Address& size) {
-    using Q = ModuleRequests::QueryType;
-    switch (type) {
-        case Q::PCM_SYNTH_TONE_COMMON:
-        case Q::PCM_DRUM_KIT_COMMON:
-        case Q::SUPERNATURAL_DRUM_KIT_COMMON:
-        case Q::READ_TONE_NAME_FROM_I7: return model::ParameterTable::Linear(size);
-        case Q::PCM_KEY_NAME: return NAME_BYTES;
-        case Q::PCM_SYNTH_TONE_COMMON2: return 17;
-        case Q::SUPERNATURAL_ACOUSTIC_TONE_COMMON: return 28;
-        case Q::SUPERNATURAL_SYNTH_TONE_COMMON: return 55;
-        case Q::SND_KEY_NAME: return 4;
-        case Q::CURRENT_SELECTED_STUDIO_SET: return 7;
-        case Q::CURRENT_SELECTED_TONE:
-        case Q::READ_TONE_FROM_I7: return 9;
-        case Q::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN:
-        case Q::GET_CURRENT_STUDIO_SET_NUMBER:
-        case Q::SCAN_STUDIO_SET_NUMBER: return 3;
-        case Q::STUDIO_SET_NAMES: return STUDIO_SET_NAME_BYTES;
-        default: return 0;
-    }
+// The data bytes a reply must carry for its handler: all its request asked, unless the request says
+// it reads fewer.
+std::uint32_t BytesRead(const std::optional<std::uint32_t>& reads, const Address& size) {
+    return reads.value_or(model::ParameterTable::Linear(size));
 }
 
 // Whether the values a reply hands on are ones the module can hold. A studio-set number outside
 // 0-63 names no studio set: taken, it would become the current studio set and be sent back to the
 // module, which refuses it.
-bool ValuesInRange(ModuleRequests::QueryType type, std::span<const std::uint8_t> d) {
-    using Q = ModuleRequests::QueryType;
-    switch (type) {
-        case Q::CURRENT_SELECTED_STUDIO_SET: return d[6] < STUDIO_SETS;
-        case Q::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN:
-        case Q::GET_CURRENT_STUDIO_SET_NUMBER:
-        case Q::SCAN_STUDIO_SET_NUMBER: return d[2] < STUDIO_SETS;
-        default: return true;
-    }
+bool ValuesInRange(const std::optional<std::size_t>& studioSetAt, std::span<const std::uint8_t> d) {
+    return !studioSetAt || (*studioSetAt < d.size() && d[*studioSetAt] < STUDIO_SETS);
 }
 
 }  // namespace
@@ -70,8 +45,12 @@ bool ModuleRequests::Send(Request request) {
     queryType = request.type;
     chain = request.chain;
     awaiting = true;
-    if (std::find(askedAddresses.begin(), askedAddresses.end(), request.address) == askedAddresses.end())
-        askedAddresses.push_back(request.address);
+    const std::uint32_t bytes = model::ParameterTable::Linear(request.size);
+    const auto at = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.address == request.address; });
+    if (at == asked.end())
+        asked.push_back({request.address, bytes});
+    else
+        at->bytes = std::max(at->bytes, bytes);
     if (!triesOut.empty()) {
         // An earlier try may still be answered; that answer must not be read as this request's.
         queued = std::move(request);
@@ -127,7 +106,7 @@ void ModuleRequests::EndChain(bool answered) {
     const Chain ended = chain;
     awaiting = false;
     chain = Chain::NONE;
-    askedAddresses.clear();
+    asked.clear();
     emit ChainEnded(ended, answered);
 }
 
@@ -185,16 +164,20 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
     }
     if (!initDone && !scanning) return;
     if (!address) return;
+    const std::size_t dataBytes = DataOf(message).size();
     if (*address != last.address || triesOut.empty()) {
-        const bool asked = std::find(askedAddresses.begin(), askedAddresses.end(), *address) != askedAddresses.end();
-        if (asked) {
+        const auto at = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.address == *address; });
+        // One with more data than was ever asked there answers nothing the chain sent.
+        if (at != asked.end() && dataBytes <= at->bytes) {
             ++repliesDropped;
             if (awaiting && (chain == Chain::USER_TONE_SCAN || chain == Chain::STUDIO_SET_NAMES)) OutOfStep();
         }
         return;
     }
-    if (DataOf(message).size() < BytesRead(last.type, last.size)) return;  // not the reply; the time-out retries
-    if (!ValuesInRange(last.type, DataOf(message))) return;     // likewise
+    // Longer than asked: none of ours; the request waits on for its own answer or its time-out.
+    if (dataBytes > model::ParameterTable::Linear(last.size)) return;
+    if (dataBytes < BytesRead(last.reads, last.size)) return;        // not the reply; the time-out retries
+    if (!ValuesInRange(last.studioSetAt, DataOf(message))) return;  // likewise
     // The module answers in order: this is the answer to the oldest try out.
     const int age = tickNow - triesOut.front().sentTick;
     triesOut.pop_front();

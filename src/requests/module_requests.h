@@ -15,8 +15,11 @@
 // counted until its answer came or its time has passed: the first answer is the request's, the
 // answers to its other tries are dropped, and the next request leaves only once no try of this one
 // is out, so that a late answer is never read as the next one's. A module that answers later than
-// the time-out makes the later waits longer. An answer at an address the chain asked while nothing
-// is out there shows the conversation is out of step: a message nobody asked for was taken as an
+// the time-out makes the later waits longer. The module answers with the data asked, or less where
+// the block it reads ends first; an answer with more data than was asked at its address is no
+// answer of the module's to any request of the chain and is passed over, as a message nobody asked
+// for is, while the request waits on for its own. An answer at an address the chain asked while
+// nothing is out there shows the conversation is out of step: a message nobody asked for was taken as an
 // answer, and every answer after it may belong to the request before. Both scans then give up on
 // all they read and say so. The studio-set-name scan asks one address 64 times, so the sign can come
 // only after its last name: it ends by putting the module back on its studio set and asking the
@@ -32,6 +35,7 @@
 #include "catalogue/tone_categories.h"
 #include "core/sysex.h"
 #include "platform/midi_port.h"
+#include "requests/part_tone.h"
 
 #include <QObject>
 #include <QString>
@@ -137,9 +141,7 @@ public:
     // just emptied) is asked for its name too: it becomes the current tone with that name and no
     // row, and `partTone` holds its bank select and program as the part's block gave them.
     bool GetToneFromI7();
-    struct PartTone {
-        std::uint8_t msb = 0, lsb = 0, program = 0;  // program 0-127
-    };
+    using PartTone = requests::PartTone;
     std::optional<PartTone> partTone;
     // The current studio-set number, and with `scan` the names of all 64 studio sets.
     bool QueryCurrentStudioSetNumber(bool scan);
@@ -189,6 +191,9 @@ public:
         std::string_view emptyName;
         std::uint8_t nameLength;  // the name that begins the common block, as the map has it
         std::vector<core::Address> partCommons;  // the same block of parts 1-16, as the map places it
+        // The category's data position in the common block, where the block holds it (the PCM synth
+        // tone's is in its common 2, and a kit has none).
+        std::optional<std::uint8_t> categoryAt;
     };
     static const std::array<SlotType, 5>& SlotTypes();
 
@@ -207,6 +212,11 @@ private:
         std::uint8_t pcMsb = 0, pcLsb = 0, pcProgram = 1;
         core::Address address{};
         core::Address size{};
+        // The data bytes the reply's handler reads, where fewer than it asks (a common block read
+        // whole for its name and category byte); and where the reply holds the studio-set number
+        // (0-63) that it hands on.
+        std::optional<std::uint32_t> reads;
+        std::optional<std::size_t> studioSetAt;
     };
     // The conversation (module_requests.cpp).
     bool Send(Request request);
@@ -234,7 +244,7 @@ private:
     void AppendToneRow(int type, const std::string& name, const std::string& category, int number);
     void Advance();
     void EndOfType();
-    Request SelectThenAsk(QueryType type, const core::Address& address, std::uint8_t size) const;
+    Request SelectThenAsk(QueryType type, const core::Address& address, std::uint32_t size) const;
     void QuerySlot();
     void QueryKey();
     void QuerySelectedStudioSet();
@@ -247,6 +257,7 @@ private:
     void DiscardUserToneScan();
 
     // The studio sets (studio_set_requests.cpp).
+    static Request AskStudioSetNumber(QueryType type, Chain chain);
     void StudioSetNumberReply(const std::vector<std::uint8_t>& m);
     void ScanForStudioSetNames();
     void StudioSetNameReply(const std::vector<std::uint8_t>& m);
@@ -273,7 +284,12 @@ private:
     std::deque<Try> triesOut;
     bool answered = true;           // the first answer to `last` came (or it was given up)
     std::optional<Request> queued;  // the next request, sent once no try of `last` is out
-    std::vector<core::Address> askedAddresses;  // every address the running chain asked
+    // Every address the running chain asked, with the most data asked there.
+    struct Asked {
+        core::Address address;
+        std::uint32_t bytes;
+    };
+    std::vector<Asked> asked;
     int tickNow = 0;
     int learnedTimeoutTicks = 0;
     int retriesLeft = 0;

@@ -3,11 +3,13 @@
 // (module_requests.cpp and the file of each chain). A chain's own addresses stay in its file.
 #include "base/printable_ascii.h"
 #include "core/sysex.h"
+#include "model/parameter_table.h"
 #include "model/studio_set.h"
 #include "model/user_memory.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 namespace velmora::requests::wire {
 
 inline constexpr std::uint8_t SCAN_CHANNEL = 15;  // MIDI channel 16: part 16 takes the user slots
+inline constexpr int SCAN_PART = 15;              // part 16, whose temporary tone the scan reads
 inline constexpr std::uint8_t STUDIO_SET_BANK_MSB = model::kStudioSetBankMsb;
 inline constexpr int STUDIO_SETS = model::kUserStudioSets;
 // Where the setup block holds the current studio set, as the map places it. The map is built in and
@@ -24,10 +27,16 @@ inline const core::Address& StudioSetSelectAddress() {
     static const core::Address address = model::StudioSetSelectAddress().value_or(core::Address{});
     return address;
 }
-inline constexpr std::size_t NAME_BYTES = 12;
-inline constexpr std::size_t STUDIO_SET_NAME_BYTES = 16;
+// The studio-set select's bytes: bank select MSB, LSB, then the program (0-63), which the replies
+// hand on.
+inline constexpr std::size_t STUDIO_SET_PROGRAM_IN_SELECT = model::kStudioSetSelectSize - 1;
 
-inline core::Address Size(std::uint8_t n) { return {0x00, 0x00, 0x00, n}; }
+inline core::Address Size(std::uint32_t bytes) { return model::ParameterTable::FromLinear(bytes); }
+// The data bytes from a block's start to the end of one of its parameters; none of the block's
+// bytes (so that no reply is long enough) where the map has no such parameter.
+inline std::uint32_t BytesTo(const model::MapParameter* parameter) {
+    return parameter ? static_cast<std::uint32_t>(parameter->offset + parameter->size) : std::numeric_limits<std::uint32_t>::max();
+}
 // The temporary studio set's common block, which begins with its name, and part `part`'s block
 // (0-15), as the map's address tree places them; like the address above, 00 00 00 00 should the
 // map not place them.

@@ -3,13 +3,29 @@
 #include "base/trimmed.h"
 #include "catalogue/tone.h"
 #include "core/common_state.h"
+#include "core/received_data.h"
 #include "core/tone_types.h"
 #include "requests/module_requests.h"
 #include "requests/module_requests_wire.h"
+#include "requests/part_tone.h"
+
+#include <algorithm>
 
 namespace velmora::requests {
 
 using namespace wire;
+
+std::optional<PartTone> ToneSelectOf(const model::StudioSet_PartMainSettings& main) {
+    if (!main.ToneBankSelectMSB || !main.ToneBankSelectLSB || !main.ToneProgramNumber) return std::nullopt;
+    return PartTone{*main.ToneBankSelectMSB, *main.ToneBankSelectLSB, *main.ToneProgramNumber};
+}
+
+std::uint32_t ToneSelectBytes() {
+    using M = model::StudioSet_PartMainSettings;
+    return std::max({BytesTo(model::MapParameterOf(&M::ToneBankSelectMSB)),
+                     BytesTo(model::MapParameterOf(&M::ToneBankSelectLSB)),
+                     BytesTo(model::MapParameterOf(&M::ToneProgramNumber))});
+}
 
 bool ModuleRequests::GetToneFromI7() {
     if (!initDone || !AutoUpdateChildLists || awaiting || !commonState) return false;
@@ -17,13 +33,17 @@ bool ModuleRequests::GetToneFromI7() {
     return Send({.type = QueryType::READ_TONE_FROM_I7,
                  .chain = Chain::CURRENT_TONE,
                  .address = PartAddress(commonState->CurrentPart),
-                 .size = Size(9)});
+                 .size = Size(ToneSelectBytes())});
 }
 
 void ModuleRequests::PartToneReply(const std::vector<std::uint8_t>& m) {
-    const auto d = DataOf(m);
-    partTone = PartTone{d[6], d[7], d[8]};
-    const int row = commonState->toneList.Get(d[6], d[7], d[8]);
+    partTone = ToneSelectOf(model::StudioSet_PartMainSettings(core::ReceivedData(m)));
+    if (!partTone) {  // the reply carries the select whole, so only a map without it leaves it unknown
+        queryType = QueryType::NONE;
+        EndChain(true);
+        return;
+    }
+    const int row = commonState->toneList.Get(partTone->msb, partTone->lsb, partTone->program);
     if (commonState->toneList.IsRow(row)) {
         commonState->currentTone = catalogue::ToneFromRow(commonState->toneList.Tones[row]);
         commonState->currentTone->ToneIndex = row;
@@ -34,7 +54,7 @@ void ModuleRequests::PartToneReply(const std::vector<std::uint8_t>& m) {
     }
     // No row: the tone's name is asked from the part's temporary tone, at the address and length the
     // tone's type has there (the type as the editor reads it from the same bank select).
-    partToneType = static_cast<int>(core::SelectedTone(d[6], d[7], d[8]).ProgramType());
+    partToneType = static_cast<int>(core::SelectedTone(partTone->msb, partTone->lsb, partTone->program).ProgramType());
     const SlotType& type = SlotTypes()[static_cast<std::size_t>(partToneType)];
     const std::size_t part = commonState->CurrentPart & 0x0F;
     if (part >= type.partCommons.size()) {

@@ -11,12 +11,15 @@ namespace {
 using core::Address;
 using namespace wire;
 
+// The least a question can ask: the first byte of the studio set's name.
+constexpr std::uint32_t PROBE_BYTES = 1;
+
 }  // namespace
 
 void ModuleRequests::AskIntegra_7ForResponse() {
     queryType = QueryType::CHECKING_I_7_READINESS;
     if (!commonState || !commonState->midi) return;
-    commonState->midi->SendSystemExclusive(core::SystemExclusiveRQ1Message(StudioSetCommonAddress(), Size(1)));
+    commonState->midi->SendSystemExclusive(core::SystemExclusiveRQ1Message(StudioSetCommonAddress(), Size(PROBE_BYTES)));
 }
 
 void ModuleRequests::ProbeNow() {

@@ -2,6 +2,7 @@
 // the current one again), the selection of one, and the selector's items made of what was read.
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "model/studio_set_blocks.h"
 #include "requests/module_requests.h"
 #include "requests/module_requests_wire.h"
 
@@ -11,24 +12,36 @@ namespace {
 using core::Address;
 using namespace wire;
 
+// The name the temporary studio set's common block begins with, as its record's row has it.
+std::uint32_t NameBytes() {
+    const model::MapParameter* name = model::MapParameterOf(&model::StudioSet_Common::Name);
+    return name ? static_cast<std::uint32_t>(name->size) : 0;
+}
+
 }  // namespace
+
+ModuleRequests::Request ModuleRequests::AskStudioSetNumber(QueryType type, Chain chain) {
+    return {.type = type,
+            .chain = chain,
+            .address = StudioSetSelectAddress(),
+            .size = Size(model::kStudioSetSelectSize),
+            .studioSetAt = STUDIO_SET_PROGRAM_IN_SELECT};
+}
 
 bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
     if (awaiting || !commonState) return false;
     chainFailed = false;
     studioSetRestored = false;
     status.clear();
-    return Send({.type = scan ? QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN
-                              : QueryType::GET_CURRENT_STUDIO_SET_NUMBER,
-                 .chain = scan ? Chain::STUDIO_SET_NAMES : Chain::STUDIO_SET_NUMBER,
-                 .address = StudioSetSelectAddress(),
-                 .size = Size(3)});
+    return Send(AskStudioSetNumber(
+        scan ? QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN : QueryType::GET_CURRENT_STUDIO_SET_NUMBER,
+        scan ? Chain::STUDIO_SET_NAMES : Chain::STUDIO_SET_NUMBER));
 }
 
 void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
-    const auto d = DataOf(m);
-    currentStudioSetNumberAsBytes = {STUDIO_SET_BANK_MSB, 0, d[2]};
-    commonState->CurrentStudioSet = d[2];
+    const std::uint8_t program = DataOf(m)[STUDIO_SET_PROGRAM_IN_SELECT];
+    currentStudioSetNumberAsBytes = {STUDIO_SET_BANK_MSB, 0, program};
+    commonState->CurrentStudioSet = program;
     if (queryType == QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN) {
         if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
         commonState->studioSetNames->clear();
@@ -47,14 +60,14 @@ void ModuleRequests::ScanForStudioSetNames() {
           .chain = Chain::STUDIO_SET_NAMES,
           .sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), studioSetNumberIndexAsBytes)},
           .address = StudioSetCommonAddress(),
-          .size = Size(static_cast<std::uint8_t>(STUDIO_SET_NAME_BYTES))});
+          .size = Size(NameBytes())});
 }
 
 void ModuleRequests::StudioSetNameReply(const std::vector<std::uint8_t>& m) {
     if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
-    commonState->studioSetNames->push_back(Chars(DataOf(m).first(STUDIO_SET_NAME_BYTES)));
-    ++studioSetNumberIndexAsBytes[2];
-    if (studioSetNumberIndexAsBytes[2] < STUDIO_SETS) {
+    commonState->studioSetNames->push_back(Chars(DataOf(m).first(NameBytes())));
+    ++studioSetNumberIndexAsBytes[STUDIO_SET_PROGRAM_IN_SELECT];
+    if (studioSetNumberIndexAsBytes[STUDIO_SET_PROGRAM_IN_SELECT] < STUDIO_SETS) {
         ScanForStudioSetNames();
         return;
     }
@@ -62,11 +75,9 @@ void ModuleRequests::StudioSetNameReply(const std::vector<std::uint8_t>& m) {
     // answer, at another address. The module answers in order, so an answer to a name request still
     // to come arrives before this one's and shows one of the names taken was none; this answer
     // first shows that none is pending, and the names are given out with it.
-    Send({.type = QueryType::GET_CURRENT_STUDIO_SET_NUMBER,
-          .chain = Chain::STUDIO_SET_NAMES,
-          .sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), currentStudioSetNumberAsBytes)},
-          .address = StudioSetSelectAddress(),
-          .size = Size(3)});
+    Request closing = AskStudioSetNumber(QueryType::GET_CURRENT_STUDIO_SET_NUMBER, Chain::STUDIO_SET_NAMES);
+    closing.sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), currentStudioSetNumberAsBytes)};
+    Send(std::move(closing));
 }
 
 void ModuleRequests::FailStudioSetNames() {

@@ -2,15 +2,21 @@
 // (and category, and a kit's key names) read from part 16's temporary tone; at its end the module
 // goes back to the studio set the user was on and the part's tone is asked again.
 #include "base/trimmed.h"
+#include "catalogue/drum_key_assign_lists.h"
 #include "catalogue/tone.h"
 #include "core/common_state.h"
-#include "core/hex2midi.h"
 #include "core/midi.h"
 #include "core/nibbles.h"
 #include "model/parameter_table.h"
+#include "model/pcm_drum_kit.h"
+#include "model/pcm_synth_tone.h"
+#include "model/supernatural_acoustic_tone.h"
+#include "model/supernatural_drum_kit.h"
+#include "model/supernatural_synth_tone.h"
 #include "model/user_memory.h"
 #include "requests/module_requests.h"
 #include "requests/module_requests_wire.h"
+#include "requests/part_tone.h"
 
 #include <algorithm>
 
@@ -18,15 +24,8 @@ namespace velmora::requests {
 namespace {
 
 using core::Address;
+using model::ParameterTable;
 using namespace wire;
-
-constexpr Address SETUP_ADDRESS = {0x01, 0x00, 0x00, 0x00};
-constexpr Address PCM_SYNTH_COMMON2_ADDRESS = {0x1C, 0x60, 0x30, 0x00};
-constexpr Address PCM_KEY_BASE = {0x1C, 0x70, 0x10, 0x00};
-constexpr std::uint8_t SN_KEY_BASE_2 = 0x10;  // 1C 63 10 00 + 00 00 k 00
-constexpr int PCM_KIT_KEYS = 88;
-constexpr int SN_KIT_KEYS = 62;
-constexpr int SN_KIT_FIRST_KEY_OFFSET = 6;  // keys 21-26 carry nothing on a SuperNATURAL kit
 
 std::string Trim(std::string_view s) { return std::string(base::Trimmed(s)); }
 
@@ -37,28 +36,110 @@ bool NameIs(std::span<const std::uint8_t> name, std::string_view mark) {
     return true;
 }
 
-// The common block at `common` as the map has it: the length of the name it begins with, and the
-// addresses of the same block in the temporary tone of each part, in part order.
-struct CommonBlock {
-    std::uint8_t nameLength = NAME_BYTES;
-    std::vector<Address> parts;
-};
-CommonBlock CommonBlockAt(const Address& common) {
-    const model::ParameterTable& table = model::ParameterTable::Get();
-    CommonBlock found;
-    for (const model::MapPlacement& placement : table.Placements()) {
-        if (placement.address != common) continue;
-        const model::MapBlock* block = table.Block(placement.block);
-        const model::MapParameter* name = block ? block->At(0) : nullptr;
-        if (name && name->IsName()) found.nameLength = static_cast<std::uint8_t>(name->size);
-        for (const model::MapPlacement* part : table.PlacementsOf(placement.block)) found.parts.push_back(part->address);
-        break;
+// The placements of a tone block in each part's temporary tone, part by part, each in address order
+// (one, or one per key of a kit): the address tree places the temporary tones one after another,
+// each under an entry of its own, in part order.
+std::vector<std::vector<Address>> PlacementsByPart(std::string_view block) {
+    std::vector<std::vector<Address>> parts;
+    std::string_view part;
+    for (const model::MapPlacement* p : ParameterTable::Get().PlacementsOf(block)) {
+        const std::string_view entry = p->path.substr(0, p->path.find(" / "));
+        if (parts.empty() || entry != part) parts.emplace_back();
+        part = entry;
+        parts.back().push_back(p->address);
     }
-    return found;
+    return parts;
 }
 
-// A slot request that asks for the name alone.
-constexpr std::uint8_t NAME_ONLY = 0;
+// The block's placements in part 16's temporary tone, where the scan reads.
+std::vector<Address> InScanPart(std::string_view block) {
+    auto parts = PlacementsByPart(block);
+    return parts.size() > static_cast<std::size_t>(SCAN_PART) ? std::move(parts[SCAN_PART]) : std::vector<Address>();
+}
+
+std::uint8_t BlockSize(std::string_view block) {
+    const model::MapBlock* b = ParameterTable::Get().Block(block);
+    return b ? static_cast<std::uint8_t>(b->size) : 0;
+}
+
+// The PCM synth tone's category is in its common 2 block, read whole after the name.
+struct Common2 {
+    Address address{};
+    std::uint8_t size = 0;
+    const model::MapParameter* category = nullptr;
+};
+const Common2& PcmCommon2() {
+    static const Common2 common2 = [] {
+        Common2 c;
+        c.category = model::MapParameterOf(&model::PCMSynthToneCommon2::ToneCategory);
+        if (c.category == nullptr) return c;
+        const auto at = InScanPart(c.category->block);
+        if (!at.empty()) c.address = at.front();
+        c.size = BlockSize(c.category->block);
+        return c;
+    }();
+    return common2;
+}
+
+// A kit's keys as part 16's temporary kit places their blocks, and what the scan reads of each, from
+// the key block's start: a PCM kit's partial name, a SuperNATURAL kit's instrument number.
+struct KeyBlocks {
+    std::vector<Address> keys;  // by key, the kit's first key first
+    const model::MapParameter* read = nullptr;
+};
+const KeyBlocks& PcmKeys() {
+    static const KeyBlocks pcm = [] {
+        KeyBlocks k;
+        k.read = model::MapParameterOf(&model::PCMDrumKitPartial::Name);
+        if (k.read != nullptr) k.keys = InScanPart(k.read->block);
+        return k;
+    }();
+    return pcm;
+}
+const KeyBlocks& SnKeys() {
+    static const KeyBlocks sn = [] {
+        KeyBlocks k;
+        // The key block, as the key record's rows name it; its instrument number has no row.
+        const model::MapParameter* level = model::MapParameterOf(&model::SuperNATURALDrumKitKey::Level);
+        const model::MapBlock* block = level ? ParameterTable::Get().Block(level->block) : nullptr;
+        if (block == nullptr) return k;
+        k.read = block->At(model::SuperNATURALDrumKitKey::kInstrumentPosition);
+        k.keys = InScanPart(block->id);
+        return k;
+    }();
+    return sn;
+}
+// A SuperNATURAL kit's first key, which the map names only in words ("Key # 27"): the keys below it
+// have no block, and the kit's key-name row leaves them empty.
+constexpr int SN_KIT_FIRST_KEY = 27;
+// The instrument number is the low three nibbles of its four (the number's range, 0-512, leaves the
+// top one 0).
+constexpr std::size_t SN_INSTRUMENT_NIBBLES = 3;
+
+// The block that holds the studio-set select (the setup block), read from its start to the select's
+// end: the current studio set's program is its last byte read.
+struct SetupRead {
+    Address address{};
+    std::uint32_t size = 0;
+    std::size_t programAt = 0;
+};
+const SetupRead& Setup() {
+    static const SetupRead setup = [] {
+        SetupRead r;
+        const std::uint32_t select = ParameterTable::Linear(StudioSetSelectAddress());
+        for (const model::MapPlacement& p : ParameterTable::Get().Placements()) {
+            const std::uint32_t base = ParameterTable::Linear(p.address);
+            const model::MapBlock* block = ParameterTable::Get().Block(p.block);
+            if (base > select || block == nullptr || select + model::kStudioSetSelectSize > base + block->size) continue;
+            r.address = p.address;
+            r.size = select - base + model::kStudioSetSelectSize;
+            r.programAt = select - base + STUDIO_SET_PROGRAM_IN_SELECT;
+            break;
+        }
+        return r;
+    }();
+    return setup;
+}
 
 }  // namespace
 
@@ -66,29 +147,44 @@ const std::array<ModuleRequests::SlotType, 5>& ModuleRequests::SlotTypes() {
     // The banks are the user memories'; a bank's slots run over programs 1-128 of LSB 0, 1, ...
     // Each name is read at its own length (16 characters for SuperNATURAL acoustic tones and drum
     // kits): a shorter read would list a name cut, and a store from that list would cut it for good.
-    const auto slot = [](core::ProgramType type, Address common, std::uint8_t size, QueryType reply) {
+    // A common block that holds the tone's category (the SuperNATURAL acoustic and synth tones') is
+    // read whole, the name and the category in one answer; of the others the name alone.
+    const auto slot = [](core::ProgramType type, const model::MapParameter* name, const model::MapParameter* category,
+                         QueryType reply) {
         const model::UserBank& bank = model::UserBankOf(type);
-        CommonBlock block = CommonBlockAt(common);
+        const std::string_view block = name ? name->block : std::string_view();
+        std::vector<Address> parts;
+        for (const auto& part : PlacementsByPart(block))
+            if (!part.empty()) parts.push_back(part.front());
+        const auto nameLength = static_cast<std::uint8_t>(name ? name->size : 0);
+        const bool withCategory = category && category->block == block;
         return SlotType{bank.msb,
                         static_cast<std::uint8_t>((bank.slotCount - 1) / 128),
                         static_cast<std::uint8_t>(std::min(bank.slotCount, 128)),
                         bank.slotCount,
-                        common,
-                        size == NAME_ONLY ? block.nameLength : size,
+                        parts.size() > static_cast<std::size_t>(SCAN_PART) ? parts[SCAN_PART] : Address{},
+                        withCategory ? BlockSize(block) : nameLength,
                         reply,
                         bank.group,
                         bank.freeMark,
-                        block.nameLength,
-                        std::move(block.parts)};
+                        nameLength,
+                        std::move(parts),
+                        withCategory ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(category->offset))
+                                     : std::nullopt};
     };
     using T = core::ProgramType;
-    // The SuperNATURAL acoustic and synth tones are read up to their category byte.
+    using model::MapParameterOf;
     static const std::array<SlotType, 5> types = {
-        slot(T::PCM_SYNTH_TONE, {0x1C, 0x60, 0x00, 0x00}, NAME_ONLY, QueryType::PCM_SYNTH_TONE_COMMON),
-        slot(T::PCM_DRUM_KIT, {0x1C, 0x70, 0x00, 0x00}, NAME_ONLY, QueryType::PCM_DRUM_KIT_COMMON),
-        slot(T::SUPERNATURAL_ACOUSTIC_TONE, {0x1C, 0x62, 0x00, 0x00}, 0x46, QueryType::SUPERNATURAL_ACOUSTIC_TONE_COMMON),
-        slot(T::SUPERNATURAL_SYNTH_TONE, {0x1C, 0x61, 0x00, 0x00}, 0x40, QueryType::SUPERNATURAL_SYNTH_TONE_COMMON),
-        slot(T::SUPERNATURAL_DRUM_KIT, {0x1C, 0x63, 0x00, 0x00}, NAME_ONLY, QueryType::SUPERNATURAL_DRUM_KIT_COMMON),
+        slot(T::PCM_SYNTH_TONE, MapParameterOf(&model::PCMSynthToneCommon::Name), nullptr,
+             QueryType::PCM_SYNTH_TONE_COMMON),
+        slot(T::PCM_DRUM_KIT, MapParameterOf(&model::PCMDrumKitCommon::Name), nullptr, QueryType::PCM_DRUM_KIT_COMMON),
+        slot(T::SUPERNATURAL_ACOUSTIC_TONE, MapParameterOf(&model::SuperNATURALAcousticToneCommon::Name),
+             MapParameterOf(&model::SuperNATURALAcousticToneCommon::Category),
+             QueryType::SUPERNATURAL_ACOUSTIC_TONE_COMMON),
+        slot(T::SUPERNATURAL_SYNTH_TONE, MapParameterOf(&model::SuperNATURALSynthToneCommon::Name),
+             MapParameterOf(&model::SuperNATURALSynthToneCommon::Category), QueryType::SUPERNATURAL_SYNTH_TONE_COMMON),
+        slot(T::SUPERNATURAL_DRUM_KIT, MapParameterOf(&model::SuperNATURALDrumKitCommon::Name), nullptr,
+             QueryType::SUPERNATURAL_DRUM_KIT_COMMON),
     };
     return types;
 }
@@ -116,15 +212,12 @@ bool ModuleRequests::StartUserToneScan(bool all) {
     scanFirstKitRow = commonState->drumKeyAssignLists.ToneNames.size();
     scanReturnStudioSet.reset();
     // The scan ends by selecting a studio set, which must be the one the user is on.
-    Send({.type = QueryType::SCAN_STUDIO_SET_NUMBER,
-          .chain = Chain::USER_TONE_SCAN,
-          .address = StudioSetSelectAddress(),
-          .size = Size(3)});
+    Send(AskStudioSetNumber(QueryType::SCAN_STUDIO_SET_NUMBER, Chain::USER_TONE_SCAN));
     return true;
 }
 
 void ModuleRequests::ScanStudioSetNumberReply(const std::vector<std::uint8_t>& m) {
-    scanReturnStudioSet = DataOf(m)[2];
+    scanReturnStudioSet = DataOf(m)[STUDIO_SET_PROGRAM_IN_SELECT];
     QuerySlot();
 }
 
@@ -142,7 +235,7 @@ ModuleRequests::ScanProgress ModuleRequests::Progress() const {
 
 // A request of the scan that first selects bank msb/lsb, program pc on part 16.
 ModuleRequests::Request ModuleRequests::SelectThenAsk(QueryType type, const core::Address& address,
-                                                      std::uint8_t size) const {
+                                                      std::uint32_t size) const {
     return {.type = type,
             .chain = Chain::USER_TONE_SCAN,
             .programChange = true,
@@ -155,12 +248,15 @@ ModuleRequests::Request ModuleRequests::SelectThenAsk(QueryType type, const core
 
 void ModuleRequests::QuerySlot() {
     const auto& t = SlotTypes()[static_cast<std::size_t>(typeIndex)];
-    Send(SelectThenAsk(t.reply, t.address, t.size));
+    Request r = SelectThenAsk(t.reply, t.address, t.size);
+    if (t.categoryAt) r.reads = *t.categoryAt + 1u;  // the name, and the category after it
+    Send(std::move(r));
 }
 
 void ModuleRequests::ToneNameReply(const std::vector<std::uint8_t>& m, int type) {
     const auto d = DataOf(m);
-    const auto name = d.first(SlotTypes()[static_cast<std::size_t>(type)].nameLength);
+    const auto& t = SlotTypes()[static_cast<std::size_t>(type)];
+    const auto name = d.first(t.nameLength);
     auto& names = commonState->toneNames[static_cast<std::size_t>(type)];
     if (IsInitTone(name)) {
         names.emplace_back("INIT TONE");
@@ -170,14 +266,16 @@ void ModuleRequests::ToneNameReply(const std::vector<std::uint8_t>& m, int type)
     }
     toneName = Trim(Chars(name));
     names.push_back(toneName);
-    if (type == 0) {
+    if (!t.categoryAt) {
+        const Common2& common2 = PcmCommon2();
         Send({.type = QueryType::PCM_SYNTH_TONE_COMMON2,
               .chain = Chain::USER_TONE_SCAN,
-              .address = PCM_SYNTH_COMMON2_ADDRESS,
-              .size = Size(0x3C)});
+              .address = common2.address,
+              .size = Size(common2.size),
+              .reads = BytesTo(common2.category)});
         return;
     }
-    toneCategory = type == 2 ? d[27] : d[54];
+    toneCategory = d[*t.categoryAt];
     const auto& list = type == 2 ? toneCategories.snaToneCategoryNames() : toneCategories.snsToneCategoryNames();
     std::string category = catalogue::ToneCategories::NameOf(list, toneCategory);
     if (category.empty()) category = list.front();
@@ -188,7 +286,7 @@ void ModuleRequests::ToneNameReply(const std::vector<std::uint8_t>& m, int type)
 
 // A PCM synth tone's category is in its second common block, read after its name.
 void ModuleRequests::PcmToneCategoryReply(const std::vector<std::uint8_t>& m) {
-    toneCategory = DataOf(m)[16];
+    toneCategory = DataOf(m)[static_cast<std::size_t>(PcmCommon2().category->offset)];
     std::string category = catalogue::ToneCategories::NameOf(toneCategories.pcmToneCategoryNames(), toneCategory);
     if (category.empty()) category = toneCategories.pcmToneCategoryNames().front();
     AppendToneRow(0, toneName, category, userToneNumbers[toneCategory & 0x7F]++);
@@ -228,39 +326,36 @@ void ModuleRequests::KitNameReply(const std::vector<std::uint8_t>& m, int type) 
     kitOpen = true;
     kitGroup = SlotTypes()[static_cast<std::size_t>(type)].group;
     kitName = name;
-    kitKeyNames.assign(type == 4 ? SN_KIT_FIRST_KEY_OFFSET : 0, std::string());
+    const int unplacedKeys = type == 4 ? SN_KIT_FIRST_KEY - catalogue::DrumKeyAssignLists::FIRST_KEY : 0;
+    kitKeyNames.assign(static_cast<std::size_t>(unplacedKeys), std::string());
     key = 0;
     QueryKey();
 }
 
 void ModuleRequests::QueryKey() {
-    Request r;
-    r.chain = Chain::USER_TONE_SCAN;
-    if (typeIndex == 1) {
-        const std::uint8_t offset[4] = {0x00, 0x00, static_cast<std::uint8_t>(2 * key), 0x00};
-        const auto a = core::Hex2Midi::AddBytes128(PCM_KEY_BASE, offset);
-        r.type = QueryType::PCM_KEY_NAME;
-        std::copy_n(a->begin(), 4, r.address.begin());
-        r.size = Size(0x0C);
-    } else {
-        r.type = QueryType::SND_KEY_NAME;
-        r.address = {0x1C, 0x63, static_cast<std::uint8_t>(SN_KEY_BASE_2 + key), 0x00};
-        r.size = Size(0x04);
-    }
-    Send(std::move(r));
+    const bool pcm = typeIndex == 1;
+    const KeyBlocks& kit = pcm ? PcmKeys() : SnKeys();
+    Send({.type = pcm ? QueryType::PCM_KEY_NAME : QueryType::SND_KEY_NAME,
+          .chain = Chain::USER_TONE_SCAN,
+          .address = key < kit.keys.size() ? kit.keys[key] : Address{},
+          .size = Size(kit.read ? BytesTo(kit.read) : 0)});
 }
 
 void ModuleRequests::KeyReply(const std::vector<std::uint8_t>& m, bool pcm) {
     const auto d = DataOf(m);
+    const KeyBlocks& kit = pcm ? PcmKeys() : SnKeys();
+    const auto at = static_cast<std::size_t>(kit.read->offset);
+    const auto size = static_cast<std::size_t>(kit.read->size);
     if (pcm) {
-        kitKeyNames.push_back(Chars(d.first(NAME_BYTES)));
+        kitKeyNames.push_back(Chars(d.subspan(at, size)));
     } else {
-        const auto n = static_cast<int>(core::JoinLowNibbles(d.subspan(1, 3)));
+        const auto low = d.subspan(at + size - SN_INSTRUMENT_NIBBLES, SN_INSTRUMENT_NIBBLES);
+        const auto n = static_cast<int>(core::JoinLowNibbles(low));
         const auto& list = superNATURALDrumKitInstrumentList.DrumInstruments;
         kitKeyNames.push_back(n < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(n)].Name : std::string());
     }
     ++key;
-    if (key < (pcm ? PCM_KIT_KEYS : SN_KIT_KEYS)) {
+    if (key < kit.keys.size()) {
         QueryKey();
         return;
     }
@@ -310,21 +405,23 @@ void ModuleRequests::EndOfType() {
 }
 
 void ModuleRequests::QuerySelectedStudioSet() {
-    Send(SelectThenAsk(QueryType::CURRENT_SELECTED_STUDIO_SET, SETUP_ADDRESS, 7));
+    Request r = SelectThenAsk(QueryType::CURRENT_SELECTED_STUDIO_SET, Setup().address, Setup().size);
+    r.studioSetAt = Setup().programAt;
+    Send(std::move(r));
 }
 
 void ModuleRequests::SelectedStudioSetReply(const std::vector<std::uint8_t>& m) {
-    commonState->CurrentStudioSet = DataOf(m)[6];
+    commonState->CurrentStudioSet = DataOf(m)[Setup().programAt];
     QuerySelectedTone();
 }
 
 void ModuleRequests::QuerySelectedTone() {
-    Send(SelectThenAsk(QueryType::CURRENT_SELECTED_TONE, PartAddress(commonState->CurrentPart), 9));
+    Send(SelectThenAsk(QueryType::CURRENT_SELECTED_TONE, PartAddress(commonState->CurrentPart), ToneSelectBytes()));
 }
 
 void ModuleRequests::SelectedToneReply(const std::vector<std::uint8_t>& m) {
-    const auto d = DataOf(m);
-    const int row = commonState->toneList.Get(d[6], d[7], d[8]);
+    const auto tone = ToneSelectOf(model::StudioSet_PartMainSettings(core::ReceivedData(m)));
+    const int row = tone ? commonState->toneList.Get(tone->msb, tone->lsb, tone->program) : -1;
     if (commonState->toneList.IsRow(row)) commonState->currentTone = catalogue::ToneFromRow(commonState->toneList.Tones[row]);
     toneNamesRead = true;
     queryType = QueryType::NONE;

@@ -10,6 +10,9 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+#include <span>
+
 namespace velmora::requests {
 namespace {
 
@@ -292,8 +295,8 @@ TEST(SlotTypes, EachNameIsAskedWhereAndAsLongAsTheMapHasIt) {
     } cases[] = {
         {{0x1C, 0x60, 0x00, 0x00}, {0x19, 0x00, 0x00, 0x00}, 0x0C, 12},  // PCM synth tone, RFPC_NAME
         {{0x1C, 0x70, 0x00, 0x00}, {0x19, 0x10, 0x00, 0x00}, 0x0C, 12},  // PCM drum kit, RFRC_NAME
-        {{0x1C, 0x62, 0x00, 0x00}, {0x19, 0x02, 0x00, 0x00}, 0x46, 16},  // SN acoustic, SNTC_NAME, up to its category
-        {{0x1C, 0x61, 0x00, 0x00}, {0x19, 0x01, 0x00, 0x00}, 0x40, 12},  // SN synth, SHPC_NAME, up to its category
+        {{0x1C, 0x62, 0x00, 0x00}, {0x19, 0x02, 0x00, 0x00}, 0x46, 16},  // SN acoustic, SNTC_NAME, the whole common block
+        {{0x1C, 0x61, 0x00, 0x00}, {0x19, 0x01, 0x00, 0x00}, 0x40, 12},  // SN synth, SHPC_NAME, the whole common block
         {{0x1C, 0x63, 0x00, 0x00}, {0x19, 0x03, 0x00, 0x00}, 0x10, 16},  // SN drum kit, SDKC_NAME
     };
     const auto& types = ModuleRequests::SlotTypes();
@@ -333,6 +336,37 @@ TEST_F(Scan, SixteenCharacterNamesAreListedWhole) {
     for (const auto& m : module.received)
         if (m == core::SystemExclusiveRQ1Message(core::Address{0x1C, 0x63, 0x00, 0x00}, core::SizeBytes(0x10))) ++kitNameRequests;
     EXPECT_EQ(kitNameRequests, 12) << "slots 1 to 12: two used, then ten empty";
+}
+
+// Where part 16's temporary kit keeps its keys, and where the setup block holds the studio set the
+// scan ends on, as the module has them: a PCM kit's key names from 1C 70 10 00, two steps of the
+// third byte per key (keys 21-108); a SuperNATURAL kit's instrument numbers from 1C 63 10 00, one
+// step per key (keys 27-88); the setup block from 01 00 00 00 to its studio-set program.
+TEST_F(Scan, KitKeysAndTheSetupBlockAreAskedWhereTheModuleKeepsThem) {
+    ASSERT_TRUE(requests->StartUserToneScan(false));
+    ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+    EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+    std::vector<core::Bytes> pcmKeys, snKeys, setup;
+    for (const auto& m : module.received) {
+        if (m.size() != core::RQ1_BYTES || m[6] != core::COMMAND_RQ1) continue;
+        if (m[7] == 0x1C && (m[8] == 0x70 || m[8] == 0x71) && (m[8] != 0x70 || m[9] >= 0x10)) pcmKeys.push_back(m);
+        if (m[7] == 0x1C && m[8] == 0x63 && m[9] >= 0x10) snKeys.push_back(m);
+        if (m[7] == 0x01 && m[10] == 0x00) setup.push_back(m);
+    }
+    std::vector<core::Bytes> expectedPcm, expectedSn;
+    for (int key = 0; key < 88; ++key) {
+        const int third = 0x10 + 2 * key;
+        const core::Address at = {0x1C, static_cast<std::uint8_t>(0x70 + third / 128), static_cast<std::uint8_t>(third % 128), 0};
+        expectedPcm.push_back(core::SystemExclusiveRQ1Message(at, core::SizeBytes(0x0C)));
+    }
+    for (int key = 0; key < 62; ++key) {
+        const core::Address at = {0x1C, 0x63, static_cast<std::uint8_t>(0x10 + key), 0};
+        expectedSn.push_back(core::SystemExclusiveRQ1Message(at, core::SizeBytes(0x04)));
+    }
+    EXPECT_EQ(pcmKeys, expectedPcm);
+    EXPECT_EQ(snKeys, expectedSn);
+    EXPECT_EQ(setup, std::vector<core::Bytes>{core::SystemExclusiveRQ1Message(core::Address{0x01, 0x00, 0x00, 0x00},
+                                                                              core::SizeBytes(0x07))});
 }
 
 TEST_F(Scan, ADroppedReplyInTheMiddleIsAskedAgain) {
@@ -462,6 +496,59 @@ TEST_F(Requests, TheScanTakesNoStudioSetAbove63FromTheSetupBlock) {
     EXPECT_FALSE(requests->chainFailed);
     EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x00}), 2) << "the retry is answered";
     EXPECT_EQ(state->CurrentStudioSet, module.CurrentStudioSet());
+}
+
+// An answer with more data than its request asked is not the module's (it sends what was asked, or
+// less where a block ends first): it is passed over on every chain, as a message nobody asked for,
+// and the request waits on for its own answer. The module's first answer is held back here, so the
+// longer one comes first and the retry brings the module's.
+TEST_F(Requests, AnAnswerLongerThanAskedIsPassedOverOnEveryChain) {
+    ASSERT_EQ(module.SeedFromFixture("current-studio-set 6\ntone pcm-synth 1 Warm Pad\npart 3 87 64 1\n"), "");
+    requests->initDone = true;
+    requests->scanning = false;
+    state->CurrentPart = 2;
+    const std::uint8_t partBlockAndOneMore[10] = {0, 0, 0, 0, 0, 0, 87, 64, 5, 0};
+    const std::uint8_t numberAndOneMore[4] = {85, 0, 9, 0};
+    const std::uint8_t nameAndOneMore[13] = {'F', 'o', 'r', 'g', 'e', 'd', ' ', 'T', 'o', 'n', 'e', ' ', ' '};
+    const struct {
+        const char* what;
+        std::function<bool()> start;
+        core::Address address;
+        Q waiting;
+        int heldReply;
+        std::span<const std::uint8_t> longer;
+        std::function<void()> expectTheModulesAnswer;
+    } cases[] = {
+        {"the part's tone", [&] { return requests->GetToneFromI7(); }, {0x18, 0x00, 0x22, 0x00}, Q::READ_TONE_FROM_I7, 1,
+         partBlockAndOneMore,
+         [&] {
+             ASSERT_TRUE(state->currentTone);
+             EXPECT_EQ(state->currentTone->ToneIndex, 925);
+         }},
+        {"the studio-set number", [&] { return requests->QueryCurrentStudioSetNumber(false); }, {0x01, 0x00, 0x00, 0x04},
+         Q::GET_CURRENT_STUDIO_SET_NUMBER, 1, numberAndOneMore, [&] { EXPECT_EQ(state->CurrentStudioSet, 5); }},
+        {"a user slot's name", [&] { return requests->StartUserToneScan(false); }, {0x1C, 0x60, 0x00, 0x00},
+         Q::PCM_SYNTH_TONE_COMMON, 2, nameAndOneMore, [&] {
+             ASSERT_EQ(state->toneNames[0].size(), 256u);
+             EXPECT_EQ(state->toneNames[0][0], "Warm Pad");
+             EXPECT_EQ(state->toneList.Tones.size(), state->toneList.PresetsCount + 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.Link().options.dropReplies = {backend.Link().repliesSent + c.heldReply};
+        const int before = RequestsTo(c.address);
+        const int retries = requests->Retries();
+        ASSERT_TRUE(c.start());
+        ASSERT_TRUE(TickUntil([&] { return RequestsTo(c.address) == before + 1; }));
+        requests->MidiInPort_MessageReceived(core::SystemExclusiveDT1Message(c.address, c.longer));
+        EXPECT_TRUE(requests->ChainRunning());
+        EXPECT_EQ(requests->queryType, c.waiting) << "still waiting for the module's answer";
+        ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+        EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+        EXPECT_EQ(requests->Retries(), retries + 1) << "the retry brought the module's answer";
+        c.expectTheModulesAnswer();
+    }
 }
 
 // The user-tone scan on a module whose replies come late, get lost or are joined by one nobody asked
@@ -743,6 +830,39 @@ TEST_F(StudioSetNamesOnTheWire, AnUnaskedNameStopsTheScanListsNothingAndSaysSo) 
     requests->MidiInPort_MessageReceived(strayMessage);
     TickInRealTime([] { return false; }, 100);
     ExpectEveryNameInItsOwnSet();
+}
+
+// What broke the name scan: data sets at the names' address longer than a name, as many as the
+// input gave. None is taken for a name, nor for a sign of the scan out of step, wherever it comes;
+// the module's own answers then list every name in its own place.
+TEST_F(StudioSetNamesOnTheWire, ANameLongerThanAskedIsPassedOverWhereverItComes) {
+    requests->requestTimeoutTicks = 20;
+    const std::uint8_t longer[17] = {};  // sixteen zero bytes, and one more
+    const struct {
+        const char* what;
+        int heldReply;  // the module's answers: the number, the 64 names, the closing number
+    } cases[] = {
+        {"while the first name is awaited", 2},
+        {"in the middle", 32},
+        {"while the last name is awaited", 65},
+        {"while the closing question is awaited", 66},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int held = backend.Link().repliesSent + c.heldReply;
+        backend.Link().options.dropReplies = {held};
+        requests->studioSetNamesJustRead = false;
+        ASSERT_TRUE(Scan());
+        ASSERT_TRUE(TickUntil([&] { return backend.Link().repliesSent == held; }));
+        for (int i = 0; i < 3; ++i)
+            requests->MidiInPort_MessageReceived(core::SystemExclusiveDT1Message(STUDIO_SET_NAME, longer));
+        EXPECT_TRUE(requests->ChainRunning());
+        ASSERT_TRUE(TickUntil([&] { return !requests->ChainRunning(); }));
+        EXPECT_FALSE(requests->chainFailed) << requests->status.toStdString();
+        EXPECT_TRUE(requests->studioSetNamesJustRead);
+        ExpectEveryNameInItsOwnSet();
+        EXPECT_EQ(module.CurrentStudioSet(), CURRENT_SET);
+    }
 }
 
 }  // namespace

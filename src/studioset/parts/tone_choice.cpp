@@ -3,6 +3,7 @@
 #include "base/trimmed.h"
 #include "core/common_state.h"
 #include "editor/kit/edit_address.h"
+#include "requests/part_tone.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -153,8 +154,9 @@ std::optional<int> ToneChoice::RowOfPart() const {
     const int part = model.state.currentPart;
     if (part >= model::StudioSet::kParts) return std::nullopt;
     const auto& main = model.set.PartMainSettings[static_cast<std::size_t>(part)];
-    if (!main || !main->ToneBankSelectMSB || !main->ToneBankSelectLSB || !main->ToneProgramNumber) return std::nullopt;
-    const int row = common->toneList.Get(*main->ToneBankSelectMSB, *main->ToneBankSelectLSB, *main->ToneProgramNumber);
+    const auto tone = main ? requests::ToneSelectOf(*main) : std::nullopt;
+    if (!tone) return std::nullopt;
+    const int row = common->toneList.Get(tone->msb, tone->lsb, tone->program);
     if (!common->toneList.IsRow(row)) return std::nullopt;
     return row;
 }
