@@ -475,6 +475,34 @@ TEST_F(SaveDeleteControllerTest, AConfirmedDeleteLeavesAPageTheUserWentToMeanwhi
     EXPECT_TRUE(shownAgain.empty());
 }
 
+// While a store waits for the module's answer, Save and Delete are refused at the click: no question is
+// asked only for its "Yes" to be turned down.
+TEST_F(SaveDeleteControllerTest, WhileAStoreWaitsSaveAndDeleteAreRefusedBeforeAnyQuestion) {
+    Edit(P::PCM_SYNTH_TONE, "Old name");
+    TypeName(QStringLiteral("Kept"));
+    Pick(6);
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6) >= 0; }));
+    ASSERT_TRUE(RunUntil([&] { return !controller->Confirming(); }));
+    backend.Link().options.replyDelayMs = CONFIRM_MS / 2;
+    TypeName(QStringLiteral("Waits"));
+    Pick(5);
+    Get<QPushButton>(SAVE_BUTTON)->click();
+    ASSERT_TRUE(controller->Confirming());
+    const std::size_t asked = dialogs.asked.size();
+    statuses.clear();
+    Pick(6);  // a used slot: a Save there would ask first
+    emit Get<QPushButton>(SAVE_BUTTON)->clicked();
+    emit Get<QPushButton>(DELETE_BUTTON)->clicked();
+    EXPECT_EQ(dialogs.asked.size(), asked);
+    const QString waiting = QStringLiteral("The last store or delete is still waiting for the INTEGRA-7.");
+    EXPECT_EQ(statuses, (std::vector<QString>{waiting, waiting}));
+    ASSERT_TRUE(RunUntil([&] { return !controller->Confirming(); }, CONFIRM_MS * 10));
+    EXPECT_EQ(ModuleName(P::PCM_SYNTH_TONE, 5), StoredName("Waits"));
+    EXPECT_EQ(ModuleName(P::PCM_SYNTH_TONE, 6), StoredName("Kept"));
+    backend.Link().options.replyDelayMs = 0;
+}
+
 TEST_F(SaveDeleteControllerTest, AnotherPartOrNoLinkIsRefusedWithTheReason) {
     Edit(P::PCM_DRUM_KIT, "Kit");
     state.currentPart = 1;
