@@ -125,7 +125,7 @@ private:
         s.common = &world.common;
         s.send = [this](const Bytes& m) { return Send(m); };
         s.waiting = [](bool) {};
-        s.showStatus = [](const QString&) {};
+        s.showStatus = [](const QString&, editor::StatusKind) {};
         s.category = [] { return std::string("Ac.Piano"); };
         s.showAgain = [](bool) {};
         s.confirmMs = 0;  // a time-out is one turn of the event loop
