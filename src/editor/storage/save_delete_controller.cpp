@@ -21,6 +21,11 @@ using P = ProgramType;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// One store or delete at a time: the module's answer confirms the one that waits.
+QString StillWaiting() {
+    return SaveDeleteController::tr("The last store or delete is still waiting for the INTEGRA-7.");
+}
+
 }  // namespace
 
 SaveDeleteController::SaveDeleteController(Services services, QObject* parent)
@@ -118,8 +123,8 @@ std::optional<SaveDeleteController::Refused> SaveDeleteController::Refusal() con
     if (services.state->currentPart != 0) return Refused{QString::fromLatin1(SAVE_PART_NOTE), StatusKind::NOTE};
     const core::CommonState* common = Common();
     if (!common || !common->midi) return Refused{tr("The INTEGRA-7 is not connected."), StatusKind::FAILURE};
-    // One store or delete at a time: the module's answer confirms the one that waits.
-    if (Confirming()) return Refused{tr("The last store or delete is still waiting for the INTEGRA-7."), StatusKind::NOTE};
+    // Refused at the click, before any question whose Yes would only be turned down.
+    if (Confirming()) return Refused{StillWaiting(), StatusKind::NOTE};
     return std::nullopt;
 }
 
@@ -166,6 +171,7 @@ void SaveDeleteController::Store(int slot, const QString& text) {
     if (!Common()) return;
     EditState& state = *services.state;
     const ProgramType type = state.currentProgramType;
+    if (Confirming()) return services.showStatus(StillWaiting(), StatusKind::NOTE);
     const std::string stored = StoredName(type, text.toStdString());
     if (auto* box = grid ? grid->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)) : nullptr) box->setText(Q(stored));
     auto messages = StoreMessages(type, slot, stored);
@@ -176,6 +182,7 @@ void SaveDeleteController::Store(int slot, const QString& text) {
 
 void SaveDeleteController::Delete(int slot) {
     if (!Common()) return;
+    if (Confirming()) return services.showStatus(StillWaiting(), StatusKind::NOTE);
     const ProgramType type = services.state->currentProgramType;
     auto messages = DeleteMessages(type, slot);
     if (messages.empty()) return;
