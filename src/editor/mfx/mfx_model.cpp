@@ -26,8 +26,6 @@ std::optional<std::uint8_t> SetMFXTypeAndOffset(MfxState& mfx, int row) {
     if (!model::NumberedParametersContent::IsRow(row)) return std::nullopt;
     const auto r = static_cast<std::size_t>(row);
     mfx.currentMFXTypeOffset = c.MFXTypeOffset[r];
-    mfx.currentMFXTypePageParameterOffset = c.MFXPageParameterOffset[r];
-    mfx.currentMFXTypePageCount = c.MFXPageCount[r];
     mfx.currentMFXType = static_cast<std::uint8_t>(row - c.MFXTypeOffset[r]);
     return mfx.currentMFXType;
 }
