@@ -27,13 +27,10 @@ enum class Edit_State : std::uint32_t {
     DONE = 24,
 };
 
-// The MFX page row on show: the type, the extra page rows before its first row, and where the row's
-// parameters begin among the type's parameters.
+// The MFX page row on show: the type and the extra page rows before its first row.
 struct MfxState {
     std::uint8_t currentMFXType = 0;
     std::uint8_t currentMFXTypeOffset = 0;
-    std::uint8_t currentMFXTypePageParameterOffset = 0;
-    std::uint8_t currentMFXTypePageCount = 1;
     int CurrentRow() const { return currentMFXType + currentMFXTypeOffset; }
 };
 

@@ -21,7 +21,14 @@ constexpr auto kCommonMFXRows = std::to_array<Row<M>>({
     VELMORA_RECORD_ROW(M::MFXControlAssign, "RFPF_MFX_CTRL_ASGN1").Steps(1),
 });
 
+// Where the numbered parameters begin: the block's first field.
+std::uint8_t FirstFieldPosition() { return static_cast<std::uint8_t>(MfxFields().front()->offset); }
+
 }  // namespace
+
+NumberedParameters::NumberedParameters() : Offset(FirstFieldPosition()) {}
+
+MFXNumberedParameters::MFXNumberedParameters() : Offset(FirstFieldPosition()) {}
 
 std::span<const Field<M>> CommonMFX::Fields() {
     static const auto fields = Resolve(kCommonMFXRows);
@@ -29,7 +36,7 @@ std::span<const Field<M>> CommonMFX::Fields() {
 }
 
 CommonMFX::CommonMFX(const core::ReceivedData& data)
-    : MFXNumberedParameters(data, NumberedParameters::kFirstParameterPosition) {
+    : MFXNumberedParameters(data, FirstFieldPosition()) {
     ReadFields(*this, Fields(), data);
 }
 
@@ -43,8 +50,8 @@ MFXNumberedParameters::MFXNumberedParameters(const core::ReceivedData& data, std
     // used as an index: the record stays with its empty entries.
     const int firstRow = content.FirstPageRow(MFXType);
     if (firstRow < 0) return;
-    // The parameters are numbered on across the type's page rows; the list is read from the list's
-    // own base (17), whatever offset was given.
+    // The parameters are numbered on across the type's page rows, each read from its slot's field,
+    // whatever offset was given.
     for (const MfxParameter& row : MfxParameters::Get().OfType(MFXType)) {
         if (row.pageRow == firstRow) ++MFXLength;
         Parameters.Name = row.caption;
@@ -52,7 +59,7 @@ MFXNumberedParameters::MFXNumberedParameters(const core::ReceivedData& data, std
         p.Type = row.kind;
         p.Name = row.caption;
         p.Value.Text = sets.GetNumberedParameter(p.Type);
-        p.Value.Value = data.Get3Of4Byte(Parameters.Offset + kFieldBytes * row.number);
+        p.Value.Value = data.Get3Of4Byte(row.slot->offset);
     }
 }
 

@@ -31,14 +31,13 @@ struct NumberedParameter {
     NumberedParameterValue Value;
 };
 
-// The parameter list of an MFX block: entry n is numbered parameter n, at data byte Offset + 4n.
+// The parameter list of an MFX block: entry n is numbered parameter n, in the block's field n
+// (MfxFields, model/mfx_parameters.h).
 struct NumberedParameters {
-    explicit NumberedParameters(std::uint8_t offset = kFirstParameterPosition) : Offset(offset) {}
-
-    static constexpr std::uint8_t kFirstParameterPosition = 17;  // 00 11
+    NumberedParameters();
 
     std::string Name;  // the name of the parameter filled last
-    std::uint8_t Offset;
+    std::uint8_t Offset;  // data position of field 0, as the files carry it
     std::vector<std::optional<NumberedParameter>> Parameters;  // an empty entry holds no parameter
 };
 
@@ -48,20 +47,14 @@ struct NumberedParameters {
 // filled, the rest empty. An MFX type the table does not know (68 or more, or the 255 of a reply that
 // ends early) leaves every entry empty and MFXLength 0.
 struct MFXNumberedParameters {
-    static constexpr int kFieldCount = 32;
-    static constexpr int kFieldBytes = 4;
-
-    MFXNumberedParameters() = default;
+    MFXNumberedParameters();
     MFXNumberedParameters(const core::ReceivedData& data, std::uint16_t offset);
 
-    std::uint16_t Offset = NumberedParameters::kFirstParameterPosition;
+    std::uint16_t Offset;  // as NumberedParameters::Offset
     std::uint8_t MFXType = 0;
     std::uint8_t MFXLength = 0;  // parameters on the type's first page row
     NumberedParameters Parameters;
     ParameterSets sets;
-
-    // Data position of numbered parameter n's four-nibble field.
-    static constexpr int FieldPosition(int n) { return NumberedParameters::kFirstParameterPosition + kFieldBytes * n; }
 };
 
 // Block 02 00 of every tone type's temporary tone.

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <string_view>
 
 namespace velmora::model {
 
@@ -19,8 +18,6 @@ namespace {
 
 using NPC = NumberedParametersContent;
 
-// The map's block of a tone's MFX, named by its type parameter.
-constexpr std::string_view MFX_TYPE_PARAMETER = "RFPF_MFX_TYPE";
 constexpr double EPSILON = 1e-6;
 
 // ---- the module's texts of a value ----
@@ -199,9 +196,7 @@ int MfxParameter::Highest() const { return slot->max - kNumberedParameterZero; }
 std::span<const MapParameter* const> MfxFields() {
     static const std::vector<const MapParameter*> fields = [] {
         std::vector<const MapParameter*> out;
-        const ParameterTable& map = ParameterTable::Get();
-        const MapParameter* type = map.Find(MFX_TYPE_PARAMETER);
-        const MapBlock* block = type != nullptr ? map.Block(type->block) : nullptr;
+        const MapBlock* block = ParameterTable::Get().MfxBlock();
         if (block == nullptr) throw std::logic_error("the map has no MFX block");
         // The numbered parameters are the block's four-nibble fields; the rest are single bytes.
         for (const MapParameter& p : block->parameters)
@@ -212,12 +207,16 @@ std::span<const MapParameter* const> MfxFields() {
 }
 
 const MapParameter* MfxSlot(int type, int k) {
-    const MfxType* mfx = ParameterTable::Get().Mfx(type);
     const std::span<const MapParameter* const> fields = MfxFields();
-    if (mfx == nullptr || k < 0 || static_cast<std::size_t>(k) >= fields.size()) return nullptr;
+    if (k < 0 || static_cast<std::size_t>(k) >= fields.size()) return nullptr;
+    return MfxSlot(type, *fields[static_cast<std::size_t>(k)]);
+}
+
+const MapParameter* MfxSlot(int type, const MapParameter& field) {
+    const MfxType* mfx = ParameterTable::Get().Mfx(type);
+    if (mfx == nullptr) return nullptr;
     // The module's table numbers a type's slots its own way (its control assigns first); the field's
     // place is what a slot and a parameter share.
-    const MapParameter& field = *fields[static_cast<std::size_t>(k)];
     for (const MapParameter& slot : mfx->rows)
         if (!slot.name.empty() && slot.offset == field.offset && slot.size == field.size) return &slot;
     return nullptr;

@@ -83,6 +83,8 @@ std::span<const MapParameter* const> MfxFields();
 // The module's row of parameter k of an MFX type: the type's slot at field k's place ("MFX_STEQ_LO_GAIN",
 // its range in the raw form); null for a type, field or slot the module's table does not have.
 const MapParameter* MfxSlot(int type, int k);
+// The type's slot at a parameter of the map's MFX block (a control assign, a field); null where it has none.
+const MapParameter* MfxSlot(int type, const MapParameter& field);
 
 // Every row, in page-row order and in page order within a row, so in type order and number order.
 class MfxParameters {

@@ -40,8 +40,9 @@ Encoding EncodingOf(std::string_view text) {
     return Encoding::SEVEN_BIT;
 }
 
-// In a tone's MFX block the numbered parameters begin at 00 00 11, each four nibbles.
-constexpr int kMfxFirstNumberedPosition = 0x11;
+// The module's MFX table places a type's slots in a tone's MFX block, which every tone type lays out
+// alike; the map's PCM synth tone block stands for them.
+constexpr std::string_view kMfxBlock = "PF";
 
 }  // namespace
 
@@ -134,6 +135,7 @@ ParameterTable::ParameterTable() {
     std::sort(placements.begin(), placements.end(),
               [](const MapPlacement& a, const MapPlacement& b) { return Linear(a.address) < Linear(b.address); });
 
+    const MapBlock* mfxBlock = MfxBlock();
     for (const auto& row : data::ParseTsv(data::kMfxTypesTsv)) {
         if (row.size() < 8) continue;
         const int type = Number(row[0], -1);
@@ -149,17 +151,19 @@ ParameterTable::ParameterTable() {
         p.block = "MFX";
         p.offset = static_cast<int>(DigitsOf(row[3]));
         p.name = row[4];
-        p.size = p.offset >= kMfxFirstNumberedPosition ? 4 : 1;
-        p.encoding = p.size == 4 ? Encoding::NIBBLES4 : Encoding::SEVEN_BIT;
         p.min = Number(row[5]);
         p.max = Number(row[6]);
         p.init = Number(row[7]);
         p.description = row.size() > 8 ? row[8] : std::string_view{};
+        // A slot is as wide and travels as the block's parameter at its place.
+        const MapParameter* field = mfxBlock != nullptr ? mfxBlock->At(p.offset) : nullptr;
         const auto slot = static_cast<std::size_t>(Number(row[2], -1));
-        if (slot > 35) {
+        if (field == nullptr || slot > 35) {
             problems.push_back(p.name);
             continue;
         }
+        p.size = field->size;
+        p.encoding = field->encoding;
         if (mfx.rows.size() <= slot) mfx.rows.resize(slot + 1);
         mfx.rows[slot] = p;
     }
@@ -294,6 +298,8 @@ const MfxType* ParameterTable::Mfx(int type) const {
         return nullptr;
     return &mfxTypes[static_cast<std::size_t>(type)];
 }
+
+const MapBlock* ParameterTable::MfxBlock() const { return Block(kMfxBlock); }
 
 const MapBlock* ParameterTable::Block(std::string_view id) const {
     const auto it = std::lower_bound(blocks.begin(), blocks.end(), id, [](const MapBlock& b, std::string_view i) { return b.id < i; });

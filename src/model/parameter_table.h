@@ -43,7 +43,8 @@ inline constexpr int kNumberedParameterZero = 32768;
 
 // The numbered parameters of one MFX type as the module's MFX table gives them: slot 0-3 the control
 // assigns 1-4, slot 4-35 the MFX parameters 1-32, each at its data position in the MFX block of a tone
-// (block "MFX"), its range in the module's raw form (32768 is 0 for the parameters).
+// (block "MFX") and as wide as the map's parameter there (ParameterTable::MfxBlock), its range in the
+// module's raw form (32768 is 0 for the parameters).
 struct MfxType {
     int number = 0;
     std::string_view name;  // "THRU", "EQUALIZER", ...
@@ -100,6 +101,8 @@ public:
     // The placements whose path begins with `prefix`, in address order.
     std::vector<const MapPlacement*> PlacementsUnder(std::string_view prefix) const;
 
+    // The map's MFX block of a tone, laid out alike for every tone type: where the MFX table's slots lie.
+    const MapBlock* MfxBlock() const;
     // The MFX types 0-67 of the module's MFX table; null for any other number.
     const MfxType* Mfx(int type) const;
     // The chorus types 0-3 and reverb types 0-6; null for any other number. Their parameters are

@@ -88,10 +88,10 @@ TEST(SendForms, WorkedMessagesOfTheMap) {
 }
 
 TEST(SendForms, NamesAreTwelvePrintableCharacters) {
-    EXPECT_EQ(EncodeName("Piano"), Of({'P', 'i', 'a', 'n', 'o', ' ', ' ', ' ', ' ', ' ', ' ', ' '}));
-    EXPECT_EQ(EncodeName("A much longer name"), Of({'A', ' ', 'm', 'u', 'c', 'h', ' ', 'l', 'o', 'n', 'g', 'e'}));
-    EXPECT_EQ(EncodeName("T\xC3\xA9st\tx"), Of({'T', ' ', ' ', 's', 't', ' ', 'x', ' ', ' ', ' ', ' ', ' '}));
-    EXPECT_EQ(EncodeName("").size(), 12u);
+    EXPECT_EQ(EncodeName("Piano", 12), Of({'P', 'i', 'a', 'n', 'o', ' ', ' ', ' ', ' ', ' ', ' ', ' '}));
+    EXPECT_EQ(EncodeName("A much longer name", 12), Of({'A', ' ', 'm', 'u', 'c', 'h', ' ', 'l', 'o', 'n', 'g', 'e'}));
+    EXPECT_EQ(EncodeName("T\xC3\xA9st\tx", 12), Of({'T', ' ', ' ', 's', 't', ' ', 'x', ' ', ' ', ' ', ' ', ' '}));
+    EXPECT_EQ(EncodeName("", 12).size(), 12u);
 }
 
 }  // namespace

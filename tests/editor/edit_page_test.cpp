@@ -96,7 +96,7 @@ TEST_F(EditPageTest, MfxTypeChangeSendsOneBlockAndAFurtherPageOfTheSameTypeSends
     ASSERT_TRUE(PickMfxRow(edit, stepFilter + 1));
     EXPECT_EQ(edit->Control<QComboBox>(QStringLiteral("cbEditTone_MFXType"))->currentIndex(), stepFilter + 1);
     EXPECT_TRUE(SentSince(before).empty());
-    EXPECT_EQ(edit->state.mfx.currentMFXTypePageParameterOffset, content.MFXPageParameterOffset[static_cast<std::size_t>(stepFilter + 1)]);
+    EXPECT_EQ(edit->state.mfx.CurrentRow(), stepFilter + 1);
 }
 
 TEST_F(EditPageTest, TheMfxPageReadAgainFollowsATypeChangedOnTheModule) {

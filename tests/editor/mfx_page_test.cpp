@@ -696,7 +696,7 @@ TEST_F(MfxModuleTable, EveryControlOfEveryTypeReachesTheModuleAtBothEndsAndShows
         if (type == 45) Shot(edit, QStringLiteral("edit-mfx-od-chorus"));
         for (const CellSpec* cell : edit->ShownPage().Cells()) {
             if (!cell->mfx || cell->kind == CellKind::LABEL) continue;
-            const int k = edit->state.mfx.currentMFXTypePageParameterOffset + cell->mfx->ParameterNumber;
+            const int k = content.MFXPageParameterOffset[static_cast<std::size_t>(row)] + cell->mfx->ParameterNumber;
             const auto slotIndex = static_cast<std::size_t>(4 + k);
             ASSERT_LT(slotIndex, mfx->rows.size()) << cell->name;
             const model::MapParameter& slot = mfx->rows[slotIndex];
@@ -859,7 +859,7 @@ TEST(MfxLists, EveryEntryOfEveryTypesListsSendsTheValueTheModuleNamesAsTheEntryD
         const PageSpec page = BuildMfxPage(s);
         for (const CellSpec* cell : page.Cells()) {
             if (!cell->mfx || cell->kind != CellKind::COMBO_BOX) continue;
-            const int k = s.mfx.currentMFXTypePageParameterOffset + cell->mfx->ParameterNumber;
+            const int k = content.MFXPageParameterOffset[static_cast<std::size_t>(row)] + cell->mfx->ParameterNumber;
             const model::MapParameter& slot = mfx->rows.at(static_cast<std::size_t>(4 + k));
             SCOPED_TRACE(std::string(slot.name) + " (" + cell->name + " of row " + std::to_string(row) + ")");
             const Buddy binding = *cell->mfx;

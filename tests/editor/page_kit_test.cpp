@@ -210,6 +210,25 @@ TEST(PageKit, AChangeStoresClampsRelabelsAndSendsOnce) {
     EXPECT_FALSE(ApplyChange(empty, table, "slEditTone_Kit_Level", slider(1)).handled);
 }
 
+// A name is sent as long as its parameter is: a PCM synth tone's 12 characters, an acoustic tone's 16.
+TEST(PageKit, ANameIsSentAsLongAsItsParameter) {
+    const std::string text = "A name of twenty chars";
+    const struct {
+        const char* parameter;
+        P type;
+        std::size_t length;
+    } cases[] = {{"RFPC_NAME", P::PCM_SYNTH_TONE, 12}, {"SNTC_NAME", P::SUPERNATURAL_ACOUSTIC_TONE, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        Control name;
+        name.kind = CellKind::TEXT_BOX;
+        name.parameter = model::ParameterTable::Get().Find(c.parameter);
+        const Bytes message = MessageFor(TonePageState{}, c.type, ChangeRowOf(name, c.type), 0, text);
+        ASSERT_GT(message.size(), 13u);
+        EXPECT_EQ(std::string(message.begin() + 11, message.end() - 2), text.substr(0, c.length));
+    }
+}
+
 TEST(PageKit, TextsOfStoredValues) {
     EXPECT_EQ(PanText(0), "L64");
     EXPECT_EQ(PanText(64), "Center");

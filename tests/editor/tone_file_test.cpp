@@ -85,7 +85,7 @@ void Randomise(SimulatedModule& module, int part, ToneType type, std::mt19937& r
             if (!range) continue;
             std::uniform_int_distribution<int> v(range->min, range->max);
             ASSERT_TRUE(module.SetParameterValue(
-                sim::FromLinear(placement.address + model::MFXNumberedParameters::FieldPosition(n)), 32768 + v(rng)));
+                sim::FromLinear(placement.address + 17 + 4 * n), 32768 + v(rng)));
         }
     }
 }
@@ -220,7 +220,7 @@ TEST(ToneFileResend, FourPartialsAndManyKeysGoToTheirOwnBlocks) {
     for (int n = 0; n < 32; ++n) {
         if (const auto range = MfxParameterRange(12, n)) {
             ASSERT_TRUE(module.SetParameterValue(
-                sim::FromLinear(sim::Linear({0x19, 0x00, 0x02, 0x00}) + model::MFXNumberedParameters::FieldPosition(n)),
+                sim::FromLinear(sim::Linear({0x19, 0x00, 0x02, 0x00}) + 17 + 4 * n),
                 32768 + range->max));
         }
     }

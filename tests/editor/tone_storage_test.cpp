@@ -853,7 +853,7 @@ TEST_F(ToneStoragePageTest, SaveFileWritesTheWholeToneAndLoadFileRestoresItInAno
             const auto range = MfxParameterRange(type, k);
             if (!range) continue;
             ASSERT_TRUE(Module().SetParameterValue(
-                sim::FromLinear(placement.address + model::MFXNumberedParameters::FieldPosition(k)), 32768 + range->max));
+                sim::FromLinear(placement.address + 17 + 4 * k), 32768 + range->max));
         }
     }
     const auto source = ToneBytes(Module(), 0, sim::ToneType::PCM_SYNTH_TONE);

@@ -5,6 +5,7 @@
 #include "editor/kit/tone_type.h"
 #include "editor/mfx/mfx_ranges.h"
 #include "model/block_layout.h"
+#include "model/mfx_parameters.h"
 #include "model/parameter_table.h"
 #include "model/sn_acoustic_instruments.h"
 
@@ -171,11 +172,11 @@ void PutCompEq(BlockWriter& out, const std::array<model::CompEq, model::CompEq::
 void PutMFX(BlockWriter& out, const model::CommonMFX& mfx, QStringList& faults, const QString& label) {
     PutFields(out, mfx);
     const auto& list = mfx.MFXNumberedParameters.Parameters.Parameters;
+    const auto fields = model::MfxFields();
     for (std::size_t n = 0; n < list.size(); ++n) {
         if (!list[n]) continue;
-        if (n >= static_cast<std::size_t>(model::MFXNumberedParameters::kFieldCount)) {
-            faults << QObject::tr("%1: numbered parameter %2 is beyond the block's %3").arg(label).arg(n + 1).arg(
-                          model::MFXNumberedParameters::kFieldCount);
+        if (n >= fields.size()) {
+            faults << QObject::tr("%1: numbered parameter %2 is beyond the block's %3").arg(label).arg(n + 1).arg(fields.size());
             continue;
         }
         // The block's map allows far more than any MFX type does; the type's own table is the limit.
@@ -192,8 +193,7 @@ void PutMFX(BlockWriter& out, const model::CommonMFX& mfx, QStringList& faults, 
                           .arg(mfx.MFXType);
             continue;
         }
-        out.Nibbles(model::MFXNumberedParameters::FieldPosition(static_cast<int>(n)), 4, 3,
-                    static_cast<std::uint32_t>(value), "MFX parameter");
+        out.Nibbles(fields[n]->offset, fields[n]->size, 3, static_cast<std::uint32_t>(value), "MFX parameter");
     }
 }
 

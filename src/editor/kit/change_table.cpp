@@ -58,7 +58,7 @@ Bytes MessageFor(const kit::PageState& state, ProgramType type, const ChangeRow&
         case Wire::BYTE: data = EncodeByte(static_cast<std::uint8_t>(stored & 0x7F)); break;
         case Wire::NIBBLES2: data = EncodeNibbles2(static_cast<std::uint8_t>(stored & 0xFF)); break;
         case Wire::NIBBLES4: data = EncodeNibbles4(static_cast<std::uint16_t>(stored & 0xFFFF)); break;
-        case Wire::NAME: data = EncodeName(text); break;
+        case Wire::NAME: data = EncodeName(text, static_cast<std::size_t>(row.size)); break;
     }
     return core::SystemExclusiveDT1Message(address, data);
 }

@@ -45,6 +45,7 @@ struct ChangeRow {
     // own within the key's block), this gives it at the time of the change; `position` is then unused.
     std::function<int(const kit::PageState&)> positionFor;
     Wire wire = Wire::BYTE;
+    int size = 1;  // the parameter's bytes on the wire: a name's characters
     // Control value to stored value; the default adds `valueOffset` to a slider's value (cut toward
     // zero), takes a combo box's index + valueOffset, and a check box as 1 or 0.
     int valueOffset = 0;

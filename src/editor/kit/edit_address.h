@@ -61,8 +61,8 @@ std::array<std::uint8_t, 2> OffsetBytes(int position);
 Bytes EncodeByte(std::uint8_t value);
 Bytes EncodeNibbles4(std::uint16_t value);  // four nibbles, high first
 Bytes EncodeNibbles2(std::uint8_t value);   // two nibbles, high first
-// A name as the module stores it: exactly `length` characters, each printable ASCII (anything else
-// becomes a blank), cut or padded with blanks.
-Bytes EncodeName(std::string_view text, std::size_t length = 12);
+// A name as the module stores it: exactly `length` characters (its parameter's size), each printable
+// ASCII (anything else becomes a blank), cut or padded with blanks.
+Bytes EncodeName(std::string_view text, std::size_t length);
 
 }  // namespace velmora::editor

@@ -182,6 +182,7 @@ ChangeRow ChangeRowOf(const Control& c, ProgramType type) {
         row.position = c.parameter ? c.parameter->offset : 0;
     }
     row.wire = c.parameter ? WireOf(*c.parameter) : Wire::BYTE;
+    if (c.parameter) row.size = c.parameter->size;
     const Display display = c.display;
     const int on = c.on;
     // ApplyChange takes no index past a list's entries.

@@ -6,6 +6,7 @@
 
 #include "core/nibbles.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmora::editor {
@@ -26,8 +27,6 @@ std::optional<std::uint8_t> SetMFXTypeAndOffset(MfxState& mfx, int row) {
     if (!model::NumberedParametersContent::IsRow(row)) return std::nullopt;
     const auto r = static_cast<std::size_t>(row);
     mfx.currentMFXTypeOffset = c.MFXTypeOffset[r];
-    mfx.currentMFXTypePageParameterOffset = c.MFXPageParameterOffset[r];
-    mfx.currentMFXTypePageCount = c.MFXPageCount[r];
     mfx.currentMFXType = static_cast<std::uint8_t>(row - c.MFXTypeOffset[r]);
     return mfx.currentMFXType;
 }
@@ -53,29 +52,26 @@ std::optional<Bytes> ChangeMfxType(model::CommonMFX& m, MfxState& mfx, int row) 
     if (!type) return std::nullopt;
     const auto& c = Content();
     m.MFXType = *type;
+    const std::size_t fields = model::MfxFields().size();
     auto& list = m.MFXNumberedParameters.Parameters.Parameters;
-    list.assign(list.empty() ? 32 : list.size(), std::nullopt);
-    if (list.size() < 32) list.resize(32);
+    list.assign(std::max(list.size(), fields), std::nullopt);
     m.MFXNumberedParameters.MFXType = *type;
+    // A new type starts from its defaults; its control assigns may offer fewer destinations than the
+    // old one, so an assign the new type lacks goes back to "off".
+    const int destinations = static_cast<int>(MfxControlDestinations(*type).size());
+    for (auto& assign : m.MFXControlAssign)
+        if (assign > destinations) assign = 0;
 
     Bytes data = {m.MFXType, m.Reserve1, m.MFXChorusSendLevel, m.MFXReverbSendLevel, m.Reserve2};
     for (int i = 0; i < 4; ++i) {
         data.push_back(m.MFXControlSource[static_cast<std::size_t>(i)]);
         data.push_back(m.MFXControlSens[static_cast<std::size_t>(i)]);
     }
-    for (int i = 0; i < 4; ++i) data.push_back(m.MFXControlAssign[static_cast<std::size_t>(i)]);
-    // A new type starts from its defaults; its control assigns may offer fewer destinations than the
-    // old one, so an assign the new type lacks goes back to "off".
-    const int destinations = static_cast<int>(MfxControlDestinations(*type).size());
-    for (int i = 0; i < 4; ++i) {
-        auto& assign = m.MFXControlAssign[static_cast<std::size_t>(i)];
-        if (assign > destinations) assign = 0;
-        data[static_cast<std::size_t>(13 + i)] = assign;
-    }
+    data.insert(data.end(), m.MFXControlAssign.begin(), m.MFXControlAssign.end());
 
     const std::span<const model::MfxParameter> parameters = model::MfxParameters::Get().OfType(*type);
     model::ParameterSets sets;
-    for (std::size_t k = 0; k < model::MFXNumberedParameters::kFieldCount; ++k) {
+    for (std::size_t k = 0; k < fields; ++k) {
         // The fields after the type's last parameter start at 0.
         const model::MfxParameter* p = k < parameters.size() ? &parameters[k] : nullptr;
         const std::uint16_t v = p ? p->standard : 0;

@@ -1,5 +1,7 @@
 #include "editor/mfx/mfx_ranges.h"
 
+#include "model/block_layout.h"
+#include "model/common_mfx.h"
 #include "model/mfx_parameters.h"
 #include "model/parameter_table.h"
 
@@ -15,11 +17,12 @@ std::optional<ParameterRange> MfxParameterRange(int mfxType, int parameter) {
 const std::vector<std::string>& MfxControlDestinations(int mfxType) {
     static const std::vector<std::vector<std::string>> destinations = [] {
         std::vector<std::vector<std::string>> all;
-        for (int type = 0;; ++type) {
-            const model::MfxType* mfx = model::ParameterTable::Get().Mfx(type);
-            if (mfx == nullptr) break;
+        // Every control assign offers the same destinations: the first one's slot names them.
+        const model::MapParameter* assign = model::MapParameterOf(&model::CommonMFX::MFXControlAssign);
+        for (int type = 0; model::ParameterTable::Get().Mfx(type) != nullptr; ++type) {
+            const model::MapParameter* slot = assign != nullptr ? model::MfxSlot(type, *assign) : nullptr;
             std::vector<std::string> texts;
-            if (!mfx->rows.empty() && mfx->rows[0].textsAreList) texts = mfx->rows[0].DisplayTexts();
+            if (slot != nullptr && slot->textsAreList) texts = slot->DisplayTexts();
             if (!texts.empty()) texts.erase(texts.begin());  // the leading "OFF"
             all.push_back(std::move(texts));
         }
