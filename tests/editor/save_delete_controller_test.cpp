@@ -106,6 +106,14 @@ protected:
         box->setText(text);
         emit box->textEdited(text);
     }
+    // A PCM synth tone stored into a free slot, the module's answer in.
+    void StoreConfirmed(int slot, const QString& name) {
+        TypeName(name);
+        Pick(slot);
+        Get<QPushButton>(SAVE_BUTTON)->click();
+        ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, P::PCM_SYNTH_TONE, slot) >= 0; }));
+        ASSERT_TRUE(RunUntil([&] { return !controller->Confirming(); }));
+    }
     std::string ModuleName(P type, int slot) {
         const sim::ToneType t = type == P::PCM_DRUM_KIT ? sim::ToneType::PCM_DRUM_KIT : sim::ToneType::PCM_SYNTH_TONE;
         return backend.Module().UserToneName(t, slot).substr(0, 12);
@@ -285,11 +293,7 @@ TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndI
 // slot is listed as not confirmed.
 TEST_F(SaveDeleteControllerTest, ADeleteTheModuleDoesNotConfirmKeepsTheToneListedAndIsSaid) {
     Edit(P::PCM_SYNTH_TONE, "Old name");
-    TypeName(QStringLiteral("Kept"));
-    Pick(6);
-    Get<QPushButton>(SAVE_BUTTON)->click();
-    ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6) >= 0; }));
-    ASSERT_TRUE(RunUntil([&] { return !controller->Confirming(); }));
+    ASSERT_NO_FATAL_FAILURE(StoreConfirmed(6, QStringLiteral("Kept")));
     const auto tones = common->toneList.Tones.size();
     const int row = FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6);
     const auto names = common->toneNames;
@@ -479,11 +483,7 @@ TEST_F(SaveDeleteControllerTest, AConfirmedDeleteLeavesAPageTheUserWentToMeanwhi
 // asked only for its "Yes" to be turned down.
 TEST_F(SaveDeleteControllerTest, WhileAStoreWaitsSaveAndDeleteAreRefusedBeforeAnyQuestion) {
     Edit(P::PCM_SYNTH_TONE, "Old name");
-    TypeName(QStringLiteral("Kept"));
-    Pick(6);
-    Get<QPushButton>(SAVE_BUTTON)->click();
-    ASSERT_TRUE(RunUntil([&] { return FindUserRow(common->toneList, P::PCM_SYNTH_TONE, 6) >= 0; }));
-    ASSERT_TRUE(RunUntil([&] { return !controller->Confirming(); }));
+    ASSERT_NO_FATAL_FAILURE(StoreConfirmed(6, QStringLiteral("Kept")));
     backend.Link().options.replyDelayMs = CONFIRM_MS / 2;
     TypeName(QStringLiteral("Waits"));
     Pick(5);
