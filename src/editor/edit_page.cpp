@@ -50,14 +50,22 @@ Edit::Edit(core::PageContext context, QWidget* parent) : Page(context, parent) {
     BuildTopBar(this, outer, this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    auto* scroll = new QScrollArea(splitter);
+    auto* pageSide = new QWidget(splitter);
+    auto* pageRows = new QVBoxLayout(pageSide);
+    pageRows->setContentsMargins(0, 0, 0, 0);
+    pageRows->setSpacing(4);
+    auto* scroll = new QScrollArea(pageSide);
     scroll->setWidgetResizable(true);
     ControlsGrid = new editor::ControlsGrid();
     ControlsGrid->setObjectName(QStringLiteral("ControlsGrid"));
     scroll->setWidget(ControlsGrid);
+    pageRows->addWidget(scroll, 1);
+    // Under the grid: a status line that appears takes its room from the grid's bottom, so no control
+    // moves away from where the user aims at it, and the help beside it keeps its place too.
+    pageRows->addWidget(tbEditTone_Status);
     HelpGrid = new help::HelpPanel(splitter);
     HelpGrid->setObjectName(QStringLiteral("HelpGrid"));
-    splitter->addWidget(scroll);
+    splitter->addWidget(pageSide);
     splitter->addWidget(HelpGrid);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
