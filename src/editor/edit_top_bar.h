@@ -1,9 +1,9 @@
 #pragma once
 // The edit page's top bar: the heading, the selectors of part, tone type, parameter page, partial,
 // drum key and category, the key's name, the two send levels, Play, Reset and Return, and the status
-// line (which the page places under its controls grid). It is filled from the edit state after every read with its signals blocked; what
-// the user does with it is the page's, which connects the widgets (Edit derives from this, so the
-// widgets are the page's named members).
+// line (which the page places under its controls grid). It is filled from the edit state after every
+// read with its signals blocked; what the user does with it is the page's, which connects the widgets
+// (Edit derives from this, so the widgets are the page's named members).
 #include "editor/edit_state.h"
 #include "editor/status_kind.h"
 #include "help/help_keys.h"

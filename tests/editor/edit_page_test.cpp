@@ -551,7 +551,10 @@ TEST(EditPageWindow, AStatusLineMovesNoControlOfThePage) {
     };
     const int saveDelete = PagesOf(P::SUPERNATURAL_ACOUSTIC_TONE).IndexOf(PageRole::SAVE_DELETE);
     pick(edit->cbEditTone_ParameterPages, saveDelete);
-    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON)); }));
+    const auto pageStands = [&] {
+        return edit->state.Ready() && edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON)) != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(pageStands));
     test::RunFor(50);
 
     // Each control by its name, as the page shows it now (a store builds the page anew).
@@ -584,7 +587,7 @@ TEST(EditPageWindow, AStatusLineMovesNoControlOfThePage) {
     edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON))->click();
     ASSERT_TRUE(RunUntil([&] { return edit->tbEditTone_Status->text() == QStringLiteral("Stored in slot 001."); }))
         << edit->tbEditTone_Status->text().toStdString();
-    ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON)); }));
+    ASSERT_TRUE(RunUntil(pageStands));
     test::RunFor(50);
     test::SaveScreenshot(window, QStringLiteral("edit_page_save_delete_with_status"));
     ASSERT_TRUE(edit->tbEditTone_Status->isVisible());
@@ -596,10 +599,12 @@ TEST(EditPageWindow, AStatusLineMovesNoControlOfThePage) {
     EXPECT_EQ(placeOf(edit->HelpGrid), helpBefore) << "the help beside the page stays as it was";
     const QRect status = placeOf(edit->tbEditTone_Status);
     for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_FALSE(status.intersects(after[i])) << "the status line lies where no control is: " << names[i].toStdString();
+        EXPECT_FALSE(status.intersects(after[i]))
+            << "the status line lies where no control is: " << names[i].toStdString();
     EXPECT_GE(edit->tbEditTone_Status->visibleRegion().boundingRect().height(), edit->tbEditTone_Status->height())
         << "the status line is seen whole";
-    EXPECT_TRUE(backend.Module().rejected.empty()) << (backend.Module().rejected.empty() ? "" : backend.Module().rejected[0].reason);
+    EXPECT_TRUE(backend.Module().rejected.empty())
+        << (backend.Module().rejected.empty() ? "" : backend.Module().rejected[0].reason);
 }
 
 TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {

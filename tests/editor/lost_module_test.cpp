@@ -2,7 +2,7 @@
 // simulated module: a page that waits for a reply goes to the communication-error page at once, an
 // idle page says so and refuses to store, and a store counts only once the module has answered the
 // name request sent right after it. Back again, the page reads the part's tone anew before it takes
-// a change.
+// a change; a question asked before the loss writes nothing, and a store the loss cut off is told.
 #include "core/common_state.h"
 #include "core/communication_error.h"
 #include "core/midi.h"
@@ -334,14 +334,16 @@ TEST_F(LostModuleTest, AQuestionLeftOpenWhileTheModuleIsSwitchedOffSendsNothingO
         ASSERT_EQ(dialogs.waiting.size(), 4u);
         const std::size_t asked = dialogs.asked.size();
 
+        const auto readAgain = [&] {
+            return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText();
+        };
         const std::size_t from = Module().received.size();
         backend.SetPluggedIn(false);
         ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
         if (backOn) {
             ASSERT_EQ(Module().LoadTone(0, 87, 64, 1), "") << "switched on again, part 1 holds another tone";
             backend.SetPluggedIn(true);
-            ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText(); },
-                                 5000))
+            ASSERT_TRUE(RunUntil(readAgain, 5000))
                 << edit->tbEditTone_Status->text().toStdString();
         }
         for (const char* question : {"overwrite", "delete", "reset", "tone type"}) {
@@ -366,8 +368,7 @@ TEST_F(LostModuleTest, AQuestionLeftOpenWhileTheModuleIsSwitchedOffSendsNothingO
 
         if (!backOn) {
             backend.SetPluggedIn(true);
-            ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText(); },
-                                 5000));
+            ASSERT_TRUE(RunUntil(readAgain, 5000));
         }
         ASSERT_TRUE(Return(edit));
     }
@@ -422,7 +423,8 @@ TEST_F(LostModuleTest, AStoreOrDeleteCutOffByTheModuleSwitchedOffIsMarkedAndSaid
         ASSERT_TRUE(RunUntil([&] {
             return edit->state.Ready() && edit->tbEditTone_Status->text().startsWith(ReadAgainText());
         }, 5000)) << edit->tbEditTone_Status->text().toStdString();
-        EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), (ReadAgainText() + QLatin1Char(' ') + QString::fromLatin1(c.said)).toStdString());
+        EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(),
+                  (ReadAgainText() + QLatin1Char(' ') + QString::fromLatin1(c.said)).toStdString());
         const QColor colour = StatusColour(edit);
         EXPECT_GT(colour.red(), colour.green() + colour.blue()) << "what may not have happened is shown as a failure";
         Shot(frame.get(), QStringLiteral("edit_page_store_cut_off_said_on_return_%1").arg(c.deleted ? 1 : 0));

@@ -325,12 +325,13 @@ QString SaveDeleteController::TakeCutOffByLoss() {
     const PendingStore cut = *cutOffByLoss;
     cutOffByLoss.reset();
     const QString slot = Q(SlotNumber(cut.slot));
-    return cut.deleted ? tr("The delete of slot %1 was under way when the INTEGRA-7 was lost, so the slot may or may not "
-                            "be empty: it is listed as not confirmed until the user tones are scanned again.")
-                             .arg(slot)
-                       : tr("The store into slot %1 was under way when the INTEGRA-7 was lost, so the slot may or may "
-                            "not hold the tone: it is listed as not confirmed until the user tones are scanned again.")
-                             .arg(slot);
+    if (cut.deleted)
+        return tr("The delete of slot %1 was under way when the INTEGRA-7 was lost, so the slot may or may not be "
+                  "empty: it is listed as not confirmed until the user tones are scanned again.")
+            .arg(slot);
+    return tr("The store into slot %1 was under way when the INTEGRA-7 was lost, so the slot may or may not hold the "
+              "tone: it is listed as not confirmed until the user tones are scanned again.")
+        .arg(slot);
 }
 
 void SaveDeleteController::StoreNotConfirmed(const QString& why) {
