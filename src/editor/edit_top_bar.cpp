@@ -103,7 +103,6 @@ void EditTopBar::BuildTopBar(QWidget* page, QVBoxLayout* outer, QObject* focusFi
     tbEditTone_Status->setObjectName(QStringLiteral("tbEditTone_Status"));
     tbEditTone_Status->setWordWrap(true);
     tbEditTone_Status->hide();
-    outer->addWidget(tbEditTone_Status);
 }
 
 void EditTopBar::ShowTone(EditState& state, const std::vector<std::string>* keyNames) {
