@@ -106,6 +106,11 @@ std::optional<int> StudioSetStore::WaitingSlot() const {
     return waiting ? std::optional<int>(waiting->store.slot) : std::nullopt;
 }
 
+bool StudioSetStore::WaitingDelete() const {
+    const auto& waiting = confirmations.Waiting();
+    return waiting && waiting->store.deleted;
+}
+
 namespace {
 // Store and delete send the name, the store request and the confirming request first, in this order.
 constexpr std::size_t kStoreRequestIndex = 1;
