@@ -5,7 +5,7 @@
 // read with its signals blocked; what the user does with it is the page's, which connects the widgets
 // (Edit derives from this, so the widgets are the page's named members).
 #include "editor/edit_state.h"
-#include "editor/status_kind.h"
+#include "editor/kit/status_kind.h"
 #include "help/help_keys.h"
 
 #include <QString>

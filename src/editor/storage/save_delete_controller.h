@@ -8,7 +8,7 @@
 #include "core/sysex.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page_description.h"
-#include "editor/status_kind.h"
+#include "editor/kit/status_kind.h"
 #include "editor/storage/tone_storage.h"
 
 #include <QObject>
