@@ -132,9 +132,9 @@ void MotionalSurround::BuildControls() {
     parts->setColumnStretch(3, 1);
     side->addWidget(partsBox);
 
-    // The box keeps one size whichever part is current, and before the first press: the prompt and
-    // the current part's level with its slider take turns in one place, and the 17 sliders share one
-    // cell, so that pressing a part moves no control below it.
+    // One size for the box, before the first press and whichever part is current, so that pressing
+    // a part moves no control below it: the prompt and the current part's level with its slider take
+    // turns in one place, and the 17 sliders share one cell that keeps its room while they are hidden.
     auto* sendBox = new QGroupBox(tr("Ambience send"), gridMotionalSurround);
     auto* send = new QVBoxLayout(sendBox);
     sendEffect = new QStackedWidget(sendBox);
@@ -308,7 +308,7 @@ void MotionalSurround::HighlightCurrentPart() {
         slSendEffect[i]->setVisible(false);
     }
     slSendEffect[current]->setVisible(true);
-    sendEffect->setCurrentIndex(1);
+    sendEffect->setCurrentWidget(slSendEffect[current]->parentWidget());
     btn[current]->SetBackground(yellowBrush);
     btn[current]->raise();
     ShowSendLevel();
