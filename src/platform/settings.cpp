@@ -131,8 +131,8 @@ bool QtSettings::SetValue(const QString& key, const QVariant& value) {
         [&](QSettings& staged) { staged.setValue(key, value); });
 }
 
-void QtSettings::Remove(const QString& key) {
-    Rewrite(
+bool QtSettings::Remove(const QString& key) {
+    return Rewrite(
         key, [&](const QVariantMap& now) { return !HasKeyOrGroup(now, key); },
         [&](QSettings& staged) { staged.remove(key); });
 }

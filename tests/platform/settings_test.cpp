@@ -56,10 +56,7 @@ TEST(QtSettings, AWriteTheDiskDoesNotTakeInFullFailsAndLeavesTheOldFileByteIdent
         {"a port pick", [&] { return settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("UM-ONE")); }},
         {"a new key", [&] { return settings.SetValue(QStringLiteral("Transpose"), 12); }},
         {"more favourites", [&] { return settings.SetValue(QStringLiteral("Favorites"), kFavourites + QStringLiteral("Organ")); }},
-        {"a key removed", [&] {
-             settings.Remove(QStringLiteral("MidiOutputPort"));
-             return !settings.Contains(QStringLiteral("MidiOutputPort"));
-         }},
+        {"a key removed", [&] { return settings.Remove(QStringLiteral("MidiOutputPort")); }},
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.what);
@@ -229,7 +226,7 @@ TEST(QtSettings, TwoCopiesOnOneFileEachWriteOnlyTheirOwnKeysAndTheLaterWriteOfAK
 
     // The one writes the port it read at its start; the file holds the other's, so it is written.
     ASSERT_TRUE(one.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7")));
-    other.Remove(QStringLiteral("Transpose"));
+    ASSERT_TRUE(other.Remove(QStringLiteral("Transpose")));
     ASSERT_TRUE(other.SetValue(QStringLiteral("MidiChannel"), 4));
     const QtSettings restarted(path);
     EXPECT_EQ(restarted.Value(QStringLiteral("MidiOutputPort")).toString().toStdString(), "INTEGRA-7");
@@ -305,7 +302,7 @@ TEST(QtSettings, ASettingsFileThatIsNotAFileIsRefusedWithWhyAndNeverReadOrWritte
         EXPECT_TRUE(settings.Refusal().contains(QStringLiteral("default settings"))) << settings.Refusal().toStdString();
         EXPECT_FALSE(settings.Contains(QStringLiteral("MidiChannel")));
         EXPECT_FALSE(settings.SetValue(QStringLiteral("MidiChannel"), 3)) << "nothing is stored there";
-        settings.Remove(QStringLiteral("MidiChannel"));
+        EXPECT_FALSE(settings.Remove(QStringLiteral("MidiChannel"))) << "nothing is removed there";
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before)
             << "nothing is written beside it, no lock either";
         EXPECT_EQ(QFileInfo(path).isDir(), !c.pipe && !c.linked);
