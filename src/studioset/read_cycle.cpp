@@ -2,6 +2,7 @@
 
 #include "base/printable_ascii.h"
 #include "core/received_data.h"
+#include "core/reply_rule.h"
 #include "core/tone_types.h"
 #include "editor/kit/edit_address.h"
 #include "editor/kit/tone_type.h"
@@ -165,20 +166,16 @@ void ReadCycle::Stop() {
 }
 
 bool ReadCycle::Reply(std::span<const std::uint8_t> message) {
-    if (!pending || notSent || !core::IsIntegraDt1(message)) return false;
-    const auto address = core::MessageAddress(message);
-    if (!address) return false;
-    const auto continuation =
-        gathered.empty() ? std::nullopt : Sum(pending->address, core::SizeBytes(static_cast<std::uint32_t>(gathered.size())));
-    if (*address == pending->address) {
-        // The whole answer anew (to the request sent again, or after a short piece).
-        gathered.clear();
-    } else if (address != continuation) {
-        return false;
-    }
-    gathered.insert(gathered.end(), message.begin() + core::DT1_DATA_START, message.end() - 2);
+    if (!pending || notSent) return false;
+    const core::ReplyPiece piece =
+        core::ReplyPieceOf(message, {pending->address, pending->size}, static_cast<std::uint32_t>(gathered.size()));
+    if (piece == core::ReplyPiece::NONE) return false;
+    // The whole answer anew (to the request sent again, or after a short piece).
+    if (piece == core::ReplyPiece::START) gathered.clear();
+    const auto carried = core::Dt1Data(message);
+    gathered.insert(gathered.end(), carried.begin(), carried.end());
+    // No piece runs past the end of what was asked, so the block is in when it reaches it.
     if (gathered.size() < pending->size) return true;
-    gathered.resize(pending->size);
     timer.stop();
     // A late answer after a time-out is as good as one in time: the read goes on.
     timedOut = false;
