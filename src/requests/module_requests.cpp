@@ -26,9 +26,12 @@ std::uint32_t BytesRead(const std::optional<std::uint32_t>& reads, const Address
 
 // Whether the values a reply hands on are ones the module can hold. A studio-set number outside
 // 0-63 names no studio set: taken, it would become the current studio set and be sent back to the
-// module, which refuses it.
-bool ValuesInRange(const std::optional<std::size_t>& studioSetAt, std::span<const std::uint8_t> d) {
-    return !studioSetAt || (*studioSetAt < d.size() && d[*studioSetAt] < STUDIO_SETS);
+// module, which refuses it. Only the program counts: the bank select is put back as the user
+// studio sets' whatever the reply held.
+bool ValuesInRange(const std::optional<std::size_t>& selectAt, const std::vector<std::uint8_t>& m) {
+    if (!selectAt) return true;
+    const auto select = SelectIn(m, *selectAt);
+    return select && select->program < STUDIO_SETS;
 }
 
 }  // namespace
@@ -181,7 +184,7 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
     if (core::ReplyPieceOf(message, {last.address, model::ParameterTable::Linear(last.size)}) != core::ReplyPiece::START)
         return;
     if (DataOf(message).size() < BytesRead(last.reads, last.size)) return;  // not the reply; the time-out retries
-    if (!ValuesInRange(last.studioSetAt, DataOf(message))) return;  // likewise
+    if (!ValuesInRange(last.selectAt, message)) return;  // likewise
     // The module answers in order: this is the answer to the oldest try out.
     const int age = tickNow - triesOut.front().sentTick;
     triesOut.pop_front();

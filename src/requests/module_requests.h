@@ -215,10 +215,10 @@ private:
         core::Address address{};
         core::Address size{};
         // The data bytes the reply's handler reads, where fewer than it asks (a common block read
-        // whole for its name and category byte); and where the reply holds the studio-set number
-        // (0-63) that it hands on.
+        // whole for its name and category byte); and where the reply holds the studio-set select,
+        // whose program (0-63) it hands on.
         std::optional<std::uint32_t> reads;
-        std::optional<std::size_t> studioSetAt;
+        std::optional<std::size_t> selectAt;
     };
     // The conversation (module_requests.cpp).
     bool Send(Request request);

@@ -191,15 +191,17 @@ void ReadCycle::Take(const core::Bytes& data) {
     const Step& step = pending->step;
     const core::ReceivedData reply(core::SystemExclusiveDT1Message(pending->address, data));
     switch (step.kind) {
-        case StepKind::IDENTITY:
+        case StepKind::IDENTITY: {
             // Only a user studio set is one this page can read and store: anything else stays unknown.
-            if (data[0] == model::kStudioSetBankMsb && data[1] == 0 && data[2] < model::kUserStudioSets) {
-                model.studioSetIndex = data[2];
+            const auto select = model::ReadStudioSetSelect(data);
+            if (select && select->IsUserStudioSet()) {
+                model.studioSetIndex = select->program;
             } else {
                 model.studioSetIndex.reset();
                 identityRefused = true;
             }
             break;
+        }
         case StepKind::BLOCK: model.set.Read(step.block, step.index, reply); break;
         case StepKind::PHASE_LOCK_OF_PART: {
             const auto& main = model.set.PartMainSettings[static_cast<std::size_t>(step.index)];
