@@ -2,6 +2,7 @@
 // The addresses, sizes and reply readers that more than one of the request engine's files use
 // (module_requests.cpp and the file of each chain). A chain's own addresses stay in its file.
 #include "base/printable_ascii.h"
+#include "core/reply_rule.h"
 #include "core/sysex.h"
 #include "model/parameter_table.h"
 #include "model/studio_set.h"
@@ -49,10 +50,7 @@ inline core::Address PartAddress(std::uint8_t part) {
 }
 
 // The data bytes of a DT1 (all between the address and the checksum).
-inline std::span<const std::uint8_t> DataOf(const std::vector<std::uint8_t>& m) {
-    if (m.size() < core::DT1_OVERHEAD_BYTES) return {};
-    return std::span<const std::uint8_t>(m).subspan(core::DT1_DATA_START, m.size() - core::DT1_OVERHEAD_BYTES);
-}
+inline std::span<const std::uint8_t> DataOf(const std::vector<std::uint8_t>& m) { return core::Dt1Data(m); }
 
 // The studio-set select that a reply holds from its data byte `at` on, read the one way the select
 // is read (model::ReadStudioSetSelect); nothing when the reply ends before it.
