@@ -2,16 +2,21 @@
 // (fuzz_input.h), with the page's picks in between as the page makes them (its identity question, a
 // full read, another studio set's, a part, a part's tone name, "Try again", a lost link, the page
 // left) and the time-out's tick. The simulated module answers each request the read sends. No message
-// may crash the read or make it send anything but a request; what it holds can always be framed for
-// the module, and a studio set read from the module's own answers goes back to it without a refusal.
+// may crash the read or make it send anything but a request; one with more data than the request
+// asked changes nothing; what it holds can always be framed for the module, and a studio set read
+// from the module's own answers goes back to it without a refusal.
 #include "core/sysex.h"
 #include "fuzz_input.h"
 #include "sim/simulated_module.h"
 #include "studioset/read_cycle.h"
 
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,24 @@ World& TheWorld() {
     return *world;
 }
 
+// What the read shows of itself and of what it has read.
+struct Seen {
+    std::vector<Bytes> blocks;
+    std::array<std::optional<std::string>, velmora::model::StudioSet::kParts> toneNames;
+    std::optional<int> studioSetIndex;
+    bool running = false;
+    bool stalled = false;
+    bool answered = false;
+    int stepsDone = 0;
+    int requestsSent = 0;
+
+    static Seen Of(const studioset::PageModel& model, const studioset::ReadCycle& cycle) {
+        return {model.set.Dt1Messages(), model.toneNames, model.studioSetIndex, cycle.Running(), cycle.Stalled(),
+                cycle.Answered(), cycle.StepsDone(), cycle.RequestsSent()};
+    }
+    bool operator==(const Seen&) const = default;
+};
+
 void Run(World& world, velmora::fuzz::Input& in) {
     world.module = world.pristine;
     studioset::PageModel model;
@@ -71,7 +94,15 @@ void Run(World& world, velmora::fuzz::Input& in) {
         if (step.kind == velmora::fuzz::Step::Kind::END) break;
         if (step.kind == velmora::fuzz::Step::Kind::MESSAGE) {
             if (step.message != answer) faithful = false;
-            cycle.Reply(step.message);
+            // The module answers with the data asked or less: a message with more at the asked
+            // address is nobody's answer, and the read goes on as if it had not come.
+            const auto address = velmora::core::MessageAddress(step.message);
+            const bool longerThanAsked = pending.known && address && *address == pending.address &&
+                                         step.message.size() > velmora::core::DT1_OVERHEAD_BYTES + pending.size;
+            const Seen before = Seen::Of(model, cycle);
+            const bool taken = cycle.Reply(step.message);
+            if (longerThanAsked)
+                Require(!taken && Seen::Of(model, cycle) == before, "an answer longer than asked changes nothing");
             continue;
         }
         const int part = in.Byte() % 18 - 1;  // -1 and 16 are no parts

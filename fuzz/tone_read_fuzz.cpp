@@ -4,7 +4,8 @@
 // Save file) and the page shown from what was read, as its builder lays it out. The simulated module
 // answers each request the program sends, so most runs follow the real conversation a while before
 // they stray. No message may crash the chain or the page, or make the program send what the module
-// refuses, and a whole tone read for a file is one the module takes back.
+// refuses; one with more data than its reader's request asked changes nothing; and a whole tone read
+// for a file is one the module takes back.
 #include "editor/mfx/mfx_model.h"
 #include "editor/files/tone_file_blocks.h"
 #include "editor/files/tone_file_records.h"
@@ -108,26 +109,47 @@ public:
 
 private:
     // A request leaves for the module; its answer waits in `answer` until the input delivers it.
-    void Send(const Bytes& message) {
+    // Each reader's last request is kept: what it asked, to hold its answers against.
+    void Send(const Bytes& message, bool forFile = false) {
         Require(!message.empty(), "a request is a message");
+        (forFile ? fileAsked : toneAsked).Take(message);
         pending.Take(message);
         answer.clear();
         Module().Receive(message, [this](const velmora::platform::MidiMessage& reply) { answer = reply; });
         velmora::fuzz::RequireNothingRefused(Module());
     }
 
+    // The module answers with the data asked or less: a message with more at the address a reader
+    // asked is no answer of its.
+    static bool LongerThanAsked(const Bytes& message, const velmora::fuzz::PendingRequest& asked) {
+        const auto address = velmora::core::MessageAddress(message);
+        return asked.known && address && *address == asked.address &&
+               message.size() > velmora::core::DT1_OVERHEAD_BYTES + asked.size;
+    }
+
     // As the page's input handler: the Save file's read first, then the tone reader.
     void Receive(const Bytes& message) {
+        const bool longerForFile = fileRead && LongerThanAsked(message, fileAsked);
         if (fileRead && fileRead->Take(message)) {
+            Require(!longerForFile, "an answer longer than the Save file's read asked is not taken");
             if (fileRead->Done()) {
                 fileRead->Finish();
                 EndFileRead();
             } else {
-                Send(fileRead->Pending());
+                Send(fileRead->Pending(), true);
             }
             return;
         }
+        // Neither taken nor a piece of the reply gathered so far: the read waits on as it was.
+        const bool longerForTone = state.edit_State == editor::Edit_State::WAITING && LongerThanAsked(message, toneAsked);
+        const Bytes gathered = state.replyData;
+        const auto request = state.currentMidiRequest;
+        const auto readState = state.edit_State;
         const editor::ReplyResult result = editor::OnMessage(state, message);
+        if (longerForTone)
+            Require(result.outcome == editor::ReplyOutcome::IGNORED && state.replyData == gathered &&
+                        state.currentMidiRequest == request && state.edit_State == readState,
+                    "an answer longer than the tone read asked changes nothing");
         switch (result.outcome) {
             case editor::ReplyOutcome::NEXT_REQUEST: Send(result.next); break;
             case editor::ReplyOutcome::READ_ENDED:
@@ -249,7 +271,7 @@ private:
                     break;
                 }
                 state.fileSaveReading = true;
-                Send(first);
+                Send(first, true);
                 break;
             }
             default: break;
@@ -260,6 +282,8 @@ private:
     velmora::fuzz::Input& in;
     editor::EditState state;
     velmora::fuzz::PendingRequest pending;
+    velmora::fuzz::PendingRequest toneAsked;
+    velmora::fuzz::PendingRequest fileAsked;
     Bytes answer;
     std::unique_ptr<FileRead> fileRead;
 };

@@ -24,6 +24,7 @@ inline constexpr std::size_t SYSEX_HEADER_BYTES = 7;  // F0 41 10 00 00 64 cmd
 inline constexpr std::size_t RQ1_BYTES = 17;
 inline constexpr std::size_t DT1_OVERHEAD_BYTES = 13;
 inline constexpr std::size_t DT1_DATA_START = 11;  // data byte 0 of a DT1
+inline constexpr std::size_t RQ1_SIZE_START = 11;  // the first of an RQ1's four size bytes
 
 // The builders copy every byte as given (the store request puts a destination, not a size, into the
 // size bytes). They read the first four bytes of address and size; fewer is a caller error and gives

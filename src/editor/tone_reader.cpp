@@ -1,6 +1,7 @@
 #include "editor/tone_reader.h"
 
 #include "core/received_data.h"
+#include "core/reply_rule.h"
 #include "editor/kit/tone_type.h"
 #include "editor/mfx/mfx_model.h"
 #include "model/block_layout.h"
@@ -216,32 +217,29 @@ Bytes QueryToneType(EditState& state) {
 
 namespace {
 
-// Where the next piece of the pending reply starts: after the data gathered so far.
-std::optional<Address> ContinuationAddress(const EditState& state) {
-    if (!state.pendingAddress) return std::nullopt;
-    const auto a = AddBytes128(*state.pendingAddress, core::SizeBytes(static_cast<std::uint32_t>(state.replyData.size())));
-    if (!a || a->size() != 4) return std::nullopt;
-    return Address{(*a)[0], (*a)[1], (*a)[2], (*a)[3]};
+// What the message is to the pending request, by the one rule of what answers a read.
+core::ReplyPiece PieceOfPending(const EditState& state, std::span<const std::uint8_t> message) {
+    if (state.edit_State != Edit_State::WAITING || state.currentMidiRequest == R::NONE || !state.pendingAddress)
+        return core::ReplyPiece::NONE;
+    const core::Asked asked{*state.pendingAddress, RequestSize(state.currentMidiRequest)};
+    return core::ReplyPieceOf(message, asked, static_cast<std::uint32_t>(state.replyData.size()));
 }
 
 }  // namespace
 
 bool IsReplyToPending(const EditState& state, std::span<const std::uint8_t> message) {
-    if (state.edit_State != Edit_State::WAITING || state.currentMidiRequest == R::NONE || !state.pendingAddress)
-        return false;
-    if (!core::IsIntegraDt1(message)) return false;
-    const auto address = core::MessageAddress(message);
-    if (!address) return false;
-    return *address == *state.pendingAddress || (!state.replyData.empty() && *address == ContinuationAddress(state));
+    return PieceOfPending(state, message) != core::ReplyPiece::NONE;
 }
 
 ReplyResult OnMessage(EditState& state, std::span<const std::uint8_t> message) {
-    if (!IsReplyToPending(state, message)) return {};
+    const core::ReplyPiece piece = PieceOfPending(state, message);
+    if (piece == core::ReplyPiece::NONE) return {};
     const R request = state.currentMidiRequest;
-    // A reply from the address asked for starts anew (the answer to a request sent again); any
-    // other piece carries on where the data so far ends. Only the data bytes are kept.
-    if (core::MessageAddress(message) == state.pendingAddress) state.replyData.clear();
-    state.replyData.insert(state.replyData.end(), message.begin() + core::DT1_DATA_START, message.end() - 2);
+    // A reply from the address asked for starts anew (the answer to a request sent again); a
+    // continuation carries on where the data so far ends. Only the data bytes are kept.
+    if (piece == core::ReplyPiece::START) state.replyData.clear();
+    const auto carried = core::Dt1Data(message);
+    state.replyData.insert(state.replyData.end(), carried.begin(), carried.end());
     state.replyGrew = true;
     // The module answers up to the end of a block, so a reply may hold fewer bytes than asked for,
     // but never fewer than the page reads: a field no reply carried would be shown, sent and saved.

@@ -59,8 +59,9 @@ struct ReplyResult {
 };
 ReplyResult OnMessage(EditState& state, std::span<const std::uint8_t> message);
 
-// Whether the message is a piece of the reply to the pending request: a valid DT1 of the module at
-// the address asked for (which starts the reply anew) or where the data gathered so far ends.
+// Whether the message is a piece of the reply to the pending request, by the rule of what answers a
+// read (core/reply_rule.h): a valid DT1 of the module at the address asked for (which starts the
+// reply anew) or where the data gathered so far ends, its data ending within what was asked.
 bool IsReplyToPending(const EditState& state, std::span<const std::uint8_t> message);
 
 // What the page's timer has to do on this tick.

@@ -20,6 +20,23 @@ constexpr std::string_view kSetupBlock = "STP";
 constexpr std::array<std::string_view, kStudioSetSelectSize> kStudioSetSelect = {
     "NESTP_PRF_BS_MSB_SD1", "NESTP_PRF_BS_LSB_SD1", "NESTP_PRF_PC_SD1"};
 
+// Where the select's bank select MSB, LSB and program stand from its first byte, as the map's rows
+// place them; none where the map does not place the select.
+struct SelectPlaces {
+    std::size_t bankMsb = 0, bankLsb = 0, program = 0;
+};
+const std::optional<SelectPlaces>& Places() {
+    static const std::optional<SelectPlaces> places = []() -> std::optional<SelectPlaces> {
+        const MapBlock* setup = ParameterTable::Get().Block(kSetupBlock);
+        if (setup == nullptr || !StudioSetSelectAddress()) return std::nullopt;
+        const auto from = [setup](std::string_view name) {
+            return static_cast<std::size_t>(setup->Find(name)->offset - setup->Find(kStudioSetSelect.front())->offset);
+        };
+        return SelectPlaces{from(kStudioSetSelect[0]), from(kStudioSetSelect[1]), from(kStudioSetSelect[2])};
+    }();
+    return places;
+}
+
 }  // namespace
 
 const UserBank& UserBankOf(core::ProgramType type) { return kUserBanks[static_cast<std::size_t>(type)]; }
@@ -40,6 +57,13 @@ std::optional<core::Address> StudioSetSelectAddress() {
         return ParameterTable::AddressAt(placements.front()->address, first->offset);
     }();
     return address;
+}
+
+std::optional<StudioSetSelect> ReadStudioSetSelect(std::span<const std::uint8_t> bytes) {
+    const auto& places = Places();
+    // The map keeps the three side by side (StudioSetSelectAddress), so every place is below its size.
+    if (!places || bytes.size() < kStudioSetSelectSize) return std::nullopt;
+    return StudioSetSelect{bytes[places->bankMsb], bytes[places->bankLsb], bytes[places->program]};
 }
 
 }  // namespace velmora::model

@@ -2,7 +2,8 @@
 // The module's user memories and how they are reached: the bank select of each tone type's user
 // bank and of the user studio sets, the store request that writes the temporary tone or studio set
 // into one of their slots, and where the setup block says which studio set is current. The tone
-// editor, the studio-set editor and the main page's scans all take them from here. Plain C++, no Qt.
+// editor, the studio-set editor and the main page's scans all take them from here, and read the
+// select of the current studio set the one way given here. Plain C++, no Qt.
 //
 // The address tree places no block at the store request's address: it is a command, not memory, so
 // the address is written here. The current studio set's place is the map's (the setup block's
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace velmora::model {
@@ -39,5 +41,19 @@ inline constexpr core::Address kStoreRequestAddress = {0x0F, 0x00, 0x10, 0x00};
 // keep the three side by side.
 std::optional<core::Address> StudioSetSelectAddress();
 inline constexpr std::uint32_t kStudioSetSelectSize = 3;
+
+// The studio-set select as the setup block holds it: the bank select MSB, LSB and the program index.
+struct StudioSetSelect {
+    std::uint8_t bankMsb = 0;
+    std::uint8_t bankLsb = 0;
+    std::uint8_t program = 0;
+    // One of the user studio sets (bank 85 / 0, program 0-63): the only ones this program can read
+    // and store.
+    bool IsUserStudioSet() const { return bankMsb == kStudioSetBankMsb && bankLsb == 0 && program < kUserStudioSets; }
+};
+// The one reading of the select: `bytes` begin where the select does, each value at its row's place
+// in the map from the first. Nullopt when they end before the select does, or the map does not
+// place it (StudioSetSelectAddress).
+std::optional<StudioSetSelect> ReadStudioSetSelect(std::span<const std::uint8_t> bytes);
 
 }  // namespace velmora::model

@@ -6,6 +6,7 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/reply_rule.h"
 #include "model/parameter_table.h"
 #include "requests/module_requests_wire.h"
 
@@ -25,9 +26,12 @@ std::uint32_t BytesRead(const std::optional<std::uint32_t>& reads, const Address
 
 // Whether the values a reply hands on are ones the module can hold. A studio-set number outside
 // 0-63 names no studio set: taken, it would become the current studio set and be sent back to the
-// module, which refuses it.
-bool ValuesInRange(const std::optional<std::size_t>& studioSetAt, std::span<const std::uint8_t> d) {
-    return !studioSetAt || (*studioSetAt < d.size() && d[*studioSetAt] < STUDIO_SETS);
+// module, which refuses it. Only the program counts: the bank select is put back as the user
+// studio sets' whatever the reply held.
+bool ValuesInRange(const std::optional<std::size_t>& selectAt, const std::vector<std::uint8_t>& m) {
+    if (!selectAt) return true;
+    const auto select = SelectIn(m, *selectAt);
+    return select && select->program < STUDIO_SETS;
 }
 
 }  // namespace
@@ -46,7 +50,7 @@ bool ModuleRequests::Send(Request request) {
     chain = request.chain;
     awaiting = true;
     const std::uint32_t bytes = model::ParameterTable::Linear(request.size);
-    const auto at = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.address == request.address; });
+    const auto at = std::find_if(asked.begin(), asked.end(), [&](const core::Asked& a) { return a.address == request.address; });
     if (at == asked.end())
         asked.push_back({request.address, bytes});
     else
@@ -157,27 +161,30 @@ void ModuleRequests::OutOfStep() {
 
 void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& message) {
     if (!commonState || commonState->reactToMidiIn != core::ReactToMidiIn::MAIN) return;
-    const std::optional<Address> address = core::IsIntegraDt1(message) ? core::MessageAddress(message) : std::nullopt;
     if (queryType == QueryType::CHECKING_I_7_READINESS) {
-        ProbeReply(message, address);
+        ProbeReply(message);
         return;
     }
     if (!initDone && !scanning) return;
+    const std::optional<Address> address = core::IsIntegraDt1(message) ? core::MessageAddress(message) : std::nullopt;
     if (!address) return;
-    const std::size_t dataBytes = DataOf(message).size();
     if (*address != last.address || triesOut.empty()) {
-        const auto at = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.address == *address; });
-        // One with more data than was ever asked there answers nothing the chain sent.
-        if (at != asked.end() && dataBytes <= at->bytes) {
+        // One that answers a read the chain made (with more data than was ever asked there, it
+        // answers none) came with none out for it.
+        const auto at = std::find_if(asked.begin(), asked.end(), [&](const core::Asked& a) {
+            return core::ReplyPieceOf(message, a) == core::ReplyPiece::START;
+        });
+        if (at != asked.end()) {
             ++repliesDropped;
             if (awaiting && (chain == Chain::USER_TONE_SCAN || chain == Chain::STUDIO_SET_NAMES)) OutOfStep();
         }
         return;
     }
     // Longer than asked: none of ours; the request waits on for its own answer or its time-out.
-    if (dataBytes > model::ParameterTable::Linear(last.size)) return;
-    if (dataBytes < BytesRead(last.reads, last.size)) return;        // not the reply; the time-out retries
-    if (!ValuesInRange(last.studioSetAt, DataOf(message))) return;  // likewise
+    if (core::ReplyPieceOf(message, {last.address, model::ParameterTable::Linear(last.size)}) != core::ReplyPiece::START)
+        return;
+    if (DataOf(message).size() < BytesRead(last.reads, last.size)) return;  // not the reply; the time-out retries
+    if (!ValuesInRange(last.selectAt, message)) return;  // likewise
     // The module answers in order: this is the answer to the oldest try out.
     const int age = tickNow - triesOut.front().sentTick;
     triesOut.pop_front();

@@ -4,7 +4,8 @@
 // scan and the studio-set-name scan. The studio-set page holds one of its own for the name scan.
 //
 // One request is pending at a time. A reply is taken only while a request waits for one, and only
-// when it is a DT1 of the INTEGRA-7 with a valid checksum at the requested address, long enough and
+// when it answers it by the rule of what answers a read (core/reply_rule.h: a DT1 of the INTEGRA-7
+// with a valid checksum at the requested address, with no more data than asked), long enough and
 // holding values the module can have; anything else (active sensing, notes from the module's keys,
 // a stray SysEx, a studio-set number above 63) is passed over. Every request of a chain has a
 // time-out of its own: it is sent once more, and when that goes unanswered too the chain ends, what
@@ -33,6 +34,7 @@
 // control.
 #include "catalogue/supernatural_drum_kit_instrument_list.h"
 #include "catalogue/tone_categories.h"
+#include "core/reply_rule.h"
 #include "core/sysex.h"
 #include "platform/midi_port.h"
 #include "requests/part_tone.h"
@@ -213,10 +215,10 @@ private:
         core::Address address{};
         core::Address size{};
         // The data bytes the reply's handler reads, where fewer than it asks (a common block read
-        // whole for its name and category byte); and where the reply holds the studio-set number
-        // (0-63) that it hands on.
+        // whole for its name and category byte); and where the reply holds the studio-set select,
+        // whose program (0-63) it hands on.
         std::optional<std::uint32_t> reads;
-        std::optional<std::size_t> studioSetAt;
+        std::optional<std::size_t> selectAt;
     };
     // The conversation (module_requests.cpp).
     bool Send(Request request);
@@ -231,7 +233,7 @@ private:
 
     // The readiness probe (readiness_probe.cpp).
     void ProbeWhileSilent();
-    void ProbeReply(const platform::MidiMessage& message, const std::optional<core::Address>& address);
+    void ProbeReply(const platform::MidiMessage& message);
 
     // The user-tone scan (user_tone_scan.cpp).
     void ScanStudioSetNumberReply(const std::vector<std::uint8_t>& m);
@@ -285,11 +287,7 @@ private:
     bool answered = true;           // the first answer to `last` came (or it was given up)
     std::optional<Request> queued;  // the next request, sent once no try of `last` is out
     // Every address the running chain asked, with the most data asked there.
-    struct Asked {
-        core::Address address;
-        std::uint32_t bytes;
-    };
-    std::vector<Asked> asked;
+    std::vector<core::Asked> asked;
     int tickNow = 0;
     int learnedTimeoutTicks = 0;
     int retriesLeft = 0;

@@ -2,6 +2,7 @@
 // The addresses, sizes and reply readers that more than one of the request engine's files use
 // (module_requests.cpp and the file of each chain). A chain's own addresses stay in its file.
 #include "base/printable_ascii.h"
+#include "core/reply_rule.h"
 #include "core/sysex.h"
 #include "model/parameter_table.h"
 #include "model/studio_set.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,8 +29,8 @@ inline const core::Address& StudioSetSelectAddress() {
     static const core::Address address = model::StudioSetSelectAddress().value_or(core::Address{});
     return address;
 }
-// The studio-set select's bytes: bank select MSB, LSB, then the program (0-63), which the replies
-// hand on.
+// The studio-set select's bytes as the scans write them to select a studio set: bank select MSB,
+// LSB, then the program (0-63).
 inline constexpr std::size_t STUDIO_SET_PROGRAM_IN_SELECT = model::kStudioSetSelectSize - 1;
 
 inline core::Address Size(std::uint32_t bytes) { return model::ParameterTable::FromLinear(bytes); }
@@ -48,9 +50,19 @@ inline core::Address PartAddress(std::uint8_t part) {
 }
 
 // The data bytes of a DT1 (all between the address and the checksum).
-inline std::span<const std::uint8_t> DataOf(const std::vector<std::uint8_t>& m) {
-    if (m.size() < core::DT1_OVERHEAD_BYTES) return {};
-    return std::span<const std::uint8_t>(m).subspan(core::DT1_DATA_START, m.size() - core::DT1_OVERHEAD_BYTES);
+inline std::span<const std::uint8_t> DataOf(const std::vector<std::uint8_t>& m) { return core::Dt1Data(m); }
+
+// The studio-set select that a reply holds from its data byte `at` on, read the one way the select
+// is read (model::ReadStudioSetSelect); nothing when the reply ends before it.
+inline std::optional<model::StudioSetSelect> SelectIn(const std::vector<std::uint8_t>& m, std::size_t at) {
+    const auto data = DataOf(m);
+    if (at > data.size()) return std::nullopt;
+    return model::ReadStudioSetSelect(data.subspan(at));
+}
+// Its program, for a reply that was taken for holding the select (0 were it not there).
+inline std::uint8_t StudioSetProgramIn(const std::vector<std::uint8_t>& m, std::size_t at) {
+    const auto select = SelectIn(m, at);
+    return select ? select->program : 0;
 }
 
 // Characters of a name as the module sent them: printable ASCII, others '?', blanks kept.

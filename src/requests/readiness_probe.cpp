@@ -2,13 +2,13 @@
 // INTEGRA-7 is there before it starts a chain.
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/reply_rule.h"
 #include "requests/module_requests.h"
 #include "requests/module_requests_wire.h"
 
 namespace velmora::requests {
 namespace {
 
-using core::Address;
 using namespace wire;
 
 // The least a question can ask: the first byte of the studio set's name.
@@ -40,10 +40,11 @@ void ModuleRequests::ProbeWhileSilent() {
     }
 }
 
-void ModuleRequests::ProbeReply(const platform::MidiMessage& message, const std::optional<Address>& address) {
-    // Only the module's answer to the probe shows it is there: active sensing, a key played on it
-    // or data it sends from another address (an edit on its panel) is not.
-    if (integra_7Ready || address != std::optional<Address>(StudioSetCommonAddress()) || DataOf(message).empty()) return;
+void ModuleRequests::ProbeReply(const platform::MidiMessage& message) {
+    // Only the module's answer to the probe shows it is there: active sensing, a key played on it,
+    // data it sends from another address (an edit on its panel) or more than the probe asks is not.
+    if (integra_7Ready || DataOf(message).empty()) return;
+    if (core::ReplyPieceOf(message, {StudioSetCommonAddress(), PROBE_BYTES}) != core::ReplyPiece::START) return;
     integra_7Ready = true;
     emit ModuleAnswered();
 }

@@ -25,7 +25,7 @@ ModuleRequests::Request ModuleRequests::AskStudioSetNumber(QueryType type, Chain
             .chain = chain,
             .address = StudioSetSelectAddress(),
             .size = Size(model::kStudioSetSelectSize),
-            .studioSetAt = STUDIO_SET_PROGRAM_IN_SELECT};
+            .selectAt = 0};
 }
 
 bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
@@ -39,7 +39,7 @@ bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
 }
 
 void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
-    const std::uint8_t program = DataOf(m)[STUDIO_SET_PROGRAM_IN_SELECT];
+    const std::uint8_t program = StudioSetProgramIn(m, 0);
     currentStudioSetNumberAsBytes = {STUDIO_SET_BANK_MSB, 0, program};
     commonState->CurrentStudioSet = program;
     if (queryType == QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN) {

@@ -117,11 +117,11 @@ constexpr int SN_KIT_FIRST_KEY = 27;
 constexpr std::size_t SN_INSTRUMENT_NIBBLES = 3;
 
 // The block that holds the studio-set select (the setup block), read from its start to the select's
-// end: the current studio set's program is its last byte read.
+// end, and where the select begins in what is read.
 struct SetupRead {
     Address address{};
     std::uint32_t size = 0;
-    std::size_t programAt = 0;
+    std::size_t selectAt = 0;
 };
 const SetupRead& Setup() {
     static const SetupRead setup = [] {
@@ -133,7 +133,7 @@ const SetupRead& Setup() {
             if (base > select || block == nullptr || select + model::kStudioSetSelectSize > base + block->size) continue;
             r.address = p.address;
             r.size = select - base + model::kStudioSetSelectSize;
-            r.programAt = select - base + STUDIO_SET_PROGRAM_IN_SELECT;
+            r.selectAt = select - base;
             break;
         }
         return r;
@@ -217,7 +217,7 @@ bool ModuleRequests::StartUserToneScan(bool all) {
 }
 
 void ModuleRequests::ScanStudioSetNumberReply(const std::vector<std::uint8_t>& m) {
-    scanReturnStudioSet = DataOf(m)[STUDIO_SET_PROGRAM_IN_SELECT];
+    scanReturnStudioSet = StudioSetProgramIn(m, 0);
     QuerySlot();
 }
 
@@ -406,12 +406,12 @@ void ModuleRequests::EndOfType() {
 
 void ModuleRequests::QuerySelectedStudioSet() {
     Request r = SelectThenAsk(QueryType::CURRENT_SELECTED_STUDIO_SET, Setup().address, Setup().size);
-    r.studioSetAt = Setup().programAt;
+    r.selectAt = Setup().selectAt;
     Send(std::move(r));
 }
 
 void ModuleRequests::SelectedStudioSetReply(const std::vector<std::uint8_t>& m) {
-    commonState->CurrentStudioSet = DataOf(m)[Setup().programAt];
+    commonState->CurrentStudioSet = StudioSetProgramIn(m, Setup().selectAt);
     QuerySelectedTone();
 }
 

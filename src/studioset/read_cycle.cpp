@@ -2,6 +2,7 @@
 
 #include "base/printable_ascii.h"
 #include "core/received_data.h"
+#include "core/reply_rule.h"
 #include "core/tone_types.h"
 #include "editor/kit/edit_address.h"
 #include "editor/kit/tone_type.h"
@@ -165,20 +166,16 @@ void ReadCycle::Stop() {
 }
 
 bool ReadCycle::Reply(std::span<const std::uint8_t> message) {
-    if (!pending || notSent || !core::IsIntegraDt1(message)) return false;
-    const auto address = core::MessageAddress(message);
-    if (!address) return false;
-    const auto continuation =
-        gathered.empty() ? std::nullopt : Sum(pending->address, core::SizeBytes(static_cast<std::uint32_t>(gathered.size())));
-    if (*address == pending->address) {
-        // The whole answer anew (to the request sent again, or after a short piece).
-        gathered.clear();
-    } else if (address != continuation) {
-        return false;
-    }
-    gathered.insert(gathered.end(), message.begin() + core::DT1_DATA_START, message.end() - 2);
+    if (!pending || notSent) return false;
+    const core::ReplyPiece piece =
+        core::ReplyPieceOf(message, {pending->address, pending->size}, static_cast<std::uint32_t>(gathered.size()));
+    if (piece == core::ReplyPiece::NONE) return false;
+    // The whole answer anew (to the request sent again, or after a short piece).
+    if (piece == core::ReplyPiece::START) gathered.clear();
+    const auto carried = core::Dt1Data(message);
+    gathered.insert(gathered.end(), carried.begin(), carried.end());
+    // No piece runs past the end of what was asked, so the block is in when it reaches it.
     if (gathered.size() < pending->size) return true;
-    gathered.resize(pending->size);
     timer.stop();
     // A late answer after a time-out is as good as one in time: the read goes on.
     timedOut = false;
@@ -194,15 +191,17 @@ void ReadCycle::Take(const core::Bytes& data) {
     const Step& step = pending->step;
     const core::ReceivedData reply(core::SystemExclusiveDT1Message(pending->address, data));
     switch (step.kind) {
-        case StepKind::IDENTITY:
+        case StepKind::IDENTITY: {
             // Only a user studio set is one this page can read and store: anything else stays unknown.
-            if (data[0] == model::kStudioSetBankMsb && data[1] == 0 && data[2] < model::kUserStudioSets) {
-                model.studioSetIndex = data[2];
+            const auto select = model::ReadStudioSetSelect(data);
+            if (select && select->IsUserStudioSet()) {
+                model.studioSetIndex = select->program;
             } else {
                 model.studioSetIndex.reset();
                 identityRefused = true;
             }
             break;
+        }
         case StepKind::BLOCK: model.set.Read(step.block, step.index, reply); break;
         case StepKind::PHASE_LOCK_OF_PART: {
             const auto& main = model.set.PartMainSettings[static_cast<std::size_t>(step.index)];

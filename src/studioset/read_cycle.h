@@ -1,11 +1,13 @@
 #pragma once
 // The studio-set page's reading of the module, one RQ1 at a time. Exactly one request is out; a
-// message is its reply only when it is a valid DT1 of the module from the address asked for (a long
-// block may come as several messages, each from where the one before ended), and only once it
-// carries the whole block does the read take it and ask for the next one at once: the read is paced
-// by the wire and the module, not by a clock. Anything else (a stray SysEx, a DT1 from elsewhere, a
-// short piece that is never completed) changes nothing, and the request's time-out applies. The
-// time-out is started by a request only, never by what the page sends meanwhile.
+// message is its reply only by the rule of what answers a read (core/reply_rule.h): a valid DT1 of
+// the module from the address asked for (a long block may come as several messages, each from where
+// the one before ended) whose data ends within the block asked. Only once it carries the whole
+// block does the read take it and ask for the next one at once: the read is paced by the wire and
+// the module, not by a clock. Anything else (a stray SysEx, a DT1 from elsewhere, one with more
+// data than asked, a short piece that is never completed) changes nothing, and the request's
+// time-out applies. The time-out is started by a request only, never by what the page sends
+// meanwhile.
 //
 // The reads:
 // - the studio set's identity: 01 00 00 04, whose reply holds 85, 0 and the current studio set;

@@ -328,6 +328,14 @@ TEST(ReadShortReplies, ABlockSentInPiecesIsGatheredByAddressAndTakenWhenWhole) {
     EXPECT_EQ(OnMessage(s, first).outcome, ReplyOutcome::IGNORED);
     EXPECT_EQ(Tick(s), TickAction::NOTHING);  // a piece came: no cause to ask again yet
     EXPECT_EQ(OnMessage(s, third).outcome, ReplyOutcome::IGNORED);  // not where the first ended
+    // More data than the block asked, from its start or as the next piece: neither starts the
+    // reply anew nor goes on with it.
+    Bytes longer = data;
+    longer.resize(data.size() + 8, 0x5A);
+    EXPECT_EQ(OnMessage(s, Dt1({0x19, 0x00, 0x24, 0x00}, longer)).outcome, ReplyOutcome::IGNORED);
+    EXPECT_EQ(OnMessage(s, Dt1({0x19, 0x00, 0x24, 0x3C}, Bytes(longer.begin() + 60, longer.end()))).outcome,
+              ReplyOutcome::IGNORED);
+    EXPECT_EQ(s.replyData, Bytes(data.begin(), data.begin() + 60));
     EXPECT_EQ(OnMessage(s, second).outcome, ReplyOutcome::IGNORED);
     EXPECT_NE(r.LastStep(), 100);
     EXPECT_EQ(OnMessage(s, third).outcome, ReplyOutcome::REREAD_ENDED);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace velmora::model {
 namespace {
@@ -44,6 +46,34 @@ TEST(UserMemory, StudioSetsAndTheStoreRequestAreWhereTheModuleKeepsThem) {
     // Bank select MSB, LSB and program of the current studio set, from the setup block.
     EXPECT_EQ(StudioSetSelectAddress(), (core::Address{0x01, 0x00, 0x00, 0x04}));
     EXPECT_EQ(kStudioSetSelectSize, 3u);
+}
+
+// The select as the setup block answers it: bank select MSB, LSB, program, side by side. Only the
+// user studio sets' bank with a program of 0-63 names a user studio set.
+TEST(UserMemory, TheStudioSetSelectIsReadFromItsThreeBytes) {
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        std::optional<StudioSetSelect> select;
+        bool userStudioSet;
+    } cases[] = {
+        {{85, 0, 0}, StudioSetSelect{85, 0, 0}, true},
+        {{85, 0, 63}, StudioSetSelect{85, 0, 63}, true},
+        {{85, 0, 64}, StudioSetSelect{85, 0, 64}, false},
+        {{85, 1, 5}, StudioSetSelect{85, 1, 5}, false},
+        {{84, 0, 5}, StudioSetSelect{84, 0, 5}, false},
+        {{85, 0, 5, 99}, StudioSetSelect{85, 0, 5}, true},  // what follows the select is not its
+        {{85, 0}, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        const auto select = ReadStudioSetSelect(c.bytes);
+        ASSERT_EQ(select.has_value(), c.select.has_value());
+        if (!select) continue;
+        EXPECT_EQ(select->bankMsb, c.select->bankMsb);
+        EXPECT_EQ(select->bankLsb, c.select->bankLsb);
+        EXPECT_EQ(select->program, c.select->program);
+        EXPECT_EQ(select->IsUserStudioSet(), c.userStudioSet);
+    }
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST_F(Requests, OnlyTheModulesOwnAnswerMarksItReady) {
         badSum,
         // valid data from another address (an edit on the module's panel sent on)
         core::SystemExclusiveDT1Message(std::array<std::uint8_t, 4>{0x19, 0x00, 0x00, 0x00}, data),
+        // more than the probe asks, where it asks: no answer of the module's
+        core::SystemExclusiveDT1Message(PROBE, std::array<std::uint8_t, 2>{0x41, 0x41}),
     };
     for (const auto& m : strays) {
         requests->MidiInPort_MessageReceived(m);

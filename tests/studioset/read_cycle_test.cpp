@@ -207,6 +207,12 @@ TEST(StudioSetReadCycle, TakesOnlyTheWholeReplyFromTheAddressAsked) {
             case 9: {  // part 3 in two pieces, the second from where the first ended, then again whole
                 const std::uint8_t second[] = {0x18, 0x00, 0x22, 0x28};
                 EXPECT_TRUE(h.cycle.Reply(core::SystemExclusiveDT1Message(asked, data.first(40))));
+                // Between them, messages that run past the block asked: neither starts the reply
+                // anew nor goes on with it.
+                Bytes longer(data.begin(), data.end());
+                longer.resize(data.size() + 8, 0x5A);
+                EXPECT_FALSE(h.cycle.Reply(core::SystemExclusiveDT1Message(asked, longer)));
+                EXPECT_FALSE(h.cycle.Reply(core::SystemExclusiveDT1Message(second, std::span(longer).subspan(40))));
                 EXPECT_TRUE(h.cycle.Reply(core::SystemExclusiveDT1Message(second, data.subspan(40))));
                 ++split;
                 break;

@@ -32,8 +32,11 @@ std::optional<ReplyBlock> FindReplyBlock(core::SimpleToneTypes type, int part, s
         const int index = seen[p.blockId]++;
         if (p.address != linear) continue;
         const MapBlock* map = ParameterTable::Get().Block(p.blockId);
-        // Only a whole block counts: a short reply would leave 255s in the record.
-        if (map == nullptr || message.size() < core::DT1_OVERHEAD_BYTES + static_cast<std::size_t>(map->size))
+        if (map == nullptr) return std::nullopt;
+        // Only the whole block answers its read: one with more data answers nothing, and a short
+        // one would leave 255s in the record.
+        const auto size = static_cast<std::uint32_t>(map->size);
+        if (core::ReplyPieceOf(message, {*address, size}) != core::ReplyPiece::START || core::Dt1Data(message).size() != size)
             return std::nullopt;
         return ReplyBlock{p.blockId, index};
     }

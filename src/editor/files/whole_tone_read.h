@@ -3,10 +3,10 @@
 // partial or key and the MFX block included, one request at a time, into a tone-file record. Plain
 // C++ without Qt: the records are only named here, and a reader is made for a record whose type its
 // user has included (editor/tone_file_records.h).
+#include "core/reply_rule.h"
 #include "core/sysex.h"
 #include "core/tone_types.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -23,7 +23,8 @@ struct SNDData;
 // One RQ1 per block of the part's temporary tone of that type, in address order.
 std::vector<core::Bytes> WholeToneRequests(core::SimpleToneTypes type, int part);
 // Stores a block reply of part `part` into the record; false when the message is no reply to one of
-// those requests (or a short one). The first partial or key also becomes the container's own.
+// those requests, or holds less or more than its whole block. The first partial or key also becomes
+// the container's own.
 bool StoreWholeToneReply(PCMData& record, int part, std::span<const std::uint8_t> message);
 bool StoreWholeToneReply(PCMDData& record, int part, std::span<const std::uint8_t> message);
 bool StoreWholeToneReply(SNAData& record, int part, std::span<const std::uint8_t> message);
@@ -32,7 +33,8 @@ bool StoreWholeToneReply(SNDData& record, int part, std::span<const std::uint8_t
 
 // Reads a whole tone one request at a time, as the module answers best: Start gives the first
 // request; a reply to the pending request is stored and the next request follows; any other
-// message is ignored (the caller's time-out applies). When every block is in, the record holds
+// message (one with more data than asked or a short one included) is ignored, and the caller's
+// time-out applies. When every block is in, the record holds
 // the whole tone and can be saved.
 template <class Record>
 class WholeToneRead {
@@ -53,8 +55,9 @@ public:
 
     Step OnMessage(std::span<const std::uint8_t> message) {
         if (Done()) return Step::IGNORED;
-        const auto address = core::MessageAddress(message);
-        if (!address || !std::equal(address->begin(), address->end(), requests[next].begin() + 7)) return Step::IGNORED;
+        // Only the answer to the request out, by the rule of what answers a read.
+        const auto asked = core::AskedBy(requests[next]);
+        if (!asked || core::ReplyPieceOf(message, *asked) != core::ReplyPiece::START) return Step::IGNORED;
         if (!StoreWholeToneReply(record, part, message)) return Step::IGNORED;
         ++next;
         return Done() ? Step::DONE : Step::NEXT;

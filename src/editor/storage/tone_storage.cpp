@@ -1,5 +1,6 @@
 #include "editor/storage/tone_storage.h"
 
+#include "core/reply_rule.h"
 #include "editor/kit/tone_type.h"
 #include "model/user_memory.h"
 
@@ -214,11 +215,12 @@ core::Bytes StoreConfirmRequest(P type) {
 
 std::optional<std::string> StoreConfirmationName(P type, std::span<const std::uint8_t> message) {
     const ToneBlock* common = DescriptionOf(type).Block(ParameterPage::COMMON);
-    if (common == nullptr || !core::IsIntegraDt1(message)) return std::nullopt;
+    if (common == nullptr) return std::nullopt;
     const std::size_t length = StoredName(type, "").size();
-    const auto address = core::MessageAddress(message);
-    if (!address || *address != common->base || message.size() != core::DT1_OVERHEAD_BYTES + length) return std::nullopt;
-    const auto name = message.subspan(core::DT1_DATA_START, length);
+    const core::Asked asked{common->base, static_cast<std::uint32_t>(length)};
+    if (core::ReplyPieceOf(message, asked) != core::ReplyPiece::START) return std::nullopt;
+    const auto name = core::Dt1Data(message);
+    if (name.size() != length) return std::nullopt;
     return std::string(name.begin(), name.end());
 }
 

@@ -1,6 +1,7 @@
 #include "studioset/storage/studio_set_store.h"
 
 #include "base/printable_ascii.h"
+#include "core/reply_rule.h"
 #include "model/parameter_table.h"
 #include "model/studio_set.h"
 #include "model/user_memory.h"
@@ -56,10 +57,10 @@ core::Bytes CurrentNameRequest() {
 
 std::optional<std::string> CurrentNameAnswer(std::span<const std::uint8_t> message) {
     const auto address = NameAddress();
-    if (!address || !core::IsIntegraDt1(message) || message.size() != core::DT1_OVERHEAD_BYTES + kStudioSetNameLength)
-        return std::nullopt;
-    if (core::MessageAddress(message) != address) return std::nullopt;
-    const auto name = message.subspan(core::DT1_DATA_START, kStudioSetNameLength);
+    if (!address) return std::nullopt;
+    if (core::ReplyPieceOf(message, {*address, kStudioSetNameLength}) != core::ReplyPiece::START) return std::nullopt;
+    const auto name = core::Dt1Data(message);
+    if (name.size() != static_cast<std::size_t>(kStudioSetNameLength)) return std::nullopt;
     return std::string(name.begin(), name.end());
 }
 
