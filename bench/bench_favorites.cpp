@@ -73,4 +73,36 @@ void BM_FavoritesStoredInSettingsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FavoritesStoredInSettingsFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One favourite added to a user's 500 (10 folders of 50) in the settings file beside the other values,
+// as the favourites page stores it. It is taken out again between the timed adds, untimed.
+void BM_FavoriteAddedAt500(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        state.SkipWithError("no folder to write in");
+        return;
+    }
+    FavoritesList list = Collection(10, 50);
+    velmora::platform::QtSettings settings(dir.filePath(QStringLiteral("Velmora.conf")));
+    settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7"));
+    if (!velmora::librarian::SaveFavoritesToSettings(settings, list)) {
+        state.SkipWithError("the favourites were not stored");
+        return;
+    }
+    const velmora::catalogue::Tone added = velmora::librarian::FavoriteTone(
+        1, 2, 3, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"), QStringLiteral("One More"), 4);
+    for (auto _ : state) {
+        list.folders[4].Add(added);
+        const bool stored = velmora::librarian::SaveFavoritesToSettings(settings, list);
+        state.PauseTiming();
+        list.folders[4].RemoveTone(added);
+        const bool restored = velmora::librarian::SaveFavoritesToSettings(settings, list);
+        state.ResumeTiming();
+        if (!stored || !restored) {
+            state.SkipWithError("the favourites were not stored");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FavoriteAddedAt500)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
