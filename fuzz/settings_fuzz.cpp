@@ -1,24 +1,34 @@
-// libFuzzer target over every reader of the local settings: the main page's part, transposition
-// and clipboard switch, the stored favourites and the stored surround arrangement. A settings file
-// can hold anything under any key, so the input decides, key by key, whether the key is there and
-// what value of what type it holds. Nothing may crash; a value out of range is not used; the stored
-// favourites are never rewritten by reading them, and a change stored over another copy's loses
-// nothing of theirs.
+// libFuzzer target over the settings file's reader and every reader of the local settings: the main
+// page's part, transposition and clipboard switch, the stored favourites and the stored surround
+// arrangement. The input, taken as the bytes of a settings file, is read by the program's reader
+// exactly as Qt's settings reader reads a file of those bytes, and so is what Qt's writer makes of
+// those values. A settings file can hold anything under any key, so the input also decides, key by
+// key, whether the key is there and what value of what type it holds. Nothing may crash; a value
+// out of range is not used; the stored favourites are never rewritten by reading them, and a change
+// of them stored over another copy's loses nothing of theirs.
 #include "favorites_common.h"
 #include "fuzz_input.h"
 #include "librarian/favorites_list.h"
 #include "librarian/main_page_settings.h"
 #include "platform/settings.h"
+#include "platform/settings_ini.h"
+#include "support/qt_settings_reader.h"
 #include "surround/motional_surround.h"
 #include "surround/part_in_surround.h"
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <bit>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -75,9 +85,74 @@ bool HoldsText(const QVariant& value) {
     return value.canConvert<QString>() && something(value.toString());
 }
 
+// The program reads its settings with a GUI application running, and a value of a GUI type (an
+// @Variant pixmap, icon or cursor) can be read only then: made once, on the offscreen platform.
+void MakeGuiApplication() {
+    static QGuiApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "velmora-fuzz-settings";
+        static char* argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    Require(app != nullptr, "an application");
+}
+
+// Where Qt's reader is given its files: it reads only a file by its path.
+const QString& Folder() {
+    static const QTemporaryDir folder;
+    Require(folder.isValid(), "a folder for Qt's reader");
+    static const QString path = folder.path();
+    return path;
+}
+
+// The program reads `bytes` as Qt's reader reads a file of them; returns what Qt's reader gave.
+QVariantMap RequireReadAsQtReadsIt(const QByteArray& bytes, const char* what) {
+    const std::optional<QVariantMap> qt = velmora::test::QtReadsSettings(Folder(), bytes);
+    Require(qt.has_value(), "Qt's reader is given its file");
+    if (!velmora::test::SameValues(velmora::platform::ReadSettingsIni(bytes), *qt)) {
+        std::fprintf(stderr, "fuzz: ours %s\nfuzz: Qt's %s\n",
+                     qPrintable(velmora::test::Described(velmora::platform::ReadSettingsIni(bytes))),
+                     qPrintable(velmora::test::Described(*qt)));
+        Require(false, what);
+    }
+    return *qt;
+}
+
+// The bytes of the file Qt's writer makes of `values`, as a write of the settings stages it.
+QByteArray WrittenByQt(const QVariantMap& values) {
+    static unsigned made = 0;
+    const QString path = Folder() + QStringLiteral("/written-%1.ini").arg(made++);
+    {
+        QSettings file(path, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) file.setValue(it.key(), it.value());
+        file.sync();
+        Require(file.status() == QSettings::NoError, "Qt's writer writes its file");
+    }
+    QFile file(path);
+    // No values, no file.
+    if (!file.exists()) return {};
+    Require(file.open(QIODevice::ReadOnly), "the written file can be read");
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QFile::remove(path);
+    return bytes;
+}
+
 }  // namespace
 
+// Qt's data stream, which both readers hand an @Variant to, reserves room for as many items as a
+// list's count says before it reads them, and stops at the end of the bytes: in use a reservation
+// that cannot be had is passed over and one that can is never touched. The sanitizer's allocator
+// would take either for a crash, so here an allocation past any this target needs fails as it would
+// in use, and the reader goes on.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1:max_allocation_size_mb=512"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MakeGuiApplication();
+    const QVariantMap fileValues = RequireReadAsQtReadsIt(velmora::fuzz::Bytes(data, size), "any file is read as Qt reads it");
+    RequireReadAsQtReadsIt(WrittenByQt(fileValues), "what Qt's writer makes of it is read as Qt reads it");
+
     Input in(data, size);
     velmora::platform::MemorySettings settings;
     const QString keys[] = {librarian::MIDI_CHANNEL_SETTING, librarian::TRANSPOSE_SETTING,

@@ -173,10 +173,24 @@ private:
                 break;
             }
             case 6: linkUp = !linkUp; break;
-            case 7:
+            case 7: {
+                // A store still waiting is cut off: the return says so of its slot, once, and the
+                // slot is listed as not confirmed.
+                const bool waited = controller->Confirming();
+                const int slot = waitingSlot;
                 controller->LinkLost(QStringLiteral("the port is gone"));
                 wire.Clear();
+                const QString said = controller->TakeCutOffByLoss();
+                Require(said.isEmpty() != waited, "the return tells of the store the loss cut off, and of none else");
+                if (waited) {
+                    Require(said.contains(QString::fromStdString(editor::SlotNumber(slot))), "the slot it names");
+                    Require(common.toneNames[static_cast<std::size_t>(type)][static_cast<std::size_t>(slot)] ==
+                                editor::NOT_CONFIRMED_SLOT_NAME,
+                            "the slot cut off is listed as not confirmed");
+                }
+                Require(controller->TakeCutOffByLoss().isEmpty(), "told once");
                 break;
+            }
             case 8:
                 controller->Leave();
                 Enter();

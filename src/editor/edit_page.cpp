@@ -50,14 +50,22 @@ Edit::Edit(core::PageContext context, QWidget* parent) : Page(context, parent) {
     BuildTopBar(this, outer, this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    auto* scroll = new QScrollArea(splitter);
+    auto* pageSide = new QWidget(splitter);
+    auto* pageRows = new QVBoxLayout(pageSide);
+    pageRows->setContentsMargins(0, 0, 0, 0);
+    pageRows->setSpacing(4);
+    auto* scroll = new QScrollArea(pageSide);
     scroll->setWidgetResizable(true);
     ControlsGrid = new editor::ControlsGrid();
     ControlsGrid->setObjectName(QStringLiteral("ControlsGrid"));
     scroll->setWidget(ControlsGrid);
+    pageRows->addWidget(scroll, 1);
+    // Under the grid: a status line that appears takes its room from the grid's bottom, so no control
+    // moves away from where the user aims at it, and the help beside it keeps its place too.
+    pageRows->addWidget(tbEditTone_Status);
     HelpGrid = new help::HelpPanel(splitter);
     HelpGrid->setObjectName(QStringLiteral("HelpGrid"));
-    splitter->addWidget(scroll);
+    splitter->addWidget(pageSide);
     splitter->addWidget(HelpGrid);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -249,6 +257,21 @@ bool Edit::RefusedWhileReadAgain() {
     return true;
 }
 
+const core::MIDI* Edit::Link() const { return commonState ? commonState->midi.get() : nullptr; }
+
+bool Edit::RefusedWhileLost() {
+    const core::MIDI* link = Link();
+    if (!link || !link->Lost()) return false;
+    ShowStatus(link->LostText(), StatusKind::FAILURE);
+    return true;
+}
+
+bool Edit::RefusedAsTheModuleWasLost(const core::ModuleAsked& asked) {
+    if (asked.StillSame(Link())) return false;
+    ShowStatus(core::LostWhileAskedText(), StatusKind::FAILURE);
+    return true;
+}
+
 void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
     if (!commonState || commonState->reactToMidiIn != core::ReactToMidiIn::EDIT) return;
     if (files->TakeReply(message)) return;
@@ -276,8 +299,11 @@ void Edit::Act(TickAction action) {
             Waiting(false);
             if (state.readingOnReturn) {
                 LockWhileReadAgain(false);
-                ShowStatus(tr("The INTEGRA-7 is connected again. The tone has been read again from it."),
-                           StatusKind::DONE);
+                const QString back = tr("The INTEGRA-7 is connected again. The tone has been read again from it.");
+                // A store the loss cut off is told now that the user can act on it.
+                const QString cut = saveDelete->TakeCutOffByLoss();
+                if (cut.isEmpty()) ShowStatus(back, StatusKind::DONE);
+                else ShowStatus(back + QLatin1Char(' ') + cut, StatusKind::FAILURE);
             }
             state.readingOnReturn = false;
             break;
@@ -568,20 +594,22 @@ void Edit::cbEditTone_PartSelector_SelectionChanged(int index) {
 
 void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
     const int types = static_cast<int>(ToneTypeDescriptions().size());
-    if (RefusedWhileReadAgain() || !state.Ready() || index < 0 || index >= types ||
+    if (RefusedWhileReadAgain() || RefusedWhileLost() || !state.Ready() || index < 0 || index >= types ||
         index == state.currentProgramIndex) {
         const QSignalBlocker block(cbEditTone_SynthesizerType);
         cbEditTone_SynthesizerType->setCurrentIndex(state.currentProgramIndex);
         return;
     }
     QPointer<Edit> self(this);
+    const core::ModuleAsked asked = core::ModuleAsked::Of(Link());
     Services().dialogs->Confirm(
         this, QStringLiteral("Warning!"),
         QStringLiteral("Changing Tone Type results in all settings to be reset. Are you sure this is what you want to do?"),
-        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self, index](int chosen) {
+        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self, index, asked](int chosen) {
             if (!self || self->leaving) return;
-            // The module may have gone and come back while the user thought: its tone is read again.
-            if (chosen == 0 && !self->RefusedWhileReadAgain() && self->state.Ready()) {
+            // The module may have gone (and come back) while the user thought.
+            if (chosen == 0 && !self->RefusedAsTheModuleWasLost(asked) && !self->RefusedWhileReadAgain() &&
+                self->state.Ready()) {
                 self->Reset(static_cast<P>(index));
             } else {
                 const QSignalBlocker block(self->cbEditTone_SynthesizerType);
@@ -610,12 +638,15 @@ void Edit::Reset(ProgramType type) {
 }
 
 void Edit::btnEditTone_Reset_Click() {
-    if (RefusedWhileReadAgain() || !state.Ready()) return;
+    if (RefusedWhileReadAgain() || RefusedWhileLost() || !state.Ready()) return;
     QPointer<Edit> self(this);
+    const core::ModuleAsked asked = core::ModuleAsked::Of(Link());
     Services().dialogs->Confirm(this, QStringLiteral("Warning!"),
                                 QStringLiteral("You are about to reset all settings. Are you sure?"),
-                                {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self](int chosen) {
-                                    if (!self || self->leaving || chosen != 0 || self->RefusedWhileReadAgain() ||
+                                {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this,
+                                [self, asked](int chosen) {
+                                    if (!self || self->leaving || chosen != 0 ||
+                                        self->RefusedAsTheModuleWasLost(asked) || self->RefusedWhileReadAgain() ||
                                         !self->state.Ready())
                                         return;
                                     const int type = self->cbEditTone_SynthesizerType->currentIndex();

@@ -37,6 +37,11 @@
 #include <optional>
 #include <vector>
 
+namespace velmora::core {
+class MIDI;
+struct ModuleAsked;
+}  // namespace velmora::core
+
 namespace velmora::editor {
 
 class SaveDeleteController;
@@ -98,6 +103,13 @@ private:
     void LockWhileReadAgain(bool locked);
     // True, with the status that says why, while the tone is read again after the module's return.
     bool RefusedWhileReadAgain();
+    // True, with the status that says why, while the module's ports are lost: no question is asked
+    // whose Yes could only be refused, nor one about a module that is not there.
+    bool RefusedWhileLost();
+    // True, with the status that says why, when the module was lost after `asked` (a question's Yes
+    // that would write to it): the module that answers now is not the one the user was asked about.
+    bool RefusedAsTheModuleWasLost(const core::ModuleAsked& asked);
+    const core::MIDI* Link() const;
     // After a full read: the top bar, the page and its help.
     void EditTone_UpdateControls();
 

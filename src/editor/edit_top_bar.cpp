@@ -103,7 +103,6 @@ void EditTopBar::BuildTopBar(QWidget* page, QVBoxLayout* outer, QObject* focusFi
     tbEditTone_Status->setObjectName(QStringLiteral("tbEditTone_Status"));
     tbEditTone_Status->setWordWrap(true);
     tbEditTone_Status->hide();
-    outer->addWidget(tbEditTone_Status);
 }
 
 void EditTopBar::ShowTone(EditState& state, const std::vector<std::string>* keyNames) {
@@ -208,12 +207,7 @@ void EditTopBar::ShowSendLevels(const EditState& state) {
 }
 
 void EditTopBar::ShowStatus(const QString& text, StatusKind kind) {
-    // A note keeps the page's own text colour; a failure is dark red, work done dark green.
-    switch (kind) {
-        case StatusKind::FAILURE: tbEditTone_Status->setStyleSheet(QStringLiteral("color: #a00000;")); break;
-        case StatusKind::DONE: tbEditTone_Status->setStyleSheet(QStringLiteral("color: #1d6b2c;")); break;
-        case StatusKind::NOTE: tbEditTone_Status->setStyleSheet(QString()); break;
-    }
+    ShowStatusKind(*tbEditTone_Status, kind);
     tbEditTone_Status->setText(text);
     tbEditTone_Status->show();
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The edit page's top bar: the heading, the selectors of part, tone type, parameter page, partial,
 // drum key and category, the key's name, the two send levels, Play, Reset and Return, and the status
-// line under them. It is filled from the edit state after every read with its signals blocked; what
-// the user does with it is the page's, which connects the widgets (Edit derives from this, so the
-// widgets are the page's named members).
+// line (which the page places under its controls grid). It is filled from the edit state after every
+// read with its signals blocked; what the user does with it is the page's, which connects the widgets
+// (Edit derives from this, so the widgets are the page's named members).
 #include "editor/edit_state.h"
-#include "editor/status_kind.h"
+#include "editor/kit/status_kind.h"
 #include "help/help_keys.h"
 
 #include <QString>
@@ -45,8 +45,9 @@ struct EditTopBar {
 
     static constexpr int PART_COUNT = 16;
 
-    // The bar's widgets, children of `page`, laid out in `outer`; `focusFilter` watches each control
-    // for the help of the control that gets the focus.
+    // The bar's widgets, children of `page`, laid out in `outer` (all but the status line, hidden, which
+    // the page lays out); `focusFilter` watches each control for the help of the control that gets
+    // the focus.
     void BuildTopBar(QWidget* page, QVBoxLayout* outer, QObject* focusFilter);
 
     // After a read: every selector, the heading and the send levels for the state's tone.

@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include "platform/save_file.h"
+#include "platform/settings_ini.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,22 +22,6 @@ namespace {
 // How long a write waits for another copy's write to end. A write takes well under a second; a
 // lock held longer than this belongs to a copy that hangs, and the value is reported not stored.
 constexpr int LOCK_WAIT_MS = 5000;
-
-// The values of the settings file at `path` as Qt's settings reader gives them, or nothing when the
-// file is there but cannot be read. Qt keeps what it parsed of a file for the whole process and
-// parses it again only when the file's size or time has changed, which a file written anew within a
-// millisecond need not show; through a link of a new name it reads the file itself.
-std::optional<QVariantMap> ParseSettingsFile(const QString& path) {
-    QTemporaryDir dir;
-    QString through = path;
-    const QString link = dir.filePath(QStringLiteral("settings.ini"));
-    if (dir.isValid() && QFile::link(QFileInfo(path).absoluteFilePath(), link)) through = link;
-    const QSettings file(through, QSettings::IniFormat);
-    if (file.status() == QSettings::AccessError) return std::nullopt;
-    QVariantMap values;
-    for (const QString& key : file.allKeys()) values.insert(key, file.value(key));
-    return values;
-}
 
 // The bytes of the file at `path` (none when there is no file), or nothing, with why in `error`,
 // when it cannot be read or is not a file: a named pipe or a device is never opened to wait on.
@@ -74,19 +59,6 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, QString* error) {
     }
     ::close(fd);
     return bytes;
-}
-
-// The values Qt's settings reader gives for `bytes` of a settings file. They are read from a copy
-// of those very bytes, so that what is parsed is what was read, whatever happens to the file.
-std::optional<QVariantMap> ParseSettingsBytes(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return QVariantMap();
-    QTemporaryDir dir;
-    if (!dir.isValid()) return std::nullopt;
-    const QString copyPath = dir.filePath(QStringLiteral("settings.ini"));
-    QFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush()) return std::nullopt;
-    copy.close();
-    return ParseSettingsFile(copyPath);
 }
 
 // Whether `read`, as Qt's settings reader gives it back from the file, is the value `written`: a
@@ -160,15 +132,10 @@ std::optional<QVariantMap> QtSettings::FileNow(QString* why) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path, why);
     if (!bytes) return std::nullopt;
     if (seen && *bytes == seenBytes) return seenValues;
-    std::optional<QVariantMap> now = ParseSettingsBytes(*bytes);
-    if (!now) {
-        *why = QObject::tr("it could not be read");
-        return std::nullopt;
-    }
     seenBytes = *bytes;
-    seenValues = *now;
+    seenValues = ReadSettingsIni(seenBytes);
     seen = true;
-    return now;
+    return seenValues;
 }
 
 bool QtSettings::SetValue(const QString& key, const QVariant& value) {
@@ -179,8 +146,8 @@ bool QtSettings::SetValue(const QString& key, const QVariant& value) {
         [&](QSettings& staged) { staged.setValue(key, value); });
 }
 
-void QtSettings::Remove(const QString& key) {
-    Rewrite(
+bool QtSettings::Remove(const QString& key) {
+    return Rewrite(
         key, [&](const QVariantMap& now) { return !HasKeyOrGroup(now, key); },
         [&](QSettings& staged) { staged.remove(key); });
 }
@@ -189,9 +156,12 @@ void QtSettings::Remove(const QString& key) {
 // it still renames the cut copy over the old file and reports no error, and the favourites are gone
 // at the next start. So it only puts the values into its form, in a copy of its own; that copy is
 // read back and compared with what was written, and only a whole one replaces the settings file,
-// through the program's whole-file save, which keeps the old file on any failure. Another copy of the
-// program writes the same file: the lock keeps its write from falling between this one's read and
-// its save, which would put back this one's older view of the other's keys.
+// through the program's whole-file save, which keeps the old file on any failure. The copy is made
+// in a folder of its own beside the settings file, on the disk that has to take the file anyway, and
+// is gone before the save: a full temporary folder elsewhere does not fail a write, and the save
+// needs no more room than it would without the copy. Another copy of the program writes the same
+// file: the lock keeps its write from falling between this one's read and its save, which would put
+// back this one's older view of the other's keys.
 bool QtSettings::Rewrite(const QString& key, const std::function<bool(const QVariantMap& now)>& held,
                          const std::function<void(QSettings&)>& edit) {
     // A file that could not be read at the start is not written: this run keeps nothing there.
@@ -207,7 +177,7 @@ bool QtSettings::Rewrite(const QString& key, const std::function<bool(const QVar
         TakeKey(values, *now, key);
         return true;
     }
-    QTemporaryDir staging;
+    QTemporaryDir staging(QFileInfo(path).absoluteFilePath() + QStringLiteral(".staging-XXXXXX"));
     if (!staging.isValid()) return false;
     const QString copyPath = staging.filePath(QStringLiteral("settings.ini"));
     QVariantMap written;
@@ -219,17 +189,17 @@ bool QtSettings::Rewrite(const QString& key, const std::function<bool(const QVar
         staged.sync();
         if (staged.status() != QSettings::NoError) return false;
     }
-    const std::optional<QVariantMap> read = ParseSettingsFile(copyPath);
-    if (!read || read->keys() != written.keys()) return false;
+    const std::optional<QByteArray> bytes = ReadFileBytes(copyPath, &why);
+    if (!bytes) return false;
+    staging.remove();
+    const QVariantMap read = ReadSettingsIni(*bytes);
+    if (read.keys() != written.keys()) return false;
     for (auto it = written.cbegin(); it != written.cend(); ++it)
-        if (!ReadBackAs(it.value(), read->value(it.key()))) return false;
-    QFile copy(copyPath);
-    if (!copy.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = copy.readAll();
-    if (!SaveFileWhole(path, bytes)) return false;
-    seenBytes = bytes;
-    seenValues = *read;
-    TakeKey(values, *read, key);
+        if (!ReadBackAs(it.value(), read.value(it.key()))) return false;
+    if (!SaveFileWhole(path, *bytes)) return false;
+    seenBytes = *bytes;
+    seenValues = read;
+    TakeKey(values, read, key);
     return true;
 }
 

@@ -18,7 +18,8 @@ public:
     virtual QVariant Value(const QString& key) const = 0;
     // Returns whether the value was stored (a settings file can be read-only, a disk full).
     virtual bool SetValue(const QString& key, const QVariant& value) = 0;
-    virtual void Remove(const QString& key) = 0;
+    // Returns whether the store took the removal (a settings file can be read-only, a disk full).
+    virtual bool Remove(const QString& key) = 0;
     // Why the settings could not be taken at the start and none is kept this run; empty when they are.
     virtual QString Refusal() const { return {}; }
     // One key changed from its value as the store holds it now, which another running copy may have
@@ -42,7 +43,7 @@ public:
     bool Contains(const QString& key) const override;
     QVariant Value(const QString& key) const override;
     bool SetValue(const QString& key, const QVariant& value) override;
-    void Remove(const QString& key) override;
+    bool Remove(const QString& key) override;
     // A settings file that is not a file (a named pipe, a device, a folder, or a link to one) or
     // cannot be read: the program runs on default settings and writes nothing there.
     QString Refusal() const override { return refusal; }
@@ -93,7 +94,11 @@ public:
         ++writes;
         return true;
     }
-    void Remove(const QString& key) override { values.erase(key); }
+    bool Remove(const QString& key) override {
+        if (readOnly) return false;
+        values.erase(key);
+        return true;
+    }
     std::map<QString, QVariant> values;
     bool readOnly = false;
     int writes = 0;

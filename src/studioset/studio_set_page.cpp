@@ -23,6 +23,8 @@
 namespace velmora::studioset {
 namespace {
 
+using editor::StatusKind;
+
 constexpr std::uint8_t kStudioSetControlChannel = 15;  // MIDI channel 16
 // The main page's conversation ticks every 10 ms; its time-outs count those ticks.
 constexpr int kNameScanTickMs = 10;
@@ -113,7 +115,7 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
         progressTotal = total;
         if (!progressTimer.isActive()) progressTimer.start();
         // A late answer, or one to "Try again", carries the read on: the complaint is over.
-        if (!cycle->Stalled() && !btnStudioSetTryAgain->isHidden()) ShowStatus({});
+        if (!cycle->Stalled() && !btnStudioSetTryAgain->isHidden()) ClearStatus();
         // A request has just left: a piece of the panels is built while its reply is on the wire.
         if (!panelsBuilt && !piecePending && cycle->Running()) {
             piecePending = true;
@@ -159,7 +161,8 @@ bool EditStudioSet::BuildSome() {
     const Send send = [this](const core::Bytes& m) { return SendToModule(m); };
     if (secondColumn == nullptr) {
         secondColumn = new SecondColumn(model, send, column);
-        secondColumn->UseDialogs(Context().services ? Services().dialogs : nullptr);
+        secondColumn->UseDialogs(Context().services ? Services().dialogs : nullptr,
+                                 [this] { return commonState ? commonState->midi.get() : nullptr; });
         column->layout()->addWidget(secondColumn);
         UpdateEditable();
         return false;
@@ -202,17 +205,20 @@ void EditStudioSet::ConnectPanels() {
         if (results != nullptr) results->setVisible(shown);
         secondColumn->setVisible(!shown || results == nullptr);
     });
-    const auto failed = [this] { ShowStatus(tr("A change could not be sent to the INTEGRA-7.")); };
+    const auto failed = [this] { ShowStatus(tr("A change could not be sent to the INTEGRA-7."), StatusKind::FAILURE); };
     connect(partPanel, &PartPanel::SendFailed, this, failed);
     connect(secondColumn, &SecondColumn::SendFailed, this, failed);
     connect(storageBar, &StorageBar::SendFailed, this, failed);
-    connect(storageBar, &StorageBar::Status, this, [this](const QString& text) { ShowStatus(text); });
+    connect(partPanel, &PartPanel::Status, this, &EditStudioSet::ShowPanelStatus);
+    connect(secondColumn, &SecondColumn::Status, this, &EditStudioSet::ShowPanelStatus);
+    connect(storageBar, &StorageBar::Status, this, &EditStudioSet::ShowPanelStatus);
     connect(storageBar, &StorageBar::Stored, this, [this](bool deleted) {
         // The names changed with the store or delete: the selector reads them anew.
         FillStudioSetSelector();
         SelectShown();
         // A delete put the module's current set back under its own name: its part is read again.
-        if (deleted && !cycle->ReadPart(model.state.currentPart)) ShowStatus(tr("The part could not be read again."));
+        if (deleted && !cycle->ReadPart(model.state.currentPart))
+            ShowStatus(tr("The part could not be read again."), StatusKind::FAILURE);
         UpdateEditable();
     });
     // A slot not confirmed is listed so in both lists of the names.
@@ -228,7 +234,7 @@ void EditStudioSet::ConnectPanels() {
         // A part the file gave another tone has its name read; the other parts' when they are shown.
         const int part = model.state.currentPart;
         if (!model.toneNames[static_cast<std::size_t>(part)] && !cycle->ReadToneName(part))
-            ShowStatus(tr("The name of the part's tone could not be read."));
+            ShowStatus(tr("The name of the part's tone could not be read."), StatusKind::FAILURE);
         UpdateEditable();
     });
 }
@@ -284,8 +290,13 @@ void EditStudioSet::ListenToInput() {
 bool EditStudioSet::SendToModule(const core::Bytes& message) {
     if (leaving || linkLost || !commonState || !commonState->midi) return false;
     if (commonState->midi->SendSystemExclusive(message)) return true;
-    ShowStatus(tr("The INTEGRA-7 did not get the message: %1").arg(QString::fromStdString(commonState->midi->LastError())));
+    NotGot();
     return false;
+}
+
+void EditStudioSet::NotGot() {
+    ShowStatus(tr("The INTEGRA-7 did not get the message: %1").arg(QString::fromStdString(commonState->midi->LastError())),
+               StatusKind::FAILURE);
 }
 
 void EditStudioSet::MessageReceived(const platform::MidiMessage& message) {
@@ -305,7 +316,8 @@ void EditStudioSet::IdentityRead() {
     if (model.studioSetIndex) commonState->CurrentStudioSet = static_cast<std::uint8_t>(*model.studioSetIndex);
     if (cycle->identityRefused)
         ShowStatus(tr("The INTEGRA-7 names no user studio set as its current one, so none is selected. Choose one "
-                      "to store into or to read."));
+                      "to store into or to read."),
+                   StatusKind::NOTE);
     // Read again, the set is read as the names stand: the question belongs to the entry.
     if (commonState->studioSetNames || readAgain) StartFullRead(true);
     else AskNameScan();
@@ -356,7 +368,8 @@ void EditStudioSet::NameScanEnded(bool answered) {
     // The scan has put the module back on the studio set that was current, answered or stopped
     // once it had moved it.
     if (!answered)
-        ShowStatus(nameScan->status.isEmpty() ? tr("The studio-set names could not be read.") : nameScan->status);
+        ShowStatus(nameScan->status.isEmpty() ? tr("The studio-set names could not be read.") : nameScan->status,
+                   StatusKind::FAILURE);
     if (linkLost) {
         LeaveForCommunicationError();
         return;
@@ -394,7 +407,10 @@ void EditStudioSet::ReadEnded(ReadKind kind) {
             readAgain = false;
             // A module on no user studio set keeps that said instead.
             if (returned && !cycle->identityRefused)
-                ShowStatus(tr("The INTEGRA-7 is connected again. The studio set has been read again from it."));
+                ShowStatus(tr("The INTEGRA-7 is connected again. The studio set has been read again from it."),
+                           StatusKind::DONE);
+            // A store the loss cut off has been named with what the read said.
+            if (returned) cutStore.clear();
             returned = false;
             progressTimer.stop();
             FillStudioSetSelector();
@@ -412,7 +428,7 @@ void EditStudioSet::ReadEnded(ReadKind kind) {
         case ReadKind::TONE_NAME: partPanel->ShowPart(); break;
     }
     ++readsShown;
-    if (!btnStudioSetTryAgain->isHidden()) ShowStatus({});
+    if (!btnStudioSetTryAgain->isHidden()) ClearStatus();
     UpdateEditable();
 }
 
@@ -424,7 +440,7 @@ void EditStudioSet::ReadTimedOut(ReadKind kind, bool answered) {
     }
     ShowStatus(tr("The INTEGRA-7 did not answer, so the studio set is not completely read. Try again, or return to "
                   "the main page and check the connection."),
-               true);
+               StatusKind::FAILURE, true);
 }
 
 void EditStudioSet::ReadNotSent() {
@@ -433,14 +449,15 @@ void EditStudioSet::ReadNotSent() {
         LeaveForCommunicationError();
         return;
     }
-    ShowStatus(tr("The request could not be sent to the INTEGRA-7."), !linkLost);
+    ShowStatus(tr("The request could not be sent to the INTEGRA-7."), StatusKind::FAILURE, !linkLost);
 }
 
 void EditStudioSet::LoadCutOff() {
     readAgain = true;
     if (linkLost) {
         ShowStatus(commonState->midi->LostText() + QLatin1Char(' ') +
-                   tr("Then the studio set is read again: the file reached the INTEGRA-7 only in part."));
+                   tr("Then the studio set is read again: the file reached the INTEGRA-7 only in part."),
+                   StatusKind::FAILURE);
     } else {
         ReadAgain();
     }
@@ -460,7 +477,7 @@ void EditStudioSet::TryAgain() {
         ModuleLost();
         return;
     }
-    ShowStatus({});
+    ClearStatus();
     cycle->TryAgain();
 }
 
@@ -469,7 +486,7 @@ void EditStudioSet::TryAgain() {
 void EditStudioSet::StudioSetChosen(int index) {
     if (Busy() || linkLost || entering || readAgain) {
         SelectShown();
-        if (!linkLost) ShowStatus(tr("Please wait until the studio set has been read."));
+        if (!linkLost) ShowStatus(tr("Please wait until the studio set has been read."), StatusKind::NOTE);
         return;
     }
     if (index < 0 || index >= model::kUserStudioSets) {
@@ -493,7 +510,7 @@ bool EditStudioSet::SelectInModule(int index) {
     if (system && system->StudioSetControlChannel == kStudioSetControlChannel) {
         if (linkLost || !commonState || !commonState->midi) return false;
         if (commonState->midi->ProgramChange(kStudioSetControlChannel, model::kStudioSetBankMsb, 0, index + 1)) return true;
-        ShowStatus(tr("The INTEGRA-7 did not get the message: %1").arg(QString::fromStdString(commonState->midi->LastError())));
+        NotGot();
         return false;
     }
     const auto address = model::StudioSetSelectAddress();
@@ -506,7 +523,8 @@ bool EditStudioSet::SelectInModule(int index) {
 void EditStudioSet::PartChosen(int index) {
     if (Busy() || linkLost || entering || readAgain || index < 0 || index >= model::StudioSet::kParts) {
         SelectShown();
-        if (Busy() || entering || readAgain) ShowStatus(tr("Please wait until the studio set has been read."));
+        if (Busy() || entering || readAgain)
+            ShowStatus(tr("Please wait until the studio set has been read."), StatusKind::NOTE);
         return;
     }
     model.state.currentPart = static_cast<std::uint8_t>(index);
@@ -522,7 +540,8 @@ void EditStudioSet::PartPageChosen(int index) {
 }
 
 void EditStudioSet::ToneWritten(int part) {
-    if (!cycle->ReadToneName(part)) ShowStatus(tr("The name of the part's tone could not be read."));
+    if (!cycle->ReadToneName(part))
+        ShowStatus(tr("The name of the part's tone could not be read."), StatusKind::FAILURE);
     UpdateEditable();
 }
 
@@ -532,11 +551,15 @@ void EditStudioSet::ModuleLost() {
     if (leaving || !commonState || !commonState->midi) return;
     linkLost = true;
     // A read waits for answers that cannot come.
-    if (Busy() || entering) {
+    if (Reading() || entering) {
         LeaveForCommunicationError();
         return;
     }
-    ShowStatus(commonState->midi->LostText());
+    // Nor can the answer a store or delete waits for: it ends unconfirmed, and the page stays, to say
+    // so until the module is back and the set has been read again.
+    if (storageBar != nullptr)
+        if (QString cut = storageBar->ModuleLost(); !cut.isEmpty()) cutStore = std::move(cut);
+    ShowStatus(commonState->midi->LostText(), StatusKind::FAILURE);
     UpdateEditable();
 }
 
@@ -549,7 +572,7 @@ void EditStudioSet::ModuleBack() {
     // studio set and without the edits: the set is read again before the page takes a change.
     readAgain = true;
     returned = true;
-    ShowStatus(tr("The INTEGRA-7 is connected again. Reading the studio set again from it ..."));
+    ShowStatus(tr("The INTEGRA-7 is connected again. Reading the studio set again from it ..."), StatusKind::NOTE);
     ReadAgain();
     UpdateEditable();
 }
@@ -609,10 +632,18 @@ void EditStudioSet::UpdateEditable() {
     if (!Reading() && !entering) Progress->hide();
 }
 
-void EditStudioSet::ShowStatus(const QString& text, bool offerTryAgain) {
-    tbStudioSetStatus->setText(text);
+void EditStudioSet::ShowStatus(const QString& text, StatusKind kind, bool offerTryAgain) {
+    // A store or delete the loss of the module cut off is named until the set has been read again:
+    // whatever else the line says meanwhile, the user may have to store again.
+    const bool cut = !cutStore.isEmpty() && !text.isEmpty();
+    editor::ShowStatusKind(*tbStudioSetStatus, cut ? StatusKind::FAILURE : kind);
+    tbStudioSetStatus->setText(cut ? text + QLatin1Char(' ') + cutStore : text);
     tbStudioSetStatus->setVisible(!text.isEmpty());
     btnStudioSetTryAgain->setVisible(offerTryAgain);
 }
+
+void EditStudioSet::ShowPanelStatus(const QString& text, StatusKind kind) { ShowStatus(text, kind); }
+
+void EditStudioSet::ClearStatus() { ShowStatus(QString(), StatusKind::NOTE); }
 
 }  // namespace velmora::studioset

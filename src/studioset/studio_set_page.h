@@ -7,11 +7,14 @@
 // refused while one runs. What goes wrong is said on the status line: a request without an answer
 // offers "Try again", a lost link is named and nothing is sent until it is back. An entry whose very
 // first request goes unanswered, or a read the lost link cuts off, leaves for the communication-error
-// page, as start-up does. Whenever the module is back (switched off, it comes back with its stored
-// set and not the edits), the page asks which set is current and reads it again before it takes a
-// change; so does a file load cut off part-way. Building or showing the page sends nothing but the
-// read's requests.
+// page, as start-up does; a store or delete whose answer the loss cuts off ends unconfirmed, its slot
+// listed so, and the page stays and names it until the set has been read again. Whenever the module
+// is back (switched off, it comes back with its stored set and not the edits), the page asks which
+// set is current and reads it again before it takes a change; so does a file load cut off part-way. A
+// question left open over the loss writes nothing on its "Yes". Building or showing the page sends
+// nothing but the read's requests.
 #include "core/page.h"
+#include "editor/kit/status_kind.h"
 #include "platform/midi_port.h"
 #include "studioset/page_model.h"
 #include "studioset/read_cycle.h"
@@ -77,6 +80,8 @@ public:
 
 private:
     bool SendToModule(const core::Bytes& message);
+    // The status for a message the link refused, with the link's reason.
+    void NotGot();
     void MessageReceived(const platform::MidiMessage& message);
     void ListenToInput();
     void IdentityRead();
@@ -103,7 +108,10 @@ private:
     void ShowReading(bool reading);
     void UpdateEditable();
     void SelectShown();
-    void ShowStatus(const QString& text, bool offerTryAgain = false);
+    // The status line, its text drawn in the colour of its kind; "Try again" beside it on request.
+    void ShowStatus(const QString& text, editor::StatusKind kind, bool offerTryAgain = false);
+    void ShowPanelStatus(const QString& text, editor::StatusKind kind);
+    void ClearStatus();
     // One piece of the panels; true once they are complete.
     bool BuildSome();
     // The rest of the panels at once: a read is in.
@@ -120,6 +128,9 @@ private:
     bool readAgain = false;
     // The module came back and the set is being read again: the status says so once it is in.
     bool returned = false;
+    // What the status adds while a store or delete the module's loss cut off may or may not have
+    // happened, from the loss until the set has been read again.
+    QString cutStore;
     QMetaObject::Connection inputConnection;
     QTimer scanTimer;  // the name scan's own ticks, as the main page gives them
     // The progress bar moves once a frame at most, whatever the replies' pace: a paint costs about

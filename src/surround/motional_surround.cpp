@@ -5,6 +5,7 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "surround/text_lines.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -131,16 +132,33 @@ void MotionalSurround::BuildControls() {
     parts->setColumnStretch(3, 1);
     side->addWidget(partsBox);
 
+    // One size for the box, before the first press and whichever part is current, so that pressing
+    // a part moves no control below it: the prompt and the current part's level with its slider take
+    // turns in one place, and the 17 sliders share one cell that keeps its room while they are hidden.
     auto* sendBox = new QGroupBox(tr("Ambience send"), gridMotionalSurround);
     auto* send = new QVBoxLayout(sendBox);
-    tbSendEffect = new QLabel(tr("Press a part in the room to set its ambience send level."), sendBox);
+    sendEffect = new QStackedWidget(sendBox);
+    sendEffect->setObjectName(QStringLiteral("sendEffect"));
+    send->addWidget(sendEffect);
+    auto* prompt = new QLabel(tr("Press a part in the room to set its ambience send level."), sendEffect);
+    prompt->setObjectName(QStringLiteral("tbSendEffectPrompt"));
+    prompt->setWordWrap(true);
+    prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    sendEffect->addWidget(prompt);
+    auto* level = new QWidget(sendEffect);
+    auto* levelRows = new QGridLayout(level);
+    levelRows->setContentsMargins(0, 0, 0, 0);
+    tbSendEffect = new OneLineLabel(level);
     tbSendEffect->setObjectName(QStringLiteral("tbSendEffect"));
-    tbSendEffect->setWordWrap(true);
-    send->addWidget(tbSendEffect);
+    levelRows->addWidget(tbSendEffect, 0, 0);
     for (QSlider* slider : slSendEffect) {
-        slider->setParent(sendBox);
-        send->addWidget(slider);
+        slider->setParent(level);
+        QSizePolicy policy = slider->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        slider->setSizePolicy(policy);
+        levelRows->addWidget(slider, 1, 0);
     }
+    sendEffect->addWidget(level);
     side->addWidget(sendBox);
 
     auto* buttons = new QHBoxLayout();
@@ -161,9 +179,9 @@ void MotionalSurround::BuildControls() {
     connect(btnReturn, &QPushButton::clicked, this, &MotionalSurround::btnReturn_Click);
     side->addLayout(buttons);
 
-    tbStatus = new QLabel(gridMotionalSurround);
+    // Below the buttons, so that a message that appears moves none of them.
+    tbStatus = new WrappedLabel(gridMotionalSurround);
     tbStatus->setObjectName(QStringLiteral("tbStatus"));
-    tbStatus->setWordWrap(true);
     side->addWidget(tbStatus);
     side->addStretch(1);
 }
@@ -290,6 +308,7 @@ void MotionalSurround::HighlightCurrentPart() {
         slSendEffect[i]->setVisible(false);
     }
     slSendEffect[current]->setVisible(true);
+    sendEffect->setCurrentWidget(slSendEffect[current]->parentWidget());
     btn[current]->SetBackground(yellowBrush);
     btn[current]->raise();
     ShowSendLevel();

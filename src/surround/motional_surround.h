@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 
 #include <array>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     std::array<QCheckBox*, PART_COUNT> cb{};
     std::array<QLineEdit*, PART_COUNT> tb{};
     std::array<QSlider*, PART_COUNT> slSendEffect{};
+    // The prompt until a part is first pressed, then the current part's level and slider.
+    QStackedWidget* sendEffect = nullptr;
     QLabel* tbSendEffect = nullptr;
     QLabel* tbStatus = nullptr;
 

@@ -1,5 +1,6 @@
 // The Edit page through the program's own frame, against the simulated module: opening it from the
 // main page, the read, the MFX pages, what the controls send, the help they ask for, and leaving.
+#include "app/app.h"
 #include "core/common_state.h"
 #include "core/communication_error.h"
 #include "core/midi.h"
@@ -13,14 +14,23 @@
 #include "librarian/main_page.h"
 #include "model/numbered_parameters_content.h"
 #include "support/qt_test_env.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <ostream>
+
+// Places in a failure read as numbers.
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << r.width() << "x" << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
 
 namespace velmora::editor {
 namespace {
@@ -507,6 +517,94 @@ TEST_F(EditPageTest, WithTheVendorDriverTheSaveDeletePageOffersNoSaveOrDelete) {
     del->click();
     EXPECT_EQ(dialogs.asked.size(), questions);
     EXPECT_TRUE(SentSince(before).empty());
+}
+
+// In the program's own window at the size it opens with: a status line that appears on the editor
+// moves none of its controls, so a click aimed at Save or Delete lands where the user aimed it.
+TEST(EditPageWindow, AStatusLineMovesNoControlOfThePage) {
+    sim::SimBackend backend;
+    ASSERT_EQ(backend.Module().LoadTone(0, 89, 64, 0), "");  // a tone whose store stays on its page
+    platform::MemorySettings settings;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
+    app::App application(services);
+    dialogs.QueueAnswer(2);  // no scan of the user tones
+    application.OnLaunched(QString());
+    QMainWindow& window = application.Window();
+    const QSize given = window.size();
+    app::Frame& frame = *application.RootFrame();
+    ASSERT_TRUE(RunUntil([&] {
+        auto* main = qobject_cast<librarian::MainPage*>(frame.CurrentPage());
+        return main && main->Settled() && main->EditButton->isEnabled();
+    }, 15000));
+    qobject_cast<librarian::MainPage*>(frame.CurrentPage())->EditButton->click();
+    ASSERT_TRUE(RunUntil([&] {
+        auto* page = qobject_cast<Edit*>(frame.CurrentPage());
+        return page && page->state.Ready();
+    }, 15000));
+    auto* edit = qobject_cast<Edit*>(frame.CurrentPage());
+    ASSERT_EQ(edit->state.currentProgramType, P::SUPERNATURAL_ACOUSTIC_TONE);
+    const auto pick = [](QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    const int saveDelete = PagesOf(P::SUPERNATURAL_ACOUSTIC_TONE).IndexOf(PageRole::SAVE_DELETE);
+    pick(edit->cbEditTone_ParameterPages, saveDelete);
+    const auto pageStands = [&] {
+        return edit->state.Ready() && edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON)) != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(pageStands));
+    test::RunFor(50);
+
+    // Each control by its name, as the page shows it now (a store builds the page anew).
+    const std::vector<QString> names = {QString::fromLatin1(SAVE_CAPTION), QString::fromLatin1(SAVE_NAME_BOX),
+                                        QString::fromLatin1(SAVE_SLOT_LIST), QString::fromLatin1(SAVE_BUTTON),
+                                        QString::fromLatin1(DELETE_BUTTON)};
+    const auto placeOf = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const auto rowPlaces = [&] {
+        std::vector<QRect> places;
+        for (const QString& name : names) {
+            QWidget* w = edit->Control<QWidget>(name);
+            places.push_back(w ? placeOf(w) : QRect());
+        }
+        return places;
+    };
+    const std::vector<QRect> before = rowPlaces();
+    for (const QRect& r : before) ASSERT_TRUE(r.isValid());
+    const QRect returnBefore = placeOf(edit->btnEditTone_Return);
+    const QRect gridBefore = placeOf(edit->ControlsGrid);
+    const QRect helpBefore = placeOf(edit->HelpGrid);
+    ASSERT_FALSE(edit->tbEditTone_Status->isVisible());
+    test::SaveScreenshot(window, QStringLiteral("edit_page_save_delete_without_status"));
+
+    // A store into slot 1 (the names were not read, so it asks): the status line says it is stored.
+    dialogs.QueueAnswer(0);
+    auto* box = edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
+    box->setText(QStringLiteral("Window Test"));
+    emit box->textEdited(box->text());
+    pick(edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST)), 0);
+    edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON))->click();
+    ASSERT_TRUE(RunUntil([&] { return edit->tbEditTone_Status->text() == QStringLiteral("Stored in slot 001."); }))
+        << edit->tbEditTone_Status->text().toStdString();
+    ASSERT_TRUE(RunUntil(pageStands));
+    test::RunFor(50);
+    test::SaveScreenshot(window, QStringLiteral("edit_page_save_delete_with_status"));
+    ASSERT_TRUE(edit->tbEditTone_Status->isVisible());
+    EXPECT_EQ(window.size(), given);
+    const std::vector<QRect> after = rowPlaces();
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(after[i], before[i]) << names[i].toStdString();
+    EXPECT_EQ(placeOf(edit->btnEditTone_Return), returnBefore);
+    EXPECT_EQ(placeOf(edit->ControlsGrid).topLeft(), gridBefore.topLeft());
+    EXPECT_EQ(placeOf(edit->HelpGrid), helpBefore) << "the help beside the page stays as it was";
+    const QRect status = placeOf(edit->tbEditTone_Status);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_FALSE(status.intersects(after[i]))
+            << "the status line lies where no control is: " << names[i].toStdString();
+    EXPECT_GE(edit->tbEditTone_Status->visibleRegion().boundingRect().height(), edit->tbEditTone_Status->height())
+        << "the status line is seen whole";
+    EXPECT_TRUE(backend.Module().rejected.empty())
+        << (backend.Module().rejected.empty() ? "" : backend.Module().rejected[0].reason);
 }
 
 TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {

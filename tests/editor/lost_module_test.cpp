@@ -2,7 +2,7 @@
 // simulated module: a page that waits for a reply goes to the communication-error page at once, an
 // idle page says so and refuses to store, and a store counts only once the module has answered the
 // name request sent right after it. Back again, the page reads the part's tone anew before it takes
-// a change.
+// a change; a question asked before the loss writes nothing, and a store the loss cut off is told.
 #include "core/common_state.h"
 #include "core/communication_error.h"
 #include "core/midi.h"
@@ -132,9 +132,15 @@ TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPlugg
     EXPECT_EQ(qobject_cast<Edit*>(frame->CurrentPage()), edit) << "an idle page stays";
     const QColor failure = StatusColour(edit);
     EXPECT_GT(failure.red(), failure.green() + failure.blue()) << "a failure is shown in red";
-    dialogs.QueueAnswer(0);
+    // Save, Reset and another tone type are refused at the click: a question now would be about a
+    // module that is not there, and its Yes could come after another one is back.
+    const std::size_t asked = dialogs.asked.size();
+    edit->btnEditTone_Reset->click();
+    Pick(edit->cbEditTone_SynthesizerType, 3);
+    EXPECT_EQ(edit->cbEditTone_SynthesizerType->currentIndex(), 0);
     StoreIntoFirstSlot(edit, QStringLiteral("Lost Pad"));
     test::RunFor(100);
+    EXPECT_EQ(dialogs.asked.size(), asked);
     EXPECT_TRUE(edit->tbEditTone_Status->text().contains(QStringLiteral("was lost"))) << edit->tbEditTone_Status->text().toStdString();
     EXPECT_EQ(state->toneList.Tones.size(), tones);
     EXPECT_EQ(FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0), -1);
@@ -271,14 +277,13 @@ TEST_F(LostModuleTest, WhileTheToneIsReadAgainThePageIsGreyedAndStoreDeleteAndRe
     // Save into a slot known free, as the user clicks it: nothing is stored, nothing asked.
     Pick(slotList, 9);
     save->click();
-    // The questions answered "yes" now: each is refused, and the status says why.
-    const QString refused = QStringLiteral("The tone is still being read again from the INTEGRA-7, so nothing was "
-                                           "stored, deleted or reset. Try again once the read is in.");
+    // The questions answered "yes" now: each was asked of the module before it went, so each is
+    // refused, and the status says why.
     for (const char* question : {"overwrite", "delete", "reset", "tone type"}) {
         SCOPED_TRACE(question);
         edit->tbEditTone_Status->clear();
         ASSERT_TRUE(dialogs.AnswerPending(0));
-        EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), refused.toStdString());
+        EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), core::LostWhileAskedText().toStdString());
     }
     EXPECT_EQ(dialogs.asked.size(), asked) << "no question is asked only to be dropped";
 
@@ -303,6 +308,131 @@ TEST_F(LostModuleTest, WhileTheToneIsReadAgainThePageIsGreyedAndStoreDeleteAndRe
              {"Play", edit->btnEditTone_Play},
              {"Reset", edit->btnEditTone_Reset}})
         EXPECT_TRUE(w->isEnabled()) << what;
+}
+
+// A question whose Yes writes to the module belongs to the module it was asked about: switched off
+// while the question was open, the module holds its stored tones again (or nothing is there), not what
+// the user saw when asked. So the Yes sends nothing, whether the module came back or not, also once
+// its tone has been read again, and the status says why.
+TEST_F(LostModuleTest, AQuestionLeftOpenWhileTheModuleIsSwitchedOffSendsNothingOnItsYes) {
+    for (const bool backOn : {true, false}) {
+        SCOPED_TRACE(backOn ? "switched off and on, answered after the read again" : "switched off only");
+        ASSERT_TRUE(Module().SetUserToneName(sim::ToneType::PCM_SYNTH_TONE, 9, "Kept Tone   "));
+        state->toneNames.assign(5, {});
+        state->toneNames[0].assign(256, "INIT TONE");
+        state->toneNames[0][9] = "Kept Tone";
+        const auto names = state->toneNames;
+        Edit* edit = OpenSavePage();
+        ASSERT_NE(edit, nullptr);
+        Pick(edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST)), 9);
+        Type(edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)), QStringLiteral("Typed Tone"));
+        // Four questions the user leaves open: overwrite slot 10, delete it, reset, another tone type.
+        edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON))->click();
+        edit->Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON))->click();
+        edit->btnEditTone_Reset->click();
+        Pick(edit->cbEditTone_SynthesizerType, 3);
+        ASSERT_EQ(dialogs.waiting.size(), 4u);
+        const std::size_t asked = dialogs.asked.size();
+
+        const auto readAgain = [&] {
+            return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText();
+        };
+        const std::size_t from = Module().received.size();
+        backend.SetPluggedIn(false);
+        ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
+        if (backOn) {
+            ASSERT_EQ(Module().LoadTone(0, 87, 64, 1), "") << "switched on again, part 1 holds another tone";
+            backend.SetPluggedIn(true);
+            ASSERT_TRUE(RunUntil(readAgain, 5000))
+                << edit->tbEditTone_Status->text().toStdString();
+        }
+        for (const char* question : {"overwrite", "delete", "reset", "tone type"}) {
+            SCOPED_TRACE(question);
+            edit->tbEditTone_Status->clear();
+            ASSERT_TRUE(dialogs.AnswerPending(0));
+            EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), core::LostWhileAskedText().toStdString());
+        }
+        test::RunFor(100);
+        EXPECT_EQ(dialogs.asked.size(), asked) << "nothing asked again on its own";
+        const auto sent = SentSince(from);
+        if (!backOn) {
+            EXPECT_TRUE(sent.empty()) << "nothing reaches a module switched off";
+        }
+        for (const auto& m : sent)
+            EXPECT_TRUE(m.size() > 6 && m[0] == 0xF0 && m[6] == core::COMMAND_RQ1) << "only the read's requests";
+        EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 9).substr(0, 12), "Kept Tone   ");
+        EXPECT_EQ(state->toneNames, names);
+        EXPECT_EQ(edit->state.currentProgramType, P::PCM_SYNTH_TONE);
+        EXPECT_EQ(edit->cbEditTone_SynthesizerType->currentIndex(), 0);
+        EXPECT_TRUE(edit->state.Ready());
+
+        if (!backOn) {
+            backend.SetPluggedIn(true);
+            ASSERT_TRUE(RunUntil(readAgain, 5000));
+        }
+        ASSERT_TRUE(Return(edit));
+    }
+}
+
+// A store or delete whose confirming answer the module's loss cut off may or may not have reached the
+// slot: the slot is listed as not confirmed, and once the module is back and its tone read again, the
+// page says which slot that is and why.
+TEST_F(LostModuleTest, AStoreOrDeleteCutOffByTheModuleSwitchedOffIsMarkedAndSaidOnItsReturn) {
+    const struct {
+        const char* what;
+        bool deleted;
+        int slot;
+        const char* said;
+    } cases[] = {
+        {"a store into a free slot", false, 3,
+         "The store into slot 004 was under way when the INTEGRA-7 was lost, so the slot may or may not hold the "
+         "tone: it is listed as not confirmed until the user tones are scanned again."},
+        {"a delete", true, 9,
+         "The delete of slot 010 was under way when the INTEGRA-7 was lost, so the slot may or may not be empty: it "
+         "is listed as not confirmed until the user tones are scanned again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Module().SetUserToneName(sim::ToneType::PCM_SYNTH_TONE, 9, "Kept Tone   "));
+        state->toneNames.assign(5, {});
+        state->toneNames[0].assign(256, "INIT TONE");
+        state->toneNames[0][9] = "Kept Tone";
+        Edit* edit = OpenSavePage();
+        ASSERT_NE(edit, nullptr);
+        const auto tones = state->toneList.Tones.size();
+        const auto slotEntry = [&] {
+            auto* list = edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST));
+            return list ? list->itemText(c.slot).toStdString() : std::string();
+        };
+        Pick(edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST)), c.slot);
+        if (!c.deleted) Type(edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)), QStringLiteral("Cut Tone"));
+        backend.Link().options.replyDelayMs = 400;  // the confirming answer is still on its way
+        const std::size_t from = Module().received.size();
+        if (c.deleted) dialogs.QueueAnswer(0);
+        edit->Control<QPushButton>(QString::fromLatin1(c.deleted ? DELETE_BUTTON : SAVE_BUTTON))->click();
+        ASSERT_TRUE(RunUntil([&] { return Module().received.size() >= from + 3; })) << "up to the confirming request";
+        backend.SetPluggedIn(false);
+        ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
+        const std::string marked = SlotNumber(c.slot) + ": " + std::string(NOT_CONFIRMED_SLOT_NAME);
+        EXPECT_EQ(state->toneNames[0][static_cast<std::size_t>(c.slot)], NOT_CONFIRMED_SLOT_NAME);
+        EXPECT_EQ(slotEntry(), marked);
+
+        // Switched on again: the tone is read again, and the page says what became of the store.
+        backend.Link().options.replyDelayMs = 0;
+        backend.SetPluggedIn(true);
+        ASSERT_TRUE(RunUntil([&] {
+            return edit->state.Ready() && edit->tbEditTone_Status->text().startsWith(ReadAgainText());
+        }, 5000)) << edit->tbEditTone_Status->text().toStdString();
+        EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(),
+                  (ReadAgainText() + QLatin1Char(' ') + QString::fromLatin1(c.said)).toStdString());
+        const QColor colour = StatusColour(edit);
+        EXPECT_GT(colour.red(), colour.green() + colour.blue()) << "what may not have happened is shown as a failure";
+        Shot(frame.get(), QStringLiteral("edit_page_store_cut_off_said_on_return_%1").arg(c.deleted ? 1 : 0));
+        EXPECT_EQ(state->toneNames[0][static_cast<std::size_t>(c.slot)], NOT_CONFIRMED_SLOT_NAME);
+        EXPECT_EQ(slotEntry(), marked);
+        EXPECT_EQ(state->toneList.Tones.size(), tones) << "nothing listed as stored or deleted";
+        ASSERT_TRUE(Return(edit));
+    }
 }
 
 }  // namespace

@@ -251,7 +251,8 @@ TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndI
         bool unplug;  // before the store; otherwise the confirming reply is dropped
         const char* said;
     } cases[] = {{"reply dropped", false, "The INTEGRA-7 did not answer after the store"},
-                 {"module unplugged", true, "The tone was not stored: The MIDI port of the INTEGRA-7 was lost"}};
+                 // Refused at the click: nothing would leave.
+                 {"module unplugged", true, "The MIDI port of the INTEGRA-7 was lost"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Edit(P::PCM_SYNTH_TONE, "Old name");
@@ -283,7 +284,7 @@ TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndI
         EXPECT_EQ(common->currentTone->Name, QStringLiteral("Old name"));
         EXPECT_EQ(common->currentTone->Index, 3);
         EXPECT_TRUE(shownAgain.empty());
-        EXPECT_EQ(waits, (std::vector<bool>{true, false}));
+        EXPECT_EQ(waits, (c.unplug ? std::vector<bool>{} : std::vector<bool>{true, false}));
         backend.Link().options.dropReplies.clear();
         backend.SetPluggedIn(true);
     }

@@ -123,8 +123,23 @@ TEST(QtSettings, ValuesSurviveAReopen) {
     EXPECT_TRUE(again.Contains("MidiChannel"));
     EXPECT_EQ(again.Value("MidiChannel").toInt(), 5);
     EXPECT_TRUE(again.Value("PutBankInClipboard").toBool());
-    again.Remove("MidiChannel");
+    EXPECT_TRUE(again.Remove("MidiChannel"));
     EXPECT_FALSE(again.Contains("MidiChannel"));
+    EXPECT_FALSE(QtSettings(path).Contains("MidiChannel"));
+}
+
+// The double refuses a removal while read-only, as it refuses a write and as a settings file that
+// cannot be written does: a caller tested on it sees the failure it meets in use.
+TEST(MemorySettings, ARemovalWhileReadOnlyIsRefusedAndKeepsTheValue) {
+    MemorySettings settings;
+    settings.values["MidiChannel"] = 3;
+    settings.readOnly = true;
+    EXPECT_FALSE(settings.SetValue("MidiChannel", 4));
+    EXPECT_FALSE(settings.Remove("MidiChannel"));
+    EXPECT_EQ(settings.Value("MidiChannel"), QVariant(3));
+    settings.readOnly = false;
+    EXPECT_TRUE(settings.Remove("MidiChannel"));
+    EXPECT_FALSE(settings.Contains("MidiChannel"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The settings file on a disk that takes only part of a write, the values it keeps when it is
 // written anew, two copies of the program writing it, and a settings file that is not a file.
 #include "platform/settings.h"
+#include "support/full_disk.h"
 #include "support/odd_files.h"
 #include "support/write_limit.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -14,6 +16,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace velmora::platform {
@@ -52,10 +56,7 @@ TEST(QtSettings, AWriteTheDiskDoesNotTakeInFullFailsAndLeavesTheOldFileByteIdent
         {"a port pick", [&] { return settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("UM-ONE")); }},
         {"a new key", [&] { return settings.SetValue(QStringLiteral("Transpose"), 12); }},
         {"more favourites", [&] { return settings.SetValue(QStringLiteral("Favorites"), kFavourites + QStringLiteral("Organ")); }},
-        {"a key removed", [&] {
-             settings.Remove(QStringLiteral("MidiOutputPort"));
-             return !settings.Contains(QStringLiteral("MidiOutputPort"));
-         }},
+        {"a key removed", [&] { return settings.Remove(QStringLiteral("MidiOutputPort")); }},
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.what);
@@ -82,6 +83,71 @@ TEST(QtSettings, AWriteTheDiskDoesNotTakeInFullFailsAndLeavesTheOldFileByteIdent
     EXPECT_EQ(again.Value(QStringLiteral("MidiOutputPort")), QVariant(QStringLiteral("INTEGRA-7")));
     EXPECT_EQ(again.Value(QStringLiteral("Favorites")), QVariant(kFavourites));
     EXPECT_FALSE(again.Contains(QStringLiteral("Transpose")));
+}
+
+// Reading the settings writes nothing: a copy of the file made to parse it failed where nothing can
+// be written, and the program started on its defaults, the favourites gone for that run. Under a
+// write limit below the file's size, and with the temporary folder on a full disk, the port and
+// every favourite are read; a write then needs room on the settings file's own disk only.
+TEST(QtSettings, TheSettingsAreReadWithNoRoomToWriteAnything) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    ASSERT_NO_FATAL_FAILURE(WriteLargeFile(path, QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7")));
+    {
+        test::WriteLimit limit(4096);
+        const QtSettings settings(path);
+        EXPECT_EQ(settings.Refusal().toStdString(), "");
+        EXPECT_EQ(settings.Value(QStringLiteral("MidiOutputPort")), QVariant(QStringLiteral("INTEGRA-7")));
+        EXPECT_EQ(settings.Value(QStringLiteral("Favorites")), QVariant(kFavourites));
+    }
+
+    QTemporaryDir fullDisk;
+    ASSERT_TRUE(fullDisk.isValid());
+    std::string why;
+    const std::optional<std::string> read = test::RunWithFullTmpdir(
+        fullDisk.path(),
+        [&] {
+            QtSettings settings(path);
+            const bool stored = settings.SetValue(QStringLiteral("MidiInputPort"), QStringLiteral("UM-ONE"));
+            return "refusal: " + settings.Refusal().toStdString() +
+                   "\nport: " + settings.Value(QStringLiteral("MidiOutputPort")).toString().toStdString() +
+                   "\nfavourites whole: " + (settings.Value(QStringLiteral("Favorites")) == QVariant(kFavourites) ? "yes" : "no") +
+                   "\nwritten: " + (stored ? "yes" : "no");
+        },
+        &why);
+    if (!read) GTEST_SKIP() << "no full disk for the temporary folder here: " << why;
+    EXPECT_EQ(*read, "refusal: \nport: INTEGRA-7\nfavourites whole: yes\nwritten: yes");
+    const QtSettings restarted(path);
+    EXPECT_EQ(restarted.Value(QStringLiteral("MidiInputPort")), QVariant(QStringLiteral("UM-ONE")));
+    EXPECT_EQ(restarted.Value(QStringLiteral("Favorites")), QVariant(kFavourites));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Velmora.conf")})
+        << "nothing is left beside it";
+}
+
+// Each read takes the file as it is now, even when it was written anew at the same size within the
+// same moment: Qt's reader keeps what it parsed of a path for the whole process and parses it again
+// only when the size or the time has changed.
+TEST(QtSettings, EachReadTakesTheFileAsItIsNowAtTheSameSizeAndTime) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000), QFileDevice::FileModificationTime));
+    };
+    ASSERT_NO_FATAL_FAILURE(write("[General]\nMidiChannel=3\n"));
+    EXPECT_EQ(QtSettings(path).Value(QStringLiteral("MidiChannel")).toInt(), 3);
+    ASSERT_NO_FATAL_FAILURE(write("[General]\nMidiChannel=4\n"));
+    QtSettings settings(path);
+    EXPECT_EQ(settings.Value(QStringLiteral("MidiChannel")).toInt(), 4);
+    ASSERT_NO_FATAL_FAILURE(write("[General]\nMidiChannel=5\n"));
+    ASSERT_TRUE(settings.SetValue(QStringLiteral("Transpose"), 12));
+    EXPECT_EQ(QtSettings(path).Value(QStringLiteral("MidiChannel")).toInt(), 5) << "the write took the file as it is now";
 }
 
 // The file is written anew from what Qt reads of it: each value comes back as Qt read it before,
@@ -160,7 +226,7 @@ TEST(QtSettings, TwoCopiesOnOneFileEachWriteOnlyTheirOwnKeysAndTheLaterWriteOfAK
 
     // The one writes the port it read at its start; the file holds the other's, so it is written.
     ASSERT_TRUE(one.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7")));
-    other.Remove(QStringLiteral("Transpose"));
+    ASSERT_TRUE(other.Remove(QStringLiteral("Transpose")));
     ASSERT_TRUE(other.SetValue(QStringLiteral("MidiChannel"), 4));
     const QtSettings restarted(path);
     EXPECT_EQ(restarted.Value(QStringLiteral("MidiOutputPort")).toString().toStdString(), "INTEGRA-7");
@@ -291,7 +357,7 @@ TEST(QtSettings, ASettingsFileThatIsNotAFileIsRefusedWithWhyAndNeverReadOrWritte
         EXPECT_TRUE(settings.Refusal().contains(QStringLiteral("default settings"))) << settings.Refusal().toStdString();
         EXPECT_FALSE(settings.Contains(QStringLiteral("MidiChannel")));
         EXPECT_FALSE(settings.SetValue(QStringLiteral("MidiChannel"), 3)) << "nothing is stored there";
-        settings.Remove(QStringLiteral("MidiChannel"));
+        EXPECT_FALSE(settings.Remove(QStringLiteral("MidiChannel"))) << "nothing is removed there";
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before)
             << "nothing is written beside it, no lock either";
         EXPECT_EQ(QFileInfo(path).isDir(), !c.pipe && !c.linked);

@@ -242,7 +242,7 @@ TEST_F(StorageBarTest, ALateAnswerCountsUntilAnotherRequestForItsAddressLeaves) 
         {"delete", 0, true, false, "The INTEGRA-7 confirmed the delete of slot 01 after all.", "INIT STUDIO     "},
         {"store, then a read of the set's common block", 12, false, true, nullptr, "(not confirmed)"},
     };
-    QSignalSpy status(bar.get(), SIGNAL(Status(QString)));
+    QSignalSpy status(bar.get(), &StorageBar::Status);
     ASSERT_TRUE(status.isValid()) << "the bar tells the page's status line";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

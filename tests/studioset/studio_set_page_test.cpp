@@ -1,6 +1,7 @@
 // The studio-set page in the program's own frame against the simulated module: what it sends on
 // entry, on a pick of another studio set or part, and what it does when the module falls silent or
 // the link is lost.
+#include "page_fixture.h"
 #include "storage_fixture.h"
 
 #include "app/frame.h"
@@ -51,32 +52,13 @@ namespace {
 using velmora::test::RunFor;
 using velmora::test::RunUntil;
 
-// A message as a short text: "RQ1 18 00 20 00 4D" (address and size) or "DT1 01 00 00 04 : 55 00 05".
-std::string Describe(const platform::MidiMessage& m) {
-    auto hex = [](std::uint8_t b) {
-        char t[4];
-        std::snprintf(t, sizeof t, "%02X", b);
-        return std::string(t);
-    };
-    if (m.empty() || m[0] != 0xF0) {  // a channel message, byte by byte
-        std::string s;
-        for (const auto b : m) s += (s.empty() ? "" : " ") + hex(b);
-        return s;
-    }
-    if (m.size() < 13 || m[1] != core::ROLAND_ID) return "other";
-    std::string s = m[6] == core::COMMAND_RQ1 ? "RQ1" : m[6] == core::COMMAND_DT1 ? "DT1" : "?";
-    for (int i = 7; i < 11; ++i) s += " " + hex(m[static_cast<std::size_t>(i)]);
-    if (m[6] == core::COMMAND_RQ1) return s + " " + hex(m[14]);
-    s += " :";
-    for (std::size_t i = 11; i + 2 < m.size(); ++i) s += " " + hex(m[i]);
-    return s;
-}
-
-std::string Rq(int a, int b, int c, int d, int size) {
-    char t[40];
-    std::snprintf(t, sizeof t, "RQ1 %02X %02X %02X %02X %02X", a, b, c, d, size);
-    return t;
-}
+using test::Describe;
+using test::FullRead;
+using test::Rq;
+using test::ShownAsDone;
+using test::ShownAsFailure;
+using test::ShownAsNote;
+using test::StudioSetPageTest;
 
 // The studio sets' bank and program `set` + 1 on channel 16.
 std::vector<std::string> ProgramChange(int set) {
@@ -91,51 +73,6 @@ std::string Select(int set) {
     return t;
 }
 
-// The full read, written down on its own: part `shown`'s tone is a SuperNATURAL acoustic one.
-std::vector<std::string> FullRead(bool systemCommon, int shown) {
-    std::vector<std::string> r;
-    if (systemCommon) r.push_back(Rq(0x02, 0, 0, 0, 0x2F));
-    for (const auto& [c, size] : std::vector<std::pair<int, int>>{{0x00, 0x54}, {0x04, 0x54}, {0x06, 0x63}, {0x08, 0x10}, {0x09, 0x07}})
-        r.push_back(Rq(0x18, 0, c, 0, size));
-    for (int p = 0; p < 16; ++p) r.push_back(Rq(0x18, 0, 0x20 + p, 0, 0x4D));
-    r.push_back(Rq(0x19 + shown / 4, 0x02 + 0x20 * (shown % 4), 0, 0, 0x10));
-    for (int c = 0; c < 16; ++c) r.push_back(Rq(0x18, 0, 0x10 + c, 0, 0x01));
-    for (int p = 0; p < 16; ++p) r.push_back(Rq(0x18, 0, 0x50 + p, 0, 0x08));
-    return r;
-}
-
-// The simulated module, whose cable can be pulled in the middle of a long send: the message after
-// the next `n` finds it unplugged.
-class CuttableBackend : public sim::SimBackend {
-public:
-    void UnplugAfter(int n) { sendsLeft = n; }
-    std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
-        auto inner = sim::SimBackend::OpenOutput(port);
-        if (!inner) return inner;
-        return std::make_unique<Cuttable>(*this, std::move(inner));
-    }
-
-private:
-    class Cuttable : public platform::MidiOut {
-    public:
-        Cuttable(CuttableBackend& owner, std::unique_ptr<platform::MidiOut> inner) : owner(owner), inner(std::move(inner)) {}
-        bool Send(std::span<const std::uint8_t> message) override {
-            if (owner.sendsLeft >= 0 && owner.sendsLeft-- == 0) owner.SetPluggedIn(false);
-            const bool sent = inner->Send(message);
-            lastError = inner->LastError();
-            return sent;
-        }
-        std::string Name() const override { return inner->Name(); }
-        void Close() override { inner->Close(); }
-        bool IsOpen() const override { return inner->IsOpen(); }
-
-    private:
-        CuttableBackend& owner;
-        std::unique_ptr<platform::MidiOut> inner;
-    };
-    int sendsLeft = -1;
-};
-
 // Counts the paints of a widget.
 class PaintCounter : public QObject {
 public:
@@ -147,85 +84,6 @@ protected:
         if (event->type() == QEvent::Paint) ++paints;
         return false;
     }
-};
-
-class StudioSetPageTest : public testing::Test {
-protected:
-    void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
-        dialogs.QueueAnswer(2);  // no scan of the user tones
-        frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
-        ASSERT_TRUE(MainPageReady());
-        state = qobject_cast<librarian::MainPage*>(frame->CurrentPage())->commonState;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
-    }
-    sim::SimulatedModule& Module() { return backend.Module(); }
-
-    bool MainPageReady() {
-        return RunUntil([&] {
-            auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-            return main && main->requests && main->requests->initDone && !main->requests->ChainRunning() &&
-                   main->EditStudioSetButton->isEnabled();
-        }, 15000);
-    }
-    // The main page's button; the page, once it has shown its first read (null if it did not).
-    EditStudioSet* Open() {
-        auto* main = qobject_cast<librarian::MainPage*>(frame->CurrentPage());
-        if (!main) return nullptr;
-        from = Module().received.size();
-        main->EditStudioSetButton->click();
-        if (!RunUntil([&] { return qobject_cast<EditStudioSet*>(frame->CurrentPage()) != nullptr; })) return nullptr;
-        auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
-        if (!RunUntil([&] { return page->readsShown > 0; }, 20000)) return nullptr;
-        return page;
-    }
-    bool Return(EditStudioSet* page) {
-        page->btnStudioSetReturn->click();
-        return RunUntil([&] { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()) != nullptr; }) &&
-               MainPageReady();
-    }
-    static void Pick(QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    // What the module received since `from`, described.
-    std::vector<std::string> Sent() {
-        std::vector<std::string> out;
-        for (std::size_t i = from; i < Module().received.size(); ++i) out.push_back(Describe(Module().received[i]));
-        return out;
-    }
-    void ExpectSent(const std::vector<std::string>& expected) {
-        const auto got = Sent();
-        ASSERT_EQ(got.size(), expected.size());
-        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "message " << i + 1;
-    }
-    // A read the page starts and shows; `pick` starts it.
-    bool ReadAfter(EditStudioSet* page, const std::function<void()>& pick) {
-        const int shown = page->readsShown;
-        from = Module().received.size();
-        pick();
-        return RunUntil([&] { return page->readsShown > shown; }, 10000);
-    }
-
-    // The page takes changes: not reading, link there, the selectors open.
-    static bool Editable(EditStudioSet* page) {
-        return !page->Reading() && page->cbStudioSetPartSelector->isEnabled() && page->cbStudioSetSelector->isEnabled();
-    }
-
-    CuttableBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::QtDialogs boxes;  // the platform's own, for a test that answers real message boxes
-    platform::ScriptedFilePicker picker;
-    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
-    std::unique_ptr<app::Frame> frame;
-    std::shared_ptr<core::CommonState> state;
-    std::size_t from = 0;
 };
 
 TEST_F(StudioSetPageTest, EntryAsksTheStudioSetScansTheNamesOnceAndReadsEveryBlock) {
@@ -733,6 +591,7 @@ TEST_F(StudioSetPageTest, AFileSaveAndAFileLoadSayWhichFileOnTheStatusLine) {
     ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }));
     const QString file = dir.filePath(QStringLiteral("evening.xml"));
     EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("Saved to ") + file);
+    EXPECT_TRUE(ShownAsDone(page)) << "work done reads so";
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(Sent().empty()) << "a save sends nothing";
 
@@ -838,6 +697,7 @@ TEST_F(StudioSetPageTest, LostLinkIsSaidAndRefusesPicksAndCutsOffARead) {
     backend.SetPluggedIn(false);
     ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }, 5000));
     EXPECT_EQ(page->tbStudioSetStatus->text(), state->midi->LostText()) << "each sentence once";
+    EXPECT_TRUE(ShownAsFailure(page));
     EXPECT_FALSE(page->cbStudioSetPartSelector->isEnabled());
     EXPECT_FALSE(page->cbStudioSetSelector->isEnabled());
     Pick(page->cbStudioSetPartSelector, 4);
@@ -930,6 +790,7 @@ TEST_F(StudioSetPageTest, OnTheModulesReturnTheCurrentSetIsReadAgainBeforeAChang
     backend.SetPluggedIn(true);
     ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 8000));
     EXPECT_EQ(page->tbStudioSetStatus->text(), QStringLiteral("The INTEGRA-7 is connected again. Reading the studio set again from it ..."));
+    EXPECT_TRUE(ShownAsNote(page)) << "a note on what the page is doing";
     EXPECT_FALSE(Editable(page));
     // What the user does while the read runs is not taken.
     level()->setValue(90);
@@ -938,6 +799,7 @@ TEST_F(StudioSetPageTest, OnTheModulesReturnTheCurrentSetIsReadAgainBeforeAChang
     const QString readAgain = QStringLiteral("The INTEGRA-7 is connected again. The studio set has been read again from it.");
     ASSERT_TRUE(RunUntil([&] { return Editable(page) && page->tbStudioSetStatus->text() == readAgain; }, 10000))
         << page->tbStudioSetStatus->text().toStdString();
+    EXPECT_TRUE(ShownAsDone(page));
     backend.Link().options.replyDelayMs = 0;
     const auto sent = Sent();
     ASSERT_FALSE(sent.empty());

@@ -117,12 +117,25 @@ void SaveDeleteController::Wire(ControlsGrid& shown) {
     connect(del, &QPushButton::clicked, this, &SaveDeleteController::DeleteClicked);
 }
 
+const core::MIDI* SaveDeleteController::Link() const {
+    const core::CommonState* common = Common();
+    return common ? common->midi.get() : nullptr;
+}
+
+bool SaveDeleteController::RefusedAsTheModuleWasLost(const core::ModuleAsked& asked) {
+    if (asked.StillSame(Link())) return false;
+    services.showStatus(core::LostWhileAskedText(), StatusKind::FAILURE);
+    return true;
+}
+
 std::optional<SaveDeleteController::Refused> SaveDeleteController::Refusal() const {
     // Back from a module switched off, part 1 may hold the module's own tone, not the one edited.
     if (services.state->readingOnReturn) return Refused{QString::fromLatin1(READ_AGAIN_REFUSAL), StatusKind::NOTE};
     if (services.state->currentPart != 0) return Refused{QString::fromLatin1(SAVE_PART_NOTE), StatusKind::NOTE};
     const core::CommonState* common = Common();
     if (!common || !common->midi) return Refused{tr("The INTEGRA-7 is not connected."), StatusKind::FAILURE};
+    // Nothing would leave, and a question asked now would be about a module that is not there.
+    if (common->midi->Lost()) return Refused{common->midi->LostText(), StatusKind::FAILURE};
     // Refused at the click, before any question whose Yes would only be turned down.
     if (Confirming()) return Refused{StillWaiting(), StatusKind::NOTE};
     return std::nullopt;
@@ -154,13 +167,15 @@ void SaveDeleteController::SaveClicked() {
         Store(slot, name);
         return;
     }
+    const core::ModuleAsked asked = core::ModuleAsked::Of(Link());
     services.dialogs->Confirm(
         services.dialogParent, QStringLiteral("Warning!"),
         QStringLiteral("Do you wish to overwrite the selected tone with your edits?"),
         {QStringLiteral("Yes, overwrite selected sound."), QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
-        /*keep=*/1, this, [this, type, slot, name](int chosen) {
+        /*keep=*/1, this, [this, type, slot, name, asked](int chosen) {
             if (chosen != 0 || leaving) return;
-            // The module may have gone and come back while the user thought.
+            // The module may have gone (and come back) while the user thought.
+            if (RefusedAsTheModuleWasLost(asked)) return;
             if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
             if (!StillOnThePage(type)) return;
             Store(slot, name);
@@ -216,6 +231,7 @@ bool SaveDeleteController::Send(std::vector<core::Bytes> messages, PendingStore 
             confirmations.NoLongerCount(
                 [&store](const PendingStore& owed) { return owed.type == store.type && owed.slot == store.slot; });
             MarkNotConfirmed(store);
+            if (common && common->midi && common->midi->Lost()) cutOffByLoss = store;
             services.showStatus(store.deleted ? tr("The tone may not have been deleted: %1").arg(why)
                                               : tr("The tone may not have been stored: %1").arg(why),
                                 StatusKind::FAILURE);
@@ -297,10 +313,25 @@ bool SaveDeleteController::TakeReply(std::span<const std::uint8_t> message) {
 
 void SaveDeleteController::LinkLost(const QString& text) {
     if (const auto& waiting = confirmations.Waiting()) {
+        cutOffByLoss = waiting->store;
         if (waiting->store.deleted) StoreNotConfirmed(tr("The tone may not have been deleted: %1").arg(text));
         else StoreNotConfirmed(tr("The tone may not have been stored: %1").arg(text));
     }
     confirmations.Forget();  // what was on its way went with the port
+}
+
+QString SaveDeleteController::TakeCutOffByLoss() {
+    if (!cutOffByLoss) return {};
+    const PendingStore cut = *cutOffByLoss;
+    cutOffByLoss.reset();
+    const QString slot = Q(SlotNumber(cut.slot));
+    if (cut.deleted)
+        return tr("The delete of slot %1 was under way when the INTEGRA-7 was lost, so the slot may or may not be "
+                  "empty: it is listed as not confirmed until the user tones are scanned again.")
+            .arg(slot);
+    return tr("The store into slot %1 was under way when the INTEGRA-7 was lost, so the slot may or may not hold the "
+              "tone: it is listed as not confirmed until the user tones are scanned again.")
+        .arg(slot);
 }
 
 void SaveDeleteController::StoreNotConfirmed(const QString& why) {
@@ -372,11 +403,13 @@ void SaveDeleteController::DeleteClicked() {
     const ProgramType type = services.state->currentProgramType;
     const int slot = slotList->currentIndex();
     if (slot < 0 || slot >= model::UserBankOf(type).slotCount) return;
+    const core::ModuleAsked asked = core::ModuleAsked::Of(Link());
     services.dialogs->Confirm(
         services.dialogParent, QStringLiteral("Warning!"), QStringLiteral("Do you wish to delete the selected tone?"),
         {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")}, /*keep=*/1, this,
-        [this, type, slot](int chosen) {
+        [this, type, slot, asked](int chosen) {
             if (chosen != 0 || leaving) return;
+            if (RefusedAsTheModuleWasLost(asked)) return;
             if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
             if (!StillOnThePage(type)) return;
             Delete(slot);

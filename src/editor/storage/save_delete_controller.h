@@ -8,7 +8,7 @@
 #include "core/sysex.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page_description.h"
-#include "editor/status_kind.h"
+#include "editor/kit/status_kind.h"
 #include "editor/storage/tone_storage.h"
 
 #include <QObject>
@@ -77,6 +77,9 @@ public:
     // The module's port was lost: a store still unconfirmed counts as not done, and answers still
     // owed went with the port.
     void LinkLost(const QString& text);
+    // What the module's return is to say of a store or delete that the loss cut off, once: its slot
+    // may or may not hold what was sent. Empty when there was none.
+    QString TakeCutOffByLoss();
     // What Save and Delete do once any question is answered: the edited tone into slot `slot` (from
     // 0) under `name`, or the slot emptied.
     void Store(int slot, const QString& name);
@@ -89,6 +92,10 @@ private:
         StatusKind kind;
     };
     std::optional<Refused> Refusal() const;
+    const core::MIDI* Link() const;
+    // True, with the status that says why, when the module was lost after `asked`: the Yes to a
+    // question about its slots does not act on whatever module answers now.
+    bool RefusedAsTheModuleWasLost(const core::ModuleAsked& asked);
     // Whether the vendor's USB audio driver is in use: no store or delete is offered then.
     bool DriverInUse() const;
     bool StillOnThePage(ProgramType type) const;
@@ -130,6 +137,8 @@ private:
         int slot;
     };
     std::optional<StoredSlot> storedSlot;
+    // The store or delete under way when the module was lost, until its return says so.
+    std::optional<PendingStore> cutOffByLoss;
     bool leaving = false;
 };
 

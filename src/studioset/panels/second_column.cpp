@@ -189,7 +189,10 @@ void SecondColumn::SetEditable(bool on) {
     setEnabled(on);
 }
 
-void SecondColumn::UseDialogs(platform::Dialogs* given) { dialogs = given; }
+void SecondColumn::UseDialogs(platform::Dialogs* given, Link module) {
+    dialogs = given;
+    link = std::move(module);
+}
 
 platform::Dialogs& SecondColumn::Asker() {
     if (dialogs != nullptr) return *dialogs;
@@ -272,15 +275,17 @@ void SecondColumn::AskType(Effect effect, Sheet& sheet, int type) {
         return;
     }
     pending = type;
-    Asker().Confirm(this, kWarningTitle, TypeWarning(effect == Effect::CHORUS ? "chorus" : "reverb"),
-                    {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this,
-                    [this, effect, type](int chosen) {
-                        auto& stillPending = effect == Effect::CHORUS ? pendingChorus : pendingReverb;
-                        if (stillPending != type) return;  // another choice, or another studio set, came since
-                        stillPending.reset();
-                        if (chosen == 0 && editable) ChangeType(effect, type);
-                        else RenderEffect(effect);  // the selector goes back to the type in force
-                    });
+    ConfirmForModule(
+        Asker(), this, kWarningTitle, TypeWarning(effect == Effect::CHORUS ? "chorus" : "reverb"),
+        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, link,
+        [this, effect, type](int chosen) {
+            auto& stillPending = effect == Effect::CHORUS ? pendingChorus : pendingReverb;
+            if (stillPending != type) return;  // another choice, or another studio set, came since
+            stillPending.reset();
+            if (chosen == 0 && editable) ChangeType(effect, type);
+            else RenderEffect(effect);  // the selector goes back to the type in force
+        },
+        [this] { emit Status(core::LostWhileAskedText(), editor::StatusKind::FAILURE); });
 }
 
 void SecondColumn::ChangeType(Effect effect, int type) {

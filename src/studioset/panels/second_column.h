@@ -3,6 +3,8 @@
 // surround and master EQ panels, one shown at a time by the column selector, with the studio-set
 // common controls. It shows the model and writes the user's changes to it and then to the module;
 // showing or switching a panel sends nothing.
+#include "editor/kit/status_kind.h"
+#include "studioset/module_question.h"
 #include "studioset/page_model.h"
 
 #include <QWidget>
@@ -44,13 +46,17 @@ public:
     void ShowModel();
     // Off while a read runs or the module is lost: the user's changes are not taken.
     void SetEditable(bool editable);
-    // Where the column asks before a chorus or reverb type changes (the page's services); until it
-    // is given, the platform's own message boxes ask. The dialogs outlive the column.
-    void UseDialogs(platform::Dialogs* dialogs);
+    // Where the column asks before a chorus or reverb type changes (the page's services), and the
+    // link to the module its questions are about; until they are given, the platform's own message
+    // boxes ask, about no link. The dialogs outlive the column.
+    void UseDialogs(platform::Dialogs* dialogs, Link link = {});
 
 signals:
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
+    // A line for the page's status: a type change answered after the module was lost, so nothing
+    // changed.
+    void Status(const QString& text, editor::StatusKind kind);
 
 private:
     // One grid of controls and the page it shows: a type's parameters follow the type in force.
@@ -90,6 +96,7 @@ private:
     std::optional<int> pendingChorus, pendingReverb;
     platform::Dialogs* dialogs = nullptr;
     std::unique_ptr<platform::Dialogs> ownDialogs;
+    Link link;
 };
 
 }  // namespace velmora::studioset

@@ -1,6 +1,9 @@
 #include "studioset/parts/part_panel.h"
 
+#include "core/common_state.h"
+#include "core/midi.h"
 #include "editor/kit/controls_grid.h"
+#include "studioset/module_question.h"
 #include "studioset/parts/part_controls.h"
 #include "studioset/parts/tone_choice.h"
 
@@ -124,11 +127,14 @@ void PartPanel::ControlChanged(int page, const editor::CellSpec& cell, const edi
 }
 
 void PartPanel::AskReceiveChannel(int part, const editor::ControlValue& value) {
-    dialogs->Confirm(this, QStringLiteral("Warning!"), RECEIVE_CHANNEL_WARNING,
-                     {QStringLiteral("Yes"), QStringLiteral("No")}, /*keep=*/1, this, [this, part, value](int chosen) {
-                         if (chosen == 0 && editable) Apply(kSettings1, std::string(kReceiveChannelControl), value, part);
-                         else ShowControl(kSettings1, kReceiveChannelControl);
-                     });
+    ConfirmForModule(
+        *dialogs, this, QStringLiteral("Warning!"), RECEIVE_CHANNEL_WARNING,
+        {QStringLiteral("Yes"), QStringLiteral("No")}, /*keep=*/1, this, [this] { return common ? common->midi.get() : nullptr; },
+        [this, part, value](int chosen) {
+            if (chosen == 0 && editable) Apply(kSettings1, std::string(kReceiveChannelControl), value, part);
+            else ShowControl(kSettings1, kReceiveChannelControl);
+        },
+        [this] { emit Status(core::LostWhileAskedText(), editor::StatusKind::FAILURE); });
 }
 
 void PartPanel::Apply(int page, const std::string& name, const editor::ControlValue& value, int part) {

@@ -4,6 +4,7 @@
 // It shows the model and writes the user's changes to it and then to the module; it reads nothing:
 // where the module must be asked (the tone name after a tone choice) it tells the page.
 #include "editor/kit/change_table.h"
+#include "editor/kit/status_kind.h"
 #include "platform/dialogs.h"
 #include "studioset/page_model.h"
 #include "studioset/parts/part_controls.h"
@@ -60,6 +61,9 @@ signals:
     void SendFailed();
     // The search results are to be shown (true) or the second column again (false).
     void SearchShown(bool shown);
+    // A line for the page's status: the receive-channel warning answered after the module was lost,
+    // so nothing changed.
+    void Status(const QString& text, editor::StatusKind kind);
 
 private:
     void ControlChanged(int page, const editor::CellSpec& cell, const editor::ControlValue& value);

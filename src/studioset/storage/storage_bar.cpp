@@ -4,6 +4,7 @@
 #include "core/page.h"
 #include "model/user_memory.h"
 #include "platform/services.h"
+#include "studioset/module_question.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -81,7 +82,8 @@ void StorageBar::MakeStore(int confirmMs) {
         StoreDone(slot, slotName, deleted);
         const QString number = QString::fromStdString(SlotEntry(slot, "")).trimmed();
         emit Status(deleted ? tr("The INTEGRA-7 confirmed the delete of slot %1 after all.").arg(number)
-                            : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(number));
+                            : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(number),
+                    editor::StatusKind::DONE);
     });
     connect(store, &StudioSetStore::Failed, this, &StorageBar::StoreFailed);
     connect(store, &StudioSetStore::NotConfirmed, this, [this](int slot) {
@@ -90,12 +92,49 @@ void StorageBar::MakeStore(int confirmMs) {
     });
 }
 
-void StorageBar::MarkNotConfirmed(int slot) {
+bool StorageBar::MarkNotConfirmed(int slot) {
     markedNotConfirmed = true;
-    if (!common || !common->studioSetNames || slot < 0 || slot >= static_cast<int>(common->studioSetNames->size())) return;
+    if (!common || !common->studioSetNames || slot < 0 || slot >= static_cast<int>(common->studioSetNames->size()))
+        return false;
     (*common->studioSetNames)[static_cast<std::size_t>(slot)] = std::string(kNotConfirmedSlotName);
     FillSlots();
     UpdateEnabled();
+    return true;
+}
+
+QString StorageBar::ModuleLost() {
+    const auto slot = store->WaitingSlot();
+    if (!slot) return {};
+    const bool deleted = store->WaitingDelete();
+    // The answer went with the ports, and the ports that come back answer nothing asked before.
+    store->Abandon();
+    const bool listed = MarkNotConfirmed(*slot);
+    emit SlotNamesChanged();
+    const QString number = QString::fromStdString(SlotEntry(*slot, "")).trimmed();
+    const QString what = deleted ? tr("The delete of slot %1 was under way when the INTEGRA-7 was lost, so it may or "
+                                      "may not have happened.")
+                                       .arg(number)
+                                 : tr("The store into slot %1 was under way when the INTEGRA-7 was lost, so it may or "
+                                      "may not have happened.")
+                                       .arg(number);
+    return listed ? what + QLatin1Char(' ') + tr("The slot is listed as not confirmed until its name is read again.")
+                  : what;
+}
+
+void StorageBar::ConfirmStore(const QString& text, std::function<void(int)> answered) {
+    platform::Services* s = ServicesInUse();
+    if (s == nullptr || s->dialogs == nullptr) return;
+    asking = true;
+    UpdateEnabled();
+    ConfirmForModule(
+        *s->dialogs, this, kNoteTitle, text, {tr("Yes"), tr("No")}, /*keep=*/1, this,
+        [this] { return common ? common->midi.get() : nullptr; },
+        [this, answered = std::move(answered)](int chosen) {
+            asking = false;
+            answered(chosen);
+            UpdateEnabled();
+        },
+        [this] { emit Status(core::LostWhileAskedText(), editor::StatusKind::FAILURE); });
 }
 
 platform::Services* StorageBar::ServicesInUse() const {
@@ -197,40 +236,24 @@ void StorageBar::StoreClicked() {
         go();
         return;
     }
-    platform::Services* s = ServicesInUse();
-    if (s == nullptr || s->dialogs == nullptr) return;
-    asking = true;
-    UpdateEnabled();
-    s->dialogs->Confirm(
-        this, kNoteTitle, tr("This slot contains another Studio Set. Are you sure you want to overwrite it?"),
-        {tr("Yes"), tr("No")}, /*keep=*/1, this, [this, go](int chosen) {
-            asking = false;
-            if (chosen == 0) go();
-            UpdateEnabled();
-        });
+    ConfirmStore(tr("This slot contains another Studio Set. Are you sure you want to overwrite it?"), [go](int chosen) {
+        if (chosen == 0) go();
+    });
 }
 
 void StorageBar::DeleteClicked() {
     if (!deleteButton->isEnabled()) return;
     const int slot = slotList->currentIndex();
     if (slot < 0 || !model.set.Common || !model.set.Common->Name) return;
-    platform::Services* s = ServicesInUse();
-    if (s == nullptr || s->dialogs == nullptr) return;
-    asking = true;
-    UpdateEnabled();
-    s->dialogs->Confirm(
-        this, kNoteTitle, tr("Are you sure wyou want to delete this Studio Set?"), {tr("Yes"), tr("No")}, /*keep=*/1, this,
-        [this, slot](int chosen) {
-            asking = false;
-            markedNotConfirmed = false;
-            if (chosen == 0 && editable && !store->Waiting() && model.set.Common && model.set.Common->Name &&
-                !store->Delete(slot, *model.set.Common->Name)) {
-                emit SendFailed();
-                Tell(markedNotConfirmed ? tr("The slot may not have been emptied: a message did not reach the INTEGRA-7.")
-                                        : tr("The slot was not emptied: a message did not reach the INTEGRA-7."));
-            }
-            UpdateEnabled();
-        });
+    ConfirmStore(tr("Are you sure wyou want to delete this Studio Set?"), [this, slot](int chosen) {
+        markedNotConfirmed = false;
+        if (chosen == 0 && editable && !store->Waiting() && model.set.Common && model.set.Common->Name &&
+            !store->Delete(slot, *model.set.Common->Name)) {
+            emit SendFailed();
+            Tell(markedNotConfirmed ? tr("The slot may not have been emptied: a message did not reach the INTEGRA-7.")
+                                    : tr("The slot was not emptied: a message did not reach the INTEGRA-7."));
+        }
+    });
 }
 
 void StorageBar::StoreDone(int slot, const QString& slotName, bool deleted) {
@@ -272,7 +295,7 @@ void StorageBar::SaveFileClicked() {
         if (path.isEmpty()) return;
         const StudioSetFileSave saved = SaveStudioSetFile(path, model.set, fileWriter);
         if (!saved.error.isEmpty()) Tell(saved.error);
-        else emit Status(tr("Saved to %1").arg(saved.path));
+        else emit Status(tr("Saved to %1").arg(saved.path), editor::StatusKind::DONE);
     });
 }
 
@@ -323,7 +346,7 @@ void StorageBar::LoadFile(const QString& path) {
     }
     model.set = std::move(merged);
     ShowModel();
-    emit Status(tr("Loaded from %1").arg(path));
+    emit Status(tr("Loaded from %1").arg(path), editor::StatusKind::DONE);
     emit Loaded();
 }
 

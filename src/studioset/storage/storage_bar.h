@@ -1,6 +1,7 @@
 #pragma once
 // The storing half of the studio-set page's button bar: the name and slot fields, Store and Delete
 // in the module's user studio sets, and the studio-set file's Save and Load.
+#include "editor/kit/status_kind.h"
 #include "studioset/page_model.h"
 #include "studioset/storage/studio_set_file.h"
 #include "studioset/storage/studio_set_store.h"
@@ -37,6 +38,10 @@ public:
     void SetEditable(bool editable);
     // A reply from the module while a store or delete waits for its confirmation; true when taken.
     bool Reply(const core::Bytes& message);
+    // The module's ports went away: a store or delete that waits for its answer will not get it, so
+    // it ends unconfirmed, its slot listed as not confirmed (where the names are known). Gives the
+    // sentence that says so, empty when nothing waited.
+    QString ModuleLost();
 
 signals:
     // A file was loaded into the model and sent: the page shows the model anew (sending nothing).
@@ -53,8 +58,9 @@ signals:
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
     // A line for the page's status: where a file was written ("Saved to …") or read from
-    // ("Loaded from …"), or a store or delete confirmed after its wait.
-    void Status(const QString& text);
+    // ("Loaded from …"), a store or delete confirmed after its wait, or a question answered after
+    // the module was lost, so that nothing was stored or deleted.
+    void Status(const QString& text, editor::StatusKind kind);
 
 public:
     // The dialogs and the file picker; without a call the bar uses those of the page it sits on.
@@ -82,7 +88,11 @@ private:
     void StoreDone(int slot, const QString& slotName, bool deleted);
     void StoreFailed(const QString& why);
     // The slot may hold what was stored or what it held: it is listed so, and a store into it asks.
-    void MarkNotConfirmed(int slot);
+    // False where the names are not known, so nothing lists it.
+    bool MarkNotConfirmed(int slot);
+    // Asks a question whose first answer stores or deletes: a "Yes" after the module was lost since
+    // is said to have changed nothing.
+    void ConfirmStore(const QString& text, std::function<void(int)> answered);
 
     PageModel& model;
     std::shared_ptr<core::CommonState> common;

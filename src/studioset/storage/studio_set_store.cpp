@@ -59,7 +59,8 @@ std::optional<std::string> CurrentNameAnswer(std::span<const std::uint8_t> messa
     if (!address || !core::IsIntegraDt1(message) || message.size() != core::DT1_OVERHEAD_BYTES + kStudioSetNameLength)
         return std::nullopt;
     if (core::MessageAddress(message) != address) return std::nullopt;
-    return std::string(message.begin() + 11, message.begin() + 11 + kStudioSetNameLength);
+    const auto name = message.subspan(core::DT1_DATA_START, kStudioSetNameLength);
+    return std::string(name.begin(), name.end());
 }
 
 std::vector<core::Bytes> StudioSetStoreMessages(int slot, std::string_view storedName) {
@@ -103,6 +104,11 @@ bool StudioSetStore::Delete(int slot, std::string_view currentName) {
 std::optional<int> StudioSetStore::WaitingSlot() const {
     const auto& waiting = confirmations.Waiting();
     return waiting ? std::optional<int>(waiting->store.slot) : std::nullopt;
+}
+
+bool StudioSetStore::WaitingDelete() const {
+    const auto& waiting = confirmations.Waiting();
+    return waiting && waiting->store.deleted;
 }
 
 namespace {

@@ -78,6 +78,8 @@ public:
     bool Waiting() const { return confirmations.Waiting().has_value(); }
     // The slot of the store or delete that waits.
     std::optional<int> WaitingSlot() const;
+    // The one that waits is a delete.
+    bool WaitingDelete() const;
     // Forgets a store still waiting and every answer still owed: they change nothing any more.
     void Abandon();
 

@@ -1,0 +1,25 @@
+#pragma once
+// A question of the studio-set page whose first answer writes to the module (an overwrite, a delete,
+// a chorus or reverb type, a part's receive channel) belongs to the module it was asked about. A
+// module switched off and on comes back with its stored memory, not with what the user saw when the
+// question opened, so once its ports were lost after the question was asked, whether they are back or
+// not, that answer writes nothing.
+#include "core/midi.h"
+#include "platform/dialogs.h"
+
+#include <functional>
+
+namespace velmora::studioset {
+
+// The link to the module as it is now; an empty function, or none given back, where a panel has no
+// module to ask about (a panel on its own).
+using Link = std::function<const core::MIDI*()>;
+
+// Asks through `dialogs` as Confirm does. An answer other than `keep`, given once the module behind
+// `link` was lost after the question was asked, reaches `answered` as `keep`, after `lostWhileAsked`
+// has run (the caller says why nothing changed). Both are dropped when `context` is gone.
+void ConfirmForModule(platform::Dialogs& dialogs, QWidget* parent, const QString& title, const QString& text,
+                      const QStringList& buttons, int keep, QObject* context, const Link& link,
+                      std::function<void(int chosen)> answered, std::function<void()> lostWhileAsked);
+
+}  // namespace velmora::studioset

@@ -1,0 +1,65 @@
+#pragma once
+// Qt's own settings reader, the reference the program's reader of the settings file is held to:
+// what it gives for a file of some bytes, and a comparison of what two readers gave.
+#include <QByteArray>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QIODevice>
+#include <QSettings>
+#include <QString>
+#include <QVariantMap>
+
+#include <atomic>
+#include <optional>
+
+namespace velmora::test {
+
+// Every key of allKeys() with its value(), as Qt's settings reader gives them for a file of `bytes`
+// written into `folder`; nothing when the file could not be written. Each call writes a file of a
+// new name, since Qt keeps what it parsed of a path for the whole process.
+inline std::optional<QVariantMap> QtReadsSettings(const QString& folder, const QByteArray& bytes) {
+    static std::atomic<unsigned> made = 0;
+    const QString path = folder + QStringLiteral("/settings-%1.ini").arg(made++);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) return std::nullopt;
+    }
+    QVariantMap values;
+    {
+        const QSettings file(path, QSettings::IniFormat);
+        for (const QString& key : file.allKeys()) values.insert(key, file.value(key));
+    }
+    QFile::remove(path);
+    return values;
+}
+
+// Whether two values are the same: of one type, and equal or of the same data stream (a NaN, alone
+// or in a list, is not equal to itself).
+inline bool SameValue(const QVariant& a, const QVariant& b) {
+    if (a.metaType() != b.metaType()) return false;
+    if (a == b) return true;
+    const auto streamed = [](const QVariant& v) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << v;
+        return bytes;
+    };
+    return streamed(a) == streamed(b);
+}
+
+inline bool SameValues(const QVariantMap& a, const QVariantMap& b) {
+    if (a.keys() != b.keys()) return false;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (!SameValue(it.value(), b.value(it.key()))) return false;
+    return true;
+}
+
+// The values as text for a failure message: each key with its value's type and value.
+inline QString Described(const QVariantMap& values) {
+    QString text;
+    QDebug(&text).nospace() << values;
+    return text;
+}
+
+}  // namespace velmora::test
