@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 using velmora::librarian::FavoritesList;
@@ -47,30 +49,81 @@ void BM_FavoritesXmlImport(benchmark::State& state) {
 }
 BENCHMARK(BM_FavoritesXmlImport)->Arg(5)->Arg(50);
 
+// The program's model of the favourites stored in `settings`, as the main page reads it at the start.
+std::shared_ptr<FavoritesList> Stored(velmora::platform::Settings& settings, const FavoritesList& list) {
+    std::shared_ptr<FavoritesList> model;
+    if (!velmora::librarian::SaveFavoritesToSettings(settings, list)) return model;
+    velmora::librarian::LoadFavoritesFromSettings(settings, model);
+    return model;
+}
+
+// One change of the user's, stored as the favourites page stores it.
+bool StoreChange(velmora::platform::Settings& settings, FavoritesList& model, velmora::librarian::FavoritesChange change) {
+    velmora::librarian::MakeAndKeepChange(model, std::move(change));
+    const velmora::librarian::FavoritesStoreResult stored = velmora::librarian::StoreFavorites(settings, model);
+    return stored.stored && stored.notMade.isEmpty();
+}
+
 // A user's favourites stored as the program stores them, into the settings file beside the other
-// values, for 100,000 favourites (2,500 folders of 40). Each store holds one favourite more or less
-// than the last, so that every one writes the file.
+// values, for 100,000 favourites (2,500 folders of 40). Each store adds one favourite or takes it
+// out again, so that every one writes the file.
 void BM_FavoritesStoredInSettingsFile(benchmark::State& state) {
     QTemporaryDir dir;
     if (!dir.isValid()) {
         state.SkipWithError("no folder to write in");
         return;
     }
-    const FavoritesList list = Collection(2500, 40);
-    FavoritesList more = list;
-    more.folders.back().Add(velmora::librarian::FavoriteTone(1, 2, 3, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"),
-                                                             QStringLiteral("One More"), 4));
     velmora::platform::QtSettings settings(dir.filePath(QStringLiteral("Velmora.conf")));
     settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7"));
+    const std::shared_ptr<FavoritesList> model = Stored(settings, Collection(2500, 40));
+    if (!model) {
+        state.SkipWithError("the favourites were not stored");
+        return;
+    }
+    const int last = static_cast<int>(model->folders.size()) - 1;
+    const velmora::catalogue::Tone more = velmora::librarian::FavoriteTone(
+        1, 2, 3, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"), QStringLiteral("One More"), 4);
     bool odd = false;
     for (auto _ : state) {
         odd = !odd;
-        if (!velmora::librarian::SaveFavoritesToSettings(settings, odd ? more : list)) {
+        const bool stored = odd ? StoreChange(settings, *model, velmora::librarian::AddToneChange(*model, last, more))
+                                : StoreChange(settings, *model, *velmora::librarian::RemoveToneChange(*model, last, more));
+        if (!stored) {
             state.SkipWithError("the favourites were not stored");
             break;
         }
     }
 }
 BENCHMARK(BM_FavoritesStoredInSettingsFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One favourite added to a user's 500 (10 folders of 50) in the settings file beside the other values,
+// as the favourites page stores it. It is taken out again between the timed adds, untimed.
+void BM_FavoriteAddedAt500(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        state.SkipWithError("no folder to write in");
+        return;
+    }
+    velmora::platform::QtSettings settings(dir.filePath(QStringLiteral("Velmora.conf")));
+    settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7"));
+    const std::shared_ptr<FavoritesList> model = Stored(settings, Collection(10, 50));
+    if (!model) {
+        state.SkipWithError("the favourites were not stored");
+        return;
+    }
+    const velmora::catalogue::Tone added = velmora::librarian::FavoriteTone(
+        1, 2, 3, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"), QStringLiteral("One More"), 4);
+    for (auto _ : state) {
+        const bool stored = StoreChange(settings, *model, velmora::librarian::AddToneChange(*model, 4, added));
+        state.PauseTiming();
+        const bool restored = StoreChange(settings, *model, *velmora::librarian::RemoveToneChange(*model, 4, added));
+        state.ResumeTiming();
+        if (!stored || !restored) {
+            state.SkipWithError("the favourites were not stored");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FavoriteAddedAt500)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -4,7 +4,8 @@
 // exactly as Qt's settings reader reads a file of those bytes, and so is what Qt's writer makes of
 // those values. A settings file can hold anything under any key, so the input also decides, key by
 // key, whether the key is there and what value of what type it holds. Nothing may crash; a value
-// out of range is not used; the stored favourites are never rewritten by reading them.
+// out of range is not used; the stored favourites are never rewritten by reading them, and a change
+// of them stored over another copy's loses nothing of theirs.
 #include "favorites_common.h"
 #include "fuzz_input.h"
 #include "librarian/favorites_list.h"
@@ -197,5 +198,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const surround::ArrangementRead read = surround::ReadArrangementString(arrangement);
     Require(read.parts.size() == static_cast<std::size_t>(surround::PART_COUNT), "the arrangement has every part");
     Require(read.fellBack >= 0 && read.fellBack <= surround::PART_COUNT, "at most every part falls back");
+
+    // A folder made here and stored over whatever another copy stored meanwhile: it is stored over a
+    // text only, keeps every piece of that text, and the model is then what was stored.
+    if (favorites) {
+        const QVariant others = Value(in);
+        settings.values[librarian::FAVORITES_SETTING] = others;
+        librarian::MakeAndKeepChange(*favorites, librarian::NewFolderChange(Text(in)));
+        const librarian::FavoritesReadResult theirs = librarian::ReadFavoritesValue(others);
+        const int writes = settings.writes;
+        const librarian::FavoritesStoreResult stored = librarian::StoreFavorites(settings, *favorites);
+        Require(stored.stored == (theirs.readable && !settings.readOnly), "the favourites are stored over a text only");
+        Require(stored.unreadable == (!theirs.readable && !settings.readOnly), "a value that is no text is said");
+        const QVariant now = settings.Value(librarian::FAVORITES_SETTING);
+        if (!stored.stored) {
+            // (Compared by the writes: a value that is not a number equals nothing, itself included.)
+            Require(settings.writes == writes && favorites->Unstored(), "what is not stored stays, and the change with it");
+        } else {
+            const librarian::FavoritesReadResult merged = librarian::ReadFavoritesValue(now);
+            Require(velmora::fuzz::KeptPieces(merged.list) == velmora::fuzz::KeptPieces(theirs.list),
+                    "the other copy's pieces that could not be read stay");
+            Require(merged.list.folders.size() >= theirs.list.folders.size(), "the other copy's folders stay");
+            Require(now.toString() == librarian::FavoritesSettingsString(*favorites) && !favorites->Unstored(),
+                    "the model is what was stored");
+        }
+    }
     return 0;
 }

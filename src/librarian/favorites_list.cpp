@@ -194,6 +194,185 @@ bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& 
     return settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(list));
 }
 
+FolderPlace PlaceOf(const FavoritesList& list, int folderIndex) {
+    FolderPlace place;
+    place.name = list.folders[static_cast<std::size_t>(folderIndex)].Name;
+    for (int i = 0; i < folderIndex; ++i)
+        if (list.folders[static_cast<std::size_t>(i)].Name == place.name) ++place.rank;
+    return place;
+}
+
+int FolderAt(const FavoritesList& list, const FolderPlace& place) {
+    int rank = 0;
+    for (std::size_t i = 0; i < list.folders.size(); ++i)
+        if (list.folders[i].Name == place.name && rank++ == place.rank) return static_cast<int>(i);
+    return -1;
+}
+
+FavoritesChange AddToneChange(const FavoritesList& list, int folderIndex, const catalogue::Tone& tone) {
+    FavoritesChange change;
+    change.kind = FavoritesChange::Kind::ADD_TONE;
+    change.folder = PlaceOf(list, folderIndex);
+    change.tone = tone;
+    return change;
+}
+
+std::optional<FavoritesChange> RemoveToneChange(const FavoritesList& list, int folderIndex, const catalogue::Tone& tone) {
+    const catalogue::Tone* held = list.folders[static_cast<std::size_t>(folderIndex)].ByTone(tone);
+    if (held == nullptr) return std::nullopt;
+    FavoritesChange change;
+    change.kind = FavoritesChange::Kind::REMOVE_TONE;
+    change.folder = PlaceOf(list, folderIndex);
+    change.tone = *held;
+    return change;
+}
+
+FavoritesChange NewFolderChange(const QString& name) {
+    FavoritesChange change;
+    change.kind = FavoritesChange::Kind::NEW_FOLDER;
+    change.folder.name = FavoritesFolder(name).Name;
+    return change;
+}
+
+FavoritesChange DeleteFolderChange(const FavoritesList& list, int folderIndex) {
+    FavoritesChange change;
+    change.kind = FavoritesChange::Kind::DELETE_FOLDER;
+    change.folder = PlaceOf(list, folderIndex);
+    return change;
+}
+
+FavoritesChange ReplaceAllChange(FavoritesList imported) {
+    FavoritesChange change;
+    change.kind = FavoritesChange::Kind::REPLACE_ALL;
+    imported.pending.clear();
+    change.all = std::make_shared<const FavoritesList>(std::move(imported));
+    return change;
+}
+
+namespace {
+
+// The same favourite as stored: the six fields the settings string keeps.
+bool IsSameStoredTone(const catalogue::Tone& a, const catalogue::Tone& b) {
+    return a.GroupIndex == b.GroupIndex && a.CategoryIndex == b.CategoryIndex && a.ToneIndex == b.ToneIndex &&
+           IsSameTone(a, b);
+}
+
+}  // namespace
+
+ChangeOutcome MakeChange(FavoritesList& list, const FavoritesChange& change) {
+    using Kind = FavoritesChange::Kind;
+    if (change.kind == Kind::REPLACE_ALL) {
+        list.folders = change.all->folders;
+        return ChangeOutcome::MADE;
+    }
+    if (change.kind == Kind::NEW_FOLDER) {
+        // Two copies that each make a folder of one name mean one folder; the page makes no second
+        // folder of a name either.
+        if (FolderAt(list, change.folder) >= 0) return ChangeOutcome::ALREADY_THERE;
+        list.folders.emplace_back(change.folder.name);
+        return ChangeOutcome::MADE;
+    }
+    const int at = FolderAt(list, change.folder);
+    if (at < 0) return ChangeOutcome::FOLDER_GONE;
+    if (change.kind == Kind::DELETE_FOLDER) {
+        list.folders.erase(list.folders.begin() + at);
+        return ChangeOutcome::MADE;
+    }
+    FavoritesFolder& folder = list.folders[static_cast<std::size_t>(at)];
+    if (change.kind == Kind::ADD_TONE) {
+        if (folder.Holds(change.tone)) return ChangeOutcome::ALREADY_THERE;
+        folder.Add(change.tone);
+        return ChangeOutcome::MADE;
+    }
+    auto& tones = folder.FavoritesTones;
+    for (auto it = tones.begin(); it != tones.end(); ++it) {
+        if (IsSameStoredTone(*it, change.tone)) {
+            tones.erase(it);
+            return ChangeOutcome::MADE;
+        }
+    }
+    return ChangeOutcome::TONE_GONE;
+}
+
+QString ChangeNotMadeText(const FavoritesChange& change, ChangeOutcome outcome) {
+    using Kind = FavoritesChange::Kind;
+    const QString& folder = change.folder.name;
+    const QString& tone = change.tone.Name;
+    switch (outcome) {
+    case ChangeOutcome::MADE: return {};
+    case ChangeOutcome::ALREADY_THERE:
+        if (change.kind == Kind::NEW_FOLDER)
+            return QObject::tr("The stored favourites have a folder \"%1\" already; no second one was made.").arg(folder);
+        return QObject::tr("The folder \"%1\" already holds %2; nothing was added.").arg(folder, tone);
+    case ChangeOutcome::FOLDER_GONE:
+        if (change.kind == Kind::ADD_TONE)
+            return QObject::tr("The folder \"%1\" is no longer in the stored favourites; %2 was not added.").arg(folder, tone);
+        if (change.kind == Kind::REMOVE_TONE)
+            return QObject::tr("The folder \"%1\" is no longer in the stored favourites; nothing was removed.").arg(folder);
+        return QObject::tr("The folder \"%1\" is no longer in the stored favourites; nothing was deleted.").arg(folder);
+    case ChangeOutcome::TONE_GONE:
+        return QObject::tr("The folder \"%1\" no longer holds %2; nothing was removed.").arg(folder, tone);
+    }
+    return {};
+}
+
+void MakeAndKeepChange(FavoritesList& list, FavoritesChange change) {
+    if (change.kind == FavoritesChange::Kind::REPLACE_ALL) list.pending.clear();
+    MakeChange(list, change);
+    list.pending.push_back(std::move(change));
+}
+
+FavoritesStoreResult StoreFavorites(platform::Settings& settings, FavoritesList& list, bool replaceUnreadable) {
+    FavoritesStoreResult result;
+    // Decided inside the store's change, where the value is the one the store holds at that moment.
+    std::optional<FavoritesList> made;
+    QString written;
+    const bool stored = settings.UpdateValue(FAVORITES_SETTING, [&](const QVariant& now) -> std::optional<QVariant> {
+        made.reset();
+        result.notMade.clear();
+        result.unreadable = false;
+        if (list.storedValueKnown && now.userType() == list.storedValue.userType() && now == list.storedValue) {
+            // Nobody has stored favourites since this model was read or stored: it is the answer.
+            written = FavoritesSettingsString(list);
+            return QVariant(written);
+        }
+        FavoritesReadResult read = ReadFavoritesValue(now);
+        if (!read.readable) {
+            if (!replaceUnreadable) {
+                result.unreadable = true;
+                return std::nullopt;
+            }
+            // What the user agreed to: the favourites shown in place of what nobody can read.
+            written = FavoritesSettingsString(list);
+            return QVariant(written);
+        }
+        made.emplace();
+        made->folders = std::move(read.list.folders);
+        for (const FavoritesChange& change : list.pending) {
+            const QString why = ChangeNotMadeText(change, MakeChange(*made, change));
+            if (!why.isEmpty()) result.notMade << why;
+        }
+        written = FavoritesSettingsString(*made);
+        return QVariant(written);
+    });
+    if (!stored) {
+        result.notMade.clear();
+        return result;
+    }
+    result.stored = true;
+    // The model keeps what it knows beyond the stored text (each tone's catalogue row) unless the
+    // store held something else.
+    if (made && written != FavoritesSettingsString(list)) {
+        list.folders = std::move(made->folders);
+        result.othersChanged = true;
+    }
+    list.pending.clear();
+    list.storedUnreadable = false;
+    list.storedValue = QVariant(written);
+    list.storedValueKnown = true;
+    return result;
+}
+
 FavoritesLoadResult LoadFavoritesFromSettings(const platform::Settings& settings, std::shared_ptr<FavoritesList>& list) {
     FavoritesLoadResult result;
     if (!settings.Contains(FAVORITES_SETTING)) return result;
@@ -202,7 +381,9 @@ FavoritesLoadResult LoadFavoritesFromSettings(const platform::Settings& settings
     if (!list) list = std::make_shared<FavoritesList>();
     list->folders = result.read.list.folders;
     list->storedUnreadable = !result.read.readable;
-    list->unstored = false;
+    list->pending.clear();
+    list->storedValue = settings.Value(FAVORITES_SETTING);
+    list->storedValueKnown = result.read.readable;
     return result;
 }
 

@@ -18,7 +18,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora::platform {
@@ -68,6 +70,28 @@ public:
     int UnreadCount() const { return static_cast<int>(unreadRecords.size()) + (unreadRest.isEmpty() ? 0 : 1); }
 };
 
+class FavoritesList;
+
+// Where a folder is: its name and its rank among the folders of that name. By it a change finds its
+// folder again in the favourites as another running copy of the program may have stored them since.
+struct FolderPlace {
+    QString name;
+    int rank = 0;
+};
+
+// One change of the user's to the favourites. It is made to this copy's model at once, and again, at
+// the next store, to the favourites as the store holds them at that moment.
+struct FavoritesChange {
+    enum class Kind : std::uint8_t { ADD_TONE, REMOVE_TONE, NEW_FOLDER, DELETE_FOLDER, REPLACE_ALL };
+    Kind kind = Kind::ADD_TONE;
+    // The folder a tone is added to or removed from, or that is deleted; the new folder's name.
+    FolderPlace folder;
+    // The tone added; for a removal the favourite removed, found by all six of its stored fields.
+    catalogue::Tone tone;
+    // REPLACE_ALL (an import): the folders that replace all others.
+    std::shared_ptr<const FavoritesList> all;
+};
+
 // All favourites folders, in the order they are shown and stored.
 class FavoritesList {
 public:
@@ -83,10 +107,49 @@ public:
     // The stored value is no text at all: nothing of it is in the model, and it is not overwritten
     // until the user agrees to replace it.
     bool storedUnreadable = false;
-    // The model holds changes that the store has not (it refused them, or the user kept an
-    // unreadable stored value). The model is then their only copy: nobody reloads it from the store.
-    bool unstored = false;
+    // The changes made to the model that the store has not taken (it refused them, or the user kept
+    // an unreadable stored value), oldest first; the next store makes them again. While there are
+    // any the model is their only copy: nobody reloads it from the store.
+    std::vector<FavoritesChange> pending;
+    bool Unstored() const { return !pending.empty(); }
+    // The stored value the model was read from or last stored, with `pending` made to it; unknown
+    // (`storedValueKnown` false) for a model read from no readable value. While the store still
+    // holds that value, nobody else has changed the favourites there.
+    QVariant storedValue;
+    bool storedValueKnown = false;
 };
+
+// The place of the folder at `folderIndex`, which must be one of the list's.
+FolderPlace PlaceOf(const FavoritesList& list, int folderIndex);
+// The index of the folder at `place`, or -1 when the list has none there.
+int FolderAt(const FavoritesList& list, const FolderPlace& place);
+
+// The changes the favourites page makes, from the model as it shows it: the tone added to the folder
+// at `folderIndex`; its favourite of the same group, category and name removed (none when the folder
+// holds none); a folder made (its name loses its control characters); the folder deleted; all folders
+// replaced by an import's.
+FavoritesChange AddToneChange(const FavoritesList& list, int folderIndex, const catalogue::Tone& tone);
+std::optional<FavoritesChange> RemoveToneChange(const FavoritesList& list, int folderIndex, const catalogue::Tone& tone);
+FavoritesChange NewFolderChange(const QString& name);
+FavoritesChange DeleteFolderChange(const FavoritesList& list, int folderIndex);
+FavoritesChange ReplaceAllChange(FavoritesList imported);
+
+// What making a change to some favourites gave.
+enum class ChangeOutcome : std::uint8_t {
+    MADE,
+    // Nothing to do: the folder holds the tone already, or a folder of the new folder's name is there.
+    ALREADY_THERE,
+    // Nothing done: the change's folder, or the favourite to remove, is not there.
+    FOLDER_GONE,
+    TONE_GONE,
+};
+// Makes the change to `list` (nothing else of it changes).
+ChangeOutcome MakeChange(FavoritesList& list, const FavoritesChange& change);
+// A sentence for the user when the change was not made; empty when it was.
+QString ChangeNotMadeText(const FavoritesChange& change, ChangeOutcome outcome);
+// Makes the change to the model and keeps it among the pending ones for the next store; an import
+// makes those before it moot.
+void MakeAndKeepChange(FavoritesList& list, FavoritesChange change);
 
 // The settings string of the whole model; the empty text for a model without folders.
 QString FavoritesSettingsString(const FavoritesList& list);
@@ -113,13 +176,34 @@ FavoritesReadResult ReadFavoritesString(const QString& text);
 // text reads as nothing, with `readable` false.
 FavoritesReadResult ReadFavoritesValue(const QVariant& stored);
 
-// Writes the model under "Favorites". Returns false when the store refused it.
+// Writes the model under "Favorites" in place of whatever is stored there. Returns false when the
+// store refused it. For a model that is to be the stored favourites as a whole; a change of the
+// user's goes through StoreFavorites, which keeps what another copy stored.
 bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& list);
+
+// What a store of the favourites gave.
+struct FavoritesStoreResult {
+    // The store took them: the pending changes are made to what it held, and the model is that.
+    bool stored = false;
+    // Nothing was stored: the stored value is no text, which only the user's agreement replaces.
+    bool unreadable = false;
+    // The store held changes made elsewhere (another running copy): the model changed with them.
+    bool othersChanged = false;
+    // For each pending change that could not be made to what the store held, why.
+    QStringList notMade;
+};
+
+// Stores the model's pending changes under "Favorites": with no other write of the store between,
+// each is made again, in order, to the favourites as the store holds them then, and the result is
+// stored and becomes the model (so with nothing pending the model takes up what the store holds).
+// A stored value that is no text is replaced, by the model, only with `replaceUnreadable`. Refused or
+// declined, the model and its pending changes stay as they are.
+FavoritesStoreResult StoreFavorites(platform::Settings& settings, FavoritesList& list, bool replaceUnreadable = false);
 
 // Reads the stored favourites into `list` when the setting exists: the model is made when absent and
 // its folders are replaced in one step; it then says whether the stored value was readable and holds
 // nothing unstored. When the key is absent nothing changes and the result is empty with `present`
-// false. The stored value is never removed or rewritten here. A caller whose model is `unstored`
+// false. The stored value is never removed or rewritten here. A caller whose model is `Unstored()`
 // does not call this: it would replace the only copy of the user's changes.
 struct FavoritesLoadResult {
     bool present = false;

@@ -196,9 +196,15 @@ void Favorites::OnNavigatedTo(const core::NavParam& param) {
     }
     if (!commonState->favoritesList) {
         commonState->favoritesList = std::make_shared<FavoritesList>();
+        FavoritesList& list = *commonState->favoritesList;
+        list.storedValueKnown = true;  // nothing stored: no folders
         // The stored text stays as it is even when part of it could not be read.
-        if (Services().settings->Contains(FAVORITES_SETTING))
-            ShowMessage(UnpackFoldersWithFavoritesString(Services().settings->Value(FAVORITES_SETTING)).Message());
+        if (Services().settings->Contains(FAVORITES_SETTING)) {
+            list.storedValue = Services().settings->Value(FAVORITES_SETTING);
+            const FavoritesReadResult read = UnpackFoldersWithFavoritesString(list.storedValue);
+            list.storedValueKnown = read.readable;
+            ShowMessage(read.Message());
+        }
     } else {
         // The model came from the main page, which read the setting: what it could not read, or
         // could not store, is said here as if this page had read it.
@@ -206,7 +212,7 @@ void Favorites::OnNavigatedTo(const core::NavParam& param) {
         FavoritesReadResult summary;
         summary.readable = !list.storedUnreadable;
         summary.unread = list.UnreadCount();
-        ShowMessage(list.unstored ? UnstoredText() : summary.Message());
+        ShowMessage(list.Unstored() ? UnstoredText() : summary.Message());
     }
     commonState->player.BindButton(btnPlayStop);
 
@@ -343,20 +349,23 @@ void Favorites::ChangeSelectedFolder() {
     if (!commonState || !commonState->currentTone || selected < 0) return;
     QListWidgetItem* row = lvFolders->item(selected);
     if (!IsMarked(row)) return;
-    FavoritesFolder& folder = List().folders[static_cast<std::size_t>(selected)];
+    FavoritesList& list = List();
+    const catalogue::Tone& tone = *commonState->currentTone;
+    const QString name = list.folders[static_cast<std::size_t>(selected)].Name;
     if (mode == Mode::ADD) {
-        if (folder.Holds(*commonState->currentTone)) {
-            ShowMessage(tr("The folder \"%1\" already holds %2; nothing was added.")
-                            .arg(folder.Name, commonState->currentTone->Name));
+        const FavoritesChange add = AddToneChange(list, selected, tone);
+        if (list.folders[static_cast<std::size_t>(selected)].Holds(tone)) {
+            ShowMessage(ChangeNotMadeText(add, ChangeOutcome::ALREADY_THERE));
             return;
         }
-        folder.Add(*commonState->currentTone);
+        MakeAndKeepChange(list, add);
     } else if (mode == Mode::DELETE) {
-        folder.RemoveTone(*commonState->currentTone);
+        if (std::optional<FavoritesChange> remove = RemoveToneChange(list, selected, tone))
+            MakeAndKeepChange(list, std::move(*remove));
     } else {
         return;
     }
-    row->setText(folder.Name);
+    row->setText(name);
     row->setData(MARKED_ROLE, false);
     // The row is no longer one the gesture applies to.
     btnContext->setEnabled(false);
@@ -465,8 +474,8 @@ void Favorites::DeleteFavorite(const catalogue::Tone& tone) {
     const int selected = SelectedFolder();
     if (selected < 0 || selected >= static_cast<int>(List().folders.size())) return;
     // The tone that matches group, category and name, not merely the first of that name.
-    const catalogue::Tone victim = tone;
-    List().folders[static_cast<std::size_t>(selected)].RemoveTone(victim);
+    if (std::optional<FavoritesChange> remove = RemoveToneChange(List(), selected, tone))
+        MakeAndKeepChange(List(), std::move(*remove));
     UpdateFavoritesList(selected);
     SaveToLocalSettings();
     UpdateFoldersList();
@@ -485,7 +494,7 @@ void Favorites::tbNewFolder_Changed() { btnNewFolder->setEnabled(NewFolderNameAl
 
 void Favorites::btnNewFolder_Click() {
     if (!commonState) return;
-    List().folders.emplace_back(tbNewFolder->text().trimmed());
+    MakeAndKeepChange(List(), NewFolderChange(tbNewFolder->text().trimmed()));
     tbNewFolder->clear();
     btnNewFolder->setEnabled(false);
     SaveToLocalSettings();
@@ -506,7 +515,7 @@ void Favorites::btnDeleteFolder_Click() {
             // The list may have changed while the question was open: delete only the folder asked about.
             if (selected >= static_cast<int>(folders.size()) || folders[static_cast<std::size_t>(selected)].Name != name)
                 return;
-            folders.erase(folders.begin() + selected);
+            MakeAndKeepChange(List(), DeleteFolderChange(List(), selected));
             SaveToLocalSettings();
             UpdateFoldersList();
         });
@@ -543,21 +552,34 @@ FavoritesReadResult Favorites::UnpackFoldersWithFavoritesString(const QVariant& 
     return read;
 }
 
-bool Favorites::SaveToLocalSettings() {
+bool Favorites::SaveToLocalSettings(bool replaceUnreadable) {
     if (!commonState) return false;
     FavoritesList& list = List();
-    list.unstored = true;
-    if (list.storedUnreadable) {
+    if (list.storedUnreadable && !replaceUnreadable) {
         // Nothing of that value is shown, so writing the model would replace it unseen.
         AskToReplaceUnreadable();
         return false;
     }
-    if (SaveFavoritesToSettings(*Services().settings, list)) {
-        list.unstored = false;
-        return true;
+    // The folder the user works in, found again by its place when the store brings other changes.
+    const bool working = currentFolder >= 0 && currentFolder < static_cast<int>(list.folders.size());
+    const FolderPlace place = working ? PlaceOf(list, currentFolder) : FolderPlace{};
+    const FavoritesStoreResult stored = StoreFavorites(*Services().settings, list, replaceUnreadable);
+    if (stored.unreadable) {
+        list.storedUnreadable = true;
+        AskToReplaceUnreadable();
+        return false;
     }
-    ShowMessage(UnstoredText());
-    return false;
+    if (!stored.stored) {
+        ShowMessage(UnstoredText());
+        return false;
+    }
+    if (!stored.notMade.isEmpty()) ShowMessage(stored.notMade.join(u'\n'));
+    if (stored.othersChanged) {
+        currentFolder = working ? FolderAt(list, place) : -1;
+        shownFolder = -1;
+        UpdateFoldersList();
+    }
+    return true;
 }
 
 QString Favorites::UnstoredText() {
@@ -581,7 +603,7 @@ void Favorites::AskToReplaceUnreadable() {
             // Only an explicit yes replaces them; Esc or closing the question keeps them.
             if (chosen == 0) {
                 List().storedUnreadable = false;
-                if (SaveToLocalSettings()) {
+                if (SaveToLocalSettings(/*replaceUnreadable=*/true)) {
                     FavoritesReadResult summary;
                     summary.unread = List().UnreadCount();
                     ShowMessage(summary.Message());
@@ -653,26 +675,26 @@ void Favorites::Load() {
 void Favorites::AdoptImported(FavoritesList imported, int unread) {
     FavoritesReadResult summary;
     summary.unread = unread;
-    if (List().storedUnreadable) {
-        // Like any change, the import replaces a stored value that could not be read only when the
-        // user agrees; until then it is shown and held in the model.
-        imported.storedUnreadable = true;
-        List() = std::move(imported);
-        ShowMessage(summary.Message());
-        UpdateFoldersList();
-        SaveToLocalSettings();
-        return;
+    FavoritesList& list = List();
+    const FavoritesList before = list;
+    MakeAndKeepChange(list, ReplaceAllChange(std::move(imported)));
+    // Like any change, the import replaces a stored value that could not be read only when the user
+    // agrees; until then it is shown and held in the model. Otherwise it is stored first, then
+    // shown: the setting and the model never disagree, and a refused store leaves both as they were.
+    if (!list.storedUnreadable) {
+        const FavoritesStoreResult stored = StoreFavorites(*Services().settings, list);
+        if (stored.unreadable) {
+            list.storedUnreadable = true;
+        } else if (!stored.stored) {
+            list = before;
+            TellFailure(tr("Import failed"),
+                        tr("The imported favourites could not be stored in the settings. Your favourites are unchanged."));
+            return;
+        }
     }
-    // Stored first, then swapped in: the setting and the model never disagree, and a refused store
-    // leaves both as they were.
-    if (!SaveFavoritesToSettings(*Services().settings, imported)) {
-        TellFailure(tr("Import failed"),
-                    tr("The imported favourites could not be stored in the settings. Your favourites are unchanged."));
-        return;
-    }
-    List() = std::move(imported);
     ShowMessage(summary.Message());
     UpdateFoldersList();
+    if (list.storedUnreadable) AskToReplaceUnreadable();
 }
 
 }  // namespace velmora::librarian

@@ -5,8 +5,9 @@
 // deleted here, and all favourites are exported to and imported from files.
 //
 // Every change of the favourites is written to the setting "Favorites" at once, so that the main
-// page's next reading of the setting finds it. A stored value that could not be read at all is not
-// overwritten until the user agrees.
+// page's next reading of the setting finds it; it is made to the favourites as the setting holds them
+// at that moment, so another running copy's changes stay. A stored value that could not be read at
+// all is not overwritten until the user agrees.
 #include "catalogue/tone.h"
 #include "core/page.h"
 #include "librarian/favorites_list.h"
@@ -51,10 +52,13 @@ public:
 
     void UpdateFoldersList();
     void UpdateFavoritesList(int folderIndex);
-    // Writes the favourites to the setting; says so on the page when the store refuses. A stored
-    // value that could not be read is replaced only after the user agrees; until then, as after a
-    // refusal, the model keeps the changes (FavoritesList::unstored).
-    bool SaveToLocalSettings();
+    // Stores the changes made since the last store (StoreFavorites): each is made to the favourites
+    // as the setting holds them then, another running copy's changes with them, and the page shows
+    // that result and says which change could not be made. Says so on the page when the store
+    // refuses. A stored value that could not be read is replaced only after the user agrees
+    // (`replaceUnreadable`); until then, as after a refusal, the model keeps the changes
+    // (FavoritesList::pending).
+    bool SaveToLocalSettings(bool replaceUnreadable = false);
     // Appends the folders of a stored settings string to the model (which it makes when absent);
     // what could not be read is kept in its folder and counted in the result.
     FavoritesReadResult UnpackFoldersWithFavoritesString(const QVariant& stored);

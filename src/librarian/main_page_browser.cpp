@@ -459,7 +459,7 @@ void MainPage::OpenFavorites(const char* command) {
     commonState->command = command;
     NavigateTo(core::PageKind::FAVORITES, commonState);
     // A model holding changes that the store has not is their only copy: reading the store would drop them.
-    const bool unstored = commonState->favoritesList && commonState->favoritesList->unstored;
+    const bool unstored = commonState->favoritesList && commonState->favoritesList->Unstored();
     if (commonState->command != "Show" && Services().settings != nullptr && !unstored)
         LoadFavoritesFromSettings(*Services().settings, commonState->favoritesList);
 }

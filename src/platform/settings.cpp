@@ -113,6 +113,21 @@ bool QtSettings::Contains(const QString& key) const { return values.contains(key
 
 QVariant QtSettings::Value(const QString& key) const { return values.value(key); }
 
+bool QtSettings::UpdateValue(const QString& key,
+                             const std::function<std::optional<QVariant>(const QVariant& now)>& change) {
+    // The value is decided under the lock, from the file as it is then; a value the file holds
+    // already, like none at all, is no write.
+    std::optional<QVariant> next;
+    const bool done = Rewrite(
+        key,
+        [&](const QVariantMap& now) {
+            next = change(now.value(key));
+            return !next || (now.contains(key) && ReadBackAs(*next, now.value(key)));
+        },
+        [&](QSettings& staged) { staged.setValue(key, *next); });
+    return done && next.has_value();
+}
+
 std::optional<QVariantMap> QtSettings::FileNow(QString* why) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path, why);
     if (!bytes) return std::nullopt;

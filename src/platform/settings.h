@@ -22,6 +22,13 @@ public:
     virtual bool Remove(const QString& key) = 0;
     // Why the settings could not be taken at the start and none is kept this run; empty when they are.
     virtual QString Refusal() const { return {}; }
+    // One key changed from its value as the store holds it now, which another running copy may have
+    // changed since this one read it: `change` gets that value (invalid when the key is absent) and
+    // gives the value to store in its place, or nothing to store nothing. No other write of the store
+    // falls between the two. Returns whether a value was stored; then, and when `change` stored
+    // nothing, this copy answers for the key what the store holds.
+    virtual bool UpdateValue(const QString& key,
+                             const std::function<std::optional<QVariant>(const QVariant& now)>& change) = 0;
 };
 
 // The settings file, shared with any other copy of the program running: each write takes the file
@@ -40,6 +47,8 @@ public:
     // A settings file that is not a file (a named pipe, a device, a folder, or a link to one) or
     // cannot be read: the program runs on default settings and writes nothing there.
     QString Refusal() const override { return refusal; }
+    bool UpdateValue(const QString& key,
+                     const std::function<std::optional<QVariant>(const QVariant& now)>& change) override;
 
 private:
     // Under the lock: when `held` says the file as it is now already has what is asked, nothing is
@@ -69,6 +78,15 @@ public:
     QVariant Value(const QString& key) const override {
         const auto it = values.find(key);
         return it == values.end() ? QVariant() : it->second;
+    }
+    bool UpdateValue(const QString& key,
+                     const std::function<std::optional<QVariant>(const QVariant& now)>& change) override {
+        if (readOnly) return false;
+        std::optional<QVariant> next = change(Value(key));
+        if (!next) return false;
+        values[key] = std::move(*next);
+        ++writes;
+        return true;
     }
     bool SetValue(const QString& key, const QVariant& value) override {
         if (readOnly) return false;

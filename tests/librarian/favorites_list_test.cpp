@@ -229,11 +229,11 @@ TEST(FavoritesSettings, AnUnreadableStoredTextIsNeverRemovedOrRewrittenByReading
     EXPECT_TRUE(settings.Contains(FAVORITES_SETTING));
 
     // A readable value read later clears the mark (and the model then holds nothing unstored).
-    list->unstored = true;
+    MakeAndKeepChange(*list, NewFolderChange(QStringLiteral("Kept")));
     settings.SetValue(FAVORITES_SETTING, rewritten);
     LoadFavoritesFromSettings(settings, list);
     EXPECT_FALSE(list->storedUnreadable);
-    EXPECT_FALSE(list->unstored);
+    EXPECT_FALSE(list->Unstored());
 }
 
 
@@ -315,6 +315,243 @@ TEST(FavoritesSettings, AHandEditedValueWithCommasIsReadWhole) {
     const FavoritesLoadResult load = LoadFavoritesFromSettings(settings, list);
     EXPECT_TRUE(load.read.Complete());
     EXPECT_EQ(Describe(*list), "Pads[G/C/Piano,Bright 0,1,2,-1]|Choir[]");
+}
+
+// A change finds its folder by name and rank among the folders of that name, and the favourite it
+// removes by all six stored fields; what is not there is not changed, and the pieces a folder keeps
+// unread stay whatever is changed.
+TEST(FavoritesChange, FindsItsFolderAndToneAgainOrSaysWhyNot) {
+    FavoritesList list;
+    list.folders.emplace_back(QStringLiteral("Jazz"));
+    list.folders[0].Add(T(0, 1, 2, "G", "C", "X"));
+    list.folders.emplace_back(QStringLiteral("Rock"));
+    list.folders.emplace_back(QStringLiteral("Jazz"));
+    list.folders[2].Add(T(0, 1, 2, "G", "C", "X"));
+    list.folders[2].unreadRecords << QStringLiteral("kept") + TAB + QStringLiteral("as it was");
+    const FolderPlace secondJazz{QStringLiteral("Jazz"), 1};
+    ASSERT_EQ(PlaceOf(list, 2).rank, 1);
+    ASSERT_EQ(FolderAt(list, secondJazz), 2);
+
+    const auto add = [](FolderPlace at, const Tone& tone) {
+        FavoritesChange c;
+        c.kind = FavoritesChange::Kind::ADD_TONE;
+        c.folder = at;
+        c.tone = tone;
+        return c;
+    };
+    const auto remove = [&](FolderPlace at, const Tone& tone) {
+        FavoritesChange c = add(at, tone);
+        c.kind = FavoritesChange::Kind::REMOVE_TONE;
+        return c;
+    };
+    const struct {
+        const char* what;
+        FavoritesChange change;
+        ChangeOutcome outcome;
+        std::string model;
+    } cases[] = {
+        {"add to the second folder of a name", add(secondJazz, T(5, 5, 5, "G", "C", "Y")), ChangeOutcome::MADE,
+         "Jazz[G/C/X 0,1,2,-1]|Rock[]|Jazz[G/C/X 0,1,2,-1;G/C/Y 5,5,5,-1]"},
+        {"add to a third folder of that name", add({QStringLiteral("Jazz"), 2}, T(5, 5, 5, "G", "C", "Y")),
+         ChangeOutcome::FOLDER_GONE, ""},
+        {"add a tone the folder holds", add(secondJazz, T(9, 9, 9, "G", "C", "X")), ChangeOutcome::ALREADY_THERE, ""},
+        {"remove from the second folder", remove(secondJazz, T(0, 1, 2, "G", "C", "X")), ChangeOutcome::MADE,
+         "Jazz[G/C/X 0,1,2,-1]|Rock[]|Jazz[]"},
+        {"remove a favourite stored with other numbers", remove(secondJazz, T(0, 1, 3, "G", "C", "X")),
+         ChangeOutcome::TONE_GONE, ""},
+        {"remove from a folder that is gone", remove({QStringLiteral("Pop"), 0}, T(0, 1, 2, "G", "C", "X")),
+         ChangeOutcome::FOLDER_GONE, ""},
+        {"a new folder of a name there already", NewFolderChange(QStringLiteral("Rock")), ChangeOutcome::ALREADY_THERE, ""},
+        {"a new folder", NewFolderChange(QStringLiteral(" Pop\t")), ChangeOutcome::MADE,
+         "Jazz[G/C/X 0,1,2,-1]|Rock[]|Jazz[G/C/X 0,1,2,-1]| Pop[]"},
+        {"delete the second folder of a name", DeleteFolderChange(list, 2), ChangeOutcome::MADE,
+         "Jazz[G/C/X 0,1,2,-1]|Rock[]"},
+        {"delete a folder", DeleteFolderChange(list, 1), ChangeOutcome::MADE, "Jazz[G/C/X 0,1,2,-1]|Jazz[G/C/X 0,1,2,-1]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FavoritesList changed = list;
+        EXPECT_EQ(MakeChange(changed, c.change), c.outcome);
+        EXPECT_EQ(Describe(changed), c.model.empty() ? Describe(list) : c.model);
+        EXPECT_EQ(ChangeNotMadeText(c.change, c.outcome).isEmpty(), c.outcome == ChangeOutcome::MADE);
+        EXPECT_EQ(changed.UnreadCount(), FolderAt(changed, secondJazz) >= 0 ? 1 : 0) << "the unread piece stays";
+    }
+    FavoritesList withoutRock = list;
+    withoutRock.folders.erase(withoutRock.folders.begin() + 1);
+    EXPECT_EQ(MakeChange(withoutRock, DeleteFolderChange(list, 1)), ChangeOutcome::FOLDER_GONE);
+}
+
+// Changes the store refused stay pending, the model their only copy, and the next store makes them
+// to what the store holds then, another copy's changes and unread pieces with it. A stored value
+// that is no text is replaced only when the caller says so.
+TEST(FavoritesStore, ChangesTheStoreRefusedAreMadeLaterToWhatItHoldsThen) {
+    platform::MemorySettings settings;
+    settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(Example()));
+    std::shared_ptr<FavoritesList> list;
+    LoadFavoritesFromSettings(settings, list);
+    settings.readOnly = true;
+    MakeAndKeepChange(*list, AddToneChange(*list, 1, T(0, 1, 7, "G", "C", "Z", 30)));
+    EXPECT_FALSE(StoreFavorites(settings, *list).stored);
+    MakeAndKeepChange(*list, NewFolderChange(QStringLiteral("New")));
+    EXPECT_FALSE(StoreFavorites(settings, *list).stored);
+    EXPECT_TRUE(list->Unstored());
+    EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1;G/C/Y 0,1,5,-1]|B[G/C/Z 0,1,7,30]|New[]");
+
+    // Meanwhile another copy took Y out of A and kept a record it could not read in B.
+    settings.readOnly = false;
+    const QString other = "A" + VT + "0" + TAB + "1" + TAB + "2" + TAB + "G" + TAB + "C" + TAB + "X" + FF + "B" + VT +
+                          "broken" + TAB + "record";
+    settings.values[FAVORITES_SETTING] = other;
+    FavoritesStoreResult stored = StoreFavorites(settings, *list);
+    EXPECT_TRUE(stored.stored);
+    EXPECT_TRUE(stored.othersChanged);
+    EXPECT_TRUE(stored.notMade.isEmpty());
+    EXPECT_FALSE(list->Unstored());
+    EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1]|B[G/C/Z 0,1,7,30]|New[]");
+    EXPECT_EQ(list->UnreadCount(), 1);
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), FavoritesSettingsString(*list));
+
+    // With nothing pending and nobody else storing, a store writes the model as it is.
+    stored = StoreFavorites(settings, *list);
+    EXPECT_TRUE(stored.stored);
+    EXPECT_FALSE(stored.othersChanged);
+
+    const QVariant unreadable = QVariantMap{{QStringLiteral("a"), 1}};
+    settings.values[FAVORITES_SETTING] = unreadable;
+    MakeAndKeepChange(*list, NewFolderChange(QStringLiteral("Later")));
+    stored = StoreFavorites(settings, *list);
+    EXPECT_FALSE(stored.stored);
+    EXPECT_TRUE(stored.unreadable);
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING), unreadable);
+    EXPECT_TRUE(list->Unstored());
+    stored = StoreFavorites(settings, *list, /*replaceUnreadable=*/true);
+    EXPECT_TRUE(stored.stored);
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), FavoritesSettingsString(*list));
+    EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1]|B[G/C/Z 0,1,7,30]|New[]|Later[]");
+}
+
+// One running copy of the program on the shared settings file: its own settings object and its own
+// model, read at its start and changed as the favourites page changes it. Each change answers
+// whether it said it was stored.
+class RunningCopy {
+public:
+    explicit RunningCopy(const QString& ini) : settings(ini) {
+        LoadFavoritesFromSettings(settings, list);
+        if (!list) list = std::make_shared<FavoritesList>();
+    }
+    bool Add(const QString& folder, const Tone& tone) {
+        const int at = Folder(folder);
+        if (at < 0) return false;
+        return Store(AddToneChange(*list, at, tone));
+    }
+    bool Remove(const QString& folder, const Tone& tone) {
+        const int at = Folder(folder);
+        if (at < 0) return false;
+        std::optional<FavoritesChange> remove = RemoveToneChange(*list, at, tone);
+        return remove && Store(std::move(*remove));
+    }
+    bool NewFolder(const QString& name) { return Store(NewFolderChange(name)); }
+    bool DeleteFolder(const QString& name) {
+        const int at = Folder(name);
+        if (at < 0) return false;
+        return Store(DeleteFolderChange(*list, at));
+    }
+    QString Shown() const { return FavoritesSettingsString(*list); }
+
+private:
+    bool Store(FavoritesChange change) {
+        MakeAndKeepChange(*list, std::move(change));
+        const FavoritesStoreResult stored = StoreFavorites(settings, *list);
+        return stored.stored && stored.notMade.isEmpty();
+    }
+    int Folder(const QString& name) const {
+        for (std::size_t i = 0; i < list->folders.size(); ++i)
+            if (list->folders[i].Name == name) return static_cast<int>(i);
+        return -1;
+    }
+    platform::QtSettings settings;
+    std::shared_ptr<FavoritesList> list;
+};
+
+// Two copies of the program changing the favourites on one settings file, one change after the
+// other: each wrote its own whole model over the other's, so the other's favourites were gone while
+// every write had said it stored. Each change that says it is stored is in the file at the end, a
+// change to a folder the other copy deleted says it is not and costs nothing else, and each copy
+// then holds what the file holds.
+TEST(FavoritesSettings, TwoCopiesOnOneFileKeepEveryChangeThatSaidItWasStored) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    FavoritesList start;
+    start.folders.emplace_back(QStringLiteral("Pianos"));
+    start.folders.emplace_back(QStringLiteral("Pads"));
+    start.folders.back().Add(T(3, 1, 9, "SN-S", "Pad", "Warm Pad"));
+    start.folders.emplace_back(QStringLiteral("Old"));
+    start.folders.back().Add(T(0, 2, 4, "PCM", "Organ", "Drawbars"));
+    {
+        platform::QtSettings first(ini);
+        ASSERT_TRUE(SaveFavoritesToSettings(first, start));
+    }
+    RunningCopy a(ini);
+    RunningCopy b(ini);
+    const auto tone = [](const char* name) { return T(1, 2, 3, "SN-A", "Ac.Piano", name); };
+
+    // What the file must hold for each change that said it was stored.
+    struct Held {
+        std::string what;
+        std::function<bool(const FavoritesList&)> holds;
+    };
+    std::vector<Held> stored;
+    const auto folderOf = [](const FavoritesList& list, const QString& name) -> const FavoritesFolder* {
+        for (const auto& folder : list.folders)
+            if (folder.Name == name) return &folder;
+        return nullptr;
+    };
+    const auto added = [&](const char* what, bool said, const QString& folder, const Tone& t) {
+        if (said)
+            stored.push_back({what, [=](const FavoritesList& l) {
+                                  const FavoritesFolder* f = folderOf(l, folder);
+                                  return f != nullptr && f->Holds(t);
+                              }});
+        return said;
+    };
+    const auto removed = [&](const char* what, bool said, const QString& folder, const Tone& t) {
+        if (said)
+            stored.push_back({what, [=](const FavoritesList& l) {
+                                  const FavoritesFolder* f = folderOf(l, folder);
+                                  return f == nullptr || !f->Holds(t);
+                              }});
+        return said;
+    };
+    const QString pianos = QStringLiteral("Pianos"), pads = QStringLiteral("Pads"), old = QStringLiteral("Old");
+
+    // Adds from both, interleaved.
+    EXPECT_TRUE(added("A adds A 0", a.Add(pianos, tone("A 0")), pianos, tone("A 0")));
+    EXPECT_TRUE(added("B adds B 0", b.Add(pianos, tone("B 0")), pianos, tone("B 0")));
+    EXPECT_TRUE(added("A adds A 1", a.Add(pianos, tone("A 1")), pianos, tone("A 1")));
+    EXPECT_TRUE(added("B adds B 1", b.Add(pads, tone("B 1")), pads, tone("B 1")));
+    // A remove in one while the other adds to the same folder.
+    EXPECT_TRUE(removed("A removes Warm Pad", a.Remove(pads, T(3, 1, 9, "SN-S", "Pad", "Warm Pad")), pads,
+                        T(3, 1, 9, "SN-S", "Pad", "Warm Pad")));
+    EXPECT_TRUE(added("B adds B 2", b.Add(pads, tone("B 2")), pads, tone("B 2")));
+    // A folder made in one, then deleted in the other while the first adds to it.
+    EXPECT_TRUE(b.NewFolder(QStringLiteral("Strings")));
+    stored.push_back({"B makes Strings", [&](const FavoritesList& l) { return folderOf(l, QStringLiteral("Strings")); }});
+    EXPECT_TRUE(a.DeleteFolder(old));
+    stored.push_back({"A deletes Old", [&](const FavoritesList& l) { return !folderOf(l, old); }});
+    EXPECT_FALSE(added("B adds B 3 to the folder A deleted", b.Add(old, tone("B 3")), old, tone("B 3")))
+        << "the folder is gone";
+    EXPECT_EQ(b.Shown(), FavouritesAtTheNextStart(ini)) << "B shows the file after its change, A's with it";
+    EXPECT_TRUE(added("A adds A 2", a.Add(pianos, tone("A 2")), pianos, tone("A 2")));
+    EXPECT_EQ(a.Shown(), FavouritesAtTheNextStart(ini)) << "A shows the file after its change, B's with it";
+
+    std::shared_ptr<FavoritesList> file;
+    platform::QtSettings restarted(ini);
+    ASSERT_TRUE(LoadFavoritesFromSettings(restarted, file).read.Complete());
+    for (const Held& h : stored) EXPECT_TRUE(h.holds(*file)) << h.what;
+    EXPECT_EQ(Describe(*file),
+              "Pianos[SN-A/Ac.Piano/A 0 1,2,3,-1;SN-A/Ac.Piano/B 0 1,2,3,-1;SN-A/Ac.Piano/A 1 1,2,3,-1;"
+              "SN-A/Ac.Piano/A 2 1,2,3,-1]|Pads[SN-A/Ac.Piano/B 1 1,2,3,-1;SN-A/Ac.Piano/B 2 1,2,3,-1]|Strings[]");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "librarian/favorites_page.h"
 
+#include "catalogue/tone_list.h"
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "librarian/favorites_files.h"
@@ -355,7 +356,7 @@ TEST_F(FavoritesPageTest, AStoredValueThatIsNoTextIsReplacedByNoChangeOrImportUn
     EXPECT_EQ(dialogs.waiting.size(), 1u);
     ASSERT_TRUE(dialogs.AnswerPending(1));  // keep
     EXPECT_EQ(settings.Value(FAVORITES_SETTING), unreadable);
-    EXPECT_TRUE(state->favoritesList->unstored);
+    EXPECT_TRUE(state->favoritesList->Unstored());
 
     // An export changes nothing stored, so it asks nothing and writes the file.
     const QString exported = dir.filePath(QStringLiteral("out.xml"));
@@ -374,7 +375,7 @@ TEST_F(FavoritesPageTest, AStoredValueThatIsNoTextIsReplacedByNoChangeOrImportUn
     EXPECT_EQ(Stored(), FavoritesSettingsString(*state->favoritesList));
     EXPECT_EQ(Rows(Folders()), QStringList{"New"});
     EXPECT_FALSE(state->favoritesList->storedUnreadable);
-    EXPECT_FALSE(state->favoritesList->unstored);
+    EXPECT_FALSE(state->favoritesList->Unstored());
     EXPECT_TRUE(message->isHidden());
 }
 
@@ -383,12 +384,19 @@ TEST_F(FavoritesPageTest, ExportWritesTheXmlOnceAndAFailureLeavesTheOldFileWhole
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("favourites.xml"));
     state->favoritesList = std::make_shared<FavoritesList>(ThreeFolders());
-    settings.SetValue(FAVORITES_SETTING, QString());
+    settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(ThreeFolders()));
     Open("Show", {}, false);
+    // A change the store refused is stored by the export before its picker opens.
+    settings.readOnly = true;
+    page->findChild<QLineEdit*>(QStringLiteral("tbNewFolder"))->setText(QStringLiteral("Strings"));
+    QTest::mouseClick(Button("btnNewFolder"), Qt::LeftButton);
+    settings.readOnly = false;
+    FavoritesList shown = ThreeFolders();
+    shown.folders.emplace_back(QStringLiteral("Strings"));
 
     picker.paths.push_back(QString());  // cancelled: the setting is written all the same
     QTest::mouseClick(Button("btnSave"), Qt::LeftButton);
-    EXPECT_EQ(Stored(), FavoritesSettingsString(ThreeFolders()));
+    EXPECT_EQ(Stored(), FavoritesSettingsString(shown));
     ASSERT_EQ(picker.asked.size(), 1u);
     EXPECT_EQ(picker.asked[0].filterCaption, QStringLiteral("Plain Text"));
     EXPECT_EQ(picker.asked[0].extensions, QStringList{".xml"});
@@ -399,7 +407,7 @@ TEST_F(FavoritesPageTest, ExportWritesTheXmlOnceAndAFailureLeavesTheOldFileWhole
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     file.close();
-    EXPECT_EQ(written, FavoritesXml(ThreeFolders()));
+    EXPECT_EQ(written, FavoritesXml(shown));
     EXPECT_TRUE(dialogs.asked.empty());
 
     // The disk fills half way through the next export.
@@ -589,6 +597,104 @@ TEST_F(FavoritesPageTest, AnUnknownCommandBuildsNoFolderList) {
     Open("Whatever", ThreeFolders());
     EXPECT_EQ(Folders()->count(), 0);
     EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("tbContextInstructions"))->text().isEmpty());
+}
+
+// A copy of the program with the favourites page open: its own settings object on the shared file,
+// its own shared state and page.
+// A settings string with its separators made visible, for the failure messages.
+std::string Picture(QString text) {
+    text.replace(QChar(0x0B), u'>').replace(QChar(0x09), u',').replace(QChar(0x08), u';').replace(QChar(0x0C), u'|');
+    return text.toStdString();
+}
+
+struct RunningPage {
+    RunningPage(const QString& ini, const char* command, const Tone& current) : settings(ini) {
+        services.dialogs = &dialogs;
+        services.filePicker = &picker;
+        services.settings = &settings;
+        state = std::make_shared<core::CommonState>();
+        state->currentTone = current;
+        state->command = command;
+        LoadFavoritesFromSettings(settings, state->favoritesList);
+        page = std::make_unique<Favorites>(core::PageContext{&navigator, &services});
+        page->resize(1000, 620);
+        page->show();
+        page->OnNavigatedTo(state);
+        QCoreApplication::processEvents();
+    }
+    QListWidget* Folders() const { return page->findChild<QListWidget*>(QStringLiteral("lvFolders")); }
+    void DoubleClickFolder(int row) const {
+        QListWidget* list = Folders();
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    void DeleteFolder(int row) {
+        QListWidget* list = Folders();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        dialogs.QueueAnswer(0);
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnDeleteFolder")), Qt::LeftButton);
+    }
+    QString Message() const { return page->findChild<QLabel*>(QStringLiteral("tbMessage"))->text(); }
+
+    platform::QtSettings settings;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFilePicker picker;
+    platform::Services services;
+    RecordingNavigator navigator;
+    std::shared_ptr<core::CommonState> state;
+    std::unique_ptr<Favorites> page;
+};
+
+// Two copies with the page open on one settings file: a change on one page wrote that page's whole
+// favourites over the other copy's, and the page went on showing its own. Each change is made to the
+// favourites as the file holds them, the page then shows that, the other copy's changes with it, and
+// a change to a folder the other copy deleted says so and changes nothing.
+TEST(FavoritesPageTwoCopies, EachChangeIsMadeToWhatTheFileHoldsAndThePageShowsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    const catalogue::ToneList catalogue;
+    const Tone piano = catalogue::ToneFromRow(catalogue.Tones[925]);
+    FavoritesList start;
+    start.folders.emplace_back(QStringLiteral("Pianos"));
+    start.folders.emplace_back(QStringLiteral("Live set"));
+    start.folders.emplace_back(QStringLiteral("Empty"));
+    {
+        platform::QtSettings first(ini);
+        ASSERT_TRUE(SaveFavoritesToSettings(first, start));
+    }
+    const auto file = [&] {
+        std::shared_ptr<FavoritesList> read;
+        platform::QtSettings restarted(ini);
+        LoadFavoritesFromSettings(restarted, read);
+        return read ? FavoritesSettingsString(*read) : QString();
+    };
+    RunningPage a(ini, "Add", piano);
+    RunningPage b(ini, "Add", piano);
+    ASSERT_EQ(Rows(a.Folders()).join(u'|').toStdString(), "*Pianos|*Live set|*Empty");
+
+    b.DoubleClickFolder(2);
+    a.DoubleClickFolder(0);
+    EXPECT_EQ(Rows(a.Folders()).join(u'|').toStdString(), "Pianos|*Live set|Empty") << "B's add shows on A";
+    ASSERT_EQ(a.state->favoritesList->folders.size(), 3u);
+    EXPECT_TRUE(a.state->favoritesList->folders[2].Holds(piano));
+    EXPECT_EQ(Picture(FavoritesSettingsString(*a.state->favoritesList)), Picture(file()));
+    FavoritesList both = start;
+    both.folders[0].Add(piano);
+    both.folders[2].Add(piano);
+    EXPECT_EQ(Picture(file()), Picture(FavoritesSettingsString(both)));
+    EXPECT_TRUE(a.Message().isEmpty());
+
+    a.DeleteFolder(0);
+    const QString afterDelete = file();
+    EXPECT_EQ(Rows(a.Folders()).join(u'|').toStdString(), "*Live set|Empty");
+    b.DoubleClickFolder(0);  // Pianos, which A deleted
+    EXPECT_TRUE(b.Message().contains(QStringLiteral("Pianos"))) << b.Message().toStdString();
+    EXPECT_EQ(Picture(file()), Picture(afterDelete)) << "nothing else changed";
+    EXPECT_EQ(Rows(b.Folders()).join(u'|').toStdString(), "*Live set|Empty") << "B shows what the file holds";
+    EXPECT_EQ(Picture(FavoritesSettingsString(*b.state->favoritesList)), Picture(afterDelete));
+    test::SaveScreenshot(*b.page, QStringLiteral("favorites-folder-gone"));
 }
 
 }  // namespace

@@ -239,6 +239,61 @@ TEST(QtSettings, TwoCopiesOnOneFileEachWriteOnlyTheirOwnKeysAndTheLaterWriteOfAK
         << "no lock is left beside it";
 }
 
+// One key changed from the value the file holds now, which the other copy wrote after this one read
+// the file: the change is made to that value, not to this copy's older view. A change that stores
+// nothing writes nothing and this copy then answers what the file holds; a value the file holds
+// already is no write; and settings that cannot be used are not asked at all.
+TEST(QtSettings, AnUpdateIsMadeToTheValueTheFileHoldsAtThatMoment) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    const QString key = QStringLiteral("Favorites");
+    QtSettings one(path);
+    QtSettings other(path);
+    ASSERT_TRUE(one.SetValue(QStringLiteral("MidiOutputPort"), QString(8192, u'x')));
+    ASSERT_TRUE(one.SetValue(key, QStringLiteral("a")));
+    QVariant seen;
+    EXPECT_TRUE(other.UpdateValue(key, [&](const QVariant& now) {
+        seen = now;
+        return std::optional<QVariant>(now.toString() + QStringLiteral("b"));
+    }));
+    EXPECT_EQ(seen, QVariant(QStringLiteral("a")));
+    EXPECT_EQ(QtSettings(path).Value(key), QVariant(QStringLiteral("ab")));
+    EXPECT_EQ(other.Value(key), QVariant(QStringLiteral("ab")));
+
+    const QByteArray before = Read(path);
+    EXPECT_FALSE(one.UpdateValue(key, [&](const QVariant& now) {
+        seen = now;
+        return std::optional<QVariant>();
+    })) << "nothing was stored";
+    EXPECT_EQ(seen, QVariant(QStringLiteral("ab")));
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(one.Value(key), QVariant(QStringLiteral("ab"))) << "the other copy's value, as the file holds it";
+
+    EXPECT_TRUE(one.UpdateValue(QStringLiteral("Transpose"), [&](const QVariant& now) {
+        seen = now;
+        return std::optional<QVariant>(12);
+    }));
+    EXPECT_FALSE(seen.isValid()) << "a key the file does not hold";
+    const QByteArray now = Read(path);
+    {
+        test::WriteLimit limit(4096);
+        EXPECT_TRUE(one.UpdateValue(key, [](const QVariant& held) { return std::optional<QVariant>(held); }));
+        EXPECT_FALSE(one.UpdateValue(key, [](const QVariant&) { return std::optional<QVariant>(QStringLiteral("c")); }));
+    }
+    EXPECT_EQ(Read(path), now);
+
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    QtSettings refused(folder);
+    bool asked = false;
+    EXPECT_FALSE(refused.UpdateValue(key, [&](const QVariant&) {
+        asked = true;
+        return std::optional<QVariant>(QStringLiteral("x"));
+    }));
+    EXPECT_FALSE(asked);
+}
+
 // While another copy holds the lock, a write waits for it rather than read the file in the middle
 // of that copy's write; once it is let go the write goes on.
 TEST(QtSettings, AWriteWaitsForTheLockAnotherCopyHolds) {
