@@ -7,7 +7,6 @@ using C = SuperNATURALDrumKitCommon;
 using K = SuperNATURALDrumKitKey;
 
 constexpr auto kCommonRows = std::to_array<Row<C>>({
-    // The first twelve of the name's sixteen characters: the kit's name as the editor keeps it.
     VELMORA_RECORD_ROW(C::Name, "SDKC_NAME"),
     VELMORA_RECORD_ROW(C::KitLevel, "SDKC_LEVEL"),
     VELMORA_RECORD_ROW(C::AmbienceLevel, "SDKC_AMBIENCE_LEVEL"),
