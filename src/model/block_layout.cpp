@@ -79,8 +79,6 @@ std::optional<Read> MapReader(std::string_view parameter, int skip, bool intoSwi
     return std::nullopt;
 }
 
-namespace layout_detail {
-
 std::string ElementName(std::string_view pattern, int element) {
     std::string name(pattern);
     if (element < 0) return name;
@@ -88,6 +86,8 @@ std::string ElementName(std::string_view pattern, int element) {
     if (mark != std::string::npos) name.replace(mark, 1, std::to_string(element + 1));
     return name;
 }
+
+namespace layout_detail {
 
 ElementPlaces PlaceElements(std::string_view pattern, int count) {
     ElementPlaces out{pattern};

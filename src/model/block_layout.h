@@ -261,6 +261,9 @@ void Store(T& target, const core::ReceivedData& data, Read read, int bytes, int 
 
 // The data position of a parameter of the module's map by its name, or nullopt.
 std::optional<int> MapPosition(std::string_view parameter);
+// The map's name of element `element` (from 0) of a numbered parameter's '#' pattern
+// ("SNTC_MOD_PRM#" for "SNTC_MOD_PRM1" ...); the pattern for -1.
+std::string ElementName(std::string_view pattern, int element);
 
 // How a record's one-byte values are fetched: at their data position, or by the two position bytes
 // of the section and the offset in it (Read::ByteRelative), as the sections of a partial that a block
@@ -341,8 +344,6 @@ int ElementsOf(const Row<R>& row) {
         row.member);
 }
 
-// The map's name of element `element` (from 0) of a '#' pattern; the pattern for -1.
-std::string ElementName(std::string_view pattern, int element);
 constexpr bool IsElementPattern(std::string_view parameter) { return parameter.find('#') != std::string_view::npos; }
 // Where the map places the `count` elements of a plain record's array that a '#' pattern names: its
 // first element's name (the pattern where the map has none) and the step between them, or why the
