@@ -1,5 +1,7 @@
 #include "model/supernatural_drum_kit.h"
 
+#include <stdexcept>
+
 namespace velmora::model {
 namespace {
 
@@ -37,6 +39,15 @@ std::span<const Field<C>> SuperNATURALDrumKitCommon::Fields() {
     static const auto fields = Resolve(kCommonRows);
     return fields;
 }
+const MapParameter& SuperNATURALDrumKitKey::InstrumentParameter() {
+    static const MapParameter& parameter = [] () -> const MapParameter& {
+        const MapParameter* p = ParameterTable::Get().Find("SDKN_INST_NUM");
+        if (p == nullptr) throw std::logic_error("the map has no instrument number of a SuperNATURAL drum kit key");
+        return *p;
+    }();
+    return parameter;
+}
+
 std::span<const Field<K>> SuperNATURALDrumKitKey::Fields() {
     static const auto fields = Resolve(kKeyRows);
     return fields;
@@ -69,7 +80,7 @@ std::uint16_t SuperNATURALDrumKitKey::ModuleInstrumentNumber() const {
 
 SuperNATURALDrumKitKey::SuperNATURALDrumKitKey(const core::ReceivedData& data) {
     // The high nibble of the field is not part of the number.
-    SetInstrument(data.Get3Of4Byte(kInstrumentPosition));
+    SetInstrument(data.Get3Of4Byte(InstrumentParameter().offset));
     ReadFields(*this, Fields(), data);
 }
 

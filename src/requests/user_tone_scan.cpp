@@ -99,12 +99,8 @@ const KeyBlocks& PcmKeys() {
 const KeyBlocks& SnKeys() {
     static const KeyBlocks sn = [] {
         KeyBlocks k;
-        // The key block, as the key record's rows name it; its instrument number has no row.
-        const model::MapParameter* level = model::MapParameterOf(&model::SuperNATURALDrumKitKey::Level);
-        const model::MapBlock* block = level ? ParameterTable::Get().Block(level->block) : nullptr;
-        if (block == nullptr) return k;
-        k.read = block->At(model::SuperNATURALDrumKitKey::kInstrumentPosition);
-        k.keys = InScanPart(block->id);
+        k.read = &model::SuperNATURALDrumKitKey::InstrumentParameter();
+        k.keys = InScanPart(k.read->block);
         return k;
     }();
     return sn;
@@ -112,9 +108,6 @@ const KeyBlocks& SnKeys() {
 // A SuperNATURAL kit's first key, which the map names only in words ("Key # 27"): the keys below it
 // have no block, and the kit's key-name row leaves them empty.
 constexpr int SN_KIT_FIRST_KEY = 27;
-// The instrument number is the low three nibbles of its four (the number's range, 0-512, leaves the
-// top one 0).
-constexpr std::size_t SN_INSTRUMENT_NIBBLES = 3;
 
 // The block that holds the studio-set select (the setup block), read from its start to the select's
 // end: the current studio set's program is its last byte read.
@@ -349,7 +342,8 @@ void ModuleRequests::KeyReply(const std::vector<std::uint8_t>& m, bool pcm) {
     if (pcm) {
         kitKeyNames.push_back(Chars(d.subspan(at, size)));
     } else {
-        const auto low = d.subspan(at + size - SN_INSTRUMENT_NIBBLES, SN_INSTRUMENT_NIBBLES);
+        constexpr std::size_t held = model::SuperNATURALDrumKitKey::kInstrumentNibbles;
+        const auto low = d.subspan(at + size - held, held);
         const auto n = static_cast<int>(core::JoinLowNibbles(low));
         const auto& list = superNATURALDrumKitInstrumentList.DrumInstruments;
         kitKeyNames.push_back(n < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(n)].Name : std::string());

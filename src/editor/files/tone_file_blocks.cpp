@@ -161,7 +161,8 @@ void PutPartial(BlockWriter& out, const model::SuperNATURALDrumKitKey& k) {
         out.Fault(QObject::tr("BankNumber = %1 is neither 0 (internal) nor 1 (ExSN6)").arg(k.BankNumber));
     else if (k.BankNumber == 0 && k.InstNumber[0] >= Key::kBank0InstrumentCount)
         out.Fault(QObject::tr("InstNumber = %1 is past the %2 internal instruments").arg(k.InstNumber[0]).arg(Key::kBank0InstrumentCount));
-    out.Nibbles(model::SuperNATURALDrumKitKey::kInstrumentPosition, 4, 3, k.ModuleInstrumentNumber(), "InstNumber");
+    const model::MapParameter& instrument = Key::InstrumentParameter();
+    out.Nibbles(instrument.offset, instrument.size, Key::kInstrumentNibbles, k.ModuleInstrumentNumber(), "InstNumber");
     PutFields(out, k);
 }
 
