@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -45,6 +46,9 @@ int RowOf(const QComboBox* box, int index) {
     return v.isValid() ? v.toInt() : -1;
 }
 
+// The members of the part's main settings that select its tone.
+constexpr std::array kToneSelect = {&Main::ToneBankSelectMSB, &Main::ToneBankSelectLSB, &Main::ToneProgramNumber};
+
 // The part's tone select that a catalogue row names, as the part's main settings hold it; none for
 // a row the module has no such tone for.
 std::optional<Main> ToneSelectOfRow(const catalogue::ToneRow& row) {
@@ -62,9 +66,15 @@ std::optional<core::Bytes> ToneWriteMessage(int part, const catalogue::ToneRow& 
     const auto select = ToneSelectOfRow(row);
     const auto block = model::StudioSetBlockAddress(model::StudioSetBlock::Part, part);
     if (!select || !block) return std::nullopt;
+    model::BlockImage image(Main::kMapBlock);
+    for (const auto member : kToneSelect) {
+        const model::MapParameter* parameter = model::MapParameterOf(member);
+        if (parameter == nullptr) return std::nullopt;
+        image.Put(*parameter, *((*select).*member));
+    }
     // The module loads the tone once, from one message: the three values go together only while the
     // map keeps them side by side in the block, with no other parameter between them.
-    const std::vector<core::Bytes> messages = model::Dt1Messages(*block, select->Data());
+    const std::vector<core::Bytes> messages = model::Dt1Messages(*block, image.Data());
     if (messages.size() != 1 || messages.front().empty()) return std::nullopt;
     return messages.front();
 }
@@ -268,8 +278,7 @@ void ToneChoice::Choose(int row) {
     const auto select = ToneSelectOfRow(tone);
     const auto message = ToneWriteMessage(part, tone);
     if (!main || !select || !message) return restore();
-    if (main->ToneBankSelectMSB == select->ToneBankSelectMSB && main->ToneBankSelectLSB == select->ToneBankSelectLSB &&
-        main->ToneProgramNumber == select->ToneProgramNumber) {
+    if (std::ranges::all_of(kToneSelect, [&](auto member) { return (*main).*member == (*select).*member; })) {
         // The part has that tone already: nothing to load (a reload would drop its unsaved edits),
         // but it is still the tone the user is now working on.
         common->currentTone = catalogue::ToneFromRow(tone);
@@ -281,9 +290,7 @@ void ToneChoice::Choose(int row) {
         emit SendFailed();
         return;
     }
-    main->ToneBankSelectMSB = select->ToneBankSelectMSB;
-    main->ToneBankSelectLSB = select->ToneBankSelectLSB;
-    main->ToneProgramNumber = select->ToneProgramNumber;
+    for (const auto member : kToneSelect) (*main).*member = (*select).*member;
     // The name the module gives the tone is read anew; until then the catalogue's is shown.
     model.toneNames[static_cast<std::size_t>(part)].reset();
     common->currentTone = catalogue::ToneFromRow(tone);
