@@ -68,10 +68,4 @@ std::size_t HelpTable::SubItemCount(std::size_t toneType, std::size_t page, std:
     return entries ? entries->subItems.size() : 0;
 }
 
-std::size_t HelpTable::EntryCount() const {
-    std::size_t n = 0;
-    ForEach([&](std::size_t, std::size_t, const std::string&, std::size_t, const HelpItem&) { ++n; });
-    return n;
-}
-
 }  // namespace velmora::help

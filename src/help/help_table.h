@@ -47,7 +47,6 @@ public:
     const std::vector<HelpEntries>& Controls(std::size_t toneType, std::size_t page) const;
     std::size_t ControlCount(std::size_t toneType, std::size_t page) const { return Controls(toneType, page).size(); }
     std::size_t SubItemCount(std::size_t toneType, std::size_t page, std::string_view control) const;
-    std::size_t EntryCount() const;
 
     // Visits every entry with its key: tone types and pages in rising order, a page's controls in the
     // order they were added.

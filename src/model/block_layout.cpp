@@ -45,6 +45,8 @@ std::string_view RefusalText(RowRefusal refusal) {
             return "it reads less than the whole parameter and does not say that it holds only part of it";
         case RowRefusal::CANNOT_HOLD: return "its member cannot hold every value of the parameter";
         case RowRefusal::OWN_READING: return "a known value is read by its parameter's form alone";
+        case RowRefusal::OTHER_ELEMENTS:
+            return "its array's elements are not the map's: as many as it names, alike, one step apart";
     }
     return {};
 }
@@ -77,14 +79,35 @@ std::optional<Read> MapReader(std::string_view parameter, int skip, bool intoSwi
     return std::nullopt;
 }
 
-namespace layout_detail {
-
 std::string ElementName(std::string_view pattern, int element) {
     std::string name(pattern);
     if (element < 0) return name;
     const auto mark = name.find('#');
     if (mark != std::string::npos) name.replace(mark, 1, std::to_string(element + 1));
     return name;
+}
+
+namespace layout_detail {
+
+ElementPlaces PlaceElements(std::string_view pattern, int count) {
+    ElementPlaces out{pattern};
+    const MapParameter* first = MapParameterNamed(ElementName(pattern, 0));
+    if (first == nullptr) {
+        out.refusal = RowRefusal::NOT_IN_MAP;
+        return out;
+    }
+    out.first = first->name;
+    if (const MapParameter* second = count > 1 ? MapParameterNamed(ElementName(pattern, 1)) : nullptr)
+        out.step = second->offset - first->offset;
+    for (int e = 0; e < count; ++e) {
+        const MapParameter* p = MapParameterNamed(ElementName(pattern, e));
+        if (p == nullptr || p->block != first->block || p->size != first->size || p->encoding != first->encoding ||
+            p->offset != first->offset + out.step * e)
+            out.refusal = RowRefusal::OTHER_ELEMENTS;
+    }
+    // An element past the record's last would be one the record leaves out.
+    if (count < 1 || MapParameterNamed(ElementName(pattern, count)) != nullptr) out.refusal = RowRefusal::OTHER_ELEMENTS;
+    return out;
 }
 
 const MapParameter* MapParameterNamed(std::string_view name) {

@@ -63,6 +63,7 @@ enum class RowRefusal : std::uint8_t {
     READS_LESS,     // the reader holds less than the whole parameter, and the row does not say it means to
     CANNOT_HOLD,    // a known value's member cannot hold the parameter's values (a text for a number, a narrower type)
     OWN_READING,    // a known value names a reader, a skip or a part: those are read by their parameter's form alone
+    OTHER_ELEMENTS, // an array named element by element is not as the map has them: as many, alike, one step apart
 };
 
 // What a refusal means, for the message that names the row.
@@ -109,9 +110,9 @@ using KnownMember =
 template <class R>
 using MemberOf = std::conditional_t<kHoldsKnownValues<R>, layout_detail::KnownMember<R>, layout_detail::PlainMember<R>>;
 
-// Where a row reads: the module's parameter by its map name (for an array, its first element's, or,
-// in a record of known values, every element's with '#' for its number), or, for bytes the map names
-// no parameter for, a position written out (`Unnamed`). `skip` is for a record that holds only the
+// Where a row reads: the module's parameter by its map name (for an array, its first element's, or
+// every element's with '#' for its number), or, for bytes the map names no parameter for, a position
+// written out (`Unnamed`). `skip` is for a record that holds only the
 // low nibbles of a parameter: its reading begins that many bytes in (and its row says `ReadsPart`).
 struct Where {
     std::string_view parameter;
@@ -131,7 +132,8 @@ private:
 constexpr Where Unnamed(int position) { return Where(Where::UnnamedTag{}, position); }
 
 // One property of a record as it is declared. An array's element i lies at its first element's
-// position + step[0] * i, an array of arrays' element [i][j] at + step[0] * i + step[1] * j. A
+// position + step[0] * i, an array of arrays' element [i][j] at + step[0] * i + step[1] * j; an
+// array that names its elements by '#' takes step[0] from where the map places them. A
 // keyfollow-only row holds one of the keyfollow bytes of a section that a block may lay out without
 // them (see Origin). A row without a reader takes the one its map parameter gives (MapReader).
 template <class R>
@@ -259,6 +261,9 @@ void Store(T& target, const core::ReceivedData& data, Read read, int bytes, int 
 
 // The data position of a parameter of the module's map by its name, or nullopt.
 std::optional<int> MapPosition(std::string_view parameter);
+// The map's name of element `element` (from 0) of a numbered parameter's '#' pattern
+// ("SNTC_MOD_PRM#" for "SNTC_MOD_PRM1" ...); the pattern for -1.
+std::string ElementName(std::string_view pattern, int element);
 
 // How a record's one-byte values are fetched: at their data position, or by the two position bytes
 // of the section and the offset in it (Read::ByteRelative), as the sections of a partial that a block
@@ -339,8 +344,16 @@ int ElementsOf(const Row<R>& row) {
         row.member);
 }
 
-// The map's name of element `element` (from 0) of a '#' pattern; the pattern for -1.
-std::string ElementName(std::string_view pattern, int element);
+constexpr bool IsElementPattern(std::string_view parameter) { return parameter.find('#') != std::string_view::npos; }
+// Where the map places the `count` elements of a plain record's array that a '#' pattern names: its
+// first element's name (the pattern where the map has none) and the step between them, or why the
+// row is refused (NOT_IN_MAP, OTHER_ELEMENTS).
+struct ElementPlaces {
+    std::string_view first;
+    int step = 0;
+    RowRefusal refusal = RowRefusal::NONE;
+};
+ElementPlaces PlaceElements(std::string_view pattern, int count);
 // The parameter of that name in the map, or in the map's block `block` alone; null where there is none.
 const MapParameter* MapParameterNamed(std::string_view name);
 const MapParameter* BlockParameterNamed(std::string_view block, std::string_view name);
@@ -372,11 +385,19 @@ void ResolveKnown(const Row<R>& row, std::vector<Field<R>>& fields) {
 }
 
 // A record of plain values: the row at its parameter's position less the reference's, by its reader.
+// An array named element by element reads as its first element's row, stepping as the map places them.
 template <class R>
-Field<R> ResolvePlain(const Row<R>& row, const Origin& reference, OneByteRead oneByte) {
+Field<R> ResolvePlain(Row<R> row, const Origin& reference, OneByteRead oneByte) {
+    RowRefusal elements = RowRefusal::NONE;
+    if (IsElementPattern(row.where.parameter)) {
+        const ElementPlaces places = PlaceElements(row.where.parameter, ElementsOf(row));
+        row.where.parameter = places.first;
+        row.step[0] = places.step;
+        elements = places.refusal;
+    }
     const RowReading reading = ReaderOf(row, oneByte);
     Field<R> f{{}, row.name, row.where.parameter, 0, reading.read, static_cast<std::uint8_t>(reading.bytes),
-               reading.refusal, row.member, row.step};
+               reading.refusal != RowRefusal::NONE ? reading.refusal : elements, row.member, row.step};
     if (row.keyfollowOnly) f.presence = Field<R>::kWithKeyfollow;
     if (f.refusal != RowRefusal::NONE) {
         f.presence = 0;
@@ -438,6 +459,16 @@ const MapParameter* MapParameterOf(T R::*member, int element = -1) {
     if (f == nullptr) return nullptr;
     if constexpr (kHoldsKnownValues<R>) return f->map;
     else return layout_detail::MapParameterNamed(f->parameter);
+}
+
+// The data position of element `element` of the array that `member` is (of the member itself for 0),
+// as its row places it; none where no row places it.
+template <class R, class T>
+std::optional<int> ElementPosition(T R::*member, std::size_t element = 0) {
+    const Field<R>* f = FieldFor(member, static_cast<int>(element));
+    if (f == nullptr || !f->IsPlaced()) return std::nullopt;
+    if constexpr (kHoldsKnownValues<R>) return f->position;
+    else return f->position + f->step[0] * static_cast<int>(element);
 }
 
 // Calls `use` with the value of `record` that a field of known values stands for: the member, or the

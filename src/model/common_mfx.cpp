@@ -16,9 +16,9 @@ constexpr auto kCommonMFXRows = std::to_array<Row<M>>({
     VELMORA_RECORD_ROW(M::MFXChorusSendLevel, "RFPF_MFX_CHO_SEND"),
     VELMORA_RECORD_ROW(M::MFXReverbSendLevel, "RFPF_MFX_REV_SEND"),
     VELMORA_RECORD_ROW(M::Reserve2, Unnamed(Pos(0x00, 0x04))).ReadBy(Read::Byte),  // no parameter of the map lies here
-    VELMORA_RECORD_ROW(M::MFXControlSource, "RFPF_MFX_CTRL1_SRC").Steps(2),
-    VELMORA_RECORD_ROW(M::MFXControlSens, "RFPF_MFX_CTRL1_SENS").Steps(2),
-    VELMORA_RECORD_ROW(M::MFXControlAssign, "RFPF_MFX_CTRL_ASGN1").Steps(1),
+    VELMORA_RECORD_ROW(M::MFXControlSource, "RFPF_MFX_CTRL#_SRC"),
+    VELMORA_RECORD_ROW(M::MFXControlSens, "RFPF_MFX_CTRL#_SENS"),
+    VELMORA_RECORD_ROW(M::MFXControlAssign, "RFPF_MFX_CTRL_ASGN#"),
 });
 
 // Where the numbered parameters begin: the block's first field.

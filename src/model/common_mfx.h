@@ -59,6 +59,10 @@ struct MFXNumberedParameters {
 
 // Block 02 00 of every tone type's temporary tone.
 struct CommonMFX {
+    // The MFX controls, as many as the map's MFX block has: a member's length is fixed when the
+    // program is built, and the rows, which place each control where the map does, refuse another.
+    static constexpr std::size_t kControlCount = 4;
+
     CommonMFX() = default;
     explicit CommonMFX(const core::ReceivedData& data);
 
@@ -67,9 +71,9 @@ struct CommonMFX {
     std::uint8_t MFXChorusSendLevel = 0;
     std::uint8_t MFXReverbSendLevel = 0;
     std::uint8_t Reserve2 = 0;
-    std::array<std::uint8_t, 4> MFXControlSource{};
-    std::array<std::uint8_t, 4> MFXControlSens{};  // 64 = 0
-    std::array<std::uint8_t, 4> MFXControlAssign{};
+    std::array<std::uint8_t, kControlCount> MFXControlSource{};
+    std::array<std::uint8_t, kControlCount> MFXControlSens{};  // 64 = 0
+    std::array<std::uint8_t, kControlCount> MFXControlAssign{};
     model::MFXNumberedParameters MFXNumberedParameters;
     ParameterSets sets;
 

@@ -326,6 +326,18 @@ std::vector<const MapPlacement*> ParameterTable::PlacementsUnder(std::string_vie
     return out;
 }
 
+std::string ParameterTable::TemporaryTonePath(int part) {
+    return "Temporary Tone (Studio Mode Part " + std::to_string(part + 1) + ") / ";
+}
+
+std::vector<const MapPlacement*> ParameterTable::PlacementsInPart(std::string_view block, int part) const {
+    const std::string path = TemporaryTonePath(part);
+    std::vector<const MapPlacement*> out;
+    for (const auto& p : placements)
+        if (p.block == block && p.path.starts_with(path)) out.push_back(&p);
+    return out;
+}
+
 std::uint32_t ParameterTable::Linear(const core::Address& a) { return core::SevenBitValue(a); }
 
 core::Address ParameterTable::FromLinear(std::uint32_t linear) { return core::SizeBytes(linear); }

@@ -100,6 +100,12 @@ public:
     std::vector<const MapPlacement*> PlacementsOf(std::string_view block) const;
     // The placements whose path begins with `prefix`, in address order.
     std::vector<const MapPlacement*> PlacementsUnder(std::string_view prefix) const;
+    // The address tree's path of part `part`'s (0-15) temporary tone, up to the tone type's area:
+    // "Temporary Tone (Studio Mode Part 1) / ".
+    static std::string TemporaryTonePath(int part);
+    // The placements of one block id in part `part`'s temporary tone, in address order (one, or one
+    // per partial or key); none for a part the tree does not name.
+    std::vector<const MapPlacement*> PlacementsInPart(std::string_view block, int part) const;
 
     // The map's MFX block of a tone, laid out alike for every tone type: where the MFX table's slots lie.
     const MapBlock* MfxBlock() const;

@@ -7,7 +7,6 @@ using C = SuperNATURALAcousticToneCommon;
 
 // The phrase number is one two-nibble read: it is 255 as soon as its second byte is missing.
 constexpr auto kCommonRows = std::to_array<Row<C>>({
-    // The first twelve of the name's sixteen characters: the tone's name as the editor keeps it.
     VELMORA_RECORD_ROW(C::Name, "SNTC_NAME"),
     VELMORA_RECORD_ROW(C::ToneLevel, "SNTC_TONE_LEVEL"),
     VELMORA_RECORD_ROW(C::MonoPoly, "SNTC_MONO_POLY"),

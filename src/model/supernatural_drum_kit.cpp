@@ -1,5 +1,7 @@
 #include "model/supernatural_drum_kit.h"
 
+#include <stdexcept>
+
 namespace velmora::model {
 namespace {
 
@@ -7,7 +9,6 @@ using C = SuperNATURALDrumKitCommon;
 using K = SuperNATURALDrumKitKey;
 
 constexpr auto kCommonRows = std::to_array<Row<C>>({
-    // The first twelve of the name's sixteen characters: the kit's name as the editor keeps it.
     VELMORA_RECORD_ROW(C::Name, "SDKC_NAME"),
     VELMORA_RECORD_ROW(C::KitLevel, "SDKC_LEVEL"),
     VELMORA_RECORD_ROW(C::AmbienceLevel, "SDKC_AMBIENCE_LEVEL"),
@@ -38,6 +39,15 @@ std::span<const Field<C>> SuperNATURALDrumKitCommon::Fields() {
     static const auto fields = Resolve(kCommonRows);
     return fields;
 }
+const MapParameter& SuperNATURALDrumKitKey::InstrumentParameter() {
+    static const MapParameter& parameter = [] () -> const MapParameter& {
+        const MapParameter* p = ParameterTable::Get().Find("SDKN_INST_NUM");
+        if (p == nullptr) throw std::logic_error("the map has no instrument number of a SuperNATURAL drum kit key");
+        return *p;
+    }();
+    return parameter;
+}
+
 std::span<const Field<K>> SuperNATURALDrumKitKey::Fields() {
     static const auto fields = Resolve(kKeyRows);
     return fields;
@@ -70,7 +80,7 @@ std::uint16_t SuperNATURALDrumKitKey::ModuleInstrumentNumber() const {
 
 SuperNATURALDrumKitKey::SuperNATURALDrumKitKey(const core::ReceivedData& data) {
     // The high nibble of the field is not part of the number.
-    SetInstrument(data.Get3Of4Byte(kInstrumentPosition));
+    SetInstrument(data.Get3Of4Byte(InstrumentParameter().offset));
     ReadFields(*this, Fields(), data);
 }
 

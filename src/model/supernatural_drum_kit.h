@@ -40,7 +40,11 @@ struct SuperNATURALDrumKitCommonCompEQ {
 struct SuperNATURALDrumKitKey {
     // The module numbers the instruments of both banks on: bank 1's first is 169.
     static constexpr int kBank0InstrumentCount = 169;
-    static constexpr int kInstrumentPosition = Pos(0x00, 0x00);  // four nibbles
+    // The instrument number's parameter in the key block (four nibbles), of which the number is the
+    // low kInstrumentNibbles: the module's range, 0-512, leaves the top one 0. The record reads those
+    // (Get3Of4Byte), a tone file writes as many and the user-tone scan joins as many.
+    static const MapParameter& InstrumentParameter();
+    static constexpr std::size_t kInstrumentNibbles = 3;
 
     SuperNATURALDrumKitKey() = default;
     explicit SuperNATURALDrumKitKey(const core::ReceivedData& data);

@@ -13,13 +13,20 @@ ValueAndUnit SplitUnit(std::string_view text) {
 }
 
 bool IsNumber(std::string_view text) {
-    std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    bool digit = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') digit = true;
-        else if (text[i] != '.') return false;
+    const auto digits = [&text](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        return end;
+    };
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    std::size_t end = digits(start);
+    if (end == start) return false;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t point = end + 1;
+        end = digits(point);
+        if (end == point) return false;
     }
-    return digit;
+    return end == text.size();
 }
 
 std::string WithUnit(std::string_view value, std::string_view unit) {

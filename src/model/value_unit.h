@@ -17,7 +17,8 @@ struct ValueAndUnit {
 // "200 [msec]" is {"200", "ms"}, "BYPASS [Hz]" {"BYPASS", ""}, "OFF" {"OFF", ""}.
 ValueAndUnit SplitUnit(std::string_view moduleText);
 
-// Whether a text is a number as the module writes one: a sign, digits and a decimal point ("+3", "0.05").
+// Whether a text is a number as the module writes one: a sign, digits, and at most one decimal point
+// with digits on both sides ("+3", "0.05"; not "1.2.3" nor ".5").
 bool IsNumber(std::string_view text);
 
 // A value and a unit as a page writes them ("200" and "ms" read "200 ms", "50" and "%" "50%"); the

@@ -36,26 +36,16 @@ bool NameIs(std::span<const std::uint8_t> name, std::string_view mark) {
     return true;
 }
 
-// The placements of a tone block in each part's temporary tone, part by part, each in address order
-// (one, or one per key of a kit): the address tree places the temporary tones one after another,
-// each under an entry of its own, in part order.
-std::vector<std::vector<Address>> PlacementsByPart(std::string_view block) {
-    std::vector<std::vector<Address>> parts;
-    std::string_view part;
-    for (const model::MapPlacement* p : ParameterTable::Get().PlacementsOf(block)) {
-        const std::string_view entry = p->path.substr(0, p->path.find(" / "));
-        if (parts.empty() || entry != part) parts.emplace_back();
-        part = entry;
-        parts.back().push_back(p->address);
-    }
-    return parts;
+// The block's placements in part `part`'s temporary tone, as the address tree names that tone, in
+// address order (one, or one per key of a kit).
+std::vector<Address> InPart(std::string_view block, int part) {
+    std::vector<Address> out;
+    for (const model::MapPlacement* p : ParameterTable::Get().PlacementsInPart(block, part)) out.push_back(p->address);
+    return out;
 }
 
 // The block's placements in part 16's temporary tone, where the scan reads.
-std::vector<Address> InScanPart(std::string_view block) {
-    auto parts = PlacementsByPart(block);
-    return parts.size() > static_cast<std::size_t>(SCAN_PART) ? std::move(parts[SCAN_PART]) : std::vector<Address>();
-}
+std::vector<Address> InScanPart(std::string_view block) { return InPart(block, SCAN_PART); }
 
 std::uint8_t BlockSize(std::string_view block) {
     const model::MapBlock* b = ParameterTable::Get().Block(block);
@@ -99,12 +89,8 @@ const KeyBlocks& PcmKeys() {
 const KeyBlocks& SnKeys() {
     static const KeyBlocks sn = [] {
         KeyBlocks k;
-        // The key block, as the key record's rows name it; its instrument number has no row.
-        const model::MapParameter* level = model::MapParameterOf(&model::SuperNATURALDrumKitKey::Level);
-        const model::MapBlock* block = level ? ParameterTable::Get().Block(level->block) : nullptr;
-        if (block == nullptr) return k;
-        k.read = block->At(model::SuperNATURALDrumKitKey::kInstrumentPosition);
-        k.keys = InScanPart(block->id);
+        k.read = &model::SuperNATURALDrumKitKey::InstrumentParameter();
+        k.keys = InScanPart(k.read->block);
         return k;
     }();
     return sn;
@@ -112,9 +98,6 @@ const KeyBlocks& SnKeys() {
 // A SuperNATURAL kit's first key, which the map names only in words ("Key # 27"): the keys below it
 // have no block, and the kit's key-name row leaves them empty.
 constexpr int SN_KIT_FIRST_KEY = 27;
-// The instrument number is the low three nibbles of its four (the number's range, 0-512, leaves the
-// top one 0).
-constexpr std::size_t SN_INSTRUMENT_NIBBLES = 3;
 
 // The block that holds the studio-set select (the setup block), read from its start to the select's
 // end, and where the select begins in what is read.
@@ -153,24 +136,30 @@ const std::array<ModuleRequests::SlotType, 5>& ModuleRequests::SlotTypes() {
                          QueryType reply) {
         const model::UserBank& bank = model::UserBankOf(type);
         const std::string_view block = name ? name->block : std::string_view();
+        // The block of each part the address tree names, part 1 first.
         std::vector<Address> parts;
-        for (const auto& part : PlacementsByPart(block))
-            if (!part.empty()) parts.push_back(part.front());
+        for (int part = 0;; ++part) {
+            const std::vector<Address> at = InPart(block, part);
+            if (at.empty()) break;
+            parts.push_back(at.front());
+        }
+        const std::vector<Address> scanned = InScanPart(block);
         const auto nameLength = static_cast<std::uint8_t>(name ? name->size : 0);
         const bool withCategory = category && category->block == block;
-        return SlotType{bank.msb,
-                        static_cast<std::uint8_t>((bank.slotCount - 1) / 128),
-                        static_cast<std::uint8_t>(std::min(bank.slotCount, 128)),
-                        bank.slotCount,
-                        parts.size() > static_cast<std::size_t>(SCAN_PART) ? parts[SCAN_PART] : Address{},
-                        withCategory ? BlockSize(block) : nameLength,
-                        reply,
-                        bank.group,
-                        bank.freeMark,
-                        nameLength,
-                        std::move(parts),
-                        withCategory ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(category->offset))
-                                     : std::nullopt};
+        return SlotType{.bankMsb = bank.msb,
+                        .lastLsb = static_cast<std::uint8_t>((bank.slotCount - 1) / 128),
+                        .lastProgram = static_cast<std::uint8_t>(std::min(bank.slotCount, 128)),
+                        .slotCount = bank.slotCount,
+                        .address = scanned.empty() ? Address{} : scanned.front(),
+                        .size = withCategory ? BlockSize(block) : nameLength,
+                        .reply = reply,
+                        .group = bank.group,
+                        .emptyName = bank.freeMark,
+                        .nameLength = nameLength,
+                        .partCommons = std::move(parts),
+                        .categoryAt = withCategory
+                                          ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(category->offset))
+                                          : std::nullopt};
     };
     using T = core::ProgramType;
     using model::MapParameterOf;
@@ -349,7 +338,8 @@ void ModuleRequests::KeyReply(const std::vector<std::uint8_t>& m, bool pcm) {
     if (pcm) {
         kitKeyNames.push_back(Chars(d.subspan(at, size)));
     } else {
-        const auto low = d.subspan(at + size - SN_INSTRUMENT_NIBBLES, SN_INSTRUMENT_NIBBLES);
+        constexpr std::size_t held = model::SuperNATURALDrumKitKey::kInstrumentNibbles;
+        const auto low = d.subspan(at + size - held, held);
         const auto n = static_cast<int>(core::JoinLowNibbles(low));
         const auto& list = superNATURALDrumKitInstrumentList.DrumInstruments;
         kitKeyNames.push_back(n < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(n)].Name : std::string());

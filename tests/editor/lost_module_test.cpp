@@ -88,7 +88,7 @@ TEST_F(LostModuleTest, AStoreIsShownOnlyWhenTheModuleAnsweredTheRequestBehindIt)
     // Part 1's PCM synth tone name, 12 bytes: it changes nothing in the module.
     EXPECT_EQ(sent[2], (platform::MidiMessage{0xF0, 0x41, 0x10, 0x00, 0x00, 0x64, 0x11, 0x19, 0x00, 0x00, 0x00, 0x00,
                                               0x00, 0x00, 0x0C, 0x5B, 0xF7}));
-    EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName("Stored Pad"));
+    EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName(P::PCM_SYNTH_TONE, "Stored Pad"));
     ASSERT_TRUE(state->currentTone.has_value());
     EXPECT_EQ(state->currentTone->Name, QStringLiteral("Stored Pad"));
 }
@@ -116,7 +116,7 @@ TEST_F(LostModuleTest, UnpluggedWhileAStoreWaitsForItsConfirmationNothingIsShown
     EXPECT_EQ(FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0), -1);
     EXPECT_EQ(state->toneNames, names);
     EXPECT_EQ(state->currentTone ? state->currentTone->Name : QString(), toneName);
-    EXPECT_NE(*DescriptionOf(P::PCM_SYNTH_TONE).name(edit->state.tone), StoredName("Late Pad"));
+    EXPECT_NE(*DescriptionOf(P::PCM_SYNTH_TONE).name(edit->state.tone), StoredName(P::PCM_SYNTH_TONE, "Late Pad"));
     backend.Link().options.replyDelayMs = 0;
     backend.SetPluggedIn(true);
     ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
@@ -155,7 +155,7 @@ TEST_F(LostModuleTest, UnpluggedOnAnIdlePageItIsSaidAStoreChangesNothingAndPlugg
     dialogs.QueueAnswer(0);
     StoreIntoFirstSlot(edit, QStringLiteral("Back Pad"));
     ASSERT_TRUE(RunUntil([&] { return FindUserRow(state->toneList, P::PCM_SYNTH_TONE, 0) >= 0; }));
-    EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName("Back Pad"));
+    EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 0).substr(0, 12), StoredName(P::PCM_SYNTH_TONE, "Back Pad"));
     EXPECT_EQ(edit->tbEditTone_Status->text(), QStringLiteral("Stored in slot 001."));
     EXPECT_NE(StatusColour(edit), failure) << "a success is not shown in the colour of a failure";
     Shot(frame.get(), QStringLiteral("edit_page_stored_status"));

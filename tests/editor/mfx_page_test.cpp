@@ -53,6 +53,12 @@ const model::NumberedParametersContent& Content() {
 }
 #define content Content()
 
+// A numbered parameter's field as the module takes it: 8, then the value's three nibbles.
+Bytes FieldOf(int value) {
+    return {0x08, static_cast<std::uint8_t>((value >> 8) & 0x0F), static_cast<std::uint8_t>((value >> 4) & 0x0F),
+            static_cast<std::uint8_t>(value & 0x0F)};
+}
+
 // An MFX block of the module with the type and the parameter values given (parameter k at 17 + 4k).
 model::CommonMFX MfxBlock(int type, const std::map<int, int>& values = {}) {
     Bytes data(145, 0);
@@ -60,7 +66,7 @@ model::CommonMFX MfxBlock(int type, const std::map<int, int>& values = {}) {
     for (int i = 0; i < 4; ++i) data[static_cast<std::size_t>(6 + 2 * i)] = 64;
     for (int k = 0; k < 32; ++k) {
         const int v = values.count(k) ? values.at(k) : 0;
-        const Bytes field = MfxParameterData(v);
+        const Bytes field = FieldOf(v);
         std::copy(field.begin(), field.end(), data.begin() + 17 + 4 * k);
     }
     return model::CommonMFX(core::ReceivedData(core::SystemExclusiveDT1Message(Address{0x19, 0, 2, 0}, data)));
@@ -235,7 +241,7 @@ TEST(MfxPage, ValuesAboveAByteAreShownAsTheModuleStoresThem) {
     v.kind = CellKind::SLIDER;
     v.value = 2600;
     const MfxChangeOutcome out = ApplyMfxChange(s, *time->mfx, v);
-    EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(2600));
+    EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), FieldOf(2600));
     EXPECT_EQ(StoredMfxValue(*s.tone.commonMFX, k + 1), 2600);
 }
 
@@ -285,7 +291,7 @@ TEST(MfxModuleRanges, ThePreDelayListOfTheChorusTypesHasTheModules126Values) {
         v.index = 125;
         const MfxChangeOutcome out = ApplyMfxChange(s, *list.mfx, v);
         EXPECT_EQ(out.stored, 125);
-        EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(125));
+        EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), FieldOf(125));
     }
     EXPECT_EQ(types, (std::set<int>{22, 23, 24, 25, 26, 27}));
 }
@@ -335,7 +341,7 @@ TEST(MfxModuleRanges, TheInfinitePhaserSpeedRunsFromMinus100To100InOnes) {
         SCOPED_TRACE(m.shown);
         const MfxChangeOutcome out = ApplyMfxChange(s, *speed.mfx, SliderAt(m.shown));
         EXPECT_EQ(out.stored, m.stored);
-        EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), MfxParameterData(m.stored));
+        EXPECT_EQ(Bytes(out.message.begin() + 11, out.message.begin() + 15), FieldOf(m.stored));
         EXPECT_EQ(out.labelText, "Speed: " + FormatNumber(m.shown));
     }
 }
@@ -517,7 +523,7 @@ TEST(MfxTypeChange, SendsTheWholeBlockWithTheNewTypesDefaults) {
     for (int k = 0; k < 32; ++k) {
         SCOPED_TRACE(k);
         const Bytes field(data->begin() + 17 + 4 * k, data->begin() + 21 + 4 * k);
-        EXPECT_EQ(field, MfxParameterData(defaults.Parameters[1][static_cast<std::size_t>(k)]));
+        EXPECT_EQ(field, FieldOf(defaults.Parameters[1][static_cast<std::size_t>(k)]));
     }
     EXPECT_EQ(StoredMfxValue(m, 1), defaults.Parameters[1][1]);
     EXPECT_FALSE(ChangeMfxType(m, mfx, 86).has_value());

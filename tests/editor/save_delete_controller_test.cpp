@@ -80,7 +80,7 @@ protected:
         state.currentParameterPageIndex = static_cast<std::uint8_t>(PagesOf(type).IndexOf(PageRole::SAVE_DELETE));
         if (type == P::PCM_DRUM_KIT) state.tone.pCMDrumKit.emplace();
         else state.tone.pCMSynthTone.emplace();
-        *DescriptionOf(type).name(state.tone) = StoredName(name);
+        *DescriptionOf(type).name(state.tone) = StoredName(type, name);
         if (type == P::PCM_SYNTH_TONE) common->currentTone = catalogue::Tone{QString::fromStdString(name)};
         const auto& bank = model::UserBankOf(type);
         common->toneNames.assign(5, {});
@@ -158,7 +158,7 @@ TEST_F(SaveDeleteControllerTest, StoresAndDeletesWithTheServicesItIsGiven) {
         ASSERT_TRUE(save && save->isEnabled());
         save->click();  // a free slot: no question
         EXPECT_TRUE(dialogs.asked.empty());
-        const std::string stored = StoredName("New name");
+        const std::string stored = StoredName(P::PCM_SYNTH_TONE, "New name");
         // The store, then the one request whose answer confirms it: part 1's tone name, 12 bytes.
         std::vector<core::Bytes> expected = StoreMessages(c.type, c.slot, stored);
         expected.push_back(c.confirm);
@@ -279,7 +279,7 @@ TEST_F(SaveDeleteControllerTest, AStoreTheModuleDoesNotConfirmChangesNothingAndI
         auto expectedNames = names;
         if (!c.unplug) expectedNames[0][5] = "(not confirmed)";
         EXPECT_EQ(common->toneNames, expectedNames);
-        EXPECT_EQ(*DescriptionOf(P::PCM_SYNTH_TONE).name(state.tone), StoredName("Old name"));
+        EXPECT_EQ(*DescriptionOf(P::PCM_SYNTH_TONE).name(state.tone), StoredName(P::PCM_SYNTH_TONE, "Old name"));
         ASSERT_TRUE(common->currentTone.has_value());
         EXPECT_EQ(common->currentTone->Name, QStringLiteral("Old name"));
         EXPECT_EQ(common->currentTone->Index, 3);
@@ -499,8 +499,8 @@ TEST_F(SaveDeleteControllerTest, WhileAStoreWaitsSaveAndDeleteAreRefusedBeforeAn
     const QString waiting = QStringLiteral("The last store or delete is still waiting for the INTEGRA-7.");
     EXPECT_EQ(statuses, (std::vector<QString>{waiting, waiting}));
     ASSERT_TRUE(RunUntil([&] { return !controller->Confirming(); }, CONFIRM_MS * 10));
-    EXPECT_EQ(ModuleName(P::PCM_SYNTH_TONE, 5), StoredName("Waits"));
-    EXPECT_EQ(ModuleName(P::PCM_SYNTH_TONE, 6), StoredName("Kept"));
+    EXPECT_EQ(ModuleName(P::PCM_SYNTH_TONE, 5), StoredName(P::PCM_SYNTH_TONE, "Waits"));
+    EXPECT_EQ(ModuleName(P::PCM_SYNTH_TONE, 6), StoredName(P::PCM_SYNTH_TONE, "Kept"));
     backend.Link().options.replyDelayMs = 0;
 }
 

@@ -130,10 +130,10 @@ TEST(ToneStorageMessages, StoreAndDeleteBytesAreTheModulesOwn) {
 }
 
 TEST(ToneStorageMessages, NamesArePrintableAsciiOfTheTypesLength) {
-    EXPECT_EQ(StoredName("A name of 15 ch"), "A name of 15");
-    EXPECT_EQ(StoredName(""), std::string(12, ' '));
-    EXPECT_EQ(StoredName("Caf\xC3\xA9\tBar\x7F"), "CafBar      ");
-    EXPECT_EQ(StoredName(std::string(40, 'x')), std::string(12, 'x'));
+    EXPECT_EQ(StoredName(P::PCM_SYNTH_TONE, "A name of 15 ch"), "A name of 15");
+    EXPECT_EQ(StoredName(P::PCM_SYNTH_TONE, ""), std::string(12, ' '));
+    EXPECT_EQ(StoredName(P::PCM_SYNTH_TONE, "Caf\xC3\xA9\tBar\x7F"), "CafBar      ");
+    EXPECT_EQ(StoredName(P::PCM_SYNTH_TONE, std::string(40, 'x')), std::string(12, 'x'));
     EXPECT_EQ(StoredName(P::PCM_DRUM_KIT, "A kit of sixteen"), "A kit of six");
     EXPECT_EQ(StoredName(P::SUPERNATURAL_ACOUSTIC_TONE, "A tone of sixteen"), "A tone of sixtee");
     EXPECT_EQ(StoredName(P::SUPERNATURAL_DRUM_KIT, "Kit"), "Kit" + std::string(13, ' '));

@@ -83,6 +83,20 @@ TEST(ParameterTable, PlacesEachPartialKeyAndChannel) {
     EXPECT_EQ(keys.back()->address, (core::Address{0x19, 0x11, 0x3E, 0x00})) << "the step carries into the second byte";
     EXPECT_EQ(T().PlacementsOf("FM").size(), 16u);
     EXPECT_EQ(ParameterTable::AddressAt({0x19, 0x00, 0x20, 0x00}, 130), (core::Address{0x19, 0x00, 0x21, 0x02}));
+
+    // A part's temporary tone by its name in the tree, which part 1's is the start of part 10's to
+    // 16's: each part has its own common block, and part 16's four partials follow its common one.
+    for (const auto& [part, address] : std::vector<std::pair<int, core::Address>>{
+             {0, {0x19, 0x00, 0x00, 0x00}}, {9, {0x1B, 0x20, 0x00, 0x00}}, {15, {0x1C, 0x60, 0x00, 0x00}}}) {
+        SCOPED_TRACE(part);
+        const auto common = T().PlacementsInPart("PC", part);
+        ASSERT_EQ(common.size(), 1u);
+        EXPECT_EQ(common.front()->address, address);
+    }
+    const auto lastPartials = T().PlacementsInPart("PT", 15);
+    ASSERT_EQ(lastPartials.size(), 4u);
+    EXPECT_EQ(lastPartials.front()->address, (core::Address{0x1C, 0x60, 0x20, 0x00}));
+    EXPECT_TRUE(T().PlacementsInPart("PC", 16).empty());
 }
 
 TEST(ParameterTable, HoldsEveryMfxTypeAndTheDisplayRules) {

@@ -140,6 +140,8 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
         std::uint16_t lowWave = 0;
         std::string name;
         std::uint8_t unnamed = 0;
+        std::array<std::uint8_t, 4> four{};
+        std::array<std::uint8_t, 16> sixteen{};
     };
     const auto AtPosition = OneByteRead::AtPosition, ByPositionBytes = OneByteRead::ByPositionBytes;
     const auto Refused = [](RowRefusal why) { return std::pair<std::optional<Read>, RowRefusal>{std::nullopt, why}; };
@@ -151,6 +153,7 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
         std::pair<std::optional<Read>, RowRefusal> expected;
         int bytes = 0;  // of a row that is read
         int position = -1;  // where it is written out
+        int step = 0;  // between the elements of an array
     };
     for (const Case& c : std::vector<Case>{
              // The map's reader.
@@ -159,7 +162,7 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
               ByPositionBytes, Reads(Read::ByteRelative), 1},
              {"a switch held as a boolean", VELMORA_RECORD_ROW(Probe::on, "RFPT_RX_BEND"), AtPosition, Reads(Read::Bool), 1},
              {"switches held as booleans", VELMORA_RECORD_ROW(Probe::ons, "RFPX_TMT1_SW").Steps(9), AtPosition,
-              Reads(Read::Bool), 1},
+              Reads(Read::Bool), 1, -1, 9},
              {"two nibbles", VELMORA_RECORD_ROW(Probe::rate, "RFPT_LFO1_RATE"), AtPosition, Reads(Read::Nibbles2OneRead), 2},
              {"four nibbles", VELMORA_RECORD_ROW(Probe::wave, "RFPT_WAV_NUML"), AtPosition, Reads(Read::Nibbles4OneRead), 4},
              {"a name of twelve", VELMORA_RECORD_ROW(Probe::name, "RFPC_NAME"), AtPosition, Reads(Read::Name), 12},
@@ -192,6 +195,18 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
               Refused(RowRefusal::READS_PAST)},
              {"a name the map lacks", VELMORA_RECORD_ROW(Probe::name, "RFPT_NOT_IN_THE_MAP").ReadBy(Read::Name), AtPosition,
               Refused(RowRefusal::NOT_IN_MAP)},
+             // An array that names each element's parameter ('#' for its number from 1) lies where the
+             // map places its first element, one step apart, and holds as many as the map names.
+             {"elements named one by one", VELMORA_RECORD_ROW(Probe::four, "RFPF_MFX_CTRL#_SRC"), AtPosition,
+              Reads(Read::Byte), 1, 5, 2},
+             {"elements named one by one, next to each other", VELMORA_RECORD_ROW(Probe::four, "RFPF_MFX_CTRL_ASGN#"),
+              AtPosition, Reads(Read::Byte), 1, 13, 1},
+             {"fewer elements than the map names", VELMORA_RECORD_ROW(Probe::four, "RFPF_MFX_PRM#"), AtPosition,
+              Refused(RowRefusal::OTHER_ELEMENTS)},
+             {"more elements than the map names", VELMORA_RECORD_ROW(Probe::sixteen, "RFPF_MFX_CTRL#_SRC"), AtPosition,
+              Refused(RowRefusal::OTHER_ELEMENTS)},
+             {"elements the map lacks", VELMORA_RECORD_ROW(Probe::four, "RFPF_NOT_IN_THE_MAP#"), AtPosition,
+              Refused(RowRefusal::NOT_IN_MAP)},
          }) {
         SCOPED_TRACE(c.what);
         const auto fields = Resolve(std::array<Row<Probe>, 1>{c.row}, {}, c.oneByte);
@@ -201,6 +216,7 @@ TEST(RecordReaders, ComeFromTheMapUnlessTheRowChoosesOne) {
         if (c.expected.first) {
             EXPECT_EQ(f.read, *c.expected.first);
             EXPECT_EQ(f.bytes, c.bytes);
+            EXPECT_EQ(f.step[0], c.step);
         }
         if (c.position >= 0) {
             EXPECT_EQ(f.position, c.position);

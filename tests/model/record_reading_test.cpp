@@ -252,6 +252,15 @@ TEST(SuperNATURALDrumKitKey, SplitsTheInstrumentIntoBankAndNumber) {
     SuperNATURALDrumKitKey key;
     key.SetInstrument(290);
     EXPECT_EQ(key.ModuleInstrumentNumber(), 290);
+    // The number's field as the map has it, four nibbles at the key block's start for 0-512, whose
+    // every number the low nibbles the record holds can carry.
+    const MapParameter& field = SuperNATURALDrumKitKey::InstrumentParameter();
+    EXPECT_EQ(field.name, "SDKN_INST_NUM");
+    EXPECT_EQ(field.offset, 0);
+    EXPECT_EQ(field.size, 4);
+    EXPECT_EQ(field.encoding, Encoding::NIBBLES4);
+    EXPECT_EQ(field.max, 512);
+    EXPECT_LT(field.max, 1 << (4 * SuperNATURALDrumKitKey::kInstrumentNibbles));
 }
 
 TEST(CompEq, ArgumentFreeUnitIsAllZeroAndEachUnitFollowsTheStride) {

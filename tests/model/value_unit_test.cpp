@@ -38,5 +38,24 @@ TEST(ValueUnit, EachUnitReadsAsThePagesWriteItAndWordsReadWithoutOne) {
     }
 }
 
+// A number as the module writes one: a sign, digits, and a decimal point with digits on both sides.
+TEST(ValueUnit, OnlyTextsWrittenAsOneNumberAreNumbers) {
+    const struct {
+        const char* text;
+        bool number;
+    } cases[] = {
+        {"0", true},      {"+3", true},   {"-15", true},   {"0.05", true}, {"-100.0", true},
+        {"1.2.3", false}, {"1..2", false}, {".", false},   {"+", false},   {"", false},
+        {".5", false},    {"5.", false},  {"+-1", false},  {"1-2", false}, {"1e3", false},
+        {"1 2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsNumber(c.text), c.number);
+    }
+    // The unit of a text that is no number is dropped like a word's.
+    EXPECT_EQ(ShownText("1.2.3 [msec]"), "1.2.3");
+}
+
 }  // namespace
 }  // namespace velmora::model

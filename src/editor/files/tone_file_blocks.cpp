@@ -161,7 +161,8 @@ void PutPartial(BlockWriter& out, const model::SuperNATURALDrumKitKey& k) {
         out.Fault(QObject::tr("BankNumber = %1 is neither 0 (internal) nor 1 (ExSN6)").arg(k.BankNumber));
     else if (k.BankNumber == 0 && k.InstNumber[0] >= Key::kBank0InstrumentCount)
         out.Fault(QObject::tr("InstNumber = %1 is past the %2 internal instruments").arg(k.InstNumber[0]).arg(Key::kBank0InstrumentCount));
-    out.Nibbles(model::SuperNATURALDrumKitKey::kInstrumentPosition, 4, 3, k.ModuleInstrumentNumber(), "InstNumber");
+    const model::MapParameter& instrument = Key::InstrumentParameter();
+    out.Nibbles(instrument.offset, instrument.size, Key::kInstrumentNibbles, k.ModuleInstrumentNumber(), "InstNumber");
     PutFields(out, k);
 }
 
@@ -266,24 +267,22 @@ void CheckBlock(ToneBlockImage& block, const MapBlock& map, QStringList& faults)
 void CheckSnAcousticModify(const ToneBlockImage& block, QStringList& faults) {
     static const auto kInstrumentLsb = static_cast<std::size_t>(model::MapPosition("SNTC_INST_BS_LSB").value());
     static const auto kInstrumentNumber = static_cast<std::size_t>(model::MapPosition("SNTC_INST_BS_PC").value());
-    static const auto kFirstModify = static_cast<std::size_t>(model::MapPosition("SNTC_MOD_PRM1").value());
-    if (block.bytes.size() < kFirstModify + 32) return;
+    const MapBlock* map = ParameterTable::Get().Block(block.blockId);
+    if (map == nullptr || block.bytes.size() <= std::max(kInstrumentLsb, kInstrumentNumber)) return;
     const model::SnAcousticInstrument* instrument =
         model::SnAcousticInstruments::Get().Find(block.bytes[kInstrumentLsb], block.bytes[kInstrumentNumber]);
-    const MapBlock* map = ParameterTable::Get().Block(block.blockId);
-    if (instrument == nullptr || map == nullptr) return;
-    const auto mapName = [&](std::size_t at) {
-        const MapParameter* covering = map->Covering(static_cast<int>(at));
-        return covering ? Latin(covering->name) : QString::number(at, 16);
-    };
+    if (instrument == nullptr) return;
     for (std::size_t n = 0; n < instrument->modify.size(); ++n) {
         const auto& range = instrument->modify[n];
-        const std::size_t at = kFirstModify + n;
-        if (!range || !block.known[at]) continue;
+        // Modify parameter n + 1, wherever the map places it.
+        const MapParameter* modify = map->Find(model::ElementName("SNTC_MOD_PRM#", static_cast<int>(n)));
+        if (!range || modify == nullptr || static_cast<std::size_t>(modify->offset) >= block.bytes.size()) continue;
+        const auto at = static_cast<std::size_t>(modify->offset);
+        if (!block.known[at]) continue;
         const int value = block.bytes[at];
         if (value >= range->min && value <= range->max) continue;
         faults << QObject::tr("%1: %2 (%3) = %4 is outside %5 to %6 for the instrument %7: %8")
-                      .arg(block.label, mapName(at), Q(range->name))
+                      .arg(block.label, Latin(modify->name), Q(range->name))
                       .arg(value)
                       .arg(range->min)
                       .arg(range->max)

@@ -67,7 +67,7 @@ Address PartOffset(int part) {
         std::vector<Address> found;
         std::uint32_t partOne = 0;
         for (int p = 0;; ++p) {
-            const auto placed = ParameterTable::Get().PlacementsUnder(TemporaryTonePath(p));
+            const auto placed = ParameterTable::Get().PlacementsUnder(ParameterTable::TemporaryTonePath(p));
             if (placed.empty()) break;
             const std::uint32_t start = ParameterTable::Linear(placed.front()->address);
             if (p == 0) partOne = start;

@@ -27,7 +27,7 @@ ToneBlock Place(std::string_view area, const BlockOf& of) {
     ToneBlock block;
     block.page = of.page;
     block.mapBlock = of.mapBlock;
-    static const std::string partOne = TemporaryTonePath(0);
+    static const std::string partOne = ParameterTable::TemporaryTonePath(0);
     std::vector<const model::MapPlacement*> found;
     for (const auto* p : ParameterTable::Get().PlacementsOf(of.mapBlock)) {
         const std::string_view path = p->path;
@@ -207,17 +207,13 @@ const ToneTypeDescription& DescriptionOf(ProgramType type) {
 
 std::span<const ToneTypeDescription> ToneTypeDescriptions() { return All(); }
 
-std::string TemporaryTonePath(int part) {
-    return "Temporary Tone (Studio Mode Part " + std::to_string(part + 1) + ") / ";
-}
-
 const std::vector<TemporaryToneBlock>& TemporaryToneBlocks(core::SimpleToneTypes type, int part) {
     static const auto blocks = [] {
         std::map<std::pair<core::SimpleToneTypes, int>, std::vector<TemporaryToneBlock>> all;
         for (const auto& d : All())
             for (int p = 0; p < 16; ++p) {
                 // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
-                const std::string prefix = TemporaryTonePath(p) + std::string(d.area) + " / ";
+                const std::string prefix = ParameterTable::TemporaryTonePath(p) + std::string(d.area) + " / ";
                 for (const auto* placed : ParameterTable::Get().PlacementsUnder(prefix))
                     all[{d.simple, p}].push_back(
                         {placed->block, ParameterTable::Linear(placed->address), placed->path.substr(prefix.size())});

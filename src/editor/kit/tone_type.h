@@ -92,9 +92,6 @@ struct ToneTypeDescription {
 };
 
 const ToneTypeDescription& DescriptionOf(ProgramType type);
-// The address tree's path of part `part`'s (0-15) temporary tone, up to the tone type's area:
-// "Temporary Tone (Studio Mode Part 1) / ".
-std::string TemporaryTonePath(int part);
 // One block of a part's temporary tone as the address tree places it: the map's block, its address
 // (linear 7-bit) and its path below the tone type's area ("PCM Tone Common").
 struct TemporaryToneBlock {

@@ -36,7 +36,7 @@ MfxChangeOutcome ApplyMfxChange(EditState& state, const Buddy& binding, const Co
     out.handled = true;
     out.parameter = p.number;
     out.stored = v;
-    out.message = core::SystemExclusiveDT1Message(MfxParameterAddress(state.Context(), p), MfxParameterData(v));
+    out.message = core::SystemExclusiveDT1Message(MfxParameterAddress(state.Context(), p), MfxParameterData(*p.slot, v));
     if (value.kind == CellKind::SLIDER && binding.label) out.labelText = binding.label(v);
     return out;
 }

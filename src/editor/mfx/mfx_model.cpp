@@ -1,6 +1,7 @@
 #include "editor/mfx/mfx_model.h"
 
 #include "editor/mfx/mfx_ranges.h"
+#include "model/block_layout.h"
 #include "model/mfx_parameters.h"
 #include "model/parameter_table.h"
 
@@ -18,7 +19,12 @@ const model::NumberedParametersContent& Content() {
     return content;
 }
 
-constexpr std::uint32_t MFX_FIELD_VALUE_BITS = 0x0FFF;
+// Puts a byte of the MFX block record where the record's row places it (element `k` of an array).
+template <class T>
+void PutAt(Bytes& data, T model::CommonMFX::*member, std::size_t k, std::uint8_t value) {
+    const auto at = model::ElementPosition(member, k);
+    if (at && *at >= 0 && static_cast<std::size_t>(*at) < data.size()) data[static_cast<std::size_t>(*at)] = value;
+}
 
 }  // namespace
 
@@ -37,10 +43,9 @@ bool SetMFXOffsetValues(MfxState& mfx, int type) {
     return SetMFXTypeAndOffset(mfx, row).has_value();
 }
 
-Bytes MfxParameterData(int value) {
-    // The field's first nibble is always 8 (the raw 0 is 32768); the value is its 12 bits.
-    const auto zero = static_cast<std::uint32_t>(model::kNumberedParameterZero);
-    return core::SplitNibbles(zero | (static_cast<std::uint32_t>(value) & MFX_FIELD_VALUE_BITS), 4);
+Bytes MfxParameterData(const model::MapParameter& field, int value) {
+    return core::SplitNibbles(static_cast<std::uint32_t>(model::kNumberedParameterZero + value),
+                              static_cast<std::size_t>(field.size));
 }
 
 Address MfxParameterAddress(const AddressContext& context, const model::MfxParameter& parameter) {
@@ -62,12 +67,19 @@ std::optional<Bytes> ChangeMfxType(model::CommonMFX& m, MfxState& mfx, int row) 
     for (auto& assign : m.MFXControlAssign)
         if (assign > destinations) assign = 0;
 
-    Bytes data = {m.MFXType, m.Reserve1, m.MFXChorusSendLevel, m.MFXReverbSendLevel, m.Reserve2};
-    for (int i = 0; i < 4; ++i) {
-        data.push_back(m.MFXControlSource[static_cast<std::size_t>(i)]);
-        data.push_back(m.MFXControlSens[static_cast<std::size_t>(i)]);
+    // Every byte of the block, each where the record's rows and the map's fields place it.
+    using M = model::CommonMFX;
+    Bytes data(static_cast<std::size_t>(model::ParameterTable::Get().MfxBlock()->size), 0);
+    PutAt(data, &M::MFXType, 0, m.MFXType);
+    PutAt(data, &M::Reserve1, 0, m.Reserve1);
+    PutAt(data, &M::MFXChorusSendLevel, 0, m.MFXChorusSendLevel);
+    PutAt(data, &M::MFXReverbSendLevel, 0, m.MFXReverbSendLevel);
+    PutAt(data, &M::Reserve2, 0, m.Reserve2);
+    for (std::size_t k = 0; k < M::kControlCount; ++k) {
+        PutAt(data, &M::MFXControlSource, k, m.MFXControlSource[k]);
+        PutAt(data, &M::MFXControlSens, k, m.MFXControlSens[k]);
+        PutAt(data, &M::MFXControlAssign, k, m.MFXControlAssign[k]);
     }
-    data.insert(data.end(), m.MFXControlAssign.begin(), m.MFXControlAssign.end());
 
     const std::span<const model::MfxParameter> parameters = model::MfxParameters::Get().OfType(*type);
     model::ParameterSets sets;
@@ -75,8 +87,10 @@ std::optional<Bytes> ChangeMfxType(model::CommonMFX& m, MfxState& mfx, int row) 
         // The fields after the type's last parameter start at 0.
         const model::MfxParameter* p = k < parameters.size() ? &parameters[k] : nullptr;
         const std::uint16_t v = p ? p->standard : 0;
-        const Bytes field = MfxParameterData(v);
-        data.insert(data.end(), field.begin(), field.end());
+        const model::MapParameter& field = *model::MfxFields()[k];
+        const Bytes bytes = MfxParameterData(field, v);
+        if (static_cast<std::size_t>(field.offset) + bytes.size() <= data.size())
+            std::copy(bytes.begin(), bytes.end(), data.begin() + field.offset);
         if (!p) continue;
         model::NumberedParameter& entry = list[k].emplace();
         entry.Name = c.TypeNames[static_cast<std::size_t>(p->pageRow)];

@@ -20,14 +20,16 @@ std::optional<std::uint8_t> SetMFXTypeAndOffset(MfxState& mfx, int row);
 // the table does not have, such as the 255 of a short reply.
 bool SetMFXOffsetValues(MfxState& mfx, int type);
 
-// The four data bytes of a numbered parameter: 08 and the value's three nibbles.
-Bytes MfxParameterData(int value);
+// The data bytes of a numbered parameter's field (an MFX block's field or a type's slot): the raw
+// value 32768 + `value` in as many nibbles as the field is wide (08 and the value's three nibbles).
+Bytes MfxParameterData(const model::MapParameter& field, int value);
 // The address of an MFX parameter: the tone type's MFX block of the part + its slot's data position.
 Address MfxParameterAddress(const AddressContext& context, const model::MfxParameter& parameter);
 
 // The MFX type change: sets the row fields from `row`, gives `commonMFX` the type and the type's
 // parameters over all its page rows at their standard values (model::MfxParameters), and returns
-// the 145 data bytes of the whole MFX block (type first). None for a row outside the table.
+// the data bytes of the whole MFX block (type first), as long as the map has it. None for a row
+// outside the table.
 std::optional<Bytes> ChangeMfxType(model::CommonMFX& commonMFX, MfxState& mfx, int row);
 
 // The stored value of the type's parameter k in the model (0 where the model has none).

@@ -171,8 +171,12 @@ const MfxControlNames NAMES[] = {
      "slEditTone_CommonMFX_MFXControl_MFXControlSense", "tbEditTone_CommonMFX_MFXControl_MFXControlSens", false},
 };
 
-// Every tone type's MFX block has one layout; the PCM synth tone's names its parameters.
-int MfxPosition(std::string_view name) { return model::MapPosition(name).value(); }
+// Where the MFX block record's row places element k of an MFX control's member: every tone type's
+// MFX block has the PCM synth tone's layout, whose parameters the rows name.
+template <class T>
+int MfxControlPosition(T model::CommonMFX::*member, std::size_t k) {
+    return model::ElementPosition(member, k).value();
+}
 constexpr int SENSE_CENTRE = 64;
 
 }  // namespace
@@ -191,8 +195,8 @@ PageSpec BuildMfxControlPage(const EditState& state) {
     if (!state.tone.commonMFX) return b.page;
     const model::CommonMFX& m = *state.tone.commonMFX;
     const std::vector<std::string> assigns = MfxControlAssignList(m.MFXType, n.drumKitTexts);
-    for (int i = 0; i < 4; ++i) {
-        const auto k = static_cast<std::size_t>(i);
+    for (std::size_t k = 0; k < m.MFXControlSource.size(); ++k) {
+        const int i = static_cast<int>(k);
         const std::string digit = std::to_string(i);
         b.Row({B::Combo(n.source + digit, MfxControlSourceList(i + 1, n.drumKitTexts), m.MFXControlSource[k])});
         b.Row({B::Combo(n.assign + digit, assigns, m.MFXControlAssign[k])});
@@ -206,7 +210,7 @@ PageSpec BuildMfxControlPage(const EditState& state) {
 
 namespace {
 
-// The MFX type selector and the twelve MFX control rows of the tone type.
+// The MFX type selector and the rows of each MFX control of the tone type.
 void AddMfxChangeRows(ChangeTable& table) {
     const ProgramType type = table.Type();
     ChangeRow typeRow;
@@ -214,12 +218,12 @@ void AddMfxChangeRows(ChangeTable& table) {
     typeRow.action = ChangeAction::MFX_TYPE;
     table.Add(MFX_TYPE_SELECTOR, typeRow);
     const MfxControlNames& n = MfxControlNamesOf(type);
-    for (int i = 0; i < 4; ++i) {
-        const auto k = static_cast<std::size_t>(i);
+    for (std::size_t k = 0; k < model::CommonMFX::kControlCount; ++k) {
+        const int i = static_cast<int>(k);
         const std::string digit = std::to_string(i);
         ChangeRow source;
         source.page = ParameterPage::COMMONMFX;
-        source.position = MfxPosition("RFPF_MFX_CTRL1_SRC") + 2 * i;
+        source.position = MfxControlPosition(&model::CommonMFX::MFXControlSource, k);
         source.store = [k](kit::PageState& s, int v) {
             model::CommonMFX* mfx = CommonMFXOf(s);
             if (!mfx) return false;
@@ -230,7 +234,7 @@ void AddMfxChangeRows(ChangeTable& table) {
 
         ChangeRow assign;
         assign.page = ParameterPage::COMMONMFX;
-        assign.position = MfxPosition("RFPF_MFX_CTRL_ASGN1") + i;
+        assign.position = MfxControlPosition(&model::CommonMFX::MFXControlAssign, k);
         assign.store = [k](kit::PageState& s, int v) {
             model::CommonMFX* mfx = CommonMFXOf(s);
             if (!mfx) return false;
@@ -244,7 +248,7 @@ void AddMfxChangeRows(ChangeTable& table) {
 
         ChangeRow sense;
         sense.page = ParameterPage::COMMONMFX;
-        sense.position = MfxPosition("RFPF_MFX_CTRL1_SENS") + 2 * i;
+        sense.position = MfxControlPosition(&model::CommonMFX::MFXControlSens, k);
         sense.valueOffset = SENSE_CENTRE;
         sense.store = [k](kit::PageState& s, int v) {
             model::CommonMFX* mfx = CommonMFXOf(s);

@@ -31,8 +31,8 @@ std::string MfxSenseCaption(ProgramType type, int row);
 PageSpec BuildMfxControlPage(const EditState& state);
 
 // Appends the MFX page and the MFX control page to a tone type's list under the names its page
-// selector gives them, and adds the change rows of the MFX type selector and of the twelve MFX
-// control rows.
+// selector gives them, and adds the change rows of the MFX type selector and of each MFX control's
+// source, assign and sense.
 void AddMfxPages(ToneTypePages& pages, std::string mfxName, std::string mfxControlName);
 
 // A Hz/Note or Ms/Note switch, by its name: the time row's number and " Hz/Note" or " Ms/Note". The

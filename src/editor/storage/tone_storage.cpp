@@ -40,7 +40,8 @@ int FindUserKeyRow(const catalogue::DrumKeyAssignLists& lists, int presetRows, s
 
 std::string Trim(std::string_view text) { return std::string(base::Trimmed(text)); }
 
-std::string StoredName(std::string_view text, std::size_t length) {
+std::string StoredName(P type, std::string_view text) {
+    const auto length = static_cast<std::size_t>(DescriptionOf(type).NameLength());
     std::string name;
     for (const char c : text) {
         if (base::IsPrintableAscii(c)) name.push_back(c);
@@ -48,10 +49,6 @@ std::string StoredName(std::string_view text, std::size_t length) {
     }
     name.resize(length, ' ');
     return name;
-}
-
-std::string StoredName(P type, std::string_view text) {
-    return StoredName(text, static_cast<std::size_t>(DescriptionOf(type).NameLength()));
 }
 
 bool NamesKnown(P type, const std::vector<std::vector<std::string>>& toneNames) {

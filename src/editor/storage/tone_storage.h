@@ -38,8 +38,8 @@ inline constexpr std::string_view UNKNOWN_SLOT_NAME = "(name not read)";
 inline constexpr std::string_view NOT_CONFIRMED_SLOT_NAME = "(not confirmed)";
 
 // The name as the module holds it: printable ASCII only (others are left out), cut or padded with
-// blanks to exactly the tone type's name length (12, or 16 for SuperNATURAL acoustic tones and kits).
-std::string StoredName(std::string_view text, std::size_t length = 12);
+// blanks to exactly the tone type's name length in the map (12, or 16 for SuperNATURAL acoustic tones
+// and kits).
 std::string StoredName(core::ProgramType type, std::string_view text);
 std::string Trim(std::string_view text);
 

@@ -2,7 +2,7 @@
 
 #include "base/trimmed.h"
 #include "core/common_state.h"
-#include "editor/kit/edit_address.h"
+#include "model/studio_set_parts.h"
 #include "requests/part_tone.h"
 
 #include <QComboBox>
@@ -13,19 +13,30 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <vector>
 
 namespace velmora::studioset {
 namespace {
 
 constexpr int kRowRole = Qt::UserRole;
 
-// A catalogue number column; none when it holds no number in range.
-std::optional<int> Number(const std::string& text, int min, int max) {
+using Main = model::StudioSet_PartMainSettings;
+
+// A catalogue number column as the value of a member of the part's tone select: none when it holds
+// no number, or one outside the member's range in the map. The program column counts from 1, the
+// module from 0.
+std::optional<std::uint8_t> SelectValue(const std::string& text, model::Known<std::uint8_t> Main::*member,
+                                        int countedFrom = 0) {
+    const model::MapParameter* parameter = model::MapParameterOf(member);
+    if (parameter == nullptr) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-    return value;
+    value -= countedFrom;
+    if (error != std::errc() || end != text.data() + text.size() || value < parameter->min || value > parameter->max)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(value);
 }
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -35,20 +46,37 @@ int RowOf(const QComboBox* box, int index) {
     return v.isValid() ? v.toInt() : -1;
 }
 
+// The members of the part's main settings that select its tone.
+constexpr std::array kToneSelect = {&Main::ToneBankSelectMSB, &Main::ToneBankSelectLSB, &Main::ToneProgramNumber};
+
+// The part's tone select that a catalogue row names, as the part's main settings hold it; none for
+// a row the module has no such tone for.
+std::optional<Main> ToneSelectOfRow(const catalogue::ToneRow& row) {
+    Main select;
+    select.ToneBankSelectMSB = SelectValue(row[catalogue::BANK_MSB], &Main::ToneBankSelectMSB);
+    select.ToneBankSelectLSB = SelectValue(row[catalogue::BANK_LSB], &Main::ToneBankSelectLSB);
+    select.ToneProgramNumber = SelectValue(row[catalogue::PROGRAM], &Main::ToneProgramNumber, 1);
+    if (!select.ToneBankSelectMSB || !select.ToneBankSelectLSB || !select.ToneProgramNumber) return std::nullopt;
+    return select;
+}
+
 }  // namespace
 
 std::optional<core::Bytes> ToneWriteMessage(int part, const catalogue::ToneRow& row) {
-    const auto msb = Number(row[catalogue::BANK_MSB], 0, 127);
-    const auto lsb = Number(row[catalogue::BANK_LSB], 0, 127);
-    const auto program = Number(row[catalogue::PROGRAM], 1, 128);
+    const auto select = ToneSelectOfRow(row);
     const auto block = model::StudioSetBlockAddress(model::StudioSetBlock::Part, part);
-    const auto* bank = model::MapParameterOf(&model::StudioSet_PartMainSettings::ToneBankSelectMSB);
-    if (!msb || !lsb || !program || !block || bank == nullptr) return std::nullopt;
-    const auto address = editor::AddBytes128(*block, editor::OffsetBytes(bank->offset));
-    if (!address) return std::nullopt;
-    const core::Bytes data{static_cast<std::uint8_t>(*msb), static_cast<std::uint8_t>(*lsb),
-                           static_cast<std::uint8_t>(*program - 1)};
-    return core::SystemExclusiveDT1Message(*address, data);
+    if (!select || !block) return std::nullopt;
+    model::BlockImage image(Main::kMapBlock);
+    for (const auto member : kToneSelect) {
+        const model::MapParameter* parameter = model::MapParameterOf(member);
+        if (parameter == nullptr) return std::nullopt;
+        image.Put(*parameter, *((*select).*member));
+    }
+    // The module loads the tone once, from one message: the three values go together only while the
+    // map keeps them side by side in the block, with no other parameter between them.
+    const std::vector<core::Bytes> messages = model::Dt1Messages(*block, image.Data());
+    if (messages.size() != 1 || messages.front().empty()) return std::nullopt;
+    return messages.front();
 }
 
 ToneChoice::ToneChoice(PageModel& model, std::shared_ptr<core::CommonState> shared, Send send, QWidget* results,
@@ -247,10 +275,10 @@ void ToneChoice::Choose(int row) {
     if (!editable || !common->toneList.IsRow(row) || part >= model::StudioSet::kParts) return restore();
     auto& main = model.set.PartMainSettings[static_cast<std::size_t>(part)];
     const catalogue::ToneRow& tone = common->toneList.Tones[row];
+    const auto select = ToneSelectOfRow(tone);
     const auto message = ToneWriteMessage(part, tone);
-    if (!main || !message) return restore();
-    const std::uint8_t msb = (*message)[11], lsb = (*message)[12], program = (*message)[13];
-    if (main->ToneBankSelectMSB == msb && main->ToneBankSelectLSB == lsb && main->ToneProgramNumber == program) {
+    if (!main || !select || !message) return restore();
+    if (std::ranges::all_of(kToneSelect, [&](auto member) { return (*main).*member == (*select).*member; })) {
         // The part has that tone already: nothing to load (a reload would drop its unsaved edits),
         // but it is still the tone the user is now working on.
         common->currentTone = catalogue::ToneFromRow(tone);
@@ -262,9 +290,7 @@ void ToneChoice::Choose(int row) {
         emit SendFailed();
         return;
     }
-    main->ToneBankSelectMSB = msb;
-    main->ToneBankSelectLSB = lsb;
-    main->ToneProgramNumber = program;
+    for (const auto member : kToneSelect) (*main).*member = (*select).*member;
     // The name the module gives the tone is read anew; until then the catalogue's is shown.
     model.toneNames[static_cast<std::size_t>(part)].reset();
     common->currentTone = catalogue::ToneFromRow(tone);

@@ -26,8 +26,8 @@ class CommonState;
 namespace velmora::studioset {
 
 // The one message that gives `part` (0-15) the tone of a catalogue row: bank select MSB, LSB and
-// program (the row's 1-128 less one) to 18 00 2p 06. None for a part or a row the module has no
-// such tone for.
+// program (the row's 1-128 less one) to the part block's tone select, where the map places them.
+// None for a part or a row the module has no such tone for.
 std::optional<core::Bytes> ToneWriteMessage(int part, const catalogue::ToneRow& row);
 
 class ToneChoice : public QWidget {
