@@ -86,6 +86,11 @@ Members<R> Ordered(Members<R> members, std::span<const std::string_view> added =
     return members;
 }
 
+// The table by which every tone file writes and reads class R, its added members marked, where
+// code outside the files' own reads a class's form (tone_file_records.cpp).
+template <class R>
+const Members<R>& MembersOf();
+
 template <class R>
 void WriteObject(DataContractWriter& w, const QString& name, const R& object, const Members<R>& members) {
     w.Start(name);
