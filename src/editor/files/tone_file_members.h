@@ -86,8 +86,9 @@ Members<R> Ordered(Members<R> members, std::span<const std::string_view> added =
     return members;
 }
 
-// The table by which every tone file writes and reads class R, its added members marked, where
-// code outside the files' own reads a class's form (tone_file_records.cpp).
+// The table by which every tone file writes and reads class R, its added members marked, for code
+// outside the files' own that reads a class's form; tone_file_records.cpp provides it for the
+// classes it names there.
 template <class R>
 const Members<R>& MembersOf();
 
