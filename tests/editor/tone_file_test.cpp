@@ -679,9 +679,11 @@ tone_file::Members<Derived> MembersOfDerived(const tone_file::Members<Base>& mem
 
 constexpr std::array<std::string_view, 1> kAddedToCommon = {"BrightnessDepth"};
 
+// The class's members as the tone files hold them, whatever the class has gained since, and the
+// one more, named as added or not.
 tone_file::Members<CommonWithAddedMember> CommonMembers(std::span<const std::string_view> added) {
     using C = CommonWithAddedMember;
-    auto members = MembersOfDerived<C>(tone_file::FieldMembers<model::PCMSynthToneCommon>());
+    auto members = MembersOfDerived<C>(tone_file::MembersOf<model::PCMSynthToneCommon>());
     members.push_back(tone_file::Value<C>("BrightnessDepth", &C::BrightnessDepth));
     return tone_file::Ordered<C>(std::move(members), added);
 }
@@ -722,7 +724,7 @@ TEST_F(AddedMember, AFileSavedBeforeItLoadsAndLeavesItAtTheRecordsValue) {
 
     // Not named as added, it is a member of the classes' form, which a file must hold.
     Read(*saved, {}, faults);
-    ASSERT_EQ(faults.size(), 1);
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(faults[0].contains(u"the member BrightnessDepth is missing or out of order")) << faults[0].toStdString();
 }
 
@@ -738,11 +740,20 @@ TEST_F(AddedMember, ItIsWrittenAfterTheClassesMembersWhoseFormStaysAsItWas) {
 
     const QByteArray start = "\t<pCMSynthToneCommon>\r\n", end = "\t</pCMSynthToneCommon>\r\n";
     const QByteArray added = "\t\t<BrightnessDepth>5</BrightnessDepth>\r\n";
-    ASSERT_TRUE(text.contains(added + end)) << text.toStdString();
     QByteArray element = text.mid(text.indexOf(start));
-    element = element.left(element.indexOf(end) + end.size()).replace(added, "");
-    EXPECT_TRUE(golden.contains(element)) << "the classes' members as the golden file holds them\n"
-                                          << element.toStdString();
+    element = element.left(element.indexOf(end) + end.size());
+    const auto at = element.indexOf(added);
+    ASSERT_GE(at, 0) << element.toStdString();
+    // After every member of the classes' form; among those the program adds, wherever its name sorts.
+    for (const auto& m : tone_file::MembersOf<model::PCMSynthToneCommon>()) {
+        if (m.added) continue;
+        const QByteArray tag = "\t\t<" + QByteArray::fromStdString(m.name);
+        const auto own = std::max(element.indexOf(tag + ">"), element.indexOf(tag + " "));
+        EXPECT_GE(own, 0) << m.name;
+        EXPECT_LT(own, at) << m.name;
+    }
+    EXPECT_TRUE(golden.contains(element.replace(added, ""))) << "the members as the golden file holds them\n"
+                                                              << element.toStdString();
 
     const auto again = core::ReadDataContract(text, u"PCMData");
     ASSERT_TRUE(again.root);

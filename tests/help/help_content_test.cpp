@@ -219,7 +219,8 @@ TEST_F(HelpContent, RowsShareTheirTypesHeadingPictureAndWeights) {
                                        : row <= 40 ? 0x4550
                                        : row <= 62 ? 0x4830
                                                    : 0x2940;
-        for (int k = 0; k < kItemsPerRow[row]; ++k)
+        // The row's own entries; their number is held against the page's by EveryMfxRowHasOneItemPerControl.
+        for (int k = 0; k < static_cast<int>(Table().ControlCount(kMfxToneType, row)); ++k)
             for (std::size_t d = 0; d < MfxSubItems(row, k); ++d) {
                 const HelpItem* entry = MfxAt(row, k, d);
                 EXPECT_EQ(entry->Heading, first->Heading);

@@ -201,7 +201,9 @@ struct BlockCase {
     core::Address address;  // in the temporary tone of part 1
     int bankMsb;            // a bank of the tone type whose blocks these are
     std::function<void(const core::ReceivedData&, const Checker&)> check;
-    // The module's parameters of the block that no property holds (name prefixes).
+    // The module's parameters of the block that no property holds (name prefixes). Each entry must
+    // still name such a parameter, and none that a row of the block names: a parameter that gains
+    // its row leaves the list.
     std::vector<std::string> unread = {};
 };
 
@@ -352,6 +354,21 @@ TEST_P(RecordRoundTrip, EveryPropertyEqualsWhatTheModuleHolds) {
         };
         for (const auto& p : block.parameters)
             EXPECT_TRUE(seen.read.count(p.name) || listed(p.name)) << p.name << " is held by no property";
+        for (const auto& prefix : c.unread) {
+            bool names = false, withRow = false, unheld = false;
+            for (const auto& p : block.parameters) {
+                if (p.name.rfind(prefix, 0) != 0) continue;
+                names = true;
+                unheld = unheld || !seen.read.count(p.name);
+                if (!seen.named.count(p.name)) continue;
+                withRow = true;
+                ADD_FAILURE() << p.name << " has a row: it is no longer unread";
+            }
+            if (!names)
+                ADD_FAILURE() << "the unread \"" << prefix << "\" names no parameter of the block";
+            else if (!unheld && !withRow)
+                ADD_FAILURE() << "a property holds every parameter the unread \"" << prefix << "\" names";
+        }
         // A row that names a parameter of this block reads it there, at its first element.
         for (const auto& name : seen.named)
             EXPECT_TRUE(seen.readFirst.count(name)) << "no row reads " << name << " where the map has it";

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -180,19 +182,50 @@ const std::vector<QByteArray> kChorusObjects = {"Chorus", "Delay", "Gm2Chorus", 
 const std::vector<QByteArray> kReverbObjects = {"GM2Reverb", "ReverbHall1", "ReverbHall2", "ReverbPlate", "ReverbRoom1",
                                                 "ReverbRoom2"};
 
+// The file without what the program adds to the classes' form, as the file's own table of blocks
+// declares it: the lists it adds, and each block's added members (in a list, those of every item).
+// An element is dropped with all it holds, from its start tag to its end tag at its own depth.
+QByteArray WithoutTheAddedMembers(const QByteArray& text) {
+    std::set<QString> lists;                      // added lists, at the root
+    std::map<QString, std::set<QString>> members;  // by block: its added members
+    std::map<QString, int> depth;                  // by block: the tabs in front of its members
+    const auto name = [](std::string_view n) { return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())); };
+    file_blocks::ForEach([&](const auto& row) {
+        using Row = std::remove_cvref_t<decltype(row)>;
+        depth[name(row.name)] = file_blocks::kIsList<Row> ? 2 : 1;
+        if constexpr (file_blocks::kIsList<Row>) {
+            if (row.added) lists.insert(name(row.name));
+        }
+        for (const std::string_view member : row.addedMembers) members[name(row.name)].insert(name(member));
+    });
+    QStringList kept;
+    QString block;   // the element at the root that holds the line
+    QString closing;  // while an element is dropped: its end tag's line
+    for (const QString& line : QString::fromLatin1(text).split(QStringLiteral("\r\n"))) {
+        if (!closing.isEmpty()) {
+            if (line == closing) closing.clear();
+            continue;
+        }
+        const qsizetype tabs = line.indexOf(QLatin1Char('<'));
+        const QString tag = line.mid(tabs + 1).section(QRegularExpression(QStringLiteral("[ />]")), 0, 0);
+        if (tabs == 0 && !tag.isEmpty()) block = tag;
+        const bool drop = (tabs == 0 && lists.contains(tag)) ||
+                          (tabs > 0 && tabs == depth[block] && members[block].contains(tag));
+        if (!drop) {
+            kept << line;
+            continue;
+        }
+        // A value or an empty element closes on its own line.
+        if (!line.endsWith(QStringLiteral("</") + tag + QLatin1Char('>')) && !line.endsWith(QStringLiteral("/>")))
+            closing = line.left(tabs) + QStringLiteral("</") + tag + QLatin1Char('>');
+    }
+    return kept.join(QStringLiteral("\r\n")).toLatin1();
+}
+
 // A file as this program wrote it before the members it adds and the chorus's and reverb's type
-// objects: no chorus or reverb parameters, no live-set values, no channels' phase locks, no dry
-// send or receive sources.
-QByteArray OlderForm(QByteArray text) {
-    text = WithoutTypeObjects(text, kChorusObjects);
-    text = WithoutTypeObjects(text, kReverbObjects);
-    text = test::Without(text, "Parameters", "<CommonChorus>");
-    text = test::Without(text, "Parameters", "<CommonReverb>");
-    text = test::Without(text, "Midi", "</PartScaleTune>");
-    QString older = QString::fromLatin1(text);
-    older.remove(QRegularExpression(QStringLiteral("\t*<(LiveSet|USBAudio|MFXControl|MFXStructure|ExternalPartSourceSelect|"
-                                                   "ExpansionSlot|DrySendLevel|ReceiveSource)[A-Za-z0-9]*>[^<]*</[A-Za-z0-9]+>\r\n")));
-    return older.toLatin1();
+// objects.
+QByteArray OlderForm(const QByteArray& text) {
+    return WithoutTypeObjects(WithoutTypeObjects(WithoutTheAddedMembers(text), kChorusObjects), kReverbObjects);
 }
 
 // What the module holds of the studio set once it took the messages.
@@ -211,6 +244,7 @@ TEST(StudioSetFile, OlderFormWithoutTheAddedMembersLoadsAndLeavesTheirValuesAlon
     ASSERT_TRUE(read.loaded.has_value()) << read.error.toStdString();
     EXPECT_FALSE(read.loaded->CommonChorus->Parameters[0].has_value());
     EXPECT_FALSE(read.loaded->PartMainSettings[0]->DrySendLevel.has_value());
+    EXPECT_FALSE(read.loaded->MotionalSurround->MotionalSurroundSwitch.has_value());
     EXPECT_EQ(read.loaded->PartMainSettings[2]->Level, 100);
     // Part 4's phase lock is its own block's, 18 00 13 00.
     ASSERT_TRUE(read.loaded->Midi[3].has_value());

@@ -86,6 +86,12 @@ Members<R> Ordered(Members<R> members, std::span<const std::string_view> added =
     return members;
 }
 
+// The table by which every tone file writes and reads class R, its added members marked, for code
+// outside the files' own that reads a class's form; tone_file_records.cpp provides it for the
+// classes it names there.
+template <class R>
+const Members<R>& MembersOf();
+
 template <class R>
 void WriteObject(DataContractWriter& w, const QString& name, const R& object, const Members<R>& members) {
     w.Start(name);

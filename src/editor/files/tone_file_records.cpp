@@ -22,11 +22,12 @@ using namespace tone_file;
 // Each class's members in the order a file holds them. A member the program adds to the classes'
 // form, which files saved before it lack, is named after the members, in an array of names:
 // VELMORA_MEMBERS(TVF, FieldMembers<TVF>(), kAddedTVF).
-#define VELMORA_MEMBERS(Type, ...)                                    \
-    const Members<Type>& Type##Members() {                            \
+#define VELMORA_MEMBERS(Type, ...)                                       \
+    const Members<Type>& Type##Members() {                               \
         static const Members<Type> members = Ordered<Type>(__VA_ARGS__); \
-        return members;                                               \
-    }
+        return members;                                                  \
+    }                                                                    \
+    [[maybe_unused]] const Members<Type>& TableOf(const Type*) { return Type##Members(); }
 
 using namespace model;
 
@@ -327,16 +328,10 @@ ToneFileRead<Record> DeserializeRecord(const QByteArray& bytes, const Members<Re
     return result;
 }
 
-// Each record's members, by the record's type.
-const Members<PCMData>& ToneMembers(const PCMData*) { return PCMDataMembers(); }
-const Members<PCMDData>& ToneMembers(const PCMDData*) { return PCMDDataMembers(); }
-const Members<SNAData>& ToneMembers(const SNAData*) { return SNADataMembers(); }
-const Members<SNSData>& ToneMembers(const SNSData*) { return SNSDataMembers(); }
-const Members<SNDData>& ToneMembers(const SNDData*) { return SNDDataMembers(); }
-
-template <class Record>
-const Members<Record>& ToneMembersOf() {
-    return ToneMembers(static_cast<const Record*>(nullptr));
+// Each class's members, by the class's type.
+template <class R>
+const Members<R>& ToneMembersOf() {
+    return TableOf(static_cast<const R*>(nullptr));
 }
 
 // What a record takes from a file that its members do not say.
@@ -362,6 +357,13 @@ ToneFileRead<Self> ToneFileRecord<Self, Tone, kToneType>::Deserialize(const QByt
     if (read.record) CompleteRead(*read.record);
     return read;
 }
+
+template <class R>
+const tone_file::Members<R>& tone_file::MembersOf() {
+    return ToneMembersOf<R>();
+}
+// The rule for a member added to a class is held on this one's table.
+template const tone_file::Members<PCMSynthToneCommon>& tone_file::MembersOf<PCMSynthToneCommon>();
 
 template struct ToneFileRecord<PCMData, PCMSynthTone, core::SimpleToneTypes::PCM_SYNTH_TONE>;
 template struct ToneFileRecord<PCMDData, PCMDrumKit, core::SimpleToneTypes::PCM_DRUM_KIT>;
