@@ -17,6 +17,7 @@
 #include "sim/sim_backend.h"
 #include "studioset/storage/storage_bar.h"
 #include "studioset/studio_set_page.h"
+#include "support/hooked_output.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,8 @@ public:
     std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
         auto inner = sim::SimBackend::OpenOutput(port);
         if (!inner) return inner;
-        return std::make_unique<Out>(*this, std::move(inner));
+        return std::make_unique<test::HookedOutput>(
+            std::move(inner), test::HookedOutput::Hooks{[this](std::span<const std::uint8_t> m) { Sending(m); }, {}});
     }
     std::unique_ptr<platform::MidiIn> OpenInput(const platform::PortInfo& port) override {
         auto in = sim::SimBackend::OpenInput(port);
@@ -79,24 +81,6 @@ public:
     }
 
 private:
-    class Out : public platform::MidiOut {
-    public:
-        Out(ForgingBackend& owner, std::unique_ptr<platform::MidiOut> inner) : owner(owner), inner(std::move(inner)) {}
-        bool Send(std::span<const std::uint8_t> message) override {
-            owner.Sending(message);
-            const bool sent = inner->Send(message);
-            lastError = inner->LastError();
-            return sent;
-        }
-        std::string Name() const override { return inner->Name(); }
-        void Close() override { inner->Close(); }
-        bool IsOpen() const override { return inner->IsOpen(); }
-
-    private:
-        ForgingBackend& owner;
-        std::unique_ptr<platform::MidiOut> inner;
-    };
-
     void Sending(std::span<const std::uint8_t> message) {
         if (!armed || message.size() != core::RQ1_BYTES || message[6] != core::COMMAND_RQ1) return;
         if (!std::equal(watched.begin(), watched.end(), message.begin() + 7)) return;

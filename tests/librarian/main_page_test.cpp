@@ -9,6 +9,7 @@
 #include "librarian/stored_favourites.h"
 #include "requests/studio_set_names_question.h"
 #include "sim/sim_backend.h"
+#include "support/hooked_output.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
 #include "support/write_limit.h"
@@ -34,29 +35,6 @@
 
 namespace velmora::librarian {
 namespace {
-
-// An output port that notes when it is given back, closed or dropped.
-class RecordedOutput : public platform::MidiOut {
-public:
-    RecordedOutput(std::unique_ptr<platform::MidiOut> port, std::shared_ptr<bool> givenBack)
-        : port(std::move(port)), givenBack(std::move(givenBack)) {}
-    ~RecordedOutput() override { *givenBack = true; }
-    bool Send(std::span<const std::uint8_t> message) override {
-        if (port->Send(message)) return true;
-        lastError = port->LastError();
-        return false;
-    }
-    std::string Name() const override { return port->Name(); }
-    void Close() override {
-        port->Close();
-        *givenBack = true;
-    }
-    bool IsOpen() const override { return port->IsOpen(); }
-
-private:
-    std::unique_ptr<platform::MidiOut> port;
-    std::shared_ptr<bool> givenBack;
-};
 
 // An input port that calls `handled` once the program's handlers of a message have run: a test sees
 // what the program did from the message itself, before any timer of its could act.
@@ -109,7 +87,8 @@ public:
         for (const auto& earlier : outputsGivenBack)
             if (!*earlier) ++openedWhileAnotherWasOpen;
         outputsGivenBack.push_back(std::make_shared<bool>(false));
-        return std::make_unique<RecordedOutput>(std::move(opened), outputsGivenBack.back());
+        return std::make_unique<test::HookedOutput>(
+            std::move(opened), test::HookedOutput::Hooks{{}, [givenBack = outputsGivenBack.back()] { *givenBack = true; }});
     }
 
 private:

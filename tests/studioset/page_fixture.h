@@ -10,6 +10,7 @@
 #include "requests/module_requests.h"
 #include "sim/sim_backend.h"
 #include "studioset/studio_set_page.h"
+#include "support/hooked_output.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
@@ -97,27 +98,14 @@ public:
     std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
         auto inner = sim::SimBackend::OpenOutput(port);
         if (!inner) return inner;
-        return std::make_unique<Cuttable>(*this, std::move(inner));
+        using velmora::test::HookedOutput;
+        return std::make_unique<HookedOutput>(std::move(inner), HookedOutput::Hooks{[this](std::span<const std::uint8_t>) {
+            // The message after the next `sendsLeft` finds the cable pulled.
+            if (sendsLeft >= 0 && sendsLeft-- == 0) SetPluggedIn(false);
+        }});
     }
 
 private:
-    class Cuttable : public platform::MidiOut {
-    public:
-        Cuttable(CuttableBackend& owner, std::unique_ptr<platform::MidiOut> inner) : owner(owner), inner(std::move(inner)) {}
-        bool Send(std::span<const std::uint8_t> message) override {
-            if (owner.sendsLeft >= 0 && owner.sendsLeft-- == 0) owner.SetPluggedIn(false);
-            const bool sent = inner->Send(message);
-            lastError = inner->LastError();
-            return sent;
-        }
-        std::string Name() const override { return inner->Name(); }
-        void Close() override { inner->Close(); }
-        bool IsOpen() const override { return inner->IsOpen(); }
-
-    private:
-        CuttableBackend& owner;
-        std::unique_ptr<platform::MidiOut> inner;
-    };
     int sendsLeft = -1;
 };
 
