@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -64,30 +65,43 @@ bool StoreChange(velmora::platform::Settings& settings, FavoritesList& model, ve
     return stored.stored && stored.notMade.isEmpty();
 }
 
+// A settings file in a folder of its own holding a port and folders x tones favourites, and the
+// program's model of them as read at the start; `model` is null when they could not be stored.
+struct FavoritesFile {
+    FavoritesFile(int folders, int tones) {
+        if (!dir.isValid()) return;
+        settings.emplace(dir.filePath(QStringLiteral("Velmora.conf")));
+        settings->SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7"));
+        model = Stored(*settings, Collection(folders, tones));
+    }
+    QTemporaryDir dir;
+    std::optional<velmora::platform::QtSettings> settings;
+    std::shared_ptr<FavoritesList> model;
+};
+
+// The favourite the benchmarks add and take out again.
+velmora::catalogue::Tone OneMore() {
+    return velmora::librarian::FavoriteTone(1, 2, 3, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"),
+                                            QStringLiteral("One More"), 4);
+}
+
 // A user's favourites stored as the program stores them, into the settings file beside the other
 // values, for 100,000 favourites (2,500 folders of 40). Each store adds one favourite or takes it
 // out again, so that every one writes the file.
 void BM_FavoritesStoredInSettingsFile(benchmark::State& state) {
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        state.SkipWithError("no folder to write in");
-        return;
-    }
-    velmora::platform::QtSettings settings(dir.filePath(QStringLiteral("Velmora.conf")));
-    settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7"));
-    const std::shared_ptr<FavoritesList> model = Stored(settings, Collection(2500, 40));
-    if (!model) {
+    FavoritesFile file(2500, 40);
+    if (!file.model) {
         state.SkipWithError("the favourites were not stored");
         return;
     }
-    const int last = static_cast<int>(model->folders.size()) - 1;
-    const velmora::catalogue::Tone more = velmora::librarian::FavoriteTone(
-        1, 2, 3, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"), QStringLiteral("One More"), 4);
+    FavoritesList& model = *file.model;
+    const int last = static_cast<int>(model.folders.size()) - 1;
+    const velmora::catalogue::Tone more = OneMore();
     bool odd = false;
     for (auto _ : state) {
         odd = !odd;
-        const bool stored = odd ? StoreChange(settings, *model, velmora::librarian::AddToneChange(*model, last, more))
-                                : StoreChange(settings, *model, *velmora::librarian::RemoveToneChange(*model, last, more));
+        const bool stored = odd ? StoreChange(*file.settings, model, velmora::librarian::AddToneChange(model, last, more))
+                                : StoreChange(*file.settings, model, *velmora::librarian::RemoveToneChange(model, last, more));
         if (!stored) {
             state.SkipWithError("the favourites were not stored");
             break;
@@ -99,24 +113,17 @@ BENCHMARK(BM_FavoritesStoredInSettingsFile)->Unit(benchmark::kMillisecond)->UseR
 // One favourite added to a user's 500 (10 folders of 50) in the settings file beside the other values,
 // as the favourites page stores it. It is taken out again between the timed adds, untimed.
 void BM_FavoriteAddedAt500(benchmark::State& state) {
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        state.SkipWithError("no folder to write in");
-        return;
-    }
-    velmora::platform::QtSettings settings(dir.filePath(QStringLiteral("Velmora.conf")));
-    settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("INTEGRA-7"));
-    const std::shared_ptr<FavoritesList> model = Stored(settings, Collection(10, 50));
-    if (!model) {
+    FavoritesFile file(10, 50);
+    if (!file.model) {
         state.SkipWithError("the favourites were not stored");
         return;
     }
-    const velmora::catalogue::Tone added = velmora::librarian::FavoriteTone(
-        1, 2, 3, QStringLiteral("SN-A"), QStringLiteral("Ac.Piano"), QStringLiteral("One More"), 4);
+    FavoritesList& model = *file.model;
+    const velmora::catalogue::Tone added = OneMore();
     for (auto _ : state) {
-        const bool stored = StoreChange(settings, *model, velmora::librarian::AddToneChange(*model, 4, added));
+        const bool stored = StoreChange(*file.settings, model, velmora::librarian::AddToneChange(model, 4, added));
         state.PauseTiming();
-        const bool restored = StoreChange(settings, *model, *velmora::librarian::RemoveToneChange(*model, 4, added));
+        const bool restored = StoreChange(*file.settings, model, *velmora::librarian::RemoveToneChange(model, 4, added));
         state.ResumeTiming();
         if (!stored || !restored) {
             state.SkipWithError("the favourites were not stored");
