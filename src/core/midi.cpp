@@ -166,11 +166,6 @@ QString MIDI::LostText() const {
     return QStringLiteral("The MIDI port of the INTEGRA-7 was lost: %1 Nothing is sent until it is back.").arg(lostReason);
 }
 
-QString LostWhileAskedText() {
-    return QStringLiteral("The INTEGRA-7 was switched off while the question was open, so nothing was stored, deleted, "
-                          "reset or changed. Please ask again.");
-}
-
 void MIDI::Lose(const QString& reason) {
     // The input's error and the watchers' removals report one loss several times.
     if (Lost()) return;

@@ -193,7 +193,7 @@ public:
     QString LostText() const;
     // How many times the ports have been lost since the link was made. A module switched off and on
     // comes back with its stored memory, so what was asked about it before a loss is not what it
-    // holds after (see ModuleAsked).
+    // holds after (core/module_question.h).
     std::uint64_t Losses() const { return losses; }
     // Opens the ports now (the constructor queues this). Ports already open are kept.
     void Init();
@@ -274,23 +274,5 @@ private:
     std::uint64_t bytesSent = 0;
     SendClock sendClock;
 };
-
-// The module a question was asked about: the link and how many times its ports had been lost when
-// it was asked. A "Yes" that writes to the module acts only for that module: once the ports were
-// lost after the question opened (a module switched off, whether it is back or not), the module's
-// memory is no longer what the user saw when answering, and the answer sends nothing.
-struct ModuleAsked {
-    const MIDI* link = nullptr;
-    std::uint64_t losses = 0;
-
-    static ModuleAsked Of(const MIDI* midi) { return {midi, midi ? midi->Losses() : 0}; }
-    // The same link, not lost now and not lost since the question was asked.
-    bool StillSame(const MIDI* midi) const {
-        return midi != nullptr && midi == link && !midi->Lost() && midi->Losses() == losses;
-    }
-};
-
-// What the status says when such an answer was refused.
-QString LostWhileAskedText();
 
 }  // namespace velmora::core

@@ -3,6 +3,7 @@
 #include "catalogue/tone_categories.h"
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/module_question.h"
 #include "editor/kit/change_table.h"
 #include "editor/files/tone_file_controller.h"
 #include "editor/kit/tone_type.h"
@@ -266,10 +267,8 @@ bool Edit::RefusedWhileLost() {
     return true;
 }
 
-bool Edit::RefusedAsTheModuleWasLost(const core::ModuleAsked& asked) {
-    if (asked.StillSame(Link())) return false;
-    ShowStatus(core::LostWhileAskedText(), StatusKind::FAILURE);
-    return true;
+void Edit::ShowLostWhileAsked() {
+    if (!leaving) ShowStatus(core::LostWhileAskedText(), StatusKind::FAILURE);
 }
 
 void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
@@ -601,20 +600,21 @@ void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
         return;
     }
     QPointer<Edit> self(this);
-    const core::ModuleAsked asked = core::ModuleAsked::Of(Link());
-    Services().dialogs->Confirm(
-        this, QStringLiteral("Warning!"),
+    core::ConfirmForModule(
+        *Services().dialogs, this, QStringLiteral("Warning!"),
         QStringLiteral("Changing Tone Type results in all settings to be reset. Are you sure this is what you want to do?"),
-        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self, index, asked](int chosen) {
+        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self] { return self ? self->Link() : nullptr; },
+        [self, index](int chosen) {
             if (!self || self->leaving) return;
-            // The module may have gone (and come back) while the user thought.
-            if (chosen == 0 && !self->RefusedAsTheModuleWasLost(asked) && !self->RefusedWhileReadAgain() &&
-                self->state.Ready()) {
+            if (chosen == 0 && !self->RefusedWhileReadAgain() && self->state.Ready()) {
                 self->Reset(static_cast<P>(index));
             } else {
                 const QSignalBlocker block(self->cbEditTone_SynthesizerType);
                 self->cbEditTone_SynthesizerType->setCurrentIndex(self->state.currentProgramIndex);
             }
+        },
+        [self] {
+            if (self) self->ShowLostWhileAsked();
         });
 }
 
@@ -640,19 +640,18 @@ void Edit::Reset(ProgramType type) {
 void Edit::btnEditTone_Reset_Click() {
     if (RefusedWhileReadAgain() || RefusedWhileLost() || !state.Ready()) return;
     QPointer<Edit> self(this);
-    const core::ModuleAsked asked = core::ModuleAsked::Of(Link());
-    Services().dialogs->Confirm(this, QStringLiteral("Warning!"),
-                                QStringLiteral("You are about to reset all settings. Are you sure?"),
-                                {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this,
-                                [self, asked](int chosen) {
-                                    if (!self || self->leaving || chosen != 0 ||
-                                        self->RefusedAsTheModuleWasLost(asked) || self->RefusedWhileReadAgain() ||
-                                        !self->state.Ready())
-                                        return;
-                                    const int type = self->cbEditTone_SynthesizerType->currentIndex();
-                                    if (type < 0 || type >= static_cast<int>(ToneTypeDescriptions().size())) return;
-                                    self->Reset(static_cast<P>(type));
-                                });
+    core::ConfirmForModule(
+        *Services().dialogs, this, QStringLiteral("Warning!"), QStringLiteral("You are about to reset all settings. Are you sure?"),
+        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self] { return self ? self->Link() : nullptr; },
+        [self](int chosen) {
+            if (!self || self->leaving || chosen != 0 || self->RefusedWhileReadAgain() || !self->state.Ready()) return;
+            const int type = self->cbEditTone_SynthesizerType->currentIndex();
+            if (type < 0 || type >= static_cast<int>(ToneTypeDescriptions().size())) return;
+            self->Reset(static_cast<P>(type));
+        },
+        [self] {
+            if (self) self->ShowLostWhileAsked();
+        });
 }
 
 ChangeOutcome Edit::TopBarChange(const char* name, const ControlValue& value) {

@@ -39,7 +39,6 @@
 
 namespace velmora::core {
 class MIDI;
-struct ModuleAsked;
 }  // namespace velmora::core
 
 namespace velmora::editor {
@@ -106,9 +105,8 @@ private:
     // True, with the status that says why, while the module's ports are lost: no question is asked
     // whose Yes could only be refused, nor one about a module that is not there.
     bool RefusedWhileLost();
-    // True, with the status that says why, when the module was lost after `asked` (a question's Yes
-    // that would write to it): the module that answers now is not the one the user was asked about.
-    bool RefusedAsTheModuleWasLost(const core::ModuleAsked& asked);
+    // The status for a question's Yes refused because the module was lost after it was asked.
+    void ShowLostWhileAsked();
     const core::MIDI* Link() const;
     // After a full read: the top bar, the page and its help.
     void EditTone_UpdateControls();

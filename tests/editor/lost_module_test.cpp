@@ -6,6 +6,7 @@
 #include "core/common_state.h"
 #include "core/communication_error.h"
 #include "core/midi.h"
+#include "core/module_question.h"
 #include "core/sysex.h"
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"

@@ -6,6 +6,7 @@
 #include "page_fixture.h"
 
 #include "core/midi.h"
+#include "core/module_question.h"
 #include "studioset/storage/studio_set_store.h"
 #include "support/test_output.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/module_question.h"
 #include "editor/kit/controls_grid.h"
 #include "editor/kit/tone_type.h"
 #include "editor/tone_pages.h"
@@ -122,10 +123,8 @@ const core::MIDI* SaveDeleteController::Link() const {
     return common ? common->midi.get() : nullptr;
 }
 
-bool SaveDeleteController::RefusedAsTheModuleWasLost(const core::ModuleAsked& asked) {
-    if (asked.StillSame(Link())) return false;
-    services.showStatus(core::LostWhileAskedText(), StatusKind::FAILURE);
-    return true;
+void SaveDeleteController::ShowLostWhileAsked() {
+    if (!leaving) services.showStatus(core::LostWhileAskedText(), StatusKind::FAILURE);
 }
 
 std::optional<SaveDeleteController::Refused> SaveDeleteController::Refusal() const {
@@ -167,19 +166,18 @@ void SaveDeleteController::SaveClicked() {
         Store(slot, name);
         return;
     }
-    const core::ModuleAsked asked = core::ModuleAsked::Of(Link());
-    services.dialogs->Confirm(
-        services.dialogParent, QStringLiteral("Warning!"),
+    core::ConfirmForModule(
+        *services.dialogs, services.dialogParent, QStringLiteral("Warning!"),
         QStringLiteral("Do you wish to overwrite the selected tone with your edits?"),
         {QStringLiteral("Yes, overwrite selected sound."), QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
-        /*keep=*/1, this, [this, type, slot, name, asked](int chosen) {
+        /*keep=*/1, this, [this] { return Link(); },
+        [this, type, slot, name](int chosen) {
             if (chosen != 0 || leaving) return;
-            // The module may have gone (and come back) while the user thought.
-            if (RefusedAsTheModuleWasLost(asked)) return;
             if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
             if (!StillOnThePage(type)) return;
             Store(slot, name);
-        });
+        },
+        [this] { ShowLostWhileAsked(); });
 }
 
 void SaveDeleteController::Store(int slot, const QString& text) {
@@ -403,17 +401,18 @@ void SaveDeleteController::DeleteClicked() {
     const ProgramType type = services.state->currentProgramType;
     const int slot = slotList->currentIndex();
     if (slot < 0 || slot >= model::UserBankOf(type).slotCount) return;
-    const core::ModuleAsked asked = core::ModuleAsked::Of(Link());
-    services.dialogs->Confirm(
-        services.dialogParent, QStringLiteral("Warning!"), QStringLiteral("Do you wish to delete the selected tone?"),
+    core::ConfirmForModule(
+        *services.dialogs, services.dialogParent, QStringLiteral("Warning!"),
+        QStringLiteral("Do you wish to delete the selected tone?"),
         {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")}, /*keep=*/1, this,
-        [this, type, slot, asked](int chosen) {
+        [this] { return Link(); },
+        [this, type, slot](int chosen) {
             if (chosen != 0 || leaving) return;
-            if (RefusedAsTheModuleWasLost(asked)) return;
             if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
             if (!StillOnThePage(type)) return;
             Delete(slot);
-        });
+        },
+        [this] { ShowLostWhileAsked(); });
 }
 
 }  // namespace velmora::editor

@@ -93,9 +93,9 @@ private:
     };
     std::optional<Refused> Refusal() const;
     const core::MIDI* Link() const;
-    // True, with the status that says why, when the module was lost after `asked`: the Yes to a
-    // question about its slots does not act on whatever module answers now.
-    bool RefusedAsTheModuleWasLost(const core::ModuleAsked& asked);
+    // The status for a Yes to a question about the module's slots refused because the module was lost
+    // after it was asked.
+    void ShowLostWhileAsked();
     // Whether the vendor's USB audio driver is in use: no store or delete is offered then.
     bool DriverInUse() const;
     bool StillOnThePage(ProgramType type) const;

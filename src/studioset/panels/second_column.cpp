@@ -189,7 +189,7 @@ void SecondColumn::SetEditable(bool on) {
     setEnabled(on);
 }
 
-void SecondColumn::UseDialogs(platform::Dialogs* given, Link module) {
+void SecondColumn::UseDialogs(platform::Dialogs* given, core::ModuleLink module) {
     dialogs = given;
     link = std::move(module);
 }
@@ -275,7 +275,7 @@ void SecondColumn::AskType(Effect effect, Sheet& sheet, int type) {
         return;
     }
     pending = type;
-    ConfirmForModule(
+    core::ConfirmForModule(
         Asker(), this, kWarningTitle, TypeWarning(effect == Effect::CHORUS ? "chorus" : "reverb"),
         {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, link,
         [this, effect, type](int chosen) {

@@ -3,8 +3,8 @@
 // surround and master EQ panels, one shown at a time by the column selector, with the studio-set
 // common controls. It shows the model and writes the user's changes to it and then to the module;
 // showing or switching a panel sends nothing.
+#include "core/module_question.h"
 #include "editor/kit/status_kind.h"
-#include "studioset/module_question.h"
 #include "studioset/page_model.h"
 
 #include <QWidget>
@@ -49,7 +49,7 @@ public:
     // Where the column asks before a chorus or reverb type changes (the page's services), and the
     // link to the module its questions are about; until they are given, the platform's own message
     // boxes ask, about no link. The dialogs outlive the column.
-    void UseDialogs(platform::Dialogs* dialogs, Link link = {});
+    void UseDialogs(platform::Dialogs* dialogs, core::ModuleLink link = {});
 
 signals:
     // A message the module did not get (the link is lost): the page says so.
@@ -96,7 +96,7 @@ private:
     std::optional<int> pendingChorus, pendingReverb;
     platform::Dialogs* dialogs = nullptr;
     std::unique_ptr<platform::Dialogs> ownDialogs;
-    Link link;
+    core::ModuleLink link;
 };
 
 }  // namespace velmora::studioset

@@ -2,8 +2,8 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/module_question.h"
 #include "editor/kit/controls_grid.h"
-#include "studioset/module_question.h"
 #include "studioset/parts/part_controls.h"
 #include "studioset/parts/tone_choice.h"
 
@@ -127,7 +127,7 @@ void PartPanel::ControlChanged(int page, const editor::CellSpec& cell, const edi
 }
 
 void PartPanel::AskReceiveChannel(int part, const editor::ControlValue& value) {
-    ConfirmForModule(
+    core::ConfirmForModule(
         *dialogs, this, QStringLiteral("Warning!"), RECEIVE_CHANNEL_WARNING,
         {QStringLiteral("Yes"), QStringLiteral("No")}, /*keep=*/1, this, [this] { return common ? common->midi.get() : nullptr; },
         [this, part, value](int chosen) {

@@ -1,10 +1,10 @@
 #include "studioset/storage/storage_bar.h"
 
 #include "core/common_state.h"
+#include "core/module_question.h"
 #include "core/page.h"
 #include "model/user_memory.h"
 #include "platform/services.h"
-#include "studioset/module_question.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -126,7 +126,7 @@ void StorageBar::ConfirmStore(const QString& text, std::function<void(int)> answ
     if (s == nullptr || s->dialogs == nullptr) return;
     asking = true;
     UpdateEnabled();
-    ConfirmForModule(
+    core::ConfirmForModule(
         *s->dialogs, this, kNoteTitle, text, {tr("Yes"), tr("No")}, /*keep=*/1, this,
         [this] { return common ? common->midi.get() : nullptr; },
         [this, answered = std::move(answered)](int chosen) {
