@@ -8,6 +8,7 @@
 #include "core/sysex.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page_description.h"
+#include "editor/kit/status_kind.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,8 @@ public:
         platform::FilePicker* picker = nullptr;
         QWidget* dialogParent = nullptr;
         std::function<void(bool on)> waiting;
+        // A line for the page's status: why a file the user chose was not loaded.
+        std::function<void(const QString& text, StatusKind kind)> showStatus;
         // A loaded file's tone is the edited tone now: the page shows it, from its first page.
         std::function<void()> loaded;
         // Only part of a file reached the part, which now holds neither tone: the page reads it again.
@@ -66,6 +69,8 @@ public:
 private:
     void Save();
     void Load();
+    // A file chosen is not loaded, and the status says why.
+    void NotLoaded(const QString& why);
     void FinishSave(const QString& error);
     // The partial (or a drum kit's key) the page shows, counted from 0.
     int ShownPartialOrKey() const;
