@@ -527,41 +527,50 @@ TEST_F(LostModuleTest, AStoreCutOffWhileAPartialIsReadAgainIsSaidWhenTheEditorIs
     ASSERT_TRUE(Return(edit));
 }
 
-// A Load file picker left open while the module is switched off and on: the part may come back with
-// a tone of another type, or the file may be chosen while the tone is still read again. The file is
-// not loaded then, nothing is sent, and the status says why.
-TEST_F(LostModuleTest, AToneFileChosenOverTheModuleSwitchedOffAndOnIsNotLoadedAndTheStatusSaysWhy) {
+// A file picker left open on the Load file or Save file page while the module is switched off and
+// on: the part may come back with a tone of another type, or the file may be chosen while the tone
+// is still read again. The file is then neither loaded nor written, nothing but the read's requests
+// is sent, and the status says why.
+TEST_F(LostModuleTest, AToneFileChosenOverTheModuleSwitchedOffAndOnIsNotTakenAndTheStatusSaysWhy) {
     services.filePicker = &held;
     const struct {
         const char* what;
+        bool load;              // the Load file page's picker, else the Save file page's
         int msb, lsb, program;  // part 1's tone when the module is back
         bool whileRead;         // chosen while the tone is read again, else once it is in
         P shown;                // the tone type the page shows in the end
         const char* said;
     } cases[] = {
-        {"the part comes back with a SuperNATURAL synth tone", 95, 64, 0, false, P::SUPERNATURAL_SYNTH_TONE,
+        {"load, the part back with a SuperNATURAL synth tone", true, 95, 64, 0, false, P::SUPERNATURAL_SYNTH_TONE,
          "The file was not loaded: the part's tone is a SuperNATURAL Synth Tone now, and the file was chosen for PCM "
          "Synth Tones (.pcm_xml)."},
-        {"chosen while the tone is read again", 87, 64, 1, true, P::PCM_SYNTH_TONE,
+        {"load, chosen while the tone is read again", true, 87, 64, 1, true, P::PCM_SYNTH_TONE,
          "The tone is being read from the INTEGRA-7, so the file was not loaded. Load it again once the read is in."},
+        {"save, the part back with a PCM drum kit", false, 86, 64, 0, false, P::PCM_DRUM_KIT,
+         "The file was not saved: the part's tone is a PCM Drum Kit now, and the file was chosen for PCM Synth Tones "
+         "(.pcm_xml)."},
+        {"save, chosen while the tone is read again", false, 87, 64, 1, true, P::PCM_SYNTH_TONE,
+         "The tone is being read from the INTEGRA-7, so the file was not saved. Save it again once the read is in."},
     };
     QTemporaryDir dir;
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
         Edit* edit = Open();
         ASSERT_NE(edit, nullptr);
-        // A good file of the tone, from the Save file page.
-        const QString file = dir.filePath(QStringLiteral("tone.pcm_xml"));
-        QFile::remove(file);
-        ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_FILE)));
-        edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
-        ASSERT_TRUE(held.Open());
-        held.Choose(file);
-        ASSERT_TRUE(RunUntil([&] { return QFile::exists(file) && edit->state.Ready(); }, 8000));
-
-        ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::LOAD_FILE)));
-        edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
+        const QString file = dir.filePath(QStringLiteral("tone%1.pcm_xml").arg(++n));
+        if (c.load) {
+            // A good file of the tone, from the Save file page.
+            ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_FILE)));
+            edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+            ASSERT_TRUE(held.Open());
+            held.Choose(file);
+            ASSERT_TRUE(RunUntil([&] { return QFile::exists(file) && edit->state.Ready(); }, 8000));
+        }
+        const char* page = c.load ? "btnEditTone_LoadFile" : "btnEditTone_SaveFile";
+        ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(c.load ? PageRole::LOAD_FILE : PageRole::SAVE_FILE)));
+        edit->Control<QPushButton>(QString::fromLatin1(page))->click();
         ASSERT_TRUE(held.Open()) << "the user leaves the picker open";
         backend.SetPluggedIn(false);
         ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
@@ -580,7 +589,7 @@ TEST_F(LostModuleTest, AToneFileChosenOverTheModuleSwitchedOffAndOnIsNotLoadedAn
         EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), c.said);
         EXPECT_TRUE(edit->tbEditTone_Status->isVisibleTo(edit));
         if (!c.whileRead) test::RunFor(50);  // laid out with the line
-        Shot(frame.get(), QStringLiteral("edit_page_file_not_loaded_over_a_return_%1").arg(c.whileRead ? 1 : 0));
+        Shot(frame.get(), QStringLiteral("edit_page_file_not_taken_over_a_return_%1").arg(n));
         ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }, 5000));
         backend.Link().options.replyDelayMs = 0;
         test::RunFor(100);
@@ -589,6 +598,9 @@ TEST_F(LostModuleTest, AToneFileChosenOverTheModuleSwitchedOffAndOnIsNotLoadedAn
         EXPECT_EQ(edit->state.currentProgramType, c.shown);
         EXPECT_TRUE(edit->tbEditTone_Instrument->text().contains(QString::fromStdString(Module().PartToneName(0)).trimmed()))
             << "the module's tone, not the file's";
+        if (!c.load) {
+            EXPECT_FALSE(QFile::exists(file)) << "nothing written";
+        }
         ASSERT_TRUE(Return(edit));
     }
     services.filePicker = &picker;

@@ -169,20 +169,7 @@ void ToneFileController::Load() {
     const auto load = [this, &state, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
         const auto picked = [this, &state, type, current](const QString& path) {
-            if (leaving || path.isEmpty()) return;
-            // The picker may have stood open over the module switched off and on: the tone the file was
-            // chosen for may be read again, or be another one now.
-            if (!state.Ready()) {
-                NotLoaded(tr("The tone is being read from the INTEGRA-7, so the file was not loaded. Load it again "
-                             "once the read is in."));
-                return;
-            }
-            if (state.currentProgramType != type) {
-                NotLoaded(tr("The file was not loaded: the part's tone is a %1 now, and the file was chosen for %2s (%3).")
-                              .arg(ToneTypeName(state.currentProgramType), ToneTypeName(type),
-                                   QString::fromLatin1(Record::kExtension)));
-                return;
-            }
+            if (leaving || path.isEmpty() || RefusedAfterPick(type, Record::kExtension, true)) return;
             ToneFileRead<Record> read = LoadFile(path, static_cast<const Record*>(nullptr));
             QString error = read.error;
             ResendPlan plan;
@@ -226,8 +213,25 @@ void ToneFileController::Load() {
     WithRecordOf(type, load);
 }
 
-void ToneFileController::NotLoaded(const QString& why) {
+bool ToneFileController::RefusedAfterPick(ProgramType chosenFor, const char* extension, bool load) {
+    // The picker may have stood open over the module switched off and on: the tone the file was
+    // chosen for may be being read again, or be another one now.
+    const EditState& state = *services.state;
+    QString why;
+    if (!state.Ready()) {
+        why = load ? tr("The tone is being read from the INTEGRA-7, so the file was not loaded. Load it again once "
+                        "the read is in.")
+                   : tr("The tone is being read from the INTEGRA-7, so the file was not saved. Save it again once the "
+                        "read is in.");
+    } else if (state.currentProgramType != chosenFor) {
+        why = (load ? tr("The file was not loaded: the part's tone is a %1 now, and the file was chosen for %2s (%3).")
+                    : tr("The file was not saved: the part's tone is a %1 now, and the file was chosen for %2s (%3)."))
+                  .arg(ToneTypeName(state.currentProgramType), ToneTypeName(chosenFor), QString::fromLatin1(extension));
+    } else {
+        return false;
+    }
     if (services.showStatus) services.showStatus(why, StatusKind::NOTE);
+    return true;
 }
 
 void ToneFileController::Save() {
@@ -238,7 +242,7 @@ void ToneFileController::Save() {
     const auto pick = [this, &state, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
         const auto picked = [this, &state, type, current](const QString& path) {
-            if (leaving || path.isEmpty() || save || state.currentProgramType != type || !state.Ready()) return;
+            if (leaving || path.isEmpty() || save || RefusedAfterPick(type, Record::kExtension, false)) return;
             auto read = std::make_unique<ToneFileSaveReadOf<Record>>(state.currentPart, current, path);
             const core::Bytes first = read->Start();
             if (first.empty()) {

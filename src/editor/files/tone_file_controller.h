@@ -46,7 +46,7 @@ public:
         platform::FilePicker* picker = nullptr;
         QWidget* dialogParent = nullptr;
         std::function<void(bool on)> waiting;
-        // A line for the page's status: why a file the user chose was not loaded.
+        // A line for the page's status: why a file the user chose was not loaded or saved.
         std::function<void(const QString& text, StatusKind kind)> showStatus;
         // A loaded file's tone is the edited tone now: the page shows it, from its first page.
         std::function<void()> loaded;
@@ -69,8 +69,9 @@ public:
 private:
     void Save();
     void Load();
-    // A file chosen is not loaded, and the status says why.
-    void NotLoaded(const QString& why);
+    // True, with the status that says why, when a file chosen for a tone of `chosenFor` cannot be
+    // loaded or saved now: the tone is being read, or the part holds a tone of another type.
+    bool RefusedAfterPick(ProgramType chosenFor, const char* extension, bool load);
     void FinishSave(const QString& error);
     // The partial (or a drum kit's key) the page shows, counted from 0.
     int ShownPartialOrKey() const;
