@@ -10,6 +10,8 @@
 #include "core/player.h"
 #include "core/tone_types.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -74,6 +76,10 @@ public:
     // The page whose read the lost link cut off on its way to the communication-error page, which
     // goes back to it once the module is back; none when that page was reached for another reason.
     std::optional<PageKind> readCutOff;
+    // What the tone editor says of a store or delete that the module's loss cut off as the editor left
+    // for the communication-error page (a read of it waited too): the slot may or may not hold what
+    // was sent. Said once, when the editor next shows a tone; empty when there is none.
+    QString toneStoreCutOffByLoss;
     bool VenderDriverIsInstalled = false;
 
     // Classifies a bank select pair into ToneType, SimpleToneType and ToneSource. A value above 127

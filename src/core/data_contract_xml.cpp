@@ -226,6 +226,8 @@ XmlReadResult ReadDataContract(const QByteArray& bytes, QStringView rootName, co
     if (result.root->name != rootName || result.root->namespaceUri != defaultNamespace) {
         result.error = QObject::tr("the file's root element is %1 in the namespace \"%2\", not %3 in \"%4\"")
                            .arg(result.root->name, result.root->namespaceUri, rootName.toString(), defaultNamespace);
+        result.otherRootName = result.root->name;
+        result.otherRootNamespace = result.root->namespaceUri;
         result.root.reset();
     }
     return result;

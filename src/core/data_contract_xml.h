@@ -129,6 +129,10 @@ struct XmlNode {
 struct XmlReadResult {
     std::optional<XmlNode> root;
     QString error;  // why there is no root: not well formed, too deep, wrong root or namespace
+    // The root element the document has where it is not the one required (its local name and
+    // namespace), so that a caller can name a file of another of its classes in its own words.
+    QString otherRootName;
+    QString otherRootNamespace;
 };
 
 // Reads a whole document. `maxDepth` bounds the nesting (a hostile file cannot exhaust the stack).

@@ -33,6 +33,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace velmora::editor {
 
 namespace {
@@ -131,6 +133,7 @@ void Edit::MakeControllers() {
     file.picker = Services().filePicker;
     file.dialogParent = this;
     file.waiting = waiting;
+    file.showStatus = [this](const QString& text, StatusKind kind) { ShowStatus(text, kind); };
     file.loaded = [this] {
         SelectFirstPage(state);
         ShowHeading(state);
@@ -219,6 +222,10 @@ void Edit::ModuleLost() {
     if (leaving || !commonState || !commonState->midi) return;
     // A read waits for answers that cannot come: as when the first read times out.
     if (!state.Ready()) {
+        // Nor can the answer a store waits for: it is cut off as on a page that stays, and said when
+        // the editor is shown again.
+        saveDelete->LinkLost(commonState->midi->LostText());
+        if (QString cut = saveDelete->TakeCutOffByLoss(); !cut.isEmpty()) commonState->toneStoreCutOffByLoss = std::move(cut);
         timer.stop();
         Waiting(false);
         NavigateTo(core::PageKind::COMMUNICATION_ERROR, commonState);
@@ -303,6 +310,9 @@ void Edit::Act(TickAction action) {
                 const QString cut = saveDelete->TakeCutOffByLoss();
                 if (cut.isEmpty()) ShowStatus(back, StatusKind::DONE);
                 else ShowStatus(back + QLatin1Char(' ') + cut, StatusKind::FAILURE);
+            } else if (commonState && !commonState->toneStoreCutOffByLoss.isEmpty()) {
+                // One cut off as an earlier visit left for the communication-error page.
+                ShowStatus(std::exchange(commonState->toneStoreCutOffByLoss, QString()), StatusKind::FAILURE);
             }
             state.readingOnReturn = false;
             break;

@@ -2,6 +2,7 @@
 
 #include "core/common_state.h"
 #include "core/midi.h"
+#include "core/module_question.h"
 #include "model/user_memory.h"
 #include "platform/dialogs.h"
 #include "requests/module_requests.h"
@@ -158,7 +159,8 @@ EditStudioSet::~EditStudioSet() = default;
 // less than a request and its reply take on the wire at the USB rate). The part panel and the
 // storage bar work on the shared state, which the page has only once it is navigated to.
 bool EditStudioSet::BuildSome() {
-    const Send send = [this](const core::Bytes& m) { return SendToModule(m); };
+    // What the panels send is the user's doing.
+    const Send send = [this](const core::Bytes& m) { return SendChange(m); };
     if (secondColumn == nullptr) {
         secondColumn = new SecondColumn(model, send, column);
         secondColumn->UseDialogs(Context().services ? Services().dialogs : nullptr,
@@ -292,6 +294,14 @@ bool EditStudioSet::SendToModule(const core::Bytes& message) {
     if (commonState->midi->SendSystemExclusive(message)) return true;
     NotGot();
     return false;
+}
+
+bool EditStudioSet::SendChange(const core::Bytes& message) {
+    if (!SendToModule(message)) return false;
+    // A "Yes" that wrote nothing over the module's loss is told until the user goes on: the next
+    // change, store, delete or file load that leaves ends it.
+    if (lostWhileAskedShown) ClearStatus();
+    return true;
 }
 
 void EditStudioSet::NotGot() {
@@ -633,6 +643,7 @@ void EditStudioSet::UpdateEditable() {
 }
 
 void EditStudioSet::ShowStatus(const QString& text, StatusKind kind, bool offerTryAgain) {
+    lostWhileAskedShown = false;
     // A store or delete the loss of the module cut off is named until the set has been read again:
     // whatever else the line says meanwhile, the user may have to store again.
     const bool cut = !cutStore.isEmpty() && !text.isEmpty();
@@ -642,7 +653,10 @@ void EditStudioSet::ShowStatus(const QString& text, StatusKind kind, bool offerT
     btnStudioSetTryAgain->setVisible(offerTryAgain);
 }
 
-void EditStudioSet::ShowPanelStatus(const QString& text, StatusKind kind) { ShowStatus(text, kind); }
+void EditStudioSet::ShowPanelStatus(const QString& text, StatusKind kind) {
+    ShowStatus(text, kind);
+    lostWhileAskedShown = text == core::LostWhileAskedText();
+}
 
 void EditStudioSet::ClearStatus() { ShowStatus(QString(), StatusKind::NOTE); }
 

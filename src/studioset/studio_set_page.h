@@ -80,6 +80,9 @@ public:
 
 private:
     bool SendToModule(const core::Bytes& message);
+    // What the panels send (a change, a store or delete, a file's values): SendToModule, and the
+    // user has gone on from the line before.
+    bool SendChange(const core::Bytes& message);
     // The status for a message the link refused, with the link's reason.
     void NotGot();
     void MessageReceived(const platform::MidiMessage& message);
@@ -131,6 +134,8 @@ private:
     // What the status adds while a store or delete the module's loss cut off may or may not have
     // happened, from the loss until the set has been read again.
     QString cutStore;
+    // The line says a question's "Yes" wrote nothing, the module having been lost while it was open.
+    bool lostWhileAskedShown = false;
     QMetaObject::Connection inputConnection;
     QTimer scanTimer;  // the name scan's own ticks, as the main page gives them
     // The progress bar moves once a frame at most, whatever the replies' pace: a paint costs about

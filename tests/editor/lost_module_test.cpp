@@ -14,15 +14,20 @@
 #include "editor/kit/tone_type.h"
 #include "editor/storage/tone_storage.h"
 #include "librarian/main_page.h"
+#include "platform/file_picker.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora::editor {
 namespace {
@@ -39,6 +44,35 @@ QColor StatusColour(const Edit* edit) {
 
 QString ReadAgainText() { return QStringLiteral("The INTEGRA-7 is connected again. The tone has been read again from it."); }
 
+// A file picker the user leaves open: the page's call waits until the test chooses the file.
+class HeldPicker : public platform::FilePicker {
+public:
+    void PickSave(QWidget*, const platform::FileChoice& choice, QObject* context, Picked picked) override {
+        Hold(choice, context, std::move(picked));
+    }
+    void PickOpen(QWidget*, const platform::FileChoice& choice, QObject* context, Picked picked) override {
+        Hold(choice, context, std::move(picked));
+    }
+    bool Open() const { return static_cast<bool>(picked); }
+    // The user chooses `path` (with the extension the picker offered, as a save picker adds it).
+    void Choose(const QString& path) {
+        Picked answer = std::exchange(picked, {});
+        if (answer && (!hasContext || context)) answer(WithExtension(path, extensions));
+    }
+
+private:
+    void Hold(const platform::FileChoice& choice, QObject* c, Picked p) {
+        picked = std::move(p);
+        context = c;
+        hasContext = c != nullptr;
+        extensions = choice.extensions;
+    }
+    Picked picked;
+    QPointer<QObject> context;
+    bool hasContext = false;
+    QStringList extensions;
+};
+
 class LostModuleTest : public EditPageFixture {
 protected:
     // The edit page on part 1's PCM synth tone, shown at its Save/Delete page.
@@ -54,6 +88,15 @@ protected:
         Pick(edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST)), 0);
         edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON))->click();
     }
+    // The names as a scan found them: slot 10 holds a tone, the others are free.
+    void NamesWithSlotTenUsed() {
+        ASSERT_TRUE(Module().SetUserToneName(sim::ToneType::PCM_SYNTH_TONE, 9, "Kept Tone   "));
+        state->toneNames.assign(5, {});
+        state->toneNames[0].assign(256, "INIT TONE");
+        state->toneNames[0][9] = "Kept Tone";
+    }
+
+    HeldPicker held;
 };
 
 TEST_F(LostModuleTest, UnpluggedWhileTheFirstReadWaitsLeadsToTheCommunicationErrorPageAtOnce) {
@@ -434,6 +477,133 @@ TEST_F(LostModuleTest, AStoreOrDeleteCutOffByTheModuleSwitchedOffIsMarkedAndSaid
         EXPECT_EQ(state->toneList.Tones.size(), tones) << "nothing listed as stored or deleted";
         ASSERT_TRUE(Return(edit));
     }
+}
+
+// A store waiting for its confirming answer when the module is lost while a partial is read again:
+// the read cannot end, so the page leaves for the communication-error page at once. The store is
+// cut off all the same: its slot is listed as not confirmed, and when the user is back on the editor
+// its status says, once, that the store may or may not have happened, as on a page that stayed.
+TEST_F(LostModuleTest, AStoreCutOffWhileAPartialIsReadAgainIsSaidWhenTheEditorIsBack) {
+    NamesWithSlotTenUsed();
+    Edit* edit = OpenSavePage();
+    ASSERT_NE(edit, nullptr);
+    const auto tones = state->toneList.Tones.size();
+    Pick(edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST)), 3);
+    Type(edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)), QStringLiteral("Cut Tone"));
+    backend.Link().options.replyDelayMs = 400;  // the confirming answer and the partial are on their way
+    const std::size_t from = Module().received.size();
+    edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON))->click();
+    ASSERT_TRUE(RunUntil([&] { return Module().received.size() >= from + 3; })) << "up to the confirming request";
+    Pick(edit->cbEditTone_PartialSelector, 1);
+    ASSERT_FALSE(edit->state.Ready()) << "partial 2 is being read";
+    backend.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return qobject_cast<core::CommunicationError*>(frame->CurrentPage()) != nullptr; }, 1000));
+    EXPECT_EQ(state->toneNames[0][3], NOT_CONFIRMED_SLOT_NAME);
+
+    backend.Link().options.replyDelayMs = 0;
+    backend.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
+    qobject_cast<core::CommunicationError*>(frame->CurrentPage())->btnTimeout->click();
+    ASSERT_TRUE(WaitForMainPage());
+    edit = Open();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(),
+              "The store into slot 004 was under way when the INTEGRA-7 was lost, so the slot may or may not hold the "
+              "tone: it is listed as not confirmed until the user tones are scanned again.");
+    EXPECT_TRUE(edit->tbEditTone_Status->isVisibleTo(edit));
+    const QColor colour = StatusColour(edit);
+    EXPECT_GT(colour.red(), colour.green() + colour.blue()) << "what may not have happened is shown as a failure";
+    Shot(frame.get(), QStringLiteral("edit_page_store_cut_off_by_a_read_said_on_return"));
+    ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_DELETE)));
+    EXPECT_EQ(edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST))->itemText(3).toStdString(),
+              SlotNumber(3) + ": " + std::string(NOT_CONFIRMED_SLOT_NAME));
+    EXPECT_EQ(state->toneList.Tones.size(), tones) << "nothing listed as stored";
+
+    // Said once: the next visit says nothing of it.
+    ASSERT_TRUE(Return(edit));
+    edit = Open();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->tbEditTone_Status->text().contains(QStringLiteral("under way"))) << edit->tbEditTone_Status->text().toStdString();
+    ASSERT_TRUE(Return(edit));
+}
+
+// A file picker left open on the Load file or Save file page while the module is switched off and
+// on: the part may come back with a tone of another type, or the file may be chosen while the tone
+// is still read again. The file is then neither loaded nor written, nothing but the read's requests
+// is sent, and the status says why.
+TEST_F(LostModuleTest, AToneFileChosenOverTheModuleSwitchedOffAndOnIsNotTakenAndTheStatusSaysWhy) {
+    services.filePicker = &held;
+    const struct {
+        const char* what;
+        bool load;              // the Load file page's picker, else the Save file page's
+        int msb, lsb, program;  // part 1's tone when the module is back
+        bool whileRead;         // chosen while the tone is read again, else once it is in
+        P shown;                // the tone type the page shows in the end
+        const char* said;
+    } cases[] = {
+        {"load, the part back with a SuperNATURAL synth tone", true, 95, 64, 0, false, P::SUPERNATURAL_SYNTH_TONE,
+         "The file was not loaded: the part's tone is a SuperNATURAL Synth Tone now, and the file was chosen for PCM "
+         "Synth Tones (.pcm_xml)."},
+        {"load, chosen while the tone is read again", true, 87, 64, 1, true, P::PCM_SYNTH_TONE,
+         "The tone is being read from the INTEGRA-7, so the file was not loaded. Load it again once the read is in."},
+        {"save, the part back with a PCM drum kit", false, 86, 64, 0, false, P::PCM_DRUM_KIT,
+         "The file was not saved: the part's tone is a PCM Drum Kit now, and the file was chosen for PCM Synth Tones "
+         "(.pcm_xml)."},
+        {"save, chosen while the tone is read again", false, 87, 64, 1, true, P::PCM_SYNTH_TONE,
+         "The tone is being read from the INTEGRA-7, so the file was not saved. Save it again once the read is in."},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+        Edit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        const QString file = dir.filePath(QStringLiteral("tone%1.pcm_xml").arg(++n));
+        if (c.load) {
+            // A good file of the tone, from the Save file page.
+            ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_FILE)));
+            edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+            ASSERT_TRUE(held.Open());
+            held.Choose(file);
+            ASSERT_TRUE(RunUntil([&] { return QFile::exists(file) && edit->state.Ready(); }, 8000));
+        }
+        const char* page = c.load ? "btnEditTone_LoadFile" : "btnEditTone_SaveFile";
+        ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(c.load ? PageRole::LOAD_FILE : PageRole::SAVE_FILE)));
+        edit->Control<QPushButton>(QString::fromLatin1(page))->click();
+        ASSERT_TRUE(held.Open()) << "the user leaves the picker open";
+        backend.SetPluggedIn(false);
+        ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
+        ASSERT_EQ(Module().LoadTone(0, c.msb, c.lsb, c.program), "") << "switched on again, part 1 holds another tone";
+        if (c.whileRead) backend.Link().options.replyDelayMs = 40;  // the read takes a while
+        const std::size_t from = Module().received.size();
+        backend.SetPluggedIn(true);
+        ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
+        if (!c.whileRead) {
+            ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText(); }, 5000))
+                << edit->tbEditTone_Status->text().toStdString();
+        } else {
+            ASSERT_FALSE(edit->state.Ready());
+        }
+        held.Choose(file);
+        EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), c.said);
+        EXPECT_TRUE(edit->tbEditTone_Status->isVisibleTo(edit));
+        if (!c.whileRead) test::RunFor(50);  // laid out with the line
+        Shot(frame.get(), QStringLiteral("edit_page_file_not_taken_over_a_return_%1").arg(n));
+        ASSERT_TRUE(RunUntil([&] { return edit->state.Ready(); }, 5000));
+        backend.Link().options.replyDelayMs = 0;
+        test::RunFor(100);
+        for (const auto& m : SentSince(from))
+            EXPECT_TRUE(m.size() > 6 && m[0] == 0xF0 && m[6] == core::COMMAND_RQ1) << "only the read's requests";
+        EXPECT_EQ(edit->state.currentProgramType, c.shown);
+        EXPECT_TRUE(edit->tbEditTone_Instrument->text().contains(QString::fromStdString(Module().PartToneName(0)).trimmed()))
+            << "the module's tone, not the file's";
+        if (!c.load) {
+            EXPECT_FALSE(QFile::exists(file)) << "nothing written";
+        }
+        ASSERT_TRUE(Return(edit));
+    }
+    services.filePicker = &picker;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <random>
 #include <unistd.h>
 
@@ -540,6 +541,50 @@ TEST(ToneFileText, AFaultNamesItsPlace) {
     ASSERT_FALSE(read.record);
     EXPECT_TRUE(read.error.contains(QStringLiteral("MFX"))) << read.error.toStdString();
     EXPECT_TRUE(read.error.contains(QStringLiteral("ToneData"))) << read.error.toStdString();
+}
+
+// A file of ours that holds another kind of tone is refused in the words the program names the tone
+// types by: the tone the file holds, and the tones this loader takes with their extension. A root
+// that is no tone file of ours keeps the words of the file's form.
+TEST(ToneFileKinds, AFileOfAnotherToneTypeSaysWhichToneItHoldsAndWhichThisLoads) {
+    const QString ns = core::VelmoraNamespace();
+    const auto file = [&](const QString& root, const QString& inNamespace) {
+        return QStringLiteral("<%1 xmlns=\"%2\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">"
+                              "<ToneType>PCM_SYNTH_TONE</ToneType></%1>")
+            .arg(root, inNamespace)
+            .toUtf8();
+    };
+    const struct Kind {
+        const char* root;
+        const char* holds;  // as the sentence names the tone the file holds
+        const char* loads;  // as it names what this loader takes
+        std::function<QString(const QByteArray&)> load;
+    } kinds[] = {
+        {"PCMData", "PCM Synth Tone", "PCM Synth Tones (.pcm_xml)", [](const QByteArray& b) { return PCMData::Deserialize(b).error; }},
+        {"PCMDData", "PCM Drum Kit", "PCM Drum Kits (.pcmd_xml)", [](const QByteArray& b) { return PCMDData::Deserialize(b).error; }},
+        {"SNAData", "SuperNATURAL Acoustic Tone", "SuperNATURAL Acoustic Tones (.sna_xml)",
+         [](const QByteArray& b) { return SNAData::Deserialize(b).error; }},
+        {"SNSData", "SuperNATURAL Synth Tone", "SuperNATURAL Synth Tones (.sns_xml)",
+         [](const QByteArray& b) { return SNSData::Deserialize(b).error; }},
+        {"SNDData", "SuperNATURAL Drum Kit", "SuperNATURAL Drum Kits (.snd_xml)",
+         [](const QByteArray& b) { return SNDData::Deserialize(b).error; }},
+    };
+    for (const Kind& loader : kinds) {
+        for (const Kind& held : kinds) {
+            if (&held == &loader) continue;
+            SCOPED_TRACE(std::string(held.root) + " loaded as " + loader.root);
+            EXPECT_EQ(loader.load(file(QString::fromLatin1(held.root), ns)).toStdString(),
+                      std::string("This file holds a ") + held.holds + "; this page loads " + loader.loads + ".");
+        }
+        // No tone file of ours: a studio set, a root in another namespace.
+        for (const auto& [root, inNamespace] : {std::pair(QStringLiteral("StudioSet"), ns),
+                                                std::pair(QStringLiteral("SNSData"), QStringLiteral("urn:other"))}) {
+            SCOPED_TRACE(root.toStdString() + " in " + inNamespace.toStdString() + " loaded as " + loader.root);
+            const QString error = loader.load(file(root, inNamespace));
+            EXPECT_TRUE(error.contains(QStringLiteral("the file's root element is %1 in the namespace").arg(root)))
+                << error.toStdString();
+        }
+    }
 }
 
 // ---- the exact text ----

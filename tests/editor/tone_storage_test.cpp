@@ -3,10 +3,12 @@
 // simulated module (a stored tone loads back under its name, a delete empties the slot, a reset
 // selects the preset on the part's own channel, and nothing is stored from a part other than 1).
 #include "core/common_state.h"
+#include "core/data_contract_xml.h"
 #include "core/midi.h"
 #include "editor/edit_page.h"
 #include "editor/edit_page_fixture.h"
 #include "editor/files/tone_file_io.h"
+#include "editor/files/tone_file_records.h"
 #include "editor/mfx/mfx_ranges.h"
 #include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
@@ -1027,6 +1029,55 @@ TEST_F(ToneStoragePageTest, AMalformedToneFileIsRefusedWholeWithADialog) {
         EXPECT_EQ(ToneAsShown(edit->state), before);
         EXPECT_EQ(edit->tbEditTone_Instrument->text(), heading);
         EXPECT_EQ(edit->cbEditTone_ParameterPages->currentIndex(), pageOf(PageRole::LOAD_FILE));
+    }
+}
+
+// A tone file of another tone type picked on the Load file page: the dialog says, in the names the
+// program gives the tone types, which tone the file holds and which this page loads; a file that is
+// no tone file of ours is refused in the words of the file's form. Nothing is sent either way.
+TEST_F(ToneStoragePageTest, AToneFileOfAnotherTypeIsRefusedByTheToneItHolds) {
+    ASSERT_EQ(Module().LoadTone(0, 89, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->state.currentProgramType, P::SUPERNATURAL_ACOUSTIC_TONE);
+    ASSERT_TRUE(ChoosePage(edit, PagesOf(P::SUPERNATURAL_ACOUSTIC_TONE).IndexOf(PageRole::LOAD_FILE)));
+    QTemporaryDir dir;
+    const auto fileOf = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    };
+    PCMData pcm;
+    PCMDData kit;
+    const struct {
+        const char* what;
+        QString path;
+        QString says;  // what the dialog says after its first line
+    } cases[] = {
+        {"a PCM synth tone's file", fileOf("strings.pcm_xml", PCMData::Serialize(pcm)),
+         QStringLiteral("This file holds a PCM Synth Tone; this page loads SuperNATURAL Acoustic Tones (.sna_xml).")},
+        {"a PCM drum kit's file renamed", fileOf("kit.sna_xml", PCMDData::Serialize(kit)),
+         QStringLiteral("This file holds a PCM Drum Kit; this page loads SuperNATURAL Acoustic Tones (.sna_xml).")},
+        {"a studio set's file", fileOf("set.sna_xml", "<StudioSet xmlns=\"" + core::VelmoraNamespace().toUtf8() + "\"/>"),
+         QStringLiteral("This is not a .sna_xml file: the file's root element is StudioSet in the namespace \"%1\", not "
+                        "SNAData in \"%1\"")
+             .arg(core::VelmoraNamespace())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        picker.paths.push_back(c.path);
+        const std::size_t asked = dialogs.asked.size();
+        const std::size_t mark = Module().received.size();
+        edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
+        ASSERT_TRUE(RunUntil([&] { return dialogs.asked.size() > asked; }));
+        EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Load file"));
+        EXPECT_EQ(dialogs.asked.back().text.toStdString(),
+                  (QStringLiteral("The tone file could not be loaded:\n") + c.says).toStdString());
+        dialogs.AnswerPending(0);
+        test::RunFor(100);
+        EXPECT_EQ(Module().received.size(), mark) << "nothing is sent";
+        EXPECT_EQ(edit->state.currentProgramType, P::SUPERNATURAL_ACOUSTIC_TONE);
     }
 }
 

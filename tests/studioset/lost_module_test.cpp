@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 
 #include <functional>
 #include <ostream>
@@ -29,6 +30,7 @@ namespace {
 
 using velmora::test::RunFor;
 using velmora::test::RunUntil;
+using test::ShownAsDone;
 using test::ShownAsFailure;
 using test::StudioSetPageTest;
 
@@ -225,6 +227,82 @@ TEST_F(StudioSetLostModuleTest, AStoreCutOffByTheModuleSwitchedOffLeavesItsSlotN
         if (!c.deleted) velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_store_cut_off"));
         ASSERT_TRUE(Return(page));
     }
+}
+
+// Back from a module switched off, the status says the set has been read again; a store or a delete
+// the module then confirms says so in that line's place, by the slot number the page shows, as the
+// tone editor's store and delete do.
+TEST_F(StudioSetLostModuleTest, AConfirmedStoreOrDeleteSaysSoInPlaceOfTheLineBefore) {
+    EditStudioSet* page = OpenOverNames();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(SwitchOff());
+    ASSERT_TRUE(SwitchOn());
+    ASSERT_TRUE(RunUntil([&] { return Editable(page) && page->tbStudioSetStatus->text() == kReadAgain; }, 10000))
+        << page->tbStudioSetStatus->text().toStdString();
+    auto* slotList = Find<QComboBox>(page, "cbStudioSetSlot");
+    const struct {
+        const char* what;
+        int slot;
+        bool deleted;
+        const char* said;
+        const char* held;  // what the module's slot holds then
+    } cases[] = {
+        {"a store into slot 07", 6, false, "Stored in slot 07.", "Seventh         "},
+        {"the delete of slot 05", 4, true, "Slot 05 is empty now.", "INIT STUDIO     "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pick(slotList, c.slot);
+        if (!c.deleted) Find<QLineEdit>(page, "tbStudioSetName")->setText(QStringLiteral("Seventh"));
+        Find<QPushButton>(page, c.deleted ? "btnStudioSetDelete" : "btnStudioSetSave")->click();
+        // A delete asks; a store may ask too, where the slot's name is not known to be free.
+        if (!dialogs.waiting.empty()) {
+            ASSERT_TRUE(dialogs.AnswerPending(0));
+        }
+        ASSERT_TRUE(RunUntil([&] { return page->tbStudioSetStatus->text() == QLatin1String(c.said); }, 5000))
+            << page->tbStudioSetStatus->text().toStdString();
+        EXPECT_TRUE(ShownAsDone(page)) << "work done";
+        EXPECT_FALSE(page->tbStudioSetStatus->isHidden());
+        EXPECT_EQ(Module().UserStudioSetName(c.slot), c.held);
+        // The delete's part read that follows leaves the line as it is.
+        ASSERT_TRUE(RunUntil([&] { return Editable(page) && !page->Busy(); }, 5000));
+        RunFor(50);
+        EXPECT_EQ(page->tbStudioSetStatus->text(), QLatin1String(c.said));
+        if (c.deleted) velmora::test::SaveScreenshot(*frame, QStringLiteral("studio_set_page_delete_confirmed"));
+    }
+    ASSERT_TRUE(Return(page));
+}
+
+// The red line that says a question's "Yes" wrote nothing, the module having been switched off while
+// the question was open, tells of that answer only: the next change the user sends to the module,
+// in any panel, ends it.
+TEST_F(StudioSetLostModuleTest, TheLostWhileAskedLineEndsWithTheNextChangeSent) {
+    EditStudioSet* page = OpenOverNames();
+    ASSERT_NE(page, nullptr);
+    Pick(Find<QComboBox>(page, "cbStudioSetSlot"), 4);
+    Find<QLineEdit>(page, "tbStudioSetName")->setText(QStringLiteral("Store Six"));
+    Find<QPushButton>(page, "btnStudioSetSave")->click();
+    ASSERT_EQ(dialogs.waiting.size(), 1u) << "the overwrite of slot 05, left open";
+    ASSERT_TRUE(SwitchOff());
+    ASSERT_TRUE(SwitchOn());
+    ASSERT_TRUE(RunUntil([&] { return Editable(page) && page->tbStudioSetStatus->text() == kReadAgain; }, 10000));
+    ASSERT_TRUE(dialogs.AnswerPending(0));
+    ASSERT_EQ(page->tbStudioSetStatus->text(), core::LostWhileAskedText());
+    // The user goes on: another part page, another panel of the second column; the line stays
+    // while nothing is sent.
+    Pick(page->cbStudioSetPartSubSelector, 1);
+    RunFor(50);
+    EXPECT_EQ(page->tbStudioSetStatus->text(), core::LostWhileAskedText());
+    Pick(page->cbStudioSetPartSubSelector, 0);
+    auto* level = page->findChild<QSlider*>(QStringLiteral("slStudioSetPartSettings1Level"));
+    ASSERT_NE(level, nullptr);
+    from = Module().received.size();
+    level->setValue(level->value() == 90 ? 91 : 90);
+    ASSERT_EQ(Sent().size(), 1u) << "the change is sent";
+    EXPECT_EQ(Sent()[0].substr(0, 3), "DT1");
+    EXPECT_TRUE(page->tbStudioSetStatus->isHidden() || page->tbStudioSetStatus->text().isEmpty())
+        << page->tbStudioSetStatus->text().toStdString();
+    ASSERT_TRUE(Return(page));
 }
 
 }  // namespace

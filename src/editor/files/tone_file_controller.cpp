@@ -6,6 +6,7 @@
 #include "editor/files/tone_file_blocks.h"
 #include "editor/files/tone_file_io.h"
 #include "editor/storage/tone_storage.h"
+#include "model/user_memory.h"
 #include "platform/dialogs.h"
 #include "platform/file_picker.h"
 
@@ -78,6 +79,10 @@ void WithRecordOf(ProgramType type, F&& f) {
         case P::SUPERNATURAL_DRUM_KIT: f(static_cast<SNDData*>(nullptr)); break;
     }
 }
+
+// The name the program gives the tone type wherever it shows one (the tone-type selector, the
+// catalogue's groups).
+QString ToneTypeName(ProgramType type) { return QString::fromLatin1(model::UserBankOf(type).group); }
 
 platform::FileChoice ChoiceOf(const char* extension) {
     platform::FileChoice choice;
@@ -164,7 +169,7 @@ void ToneFileController::Load() {
     const auto load = [this, &state, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
         const auto picked = [this, &state, type, current](const QString& path) {
-            if (leaving || path.isEmpty() || state.currentProgramType != type || !state.Ready()) return;
+            if (leaving || path.isEmpty() || RefusedAfterPick(type, Record::kExtension, true)) return;
             ToneFileRead<Record> read = LoadFile(path, static_cast<const Record*>(nullptr));
             QString error = read.error;
             ResendPlan plan;
@@ -208,6 +213,27 @@ void ToneFileController::Load() {
     WithRecordOf(type, load);
 }
 
+bool ToneFileController::RefusedAfterPick(ProgramType chosenFor, const char* extension, bool load) {
+    // The picker may have stood open over the module switched off and on: the tone the file was
+    // chosen for may be being read again, or be another one now.
+    const EditState& state = *services.state;
+    QString why;
+    if (!state.Ready()) {
+        why = load ? tr("The tone is being read from the INTEGRA-7, so the file was not loaded. Load it again once "
+                        "the read is in.")
+                   : tr("The tone is being read from the INTEGRA-7, so the file was not saved. Save it again once the "
+                        "read is in.");
+    } else if (state.currentProgramType != chosenFor) {
+        why = (load ? tr("The file was not loaded: the part's tone is a %1 now, and the file was chosen for %2s (%3).")
+                    : tr("The file was not saved: the part's tone is a %1 now, and the file was chosen for %2s (%3)."))
+                  .arg(ToneTypeName(state.currentProgramType), ToneTypeName(chosenFor), QString::fromLatin1(extension));
+    } else {
+        return false;
+    }
+    if (services.showStatus) services.showStatus(why, StatusKind::NOTE);
+    return true;
+}
+
 void ToneFileController::Save() {
     EditState& state = *services.state;
     if (!state.Ready() || save) return;
@@ -216,7 +242,7 @@ void ToneFileController::Save() {
     const auto pick = [this, &state, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
         const auto picked = [this, &state, type, current](const QString& path) {
-            if (leaving || path.isEmpty() || save || state.currentProgramType != type || !state.Ready()) return;
+            if (leaving || path.isEmpty() || save || RefusedAfterPick(type, Record::kExtension, false)) return;
             auto read = std::make_unique<ToneFileSaveReadOf<Record>>(state.currentPart, current, path);
             const core::Bytes first = read->Start();
             if (first.empty()) {

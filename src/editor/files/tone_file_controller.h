@@ -8,6 +8,7 @@
 #include "core/sysex.h"
 #include "editor/edit_state.h"
 #include "editor/kit/page_description.h"
+#include "editor/kit/status_kind.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,8 @@ public:
         platform::FilePicker* picker = nullptr;
         QWidget* dialogParent = nullptr;
         std::function<void(bool on)> waiting;
+        // A line for the page's status: why a file the user chose was not loaded or saved.
+        std::function<void(const QString& text, StatusKind kind)> showStatus;
         // A loaded file's tone is the edited tone now: the page shows it, from its first page.
         std::function<void()> loaded;
         // Only part of a file reached the part, which now holds neither tone: the page reads it again.
@@ -66,6 +69,9 @@ public:
 private:
     void Save();
     void Load();
+    // True, with the status that says why, when a file chosen for a tone of `chosenFor` cannot be
+    // loaded or saved now: the tone is being read, or the part holds a tone of another type.
+    bool RefusedAfterPick(ProgramType chosenFor, const char* extension, bool load);
     void FinishSave(const QString& error);
     // The partial (or a drum kit's key) the page shows, counted from 0.
     int ShownPartialOrKey() const;

@@ -5,10 +5,12 @@
 #include "editor/files/tone_file_blocks.h"
 #include "editor/files/tone_file_members.h"
 #include "editor/kit/tone_type.h"
+#include "model/user_memory.h"
 
 #include <QObject>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -285,6 +287,40 @@ VELMORA_MEMBERS(SNDData, Members<SNDData>{
               &SuperNATURALDrumKitKeyMembers, PartsOf(ProgramType::SUPERNATURAL_DRUM_KIT)),
 })
 
+// The five records' root elements and the tone type each holds. The catalogue's group of the type is
+// the name the program gives that tone type wherever it shows one (the tone-type selector, the main
+// page's groups).
+struct RecordKind {
+    std::string_view root;
+    ProgramType type;
+};
+constexpr RecordKind kRecordKinds[] = {
+    {PCMData::kRoot, ProgramType::PCM_SYNTH_TONE},
+    {PCMDData::kRoot, ProgramType::PCM_DRUM_KIT},
+    {SNAData::kRoot, ProgramType::SUPERNATURAL_ACOUSTIC_TONE},
+    {SNSData::kRoot, ProgramType::SUPERNATURAL_SYNTH_TONE},
+    {SNDData::kRoot, ProgramType::SUPERNATURAL_DRUM_KIT},
+};
+const RecordKind* KindOfRoot(QStringView root) {
+    for (const RecordKind& kind : kRecordKinds)
+        if (root == QLatin1String(kind.root.data(), static_cast<qsizetype>(kind.root.size()))) return &kind;
+    return nullptr;
+}
+QString ToneTypeName(ProgramType type) { return QString::fromLatin1(model::UserBankOf(type).group); }
+
+// Why a document whose root is not `Record`'s cannot be loaded: a tone file of ours that holds another
+// tone type is named by the tones, as the user knows them; any other document in the words of its form.
+template <class Record>
+QString RootRefusal(const core::XmlReadResult& document) {
+    const RecordKind* held = document.otherRootNamespace == core::VelmoraNamespace() ? KindOfRoot(document.otherRootName)
+                                                                                  : nullptr;
+    const RecordKind* loads = KindOfRoot(QString::fromLatin1(Record::kRoot));
+    if (held != nullptr && loads != nullptr)
+        return QObject::tr("This file holds a %1; this page loads %2s (%3).")
+            .arg(ToneTypeName(held->type), ToneTypeName(loads->type), QString::fromLatin1(Record::kExtension));
+    return QObject::tr("This is not a %1 file: %2").arg(QString::fromLatin1(Record::kExtension), document.error);
+}
+
 template <class Record>
 QByteArray SerializeRecord(const Record& record, const Members<Record>& (*toneMembers)()) {
     static const Members<Record> members = RecordMembers<Record>(toneMembers);
@@ -305,7 +341,7 @@ ToneFileRead<Record> DeserializeRecord(const QByteArray& bytes, const Members<Re
     ToneFileRead<Record> result;
     const auto document = core::ReadDataContract(bytes, QString::fromLatin1(Record::kRoot), core::VelmoraNamespace(), &names);
     if (!document.root) {
-        result.error = QObject::tr("This is not a %1 file: %2").arg(QString::fromLatin1(Record::kExtension), document.error);
+        result.error = RootRefusal<Record>(document);
         return result;
     }
     Reader reader;

@@ -77,13 +77,11 @@ void StorageBar::MakeStore(int confirmMs) {
                                [this]() -> const core::SendClock* {
                                    return common && common->midi ? &common->midi->Clock() : nullptr;
                                });
-    connect(store, &StudioSetStore::Done, this, &StorageBar::StoreDone);
+    connect(store, &StudioSetStore::Done, this, [this](int slot, const QString& slotName, bool deleted) {
+        StoreDone(slot, slotName, deleted, false);
+    });
     connect(store, &StudioSetStore::ConfirmedLate, this, [this](int slot, const QString& slotName, bool deleted) {
-        StoreDone(slot, slotName, deleted);
-        const QString number = QString::fromStdString(SlotEntry(slot, "")).trimmed();
-        emit Status(deleted ? tr("The INTEGRA-7 confirmed the delete of slot %1 after all.").arg(number)
-                            : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(number),
-                    editor::StatusKind::DONE);
+        StoreDone(slot, slotName, deleted, true);
     });
     connect(store, &StudioSetStore::Failed, this, &StorageBar::StoreFailed);
     connect(store, &StudioSetStore::NotConfirmed, this, [this](int slot) {
@@ -256,7 +254,7 @@ void StorageBar::DeleteClicked() {
     });
 }
 
-void StorageBar::StoreDone(int slot, const QString& slotName, bool deleted) {
+void StorageBar::StoreDone(int slot, const QString& slotName, bool deleted, bool late) {
     const std::string held = slotName.toStdString();
     if (common && common->studioSetNames && slot < static_cast<int>(common->studioSetNames->size()))
         (*common->studioSetNames)[static_cast<std::size_t>(slot)] = held;
@@ -270,6 +268,16 @@ void StorageBar::StoreDone(int slot, const QString& slotName, bool deleted) {
         name->setText(Trimmed(held));
     }
     UpdateEnabled();
+    // Said before the page acts on it, so that what the page then finds (a part not read again) is
+    // the last word. The slot goes by its number as the lists show it.
+    const QString number = QString::fromStdString(SlotEntry(slot, "")).trimmed();
+    if (late)
+        emit Status(deleted ? tr("The INTEGRA-7 confirmed the delete of slot %1 after all.").arg(number)
+                            : tr("The INTEGRA-7 confirmed the store into slot %1 after all.").arg(number),
+                    editor::StatusKind::DONE);
+    else
+        emit Status(deleted ? tr("Slot %1 is empty now.").arg(number) : tr("Stored in slot %1.").arg(number),
+                    editor::StatusKind::DONE);
     emit Stored(deleted);
 }
 

@@ -58,8 +58,8 @@ signals:
     // A message the module did not get (the link is lost): the page says so.
     void SendFailed();
     // A line for the page's status: where a file was written ("Saved to …") or read from
-    // ("Loaded from …"), a store or delete confirmed after its wait, or a question answered after
-    // the module was lost, so that nothing was stored or deleted.
+    // ("Loaded from …"), a store or delete confirmed (in its wait or after it), or a question
+    // answered after the module was lost, so that nothing was stored or deleted.
     void Status(const QString& text, editor::StatusKind kind);
 
 public:
@@ -85,7 +85,9 @@ private:
     void SaveFileClicked();
     void LoadFileClicked();
     void LoadFile(const QString& path);
-    void StoreDone(int slot, const QString& slotName, bool deleted);
+    // The module confirmed a store or delete, in its wait or after it (`late`): the lists take it and
+    // the status says so.
+    void StoreDone(int slot, const QString& slotName, bool deleted, bool late);
     void StoreFailed(const QString& why);
     // The slot may hold what was stored or what it held: it is listed so, and a store into it asks.
     // False where the names are not known, so nothing lists it.
