@@ -28,18 +28,17 @@ QString LostWhileAskedText() {
                           "reset or changed. Please ask again.");
 }
 
-void ConfirmForModule(platform::Dialogs& dialogs, QWidget* parent, const QString& title, const QString& text,
-                      const QStringList& buttons, int keep, QObject* context, const ModuleLink& link,
-                      std::function<void(int chosen)> answered, std::function<void()> lostWhileAsked) {
+void ConfirmForModule(platform::Dialogs& dialogs, ModuleQuestion question, std::function<void(int chosen)> answered) {
     // Without a link there is no module the question is about, and nothing its answer could reach.
-    const MIDI* module = link ? link() : nullptr;
+    const MIDI* module = question.link ? question.link() : nullptr;
     const ModuleAsked asked = ModuleAsked::Of(module);
-    dialogs.Confirm(parent, title, text, buttons, keep, context,
-                    [link, asked, keep, answered = std::move(answered), lost = std::move(lostWhileAsked)](int chosen) {
+    dialogs.Confirm(question.parent, question.title, question.text, question.buttons, question.keep, question.context,
+                    [link = std::move(question.link), asked, keep = question.keep, answered = std::move(answered),
+                     failed = std::move(question.showFailure)](int chosen) {
                         // Closed without a choice (-1) changes nothing either way.
                         const bool writes = chosen >= 0 && chosen != keep;
                         if (writes && asked.link != nullptr && !asked.StillSame(link())) {
-                            if (lost) lost();
+                            if (failed) failed(LostWhileAskedText());
                             chosen = keep;
                         }
                         if (answered) answered(chosen);

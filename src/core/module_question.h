@@ -25,11 +25,25 @@ QString LostWhileAskedText();
 // module to ask about (a panel on its own).
 using ModuleLink = std::function<const MIDI*()>;
 
+// The page's own status line for a failure: it shows `text` in its failure colour, with whatever the
+// page adds to it.
+using FailureStatus = std::function<void(const QString& text)>;
+
+// A question about the module, each part named where it is asked.
+struct ModuleQuestion {
+    QWidget* parent = nullptr;  // the widget it is asked from
+    QString title;
+    QString text;
+    QStringList buttons;
+    int keep = 0;                // the answer that changes nothing
+    QObject* context = nullptr;  // its answer is dropped once this is gone
+    ModuleLink link;             // the module it is about
+    FailureStatus showFailure;   // where a refused answer is said
+};
+
 // Asks through `dialogs` as Confirm does. An answer other than `keep`, given once the module behind
-// `link` was lost after the question was asked, reaches `answered` as `keep`, after `lostWhileAsked`
-// has run (the caller says why nothing changed). Both are dropped when `context` is gone.
-void ConfirmForModule(platform::Dialogs& dialogs, QWidget* parent, const QString& title, const QString& text,
-                      const QStringList& buttons, int keep, QObject* context, const ModuleLink& link,
-                      std::function<void(int chosen)> answered, std::function<void()> lostWhileAsked);
+// `link` was lost after the question was asked, reaches `answered` as `keep`, after `showFailure` has
+// shown LostWhileAskedText() (why nothing changed). Both are dropped when `context` is gone.
+void ConfirmForModule(platform::Dialogs& dialogs, ModuleQuestion question, std::function<void(int chosen)> answered);
 
 }  // namespace velmora::core

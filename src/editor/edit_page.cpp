@@ -274,8 +274,8 @@ bool Edit::RefusedWhileLost() {
     return true;
 }
 
-void Edit::ShowLostWhileAsked() {
-    if (!leaving) ShowStatus(core::LostWhileAskedText(), StatusKind::FAILURE);
+void Edit::ShowRefusal(const QString& text) {
+    if (!leaving) ShowStatus(text, StatusKind::FAILURE);
 }
 
 void Edit::Edit_MidiInPort_MessageReceived(const platform::MidiMessage& message) {
@@ -611,9 +611,16 @@ void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
     }
     QPointer<Edit> self(this);
     core::ConfirmForModule(
-        *Services().dialogs, this, QStringLiteral("Warning!"),
-        QStringLiteral("Changing Tone Type results in all settings to be reset. Are you sure this is what you want to do?"),
-        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self] { return self ? self->Link() : nullptr; },
+        *Services().dialogs,
+        {.parent = this,
+         .title = QStringLiteral("Warning!"),
+         .text = QStringLiteral(
+             "Changing Tone Type results in all settings to be reset. Are you sure this is what you want to do?"),
+         .buttons = {QStringLiteral("Ok"), QStringLiteral("Cancel")},
+         .keep = 1,
+         .context = this,
+         .link = [self] { return self ? self->Link() : nullptr; },
+         .showFailure = [self](const QString& text) { if (self) self->ShowRefusal(text); }},
         [self, index](int chosen) {
             if (!self || self->leaving) return;
             if (chosen == 0 && !self->RefusedWhileReadAgain() && self->state.Ready()) {
@@ -622,9 +629,6 @@ void Edit::cbEditTone_SynthesizerType_SelectionChanged(int index) {
                 const QSignalBlocker block(self->cbEditTone_SynthesizerType);
                 self->cbEditTone_SynthesizerType->setCurrentIndex(self->state.currentProgramIndex);
             }
-        },
-        [self] {
-            if (self) self->ShowLostWhileAsked();
         });
 }
 
@@ -651,16 +655,20 @@ void Edit::btnEditTone_Reset_Click() {
     if (RefusedWhileReadAgain() || RefusedWhileLost() || !state.Ready()) return;
     QPointer<Edit> self(this);
     core::ConfirmForModule(
-        *Services().dialogs, this, QStringLiteral("Warning!"), QStringLiteral("You are about to reset all settings. Are you sure?"),
-        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, [self] { return self ? self->Link() : nullptr; },
+        *Services().dialogs,
+        {.parent = this,
+         .title = QStringLiteral("Warning!"),
+         .text = QStringLiteral("You are about to reset all settings. Are you sure?"),
+         .buttons = {QStringLiteral("Ok"), QStringLiteral("Cancel")},
+         .keep = 1,
+         .context = this,
+         .link = [self] { return self ? self->Link() : nullptr; },
+         .showFailure = [self](const QString& text) { if (self) self->ShowRefusal(text); }},
         [self](int chosen) {
             if (!self || self->leaving || chosen != 0 || self->RefusedWhileReadAgain() || !self->state.Ready()) return;
             const int type = self->cbEditTone_SynthesizerType->currentIndex();
             if (type < 0 || type >= static_cast<int>(ToneTypeDescriptions().size())) return;
             self->Reset(static_cast<P>(type));
-        },
-        [self] {
-            if (self) self->ShowLostWhileAsked();
         });
 }
 

@@ -105,8 +105,9 @@ private:
     // True, with the status that says why, while the module's ports are lost: no question is asked
     // whose Yes could only be refused, nor one about a module that is not there.
     bool RefusedWhileLost();
-    // The status for a question's Yes refused because the module was lost after it was asked.
-    void ShowLostWhileAsked();
+    // The status for an answer refused (a question's Yes given once the module was lost after it was
+    // asked): a failure, shown while the page stays.
+    void ShowRefusal(const QString& text);
     const core::MIDI* Link() const;
     // After a full read: the top bar, the page and its help.
     void EditTone_UpdateControls();

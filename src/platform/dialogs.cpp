@@ -44,7 +44,14 @@ private:
 
 void QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons, Keys keys,
                     QObject* context, Answer answer) {
-    auto* box = new QMessageBox(parent);
+    // The box is modal over the asking widget's window and belongs to that window, not to the widget:
+    // a disabled widget disables the windows it holds, so a box of a panel that takes no input (its
+    // controls would write to a module that is switched off) would take none either, and Esc, Enter
+    // and its buttons could not answer it. It still goes when the widget that asked goes.
+    QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    auto* box = new QMessageBox(window);
+    if (parent != nullptr && parent != window)
+        QObject::connect(parent, &QObject::destroyed, box, [box] { delete box; });
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(title);
     box->setText(text);

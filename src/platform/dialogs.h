@@ -57,7 +57,8 @@ public:
     }
 };
 
-// QMessageBox::open(): window-modal, non-blocking.
+// QMessageBox::open(): window-modal, non-blocking. The box belongs to the asking widget's window,
+// so a widget disabled while its question is open leaves the question answerable.
 class QtDialogs : public Dialogs {
 public:
     using Dialogs::Ask;

@@ -19,14 +19,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace velmora::editor {
@@ -416,6 +422,95 @@ TEST_F(LostModuleTest, AQuestionLeftOpenWhileTheModuleIsSwitchedOffSendsNothingO
         }
         ASSERT_TRUE(Return(edit));
     }
+}
+
+// The same questions in the platform's own message box, still open while the module is off: Esc,
+// closing the window and the button that keeps each close it; the button that changes closes it
+// with the status saying why nothing changed. Nothing but requests reaches the module.
+TEST_F(LostModuleTest, AQuestionOpenWhileTheModuleIsOffIsAnsweredByEveryKeyAndButton) {
+    static platform::QtDialogs boxes;  // holds nothing; static, as the fixture's services outlive this body
+    services.dialogs = &boxes;
+    ASSERT_TRUE(Module().SetUserToneName(sim::ToneType::PCM_SYNTH_TONE, 9, "Kept Tone   "));
+    state->toneNames.assign(5, {});
+    state->toneNames[0].assign(256, "INIT TONE");
+    state->toneNames[0][9] = "Kept Tone";
+    Edit* edit = OpenSavePage();
+    ASSERT_NE(edit, nullptr);
+    const auto toSlot = [&] {
+        Pick(edit->Control<QComboBox>(QString::fromLatin1(SAVE_SLOT_LIST)), 9);
+        Type(edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX)), QStringLiteral("Typed Tone"));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        const char* keeps;
+        const char* changes;
+    } questions[] = {
+        {"overwrite",
+         [&] {
+             toSlot();
+             edit->Control<QPushButton>(QString::fromLatin1(SAVE_BUTTON))->click();
+         },
+         "Eh, overwrite? Nope! Don't touch it!", "Yes, overwrite selected sound."},
+        {"delete",
+         [&] {
+             toSlot();
+             edit->Control<QPushButton>(QString::fromLatin1(DELETE_BUTTON))->click();
+         },
+         "Oh-oh, NOOO! Please don't!", "Yes, delete selected sound."},
+        {"reset", [&] { edit->btnEditTone_Reset->click(); }, "Cancel", "Ok"},
+        {"tone type", [&] { Pick(edit->cbEditTone_SynthesizerType, 3); }, "Cancel", "Ok"},
+    };
+    enum class Way { ESC, CLOSED, KEEP, CHANGE };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::ESC, "Esc"}, {Way::CLOSED, "the window closed"}, {Way::KEEP, "the button that keeps"},
+        {Way::CHANGE, "the button that changes"}};
+    for (const auto& q : questions)
+        for (const auto& [way, how] : ways) {
+            SCOPED_TRACE(std::string(q.what) + ", " + how);
+            ASSERT_TRUE(edit->state.Ready());
+            q.ask();
+            QPointer<QMessageBox> box;
+            ASSERT_TRUE(RunUntil([&] {
+                box = frame->findChild<QMessageBox*>();
+                return box && box->isVisible();
+            }));
+            const std::size_t from = Module().received.size();
+            backend.SetPluggedIn(false);
+            ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
+            test::RunFor(50);
+            ASSERT_TRUE(box) << "the question stays open";
+            EXPECT_TRUE(box->isEnabled()) << "the question takes input";
+            edit->tbEditTone_Status->clear();
+            const QString button = QString::fromLatin1(way == Way::CHANGE ? q.changes : q.keeps);
+            if (way == Way::ESC) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box.data(), &esc);
+            } else if (way == Way::CLOSED) {
+                box->close();
+            } else {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == button) b->click();
+            }
+            EXPECT_TRUE(RunUntil([&] { return box.isNull(); }, 1000)) << "the question is closed";
+            if (way == Way::CHANGE) {
+                EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), core::LostWhileAskedText().toStdString());
+            } else {
+                EXPECT_NE(edit->tbEditTone_Status->text().toStdString(), core::LostWhileAskedText().toStdString());
+            }
+            if (box) box->close();  // the next case starts without it
+            EXPECT_TRUE(SentSince(from).empty()) << "nothing reaches a module switched off";
+            backend.SetPluggedIn(true);
+            ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText(); },
+                                 5000))
+                << edit->tbEditTone_Status->text().toStdString();
+            for (const auto& m : SentSince(from))
+                EXPECT_TRUE(m.size() > 6 && m[0] == 0xF0 && m[6] == core::COMMAND_RQ1) << "only the read's requests";
+            EXPECT_EQ(Module().UserToneName(sim::ToneType::PCM_SYNTH_TONE, 9).substr(0, 12), "Kept Tone   ");
+            EXPECT_EQ(edit->state.currentProgramType, P::PCM_SYNTH_TONE);
+        }
+    ASSERT_TRUE(Return(edit));
+    services.dialogs = &dialogs;
 }
 
 // A store or delete whose confirming answer the module's loss cut off may or may not have reached the

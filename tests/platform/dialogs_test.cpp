@@ -88,5 +88,55 @@ TEST(QtDialogs, EscClosingAndEnterGiveTheAnswerThatChangesNothingAndAHeldKeyGive
     }
 }
 
+// A question asked from a widget inside a window, which takes no input while the question is open
+// (a panel whose controls would write to a module switched off): the box still takes Esc, closing
+// and each of its buttons. It goes, unanswered, with the widget that asked.
+TEST(QtDialogs, AQuestionOfAWidgetThatIsDisabledWhileItIsOpenStaysAnswerable) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* panel = new QWidget(&window);
+    window.show();
+    QtDialogs dialogs;
+    const QStringList buttons{"Ok", "Cancel"};
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> dismiss;
+        int expected;
+    } cases[] = {
+        {"Esc", [](QMessageBox* b) { Key(b, QEvent::KeyPress, Qt::Key_Escape, false, 5000); }, 1},
+        {"the window closed", [](QMessageBox* b) { b->close(); }, 1},
+        {"Cancel", [](QMessageBox* b) { b->buttons().at(1)->click(); }, 1},
+        {"Ok", [](QMessageBox* b) { b->buttons().at(0)->click(); }, 0},
+    };
+    const auto open = [&](std::optional<int>& answer) {
+        dialogs.Confirm(panel, "Warning!", "Change it?", buttons, 1, &window, [&answer](int chosen) { answer = chosen; });
+        QPointer<QMessageBox> box;
+        RunUntil([&] {
+            box = window.findChild<QMessageBox*>();
+            return box && box->isVisible();
+        });
+        return box;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->setEnabled(true);
+        std::optional<int> answer;
+        QPointer<QMessageBox> box = open(answer);
+        ASSERT_TRUE(box);
+        panel->setEnabled(false);
+        EXPECT_TRUE(box->isEnabled());
+        c.dismiss(box);
+        ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, c.expected);
+        EXPECT_TRUE(RunUntil([&] { return box.isNull(); })) << "the box is gone";
+    }
+    std::optional<int> answer;
+    QPointer<QMessageBox> box = open(answer);
+    ASSERT_TRUE(box);
+    delete panel;
+    EXPECT_TRUE(RunUntil([&] { return box.isNull(); })) << "the box went with the widget that asked";
+    EXPECT_FALSE(answer);
+}
+
 }  // namespace
 }  // namespace velmora::platform

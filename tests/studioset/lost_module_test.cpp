@@ -12,9 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
@@ -170,6 +175,97 @@ TEST_F(StudioSetLostModuleTest, AQuestionLeftOpenOverTheModuleSwitchedOffWritesN
     dialogs.QueueAnswer(0);
     Pick(Find<QComboBox>(page, "cbStudioSetReverbType"), reverbType == 6 ? 1 : 6);
     EXPECT_EQ(value({0x18, 0x00, 0x06, 0x00}), reverbType == 6 ? 1 : 6);
+}
+
+// The same questions in the platform's own message box, opened before the module is switched off and
+// still open while it is off, where the panels they were asked on take no input: Esc, closing the
+// window and the button that keeps each close it and change nothing; the button that changes closes
+// it too, with the status saying why nothing changed. Only requests reach the module.
+TEST_F(StudioSetLostModuleTest, AQuestionOpenWhileTheModuleIsOffIsAnsweredByEveryKeyAndButton) {
+    services.dialogs = &boxes;
+    EditStudioSet* page = OpenOverNames();
+    ASSERT_NE(page, nullptr);
+    const auto value = [&](sim::Address a) { return Module().ParameterValue(a).value_or(-1); };
+    const int chorusType = value({0x18, 0x00, 0x04, 0x00});
+    const int reverbType = value({0x18, 0x00, 0x06, 0x00});
+    const int channel = value({0x18, 0x00, 0x20, 0x00});
+    const auto effectType = [&](int panel, const char* selector, int type) {
+        return [this, page, panel, selector, type] {
+            Pick(Find<QComboBox>(page, "cbColumn2Selector"), panel);
+            ASSERT_TRUE(RunUntil([&] { return Find<QComboBox>(page, selector) != nullptr; }));
+            Pick(Find<QComboBox>(page, selector), type);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        const char* keeps;    // the button that changes nothing
+        const char* changes;  // the button that would write to the module
+    } questions[] = {
+        {"the chorus type", effectType(2, "cbStudioSetChorusType", chorusType == 2 ? 1 : 2), "Cancel", "Ok"},
+        {"the reverb type", effectType(3, "cbStudioSetReverbType", reverbType == 6 ? 1 : 6), "Cancel", "Ok"},
+        {"part 1's receive channel",
+         [&] { Pick(Find<QComboBox>(page, "cbStudioSetPartSettings1ReceiveChannel"), channel == 9 ? 8 : 9); }, "No",
+         "Yes"},
+        {"the overwrite of slot 05",
+         [&] {
+             Pick(Find<QComboBox>(page, "cbStudioSetSlot"), 4);
+             Find<QLineEdit>(page, "tbStudioSetName")->setText(QStringLiteral("Store Six"));
+             Find<QPushButton>(page, "btnStudioSetSave")->click();
+         },
+         "No", "Yes"},
+    };
+    enum class Way { ESC, CLOSED, KEEP, CHANGE };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::ESC, "Esc"}, {Way::CLOSED, "the window closed"}, {Way::KEEP, "the button that keeps"},
+        {Way::CHANGE, "the button that changes"}};
+    for (const auto& q : questions)
+        for (const auto& [way, how] : ways) {
+            SCOPED_TRACE(std::string(q.what) + ", " + how);
+            ASSERT_TRUE(RunUntil([&] { return Editable(page); }, 10000));
+            q.ask();
+            QPointer<QMessageBox> box;
+            ASSERT_TRUE(RunUntil([&] {
+                box = frame->findChild<QMessageBox*>();
+                return box && box->isVisible();
+            }));
+            from = Module().received.size();
+            ASSERT_TRUE(SwitchOff());
+            RunFor(50);
+            ASSERT_TRUE(box) << "the question stays open";
+            EXPECT_TRUE(box->isEnabled()) << "the question takes input";
+            if (way == Way::CHANGE && std::string(q.what) == "the chorus type")
+                velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_question_while_off"));
+            page->tbStudioSetStatus->clear();
+            const QString button = QString::fromLatin1(way == Way::CHANGE ? q.changes : q.keeps);
+            if (way == Way::ESC) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box.data(), &esc);
+            } else if (way == Way::CLOSED) {
+                box->close();
+            } else {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == button) b->click();
+            }
+            EXPECT_TRUE(RunUntil([&] { return box.isNull(); }, 1000)) << "the question is closed";
+            if (way == Way::CHANGE) {
+                EXPECT_EQ(page->tbStudioSetStatus->text(), core::LostWhileAskedText());
+                EXPECT_TRUE(ShownAsFailure(page)) << "a failure";
+            } else {
+                EXPECT_NE(page->tbStudioSetStatus->text(), core::LostWhileAskedText()) << "nothing was refused";
+            }
+            if (box) box->close();  // the next case starts without it
+            ASSERT_TRUE(SwitchOn());
+            ASSERT_TRUE(RunUntil([&] { return Editable(page); }, 10000));
+            RunFor(50);
+            ExpectOnlyRequests();
+            EXPECT_EQ(value({0x18, 0x00, 0x04, 0x00}), chorusType);
+            EXPECT_EQ(value({0x18, 0x00, 0x06, 0x00}), reverbType);
+            EXPECT_EQ(value({0x18, 0x00, 0x20, 0x00}), channel);
+            EXPECT_EQ(Module().UserStudioSetName(4), "Rock            ");
+        }
+    ASSERT_TRUE(Return(page));
+    services.dialogs = &dialogs;
 }
 
 // The module switched off after a store or delete went out and before its confirming answer came:

@@ -261,7 +261,7 @@ TEST_F(StudioSetPageTest, EntryQuestionIsAWindowModalBoxThatTheNumbersEscAndClos
         QPointer<QMessageBox> box;
         ASSERT_TRUE(RunUntil([&] {
             auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
-            box = page ? page->findChild<QMessageBox*>() : nullptr;
+            box = page ? frame->findChild<QMessageBox*>() : nullptr;
             return box && box->isVisible();
         }, 5000));
         auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
@@ -318,7 +318,7 @@ TEST_F(StudioSetPageTest, AnEscStillHeldFromAnEarlierQuestionDoesNotAnswerTheNam
     ASSERT_TRUE(RunUntil([&] { return qobject_cast<EditStudioSet*>(frame->CurrentPage()) != nullptr; }));
     auto* page = qobject_cast<EditStudioSet*>(frame->CurrentPage());
     RunFor(500);
-    QPointer<QMessageBox> box = page->findChild<QMessageBox*>();
+    QPointer<QMessageBox> box = frame->findChild<QMessageBox*>();
     ASSERT_TRUE(box && box->isVisible()) << "the held key answered the question";
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Studio Sets"));
     EXPECT_EQ(page->readsShown, 0);

@@ -123,8 +123,8 @@ const core::MIDI* SaveDeleteController::Link() const {
     return common ? common->midi.get() : nullptr;
 }
 
-void SaveDeleteController::ShowLostWhileAsked() {
-    if (!leaving) services.showStatus(core::LostWhileAskedText(), StatusKind::FAILURE);
+void SaveDeleteController::ShowRefusal(const QString& text) {
+    if (!leaving) services.showStatus(text, StatusKind::FAILURE);
 }
 
 std::optional<SaveDeleteController::Refused> SaveDeleteController::Refusal() const {
@@ -167,17 +167,22 @@ void SaveDeleteController::SaveClicked() {
         return;
     }
     core::ConfirmForModule(
-        *services.dialogs, services.dialogParent, QStringLiteral("Warning!"),
-        QStringLiteral("Do you wish to overwrite the selected tone with your edits?"),
-        {QStringLiteral("Yes, overwrite selected sound."), QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
-        /*keep=*/1, this, [this] { return Link(); },
+        *services.dialogs,
+        {.parent = services.dialogParent,
+         .title = QStringLiteral("Warning!"),
+         .text = QStringLiteral("Do you wish to overwrite the selected tone with your edits?"),
+         .buttons = {QStringLiteral("Yes, overwrite selected sound."),
+                     QStringLiteral("Eh, overwrite? Nope! Don't touch it!")},
+         .keep = 1,
+         .context = this,
+         .link = [this] { return Link(); },
+         .showFailure = [this](const QString& text) { ShowRefusal(text); }},
         [this, type, slot, name](int chosen) {
             if (chosen != 0 || leaving) return;
             if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
             if (!StillOnThePage(type)) return;
             Store(slot, name);
-        },
-        [this] { ShowLostWhileAsked(); });
+        });
 }
 
 void SaveDeleteController::Store(int slot, const QString& text) {
@@ -402,17 +407,21 @@ void SaveDeleteController::DeleteClicked() {
     const int slot = slotList->currentIndex();
     if (slot < 0 || slot >= model::UserBankOf(type).slotCount) return;
     core::ConfirmForModule(
-        *services.dialogs, services.dialogParent, QStringLiteral("Warning!"),
-        QStringLiteral("Do you wish to delete the selected tone?"),
-        {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")}, /*keep=*/1, this,
-        [this] { return Link(); },
+        *services.dialogs,
+        {.parent = services.dialogParent,
+         .title = QStringLiteral("Warning!"),
+         .text = QStringLiteral("Do you wish to delete the selected tone?"),
+         .buttons = {QStringLiteral("Yes, delete selected sound."), QStringLiteral("Oh-oh, NOOO! Please don't!")},
+         .keep = 1,
+         .context = this,
+         .link = [this] { return Link(); },
+         .showFailure = [this](const QString& text) { ShowRefusal(text); }},
         [this, type, slot](int chosen) {
             if (chosen != 0 || leaving) return;
             if (const auto refusal = Refusal()) return services.showStatus(refusal->text, refusal->kind);
             if (!StillOnThePage(type)) return;
             Delete(slot);
-        },
-        [this] { ShowLostWhileAsked(); });
+        });
 }
 
 }  // namespace velmora::editor

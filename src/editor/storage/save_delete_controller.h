@@ -93,9 +93,9 @@ private:
     };
     std::optional<Refused> Refusal() const;
     const core::MIDI* Link() const;
-    // The status for a Yes to a question about the module's slots refused because the module was lost
-    // after it was asked.
-    void ShowLostWhileAsked();
+    // The status for an answer refused (a Yes to a question about the module's slots given once the
+    // module was lost after it was asked): a failure, shown while the page stays.
+    void ShowRefusal(const QString& text);
     // Whether the vendor's USB audio driver is in use: no store or delete is offered then.
     bool DriverInUse() const;
     bool StillOnThePage(ProgramType type) const;

@@ -276,16 +276,22 @@ void SecondColumn::AskType(Effect effect, Sheet& sheet, int type) {
     }
     pending = type;
     core::ConfirmForModule(
-        Asker(), this, kWarningTitle, TypeWarning(effect == Effect::CHORUS ? "chorus" : "reverb"),
-        {QStringLiteral("Ok"), QStringLiteral("Cancel")}, /*keep=*/1, this, link,
+        Asker(),
+        {.parent = this,
+         .title = kWarningTitle,
+         .text = TypeWarning(effect == Effect::CHORUS ? "chorus" : "reverb"),
+         .buttons = {QStringLiteral("Ok"), QStringLiteral("Cancel")},
+         .keep = 1,
+         .context = this,
+         .link = link,
+         .showFailure = [this](const QString& text) { emit Status(text, editor::StatusKind::FAILURE); }},
         [this, effect, type](int chosen) {
             auto& stillPending = effect == Effect::CHORUS ? pendingChorus : pendingReverb;
             if (stillPending != type) return;  // another choice, or another studio set, came since
             stillPending.reset();
             if (chosen == 0 && editable) ChangeType(effect, type);
             else RenderEffect(effect);  // the selector goes back to the type in force
-        },
-        [this] { emit Status(core::LostWhileAskedText(), editor::StatusKind::FAILURE); });
+        });
 }
 
 void SecondColumn::ChangeType(Effect effect, int type) {

@@ -128,13 +128,19 @@ void PartPanel::ControlChanged(int page, const editor::CellSpec& cell, const edi
 
 void PartPanel::AskReceiveChannel(int part, const editor::ControlValue& value) {
     core::ConfirmForModule(
-        *dialogs, this, QStringLiteral("Warning!"), RECEIVE_CHANNEL_WARNING,
-        {QStringLiteral("Yes"), QStringLiteral("No")}, /*keep=*/1, this, [this] { return common ? common->midi.get() : nullptr; },
+        *dialogs,
+        {.parent = this,
+         .title = QStringLiteral("Warning!"),
+         .text = RECEIVE_CHANNEL_WARNING,
+         .buttons = {QStringLiteral("Yes"), QStringLiteral("No")},
+         .keep = 1,
+         .context = this,
+         .link = [this] { return common ? common->midi.get() : nullptr; },
+         .showFailure = [this](const QString& text) { emit Status(text, editor::StatusKind::FAILURE); }},
         [this, part, value](int chosen) {
             if (chosen == 0 && editable) Apply(kSettings1, std::string(kReceiveChannelControl), value, part);
             else ShowControl(kSettings1, kReceiveChannelControl);
-        },
-        [this] { emit Status(core::LostWhileAskedText(), editor::StatusKind::FAILURE); });
+        });
 }
 
 void PartPanel::Apply(int page, const std::string& name, const editor::ControlValue& value, int part) {

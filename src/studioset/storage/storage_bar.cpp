@@ -125,14 +125,20 @@ void StorageBar::ConfirmStore(const QString& text, std::function<void(int)> answ
     asking = true;
     UpdateEnabled();
     core::ConfirmForModule(
-        *s->dialogs, this, kNoteTitle, text, {tr("Yes"), tr("No")}, /*keep=*/1, this,
-        [this] { return common ? common->midi.get() : nullptr; },
+        *s->dialogs,
+        {.parent = this,
+         .title = kNoteTitle,
+         .text = text,
+         .buttons = {tr("Yes"), tr("No")},
+         .keep = 1,
+         .context = this,
+         .link = [this] { return common ? common->midi.get() : nullptr; },
+         .showFailure = [this](const QString& failure) { emit Status(failure, editor::StatusKind::FAILURE); }},
         [this, answered = std::move(answered)](int chosen) {
             asking = false;
             answered(chosen);
             UpdateEnabled();
-        },
-        [this] { emit Status(core::LostWhileAskedText(), editor::StatusKind::FAILURE); });
+        });
 }
 
 platform::Services* StorageBar::ServicesInUse() const {
