@@ -24,6 +24,10 @@ bool CommonState::SetCurrentPart(int part) {
     return true;
 }
 
+CommonState::ModuleSighting CommonState::Sighting() const {
+    return midi ? ModuleSighting{midi->Serial(), midi->Losses()} : ModuleSighting{};
+}
+
 void CommonState::GetToneType(std::uint8_t msb, std::uint8_t lsb, std::uint8_t pc) {
     ToneType = ToneTypes::UNKNOWN;
     SimpleToneType = SimpleToneTypes::UNKNOWN;

@@ -56,7 +56,8 @@ public:
     int PresetDrumKeyAssignListsCount = 0;
     std::shared_ptr<librarian::FavoritesList> favoritesList;
     Player player;
-    // None until a page first needs the names; once it exists, nobody scans again.
+    // None until a page first needs the names; once it exists, nobody scans again unless the names
+    // were read before the module was lost (StudioSetNamesBeforeLoss).
     std::optional<std::vector<std::string>> studioSetNames;
     std::shared_ptr<studioset::StudioSet> studioSet;
     ToneTypes ToneType = ToneTypes::UNKNOWN;
@@ -88,6 +89,30 @@ public:
 
     // Sets CurrentPart and the link's channels together; refuses anything but 0-15.
     bool SetCurrentPart(int part);
+
+    // The module as the link sees it now: which link, and how often it has been lost. A module
+    // switched off and on, or another one on the port, may hold other user tones and studio sets,
+    // so names read at an earlier sighting are no longer known to be what it holds.
+    struct ModuleSighting {
+        std::uint64_t link = 0;
+        std::uint64_t losses = 0;
+        bool operator==(const ModuleSighting&) const = default;
+    };
+    ModuleSighting Sighting() const;
+    // A scan of the user-tone names or of the studio-set names starts reading them now.
+    void NoteToneNamesRead() { toneNamesSeen = Sighting(); }
+    void NoteStudioSetNamesRead() { studioSetNamesSeen = Sighting(); }
+    // The names were read before the module was last lost (or on a link since made anew): each
+    // slot they call free may hold a tone or a set now, so a store into any slot asks first, as
+    // into a slot whose name was not read. Names no scan read (none yet) are not said to be old.
+    bool ToneNamesBeforeLoss() const { return toneNamesSeen && *toneNamesSeen != Sighting(); }
+    bool StudioSetNamesBeforeLoss() const {
+        return studioSetNames && studioSetNamesSeen && *studioSetNamesSeen != Sighting();
+    }
+
+private:
+    std::optional<ModuleSighting> toneNamesSeen;
+    std::optional<ModuleSighting> studioSetNamesSeen;
 };
 
 }  // namespace velmora::core

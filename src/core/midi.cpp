@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <optional>
 
@@ -90,6 +91,8 @@ std::uint64_t SendClock::LastRequestFor(const Address& address) const {
 MIDI::MIDI(platform::MidiBackend& backend, QComboBox* OutputDeviceSelector, QComboBox* InputDeviceSelector,
            int outChannel, int inChannel, int portPollMs, std::string deviceName, PreferredPorts preferred)
     : backend(backend), deviceName(std::move(deviceName)), preferred(std::move(preferred)) {
+    static std::atomic<std::uint64_t> linksMade{0};
+    serial = ++linksMade;
     midiOutputDeviceWatcher = std::make_unique<MidiDeviceWatcher>(backend, platform::PortDirection::OUTPUT,
                                                                   OutputDeviceSelector, portPollMs);
     midiInputDeviceWatcher = std::make_unique<MidiDeviceWatcher>(backend, platform::PortDirection::INPUT,

@@ -195,6 +195,9 @@ public:
     // comes back with its stored memory, so what was asked about it before a loss is not what it
     // holds after (core/module_question.h).
     std::uint64_t Losses() const { return losses; }
+    // Tells this link from every other made in the run: a link made anew (its module was not found
+    // or was lost when a page came back) counts its losses from nought again.
+    std::uint64_t Serial() const { return serial; }
     // Opens the ports now (the constructor queues this). Ports already open are kept.
     void Init();
     // Closes both ports and stops the watchers: suspension, "Try again" and teardown.
@@ -265,6 +268,7 @@ private:
     std::string lastError;
     QString lostReason;
     std::uint64_t losses = 0;
+    std::uint64_t serial = 0;
     // While lost, the ports are tried again at the watchers' pace: a cable pulled and put back
     // between two polls leaves the lists as they were, but the old port objects never work again.
     QTimer reopenTimer;

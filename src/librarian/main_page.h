@@ -140,6 +140,8 @@ private:
     void ShowToneReadFromModule();
     // The part's tone asked again on the module's return has been answered and shown (or not).
     void ReadOnReturnEnded();
+    // What the return of the module says of the names listed, when they were read before it was lost.
+    QString NamesBeforeLossNotice() const;
     void Waiting(bool wait);
     void FollowStep();
     // The user chose the port at `index` of a selector: the link opens it and the settings keep it.

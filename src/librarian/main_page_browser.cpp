@@ -237,14 +237,18 @@ void MainPage::lvGroups_SelectionChanged() {
     ControlRows->setVisible(false);
     lvToneNames->clear();
     toneEntries.clear();
-    if (commonState->studioSetNames.has_value()) {
+    // Names read before the module was lost are asked about again, as names never read are.
+    if (commonState->studioSetNames.has_value() && !commonState->StudioSetNamesBeforeLoss()) {
         ReadStudioSets(true);
         return;
     }
     // Reading the names selects every studio set in turn, which throws away the unsaved edits of the
     // one the module is on: the user decides.
-    requests::AskStudioSetNames(*Services().dialogs, this, this,
-                                [this](bool readTheNames) { ReadStudioSets(readTheNames); });
+    requests::AskStudioSetNames(*Services().dialogs, this, this, [this](bool readTheNames) {
+        // Old names go either way: read anew, or the numbers stand alone as the answer says.
+        if (commonState->StudioSetNamesBeforeLoss()) commonState->studioSetNames.reset();
+        ReadStudioSets(readTheNames);
+    });
 }
 
 void MainPage::ReadStudioSets(bool withNames) {

@@ -74,7 +74,7 @@ void MainPage::ModuleBack() {
     if (requests->initDone && !tbSearch->text().isEmpty()) tbSearch->clear();
     readingOnReturn = requests->GetToneFromI7();
     if (!readingOnReturn) {
-        SetStatus(tr("The INTEGRA-7 is connected again."));
+        SetStatus(tr("The INTEGRA-7 is connected again.") + NamesBeforeLossNotice());
         return;
     }
     gridMainPage->setEnabled(false);
@@ -87,7 +87,26 @@ void MainPage::ReadOnReturnEnded() {
     readingOnReturn = false;
     gridMainPage->setEnabled(true);
     // A read that failed says why instead (the tick shows the chain's own status).
-    if (!requests->chainFailed) SetStatus(tr("The INTEGRA-7 is connected again. The part's tone has been read again from it."));
+    if (!requests->chainFailed)
+        SetStatus(tr("The INTEGRA-7 is connected again. The part's tone has been read again from it.") +
+                  NamesBeforeLossNotice());
+}
+
+QString MainPage::NamesBeforeLossNotice() const {
+    // The lists keep the names read before: the same module switched off and on holds them still.
+    const bool tones = commonState->ToneNamesBeforeLoss();
+    const bool sets = commonState->StudioSetNamesBeforeLoss();
+    if (tones && sets)
+        return QLatin1Char(' ') + tr("The names of the user tones and studio sets were read before it was switched "
+                                     "off: the scan at the next start and \"Studio Sets\" chosen anew read them again.");
+    if (tones)
+        return QLatin1Char(' ') +
+               tr("The names of the user tones were read before it was switched off: the scan at the next start reads "
+                  "them again.");
+    if (sets)
+        return QLatin1Char(' ') + tr("The studio-set names were read before it was switched off: \"Studio Sets\" "
+                                     "chosen anew reads them again.");
+    return {};
 }
 
 void MainPage::InitMidi() {

@@ -45,6 +45,7 @@ void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
     if (queryType == QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN) {
         if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
         commonState->studioSetNames->clear();
+        commonState->NoteStudioSetNamesRead();
         studioSetNumberIndexAsBytes = {STUDIO_SET_BANK_MSB, 0, 0};
         ScanForStudioSetNames();
     } else {

@@ -197,6 +197,8 @@ bool ModuleRequests::StartUserToneScan(bool all) {
     chainFailed = false;
     status.clear();
     for (auto& names : commonState->toneNames) names.clear();
+    // What the lists hold from here on is of the module as it is now.
+    commonState->NoteToneNamesRead();
     scanFirstToneRow = commonState->toneList.Tones.size();
     scanFirstKitRow = commonState->drumKeyAssignLists.ToneNames.size();
     scanReturnStudioSet.reset();

@@ -328,8 +328,10 @@ void EditStudioSet::IdentityRead() {
         ShowStatus(tr("The INTEGRA-7 names no user studio set as its current one, so none is selected. Choose one "
                       "to store into or to read."),
                    StatusKind::NOTE);
-    // Read again, the set is read as the names stand: the question belongs to the entry.
-    if (commonState->studioSetNames || readAgain) StartFullRead(true);
+    // Read again, the set is read as the names stand: the question belongs to the entry. Names read
+    // before the module was lost are asked about again, as names never read are.
+    const bool namesCurrent = commonState->studioSetNames && !commonState->StudioSetNamesBeforeLoss();
+    if (namesCurrent || readAgain) StartFullRead(true);
     else AskNameScan();
 }
 
@@ -347,6 +349,11 @@ void EditStudioSet::AskNameScan() {
     PleaseWaitWhileScanning->hide();
     requests::AskStudioSetNames(*dialogs, this, this, [this](bool readTheNames) {
         if (leaving || linkLost) return;
+        // Old names go either way: read anew, or the numbers stand alone as the answer says.
+        if (commonState->StudioSetNamesBeforeLoss()) {
+            commonState->studioSetNames.reset();
+            FillStudioSetSelector();
+        }
         if (readTheNames) StartNameScan();
         else StartFullRead(true);
     });
@@ -416,9 +423,19 @@ void EditStudioSet::ReadEnded(ReadKind kind) {
             entering = false;
             readAgain = false;
             // A module on no user studio set keeps that said instead.
-            if (returned && !cycle->identityRefused)
-                ShowStatus(tr("The INTEGRA-7 is connected again. The studio set has been read again from it."),
-                           StatusKind::DONE);
+            if (returned && !cycle->identityRefused) {
+                const QString back = tr("The INTEGRA-7 is connected again. The studio set has been read again from it.");
+                // Said once, on the return: the lists go on showing the names, which the same module
+                // switched off and on holds still.
+                if (commonState->StudioSetNamesBeforeLoss())
+                    ShowStatus(back + QLatin1Char(' ') +
+                                   tr("The studio-set names were read before the INTEGRA-7 was switched off, so they "
+                                      "may not be what it holds now: a store into any slot asks first. Return to the "
+                                      "main page and open this page again to be asked whether to read them again."),
+                               StatusKind::NOTE);
+                else
+                    ShowStatus(back, StatusKind::DONE);
+            }
             // A store the loss cut off has been named with what the read said.
             if (returned) cutStore.clear();
             returned = false;

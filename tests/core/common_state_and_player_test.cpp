@@ -63,6 +63,48 @@ TEST(CommonStateConstruction, CurrentPartAndTheLinksChannelsMoveTogether) {
     EXPECT_EQ(state.CurrentPart, 15);
 }
 
+// The slot names are the module's only as long as the module stays: a loss, back or not, or a link
+// made anew leaves them old until a scan reads them again; names no scan read are not said to be.
+class SlotNamesTest : public test::SimLinkTest {};
+
+TEST_F(SlotNamesTest, NamesReadBeforeALossOrOnALinkMadeAnewAreOldUntilReadAgain) {
+    CommonState state;
+    state.midi = OpenLink();
+    state.studioSetNames.emplace(64, "INIT STUDIO     ");
+    EXPECT_FALSE(state.ToneNamesBeforeLoss()) << "no scan read them";
+    EXPECT_FALSE(state.StudioSetNamesBeforeLoss());
+    state.NoteToneNamesRead();
+    state.NoteStudioSetNamesRead();
+    EXPECT_FALSE(state.ToneNamesBeforeLoss());
+    EXPECT_FALSE(state.StudioSetNamesBeforeLoss());
+
+    sim.SetPluggedIn(false);
+    ASSERT_TRUE(RunUntil([&] { return state.midi->Lost(); }));
+    EXPECT_TRUE(state.ToneNamesBeforeLoss());
+    EXPECT_TRUE(state.StudioSetNamesBeforeLoss());
+    sim.SetPluggedIn(true);
+    ASSERT_TRUE(RunUntil([&] { return state.midi->BothPortsOpen(); }, 5000));
+    EXPECT_TRUE(state.ToneNamesBeforeLoss()) << "the module that came back may hold others";
+    EXPECT_TRUE(state.StudioSetNamesBeforeLoss());
+
+    // Read again, they are current; the studio-set names only while there are any.
+    state.NoteToneNamesRead();
+    state.NoteStudioSetNamesRead();
+    EXPECT_FALSE(state.ToneNamesBeforeLoss());
+    EXPECT_FALSE(state.StudioSetNamesBeforeLoss());
+
+    // A link made anew counts its losses from nought: the names are old all the same.
+    state.midi->Close();
+    state.midi.reset();
+    state.midi = OpenLink();
+    EXPECT_EQ(state.midi->Losses(), 0u);
+    EXPECT_TRUE(state.ToneNamesBeforeLoss());
+    EXPECT_TRUE(state.StudioSetNamesBeforeLoss());
+    state.studioSetNames.reset();
+    EXPECT_FALSE(state.StudioSetNamesBeforeLoss()) << "no names, none old";
+    state.midi.reset();
+}
+
 class PlayerTest : public test::SimLinkTest {
 protected:
     void SetUp() override {

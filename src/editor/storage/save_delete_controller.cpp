@@ -78,6 +78,7 @@ PageSpec SaveDeleteController::Page() const {
     input.partIndex = state.currentPart;
     input.deleteAllowed = !DriverInUse();
     if (storedSlot && storedSlot->type == state.currentProgramType) input.selectedSlot = storedSlot->slot;
+    input.namesBeforeLoss = common && common->ToneNamesBeforeLoss();
     PageSpec page = BuildSaveDeletePage(input);
     // With the vendor's audio driver in use the page offers neither Save nor Delete, as the top bar
     // offers no Play.
@@ -160,9 +161,11 @@ void SaveDeleteController::SaveClicked() {
     const int slot = slotList->currentIndex();
     if (slot < 0 || static_cast<std::size_t>(slot) >= slotEntries.size() || slot >= model::UserBankOf(type).slotCount) return;
     const QString name = box->text();
-    // Only a slot known to be empty is written without asking; an unknown one may hold a tone.
+    // Only a slot known to be empty is written without asking; an unknown one may hold a tone, and
+    // so may one listed as free from names read before the module was lost.
     const std::string slotName = SlotName(slotEntries[static_cast<std::size_t>(slot)]);
-    if (IsFreeSlotName(slotName)) {
+    const core::CommonState* common = Common();
+    if (IsFreeSlotName(slotName) && common && !common->ToneNamesBeforeLoss()) {
         Store(slot, name);
         return;
     }

@@ -179,6 +179,8 @@ PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input) {
     else if (!NamesKnown(input.type, names))
         page.note = "The names of the user tones in the INTEGRA-7 were not read (the scan was skipped), so "
                     "every slot may hold a tone: Save asks before it writes into one.";
+    else if (input.namesBeforeLoss)
+        page.note = NAMES_BEFORE_LOSS_NOTE;
     return page;
 }
 

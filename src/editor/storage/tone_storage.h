@@ -79,8 +79,15 @@ struct SaveDeletePageInput {
     bool deleteAllowed = true;  // off while the vendor's audio driver is in use
     // The slot the list shows in place of the preselection (the slot just stored into).
     std::optional<int> selectedSlot;
+    // The names were read before the module was last lost: the page says so.
+    bool namesBeforeLoss = false;
 };
 PageSpec BuildSaveDeletePage(const SaveDeletePageInput& input);
+// The page's note while the names shown were read before the module was switched off.
+inline constexpr const char* NAMES_BEFORE_LOSS_NOTE =
+    "The names of the user tones were read before the INTEGRA-7 was switched off, so a slot listed "
+    "as free may hold a tone now: Save asks before it writes into any slot. The scan offered at the "
+    "next start of the program reads the names again.";
 inline constexpr const char* SAVE_PART_NOTE =
     "Save and Delete work on part 1 only, because the INTEGRA-7 stores the tone of part 1. Choose "
     "Part 1 in the part selector to store or delete a user tone.";

@@ -235,8 +235,10 @@ void StorageBar::StoreClicked() {
         UpdateEnabled();
     };
     const auto slotName = SlotName(slot);
-    // A slot whose name was not read may hold a studio set: it is asked about like an occupied one.
-    if (slotName && IsEmptySlotName(*slotName)) {
+    // A slot whose name was not read may hold a studio set: it is asked about like an occupied one,
+    // and so is one listed as empty by names read before the module was lost.
+    const bool namesCurrent = common && !common->StudioSetNamesBeforeLoss();
+    if (slotName && IsEmptySlotName(*slotName) && namesCurrent) {
         go();
         return;
     }
