@@ -52,13 +52,10 @@ inline core::Address PartAddress(std::uint8_t part) {
     return model::StudioSetBlockAddress(model::StudioSetBlock::Part, part & 0x0F).value_or(core::Address{});
 }
 
-// The data bytes of a DT1 (all between the address and the checksum).
-inline std::span<const std::uint8_t> DataOf(const std::vector<std::uint8_t>& m) { return core::Dt1Data(m); }
-
 // The studio-set select that a reply holds from its data byte `at` on, read the one way the select
 // is read (model::ReadStudioSetSelect); nothing when the reply ends before it.
 inline std::optional<model::StudioSetSelect> SelectIn(const std::vector<std::uint8_t>& m, std::size_t at) {
-    const auto data = DataOf(m);
+    const auto data = core::Dt1Data(m);
     if (at > data.size()) return std::nullopt;
     return model::ReadStudioSetSelect(data.subspan(at));
 }

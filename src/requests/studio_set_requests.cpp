@@ -65,7 +65,7 @@ void ModuleRequests::ScanForStudioSetNames() {
 
 void ModuleRequests::StudioSetNameReply(const std::vector<std::uint8_t>& m) {
     if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
-    commonState->studioSetNames->push_back(Chars(DataOf(m).first(NameBytes())));
+    commonState->studioSetNames->push_back(Chars(core::Dt1Data(m).first(NameBytes())));
     ++scannedStudioSetSelect.program;
     if (scannedStudioSetSelect.program < STUDIO_SETS) {
         ScanForStudioSetNames();
