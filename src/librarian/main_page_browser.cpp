@@ -275,7 +275,7 @@ void MainPage::lvCategories_SelectionChanged() {
     if (requests->studioSetNamesJustRead || lvCategories->currentRow() < 0) return;
     const auto index = static_cast<std::uint8_t>(lvCategories->currentRow());
     commonState->CurrentStudioSet = index;
-    requests->SetStudioSet({model::kStudioSetBankMsb, 0, index});
+    requests->SetStudioSet(model::StudioSetSelect::User(index));
     lvToneNames->setVisible(true);
     // A part selector without a selection keeps the part it had.
     commonState->SetCurrentPart(cbChannel->currentIndex());
@@ -297,7 +297,7 @@ void MainPage::PopulateStudioSetSelector() {
     // The name scan selected every studio set in turn and has gone back to the one that was current
     // itself. Without the names nothing was selected, and the module keeps its studio set as it is.
     if (!studioSetNumbersOnly && !requests->studioSetRestored)
-        requests->SetStudioSet(requests->currentStudioSetNumberAsBytes);
+        requests->SetStudioSet(requests->currentStudioSetSelect);
 }
 
 void MainPage::FilterClicked() {

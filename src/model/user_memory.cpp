@@ -66,4 +66,15 @@ std::optional<StudioSetSelect> ReadStudioSetSelect(std::span<const std::uint8_t>
     return StudioSetSelect{bytes[places->bankMsb], bytes[places->bankLsb], bytes[places->program]};
 }
 
+std::optional<core::Bytes> StudioSetSelectMessage(const StudioSetSelect& select) {
+    const auto& places = Places();
+    const auto address = StudioSetSelectAddress();
+    if (!places || !address) return std::nullopt;
+    std::array<std::uint8_t, kStudioSetSelectSize> bytes{};
+    bytes[places->bankMsb] = select.bankMsb;
+    bytes[places->bankLsb] = select.bankLsb;
+    bytes[places->program] = select.program;
+    return core::SystemExclusiveDT1Message(*address, bytes);
+}
+
 }  // namespace velmora::model

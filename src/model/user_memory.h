@@ -2,8 +2,8 @@
 // The module's user memories and how they are reached: the bank select of each tone type's user
 // bank and of the user studio sets, the store request that writes the temporary tone or studio set
 // into one of their slots, and where the setup block says which studio set is current. The tone
-// editor, the studio-set editor and the main page's scans all take them from here, and read the
-// select of the current studio set the one way given here. Plain C++, no Qt.
+// editor, the studio-set editor and the main page's scans all take them from here, and read and
+// write the select of the current studio set the one way given here. Plain C++, no Qt.
 //
 // The address tree places no block at the store request's address: it is a command, not memory, so
 // the address is written here. The current studio set's place is the map's (the setup block's
@@ -50,10 +50,18 @@ struct StudioSetSelect {
     // One of the user studio sets (bank 85 / 0, program 0-63): the only ones this program can read
     // and store.
     bool IsUserStudioSet() const { return bankMsb == kStudioSetBankMsb && bankLsb == 0 && program < kUserStudioSets; }
+    // The select of user studio set `index` (0-63).
+    static constexpr StudioSetSelect User(std::uint8_t index) {
+        return {.bankMsb = kStudioSetBankMsb, .bankLsb = 0, .program = index};
+    }
 };
 // The one reading of the select: `bytes` begin where the select does, each value at its row's place
 // in the map from the first. Nullopt when they end before the select does, or the map does not
 // place it (StudioSetSelectAddress).
 std::optional<StudioSetSelect> ReadStudioSetSelect(std::span<const std::uint8_t> bytes);
+// The one writing of the select: the DT1 that makes `select` the module's current studio set, its
+// three values at their rows' places, at StudioSetSelectAddress. Nullopt where the map does not
+// place the select.
+std::optional<core::Bytes> StudioSetSelectMessage(const StudioSetSelect& select);
 
 }  // namespace velmora::model

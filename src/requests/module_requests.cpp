@@ -166,13 +166,15 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
         return;
     }
     if (!initDone && !scanning) return;
-    const std::optional<Address> address = core::IsIntegraDt1(message) ? core::MessageAddress(message) : std::nullopt;
-    if (!address) return;
-    if (*address != last.address || triesOut.empty()) {
-        // One that answers a read the chain made (with more data than was ever asked there, it
-        // answers none) came with none out for it.
+    // One judgement of the message by the rule: the answer to the request out, or else, when it
+    // answers another read the chain made, one that came with none out for it. One at the address
+    // out with more data than asked there answers nothing (whatever another request of the chain
+    // asked there before): the request waits on for its own answer or its time-out.
+    const bool out = !triesOut.empty();
+    const core::Asked read{last.address, model::ParameterTable::Linear(last.size)};
+    if (!out || core::ReplyPieceOf(message, read) != core::ReplyPiece::START) {
         const auto at = std::find_if(asked.begin(), asked.end(), [&](const core::Asked& a) {
-            return core::ReplyPieceOf(message, a) == core::ReplyPiece::START;
+            return !(out && a.address == last.address) && core::ReplyPieceOf(message, a) == core::ReplyPiece::START;
         });
         if (at != asked.end()) {
             ++repliesDropped;
@@ -180,10 +182,7 @@ void ModuleRequests::MidiInPort_MessageReceived(const platform::MidiMessage& mes
         }
         return;
     }
-    // Longer than asked: none of ours; the request waits on for its own answer or its time-out.
-    if (core::ReplyPieceOf(message, {last.address, model::ParameterTable::Linear(last.size)}) != core::ReplyPiece::START)
-        return;
-    if (DataOf(message).size() < BytesRead(last.reads, last.size)) return;  // not the reply; the time-out retries
+    if (core::Dt1Data(message).size() < BytesRead(last.reads, last.size)) return;  // not the reply; the time-out retries
     if (!ValuesInRange(last.selectAt, message)) return;  // likewise
     // The module answers in order: this is the answer to the oldest try out.
     const int age = tickNow - triesOut.front().sentTick;

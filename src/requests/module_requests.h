@@ -36,6 +36,7 @@
 #include "catalogue/tone_categories.h"
 #include "core/reply_rule.h"
 #include "core/sysex.h"
+#include "model/user_memory.h"
 #include "platform/midi_port.h"
 #include "requests/part_tone.h"
 
@@ -97,7 +98,7 @@ public:
     bool toneNamesRead = false;
     bool studioSetNamesJustRead = false;
     // Set with studioSetNamesJustRead when the name scan ended: the scan has put the module back on
-    // the studio set it was on (currentStudioSetNumberAsBytes), so the page need not.
+    // the studio set it was on (currentStudioSetSelect), so the page need not.
     bool studioSetRestored = false;
     bool AutoUpdateChildLists = true;
     // Set when a chain ended because the module did not answer or the conversation was out of step;
@@ -113,8 +114,8 @@ public:
     std::uint8_t toneCategory = 0;
     std::array<std::uint16_t, 128> userToneNumbers{};
     int userToneIndex = 0;
-    std::array<std::uint8_t, 3> currentStudioSetNumberAsBytes{};
-    std::array<std::uint8_t, 3> studioSetNumberIndexAsBytes{};
+    model::StudioSetSelect currentStudioSetSelect{};
+    model::StudioSetSelect scannedStudioSetSelect{};
 
     // Ticks (10 ms each) a request waits for its reply before it is sent again, then given up.
     int requestTimeoutTicks = 100;
@@ -148,7 +149,7 @@ public:
     // The current studio-set number, and with `scan` the names of all 64 studio sets.
     bool QueryCurrentStudioSetNumber(bool scan);
     // Makes the module switch to a studio set (bank select MSB, LSB, program 0-63).
-    bool SetStudioSet(const std::array<std::uint8_t, 3>& bytes);
+    bool SetStudioSet(const model::StudioSetSelect& select);
     // The studio-set selector's items: "01 " and the first name, ... "64 " and the last; without the
     // names (the user chose not to read them) the numbers alone.
     QStringList StudioSetSelectorItems() const;

@@ -29,9 +29,12 @@ inline const core::Address& StudioSetSelectAddress() {
     static const core::Address address = model::StudioSetSelectAddress().value_or(core::Address{});
     return address;
 }
-// The studio-set select's bytes as the scans write them to select a studio set: bank select MSB,
-// LSB, then the program (0-63).
-inline constexpr std::size_t STUDIO_SET_PROGRAM_IN_SELECT = model::kStudioSetSelectSize - 1;
+// The DT1 that selects a studio set, written the one way the select is written
+// (model::StudioSetSelectMessage); should the map not place the select, an empty message, which the
+// link refuses to send.
+inline core::Bytes SelectMessage(const model::StudioSetSelect& select) {
+    return model::StudioSetSelectMessage(select).value_or(core::Bytes{});
+}
 
 inline core::Address Size(std::uint32_t bytes) { return model::ParameterTable::FromLinear(bytes); }
 // The data bytes from a block's start to the end of one of its parameters; none of the block's
@@ -49,13 +52,10 @@ inline core::Address PartAddress(std::uint8_t part) {
     return model::StudioSetBlockAddress(model::StudioSetBlock::Part, part & 0x0F).value_or(core::Address{});
 }
 
-// The data bytes of a DT1 (all between the address and the checksum).
-inline std::span<const std::uint8_t> DataOf(const std::vector<std::uint8_t>& m) { return core::Dt1Data(m); }
-
 // The studio-set select that a reply holds from its data byte `at` on, read the one way the select
 // is read (model::ReadStudioSetSelect); nothing when the reply ends before it.
 inline std::optional<model::StudioSetSelect> SelectIn(const std::vector<std::uint8_t>& m, std::size_t at) {
-    const auto data = DataOf(m);
+    const auto data = core::Dt1Data(m);
     if (at > data.size()) return std::nullopt;
     return model::ReadStudioSetSelect(data.subspan(at));
 }

@@ -69,7 +69,7 @@ void ModuleRequests::PartToneReply(const std::vector<std::uint8_t>& m) {
 
 void ModuleRequests::PartToneNameReply(const std::vector<std::uint8_t>& m) {
     const std::size_t length = SlotTypes()[static_cast<std::size_t>(partToneType)].nameLength;
-    TakePartToneWithoutRow(std::string(base::Trimmed(Chars(DataOf(m).first(length)))));
+    TakePartToneWithoutRow(std::string(base::Trimmed(Chars(core::Dt1Data(m).first(length)))));
 }
 
 // The part holds a tone the catalogue does not list: it is the current tone under the name the

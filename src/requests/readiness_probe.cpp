@@ -43,7 +43,7 @@ void ModuleRequests::ProbeWhileSilent() {
 void ModuleRequests::ProbeReply(const platform::MidiMessage& message) {
     // Only the module's answer to the probe shows it is there: active sensing, a key played on it,
     // data it sends from another address (an edit on its panel) or more than the probe asks is not.
-    if (integra_7Ready || DataOf(message).empty()) return;
+    if (integra_7Ready || core::Dt1Data(message).empty()) return;
     if (core::ReplyPieceOf(message, {StudioSetCommonAddress(), PROBE_BYTES}) != core::ReplyPiece::START) return;
     integra_7Ready = true;
     emit ModuleAnswered();

@@ -40,13 +40,13 @@ bool ModuleRequests::QueryCurrentStudioSetNumber(bool scan) {
 
 void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
     const std::uint8_t program = StudioSetProgramIn(m, 0);
-    currentStudioSetNumberAsBytes = {STUDIO_SET_BANK_MSB, 0, program};
+    currentStudioSetSelect = model::StudioSetSelect::User(program);
     commonState->CurrentStudioSet = program;
     if (queryType == QueryType::GET_CURRENT_STUDIO_SET_NUMBER_AND_SCAN) {
         if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
         commonState->studioSetNames->clear();
         commonState->NoteStudioSetNamesRead();
-        studioSetNumberIndexAsBytes = {STUDIO_SET_BANK_MSB, 0, 0};
+        scannedStudioSetSelect = model::StudioSetSelect::User(0);
         ScanForStudioSetNames();
     } else {
         // After the names this is the scan's closing question: the module is back on its studio set.
@@ -59,16 +59,16 @@ void ModuleRequests::StudioSetNumberReply(const std::vector<std::uint8_t>& m) {
 void ModuleRequests::ScanForStudioSetNames() {
     Send({.type = QueryType::STUDIO_SET_NAMES,
           .chain = Chain::STUDIO_SET_NAMES,
-          .sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), studioSetNumberIndexAsBytes)},
+          .sysexBefore = {SelectMessage(scannedStudioSetSelect)},
           .address = StudioSetCommonAddress(),
           .size = Size(NameBytes())});
 }
 
 void ModuleRequests::StudioSetNameReply(const std::vector<std::uint8_t>& m) {
     if (!commonState->studioSetNames) commonState->studioSetNames.emplace();
-    commonState->studioSetNames->push_back(Chars(DataOf(m).first(NameBytes())));
-    ++studioSetNumberIndexAsBytes[STUDIO_SET_PROGRAM_IN_SELECT];
-    if (studioSetNumberIndexAsBytes[STUDIO_SET_PROGRAM_IN_SELECT] < STUDIO_SETS) {
+    commonState->studioSetNames->push_back(Chars(core::Dt1Data(m).first(NameBytes())));
+    ++scannedStudioSetSelect.program;
+    if (scannedStudioSetSelect.program < STUDIO_SETS) {
         ScanForStudioSetNames();
         return;
     }
@@ -77,7 +77,7 @@ void ModuleRequests::StudioSetNameReply(const std::vector<std::uint8_t>& m) {
     // to come arrives before this one's and shows one of the names taken was none; this answer
     // first shows that none is pending, and the names are given out with it.
     Request closing = AskStudioSetNumber(QueryType::GET_CURRENT_STUDIO_SET_NUMBER, Chain::STUDIO_SET_NAMES);
-    closing.sysexBefore = {core::SystemExclusiveDT1Message(StudioSetSelectAddress(), currentStudioSetNumberAsBytes)};
+    closing.sysexBefore = {SelectMessage(currentStudioSetSelect)};
     Send(std::move(closing));
 }
 
@@ -86,13 +86,13 @@ void ModuleRequests::FailStudioSetNames() {
     // the scan has moved it. Before the number was read nothing was moved, and there is no
     // number to go back to; the closing question went out with the way back.
     if (commonState) commonState->studioSetNames.reset();
-    if (last.type == QueryType::STUDIO_SET_NAMES) SetStudioSet(currentStudioSetNumberAsBytes);
+    if (last.type == QueryType::STUDIO_SET_NAMES) SetStudioSet(currentStudioSetSelect);
     if (status.isEmpty()) status = QStringLiteral("The INTEGRA-7 did not answer; the studio-set names could not be read.");
 }
 
-bool ModuleRequests::SetStudioSet(const std::array<std::uint8_t, 3>& bytes) {
+bool ModuleRequests::SetStudioSet(const model::StudioSetSelect& select) {
     if (!commonState || !commonState->midi) return false;
-    return commonState->midi->SendSystemExclusive(core::SystemExclusiveDT1Message(StudioSetSelectAddress(), bytes));
+    return commonState->midi->SendSystemExclusive(SelectMessage(select));
 }
 
 QStringList ModuleRequests::StudioSetSelectorItems() const {

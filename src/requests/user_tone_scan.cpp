@@ -245,7 +245,7 @@ void ModuleRequests::QuerySlot() {
 }
 
 void ModuleRequests::ToneNameReply(const std::vector<std::uint8_t>& m, int type) {
-    const auto d = DataOf(m);
+    const auto d = core::Dt1Data(m);
     const auto& t = SlotTypes()[static_cast<std::size_t>(type)];
     const auto name = d.first(t.nameLength);
     auto& names = commonState->toneNames[static_cast<std::size_t>(type)];
@@ -277,7 +277,7 @@ void ModuleRequests::ToneNameReply(const std::vector<std::uint8_t>& m, int type)
 
 // A PCM synth tone's category is in its second common block, read after its name.
 void ModuleRequests::PcmToneCategoryReply(const std::vector<std::uint8_t>& m) {
-    toneCategory = DataOf(m)[static_cast<std::size_t>(PcmCommon2().category->offset)];
+    toneCategory = core::Dt1Data(m)[static_cast<std::size_t>(PcmCommon2().category->offset)];
     std::string category = catalogue::ToneCategories::NameOf(toneCategories.pcmToneCategoryNames(), toneCategory);
     if (category.empty()) category = toneCategories.pcmToneCategoryNames().front();
     AppendToneRow(0, toneName, category, userToneNumbers[toneCategory & 0x7F]++);
@@ -302,7 +302,7 @@ void ModuleRequests::AppendToneRow(int type, const std::string& name, const std:
 }
 
 void ModuleRequests::KitNameReply(const std::vector<std::uint8_t>& m, int type) {
-    const auto field = DataOf(m).first(SlotTypes()[static_cast<std::size_t>(type)].nameLength);
+    const auto field = core::Dt1Data(m).first(SlotTypes()[static_cast<std::size_t>(type)].nameLength);
     auto& names = commonState->toneNames[static_cast<std::size_t>(type)];
     if (IsInitKit(field)) {
         names.emplace_back("INIT KIT");
@@ -333,7 +333,7 @@ void ModuleRequests::QueryKey() {
 }
 
 void ModuleRequests::KeyReply(const std::vector<std::uint8_t>& m, bool pcm) {
-    const auto d = DataOf(m);
+    const auto d = core::Dt1Data(m);
     const KeyBlocks& kit = pcm ? PcmKeys() : SnKeys();
     const auto at = static_cast<std::size_t>(kit.read->offset);
     const auto size = static_cast<std::size_t>(kit.read->size);

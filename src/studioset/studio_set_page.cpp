@@ -278,7 +278,7 @@ void EditStudioSet::OnLeaving() {
     if (nameScan && nameScan->ChainRunning() && commonState) {
         // A scan cut short publishes no names, and the module goes back to the set it was on.
         commonState->studioSetNames.reset();
-        nameScan->SetStudioSet(nameScan->currentStudioSetNumberAsBytes);
+        nameScan->SetStudioSet(nameScan->currentStudioSetSelect);
     }
     disconnect(inputConnection);
 }
@@ -540,11 +540,8 @@ bool EditStudioSet::SelectInModule(int index) {
         NotGot();
         return false;
     }
-    const auto address = model::StudioSetSelectAddress();
-    if (!address) return false;
-    const std::uint8_t data[model::kStudioSetSelectSize] = {model::kStudioSetBankMsb, 0,
-                                                            static_cast<std::uint8_t>(index)};
-    return SendToModule(core::SystemExclusiveDT1Message(*address, data));
+    const auto message = model::StudioSetSelectMessage(model::StudioSetSelect::User(static_cast<std::uint8_t>(index)));
+    return message && SendToModule(*message);
 }
 
 void EditStudioSet::PartChosen(int index) {

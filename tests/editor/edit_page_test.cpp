@@ -1,6 +1,5 @@
 // The Edit page through the program's own frame, against the simulated module: opening it from the
 // main page, the read, the MFX pages, what the controls send, the help they ask for, and leaving.
-#include "app/app.h"
 #include "core/common_state.h"
 #include "core/communication_error.h"
 #include "core/midi.h"
@@ -13,6 +12,7 @@
 #include "editor/tone_reader.h"
 #include "librarian/main_page.h"
 #include "model/numbered_parameters_content.h"
+#include "support/program_window.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
 
@@ -522,23 +522,16 @@ TEST_F(EditPageTest, WithTheVendorDriverTheSaveDeletePageOffersNoSaveOrDelete) {
 // In the program's own window at the size it opens with: a status line that appears on the editor
 // moves none of its controls, so a click aimed at Save or Delete lands where the user aimed it.
 TEST(EditPageWindow, AStatusLineMovesNoControlOfThePage) {
-    sim::SimBackend backend;
-    ASSERT_EQ(backend.Module().LoadTone(0, 89, 64, 0), "");  // a tone whose store stays on its page
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
-    app::App application(services);
-    dialogs.QueueAnswer(2);  // no scan of the user tones
-    application.OnLaunched(QString());
-    QMainWindow& window = application.Window();
+    test::ProgramWindow program;
+    ASSERT_EQ(program.Module().LoadTone(0, 89, 64, 0), "");  // a tone whose store stays on its page
+    QMainWindow& window = program.Launch();
     const QSize given = window.size();
-    app::Frame& frame = *application.RootFrame();
+    app::Frame& frame = program.Frame();
     ASSERT_TRUE(RunUntil([&] {
-        auto* main = qobject_cast<librarian::MainPage*>(frame.CurrentPage());
+        auto* main = program.Main();
         return main && main->Settled() && main->EditButton->isEnabled();
     }, 15000));
-    qobject_cast<librarian::MainPage*>(frame.CurrentPage())->EditButton->click();
+    program.Main()->EditButton->click();
     ASSERT_TRUE(RunUntil([&] {
         auto* page = qobject_cast<Edit*>(frame.CurrentPage());
         return page && page->state.Ready();
@@ -579,7 +572,7 @@ TEST(EditPageWindow, AStatusLineMovesNoControlOfThePage) {
     test::SaveScreenshot(window, QStringLiteral("edit_page_save_delete_without_status"));
 
     // A store into slot 1 (the names were not read, so it asks): the status line says it is stored.
-    dialogs.QueueAnswer(0);
+    program.dialogs.QueueAnswer(0);
     auto* box = edit->Control<QLineEdit>(QString::fromLatin1(SAVE_NAME_BOX));
     box->setText(QStringLiteral("Window Test"));
     emit box->textEdited(box->text());
@@ -603,8 +596,8 @@ TEST(EditPageWindow, AStatusLineMovesNoControlOfThePage) {
             << "the status line lies where no control is: " << names[i].toStdString();
     EXPECT_GE(edit->tbEditTone_Status->visibleRegion().boundingRect().height(), edit->tbEditTone_Status->height())
         << "the status line is seen whole";
-    EXPECT_TRUE(backend.Module().rejected.empty())
-        << (backend.Module().rejected.empty() ? "" : backend.Module().rejected[0].reason);
+    EXPECT_TRUE(program.Module().rejected.empty())
+        << (program.Module().rejected.empty() ? "" : program.Module().rejected[0].reason);
 }
 
 TEST_F(EditPageTest, ASendThatCannotLeaveIsReported) {

@@ -18,6 +18,7 @@
 #include "studioset/storage/storage_bar.h"
 #include "studioset/studio_set_page.h"
 #include "support/hooked_output.h"
+#include "support/program_frame.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
@@ -127,9 +128,8 @@ struct Read {
 
 void PrintTo(const Read& r, std::ostream* out) { *out << r.what; }
 
-class LongerAnswers : public testing::TestWithParam<std::tuple<Read, Forgery>> {
+class LongerAnswers : public test::ProgramFrame<ForgingBackend, testing::TestWithParam<std::tuple<Read, Forgery>>> {
 public:
-    sim::SimulatedModule& Module() { return backend.Module(); }
     librarian::MainPage* Main() const { return qobject_cast<librarian::MainPage*>(frame->CurrentPage()); }
     editor::Edit* Edit() const { return qobject_cast<editor::Edit*>(frame->CurrentPage()); }
     studioset::EditStudioSet* StudioSet() const { return qobject_cast<studioset::EditStudioSet*>(frame->CurrentPage()); }
@@ -172,26 +172,8 @@ public:
         return frame->CurrentPage()->findChild<W*>(QString::fromLatin1(name));
     }
 
-    ForgingBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::MemoryClipboard clipboard;
-    platform::Services services{&backend, &dialogs, &picker, &clipboard, &settings, 50};
-    std::unique_ptr<app::Frame> frame;
     std::shared_ptr<core::CommonState> state;
     QTemporaryDir dir;
-
-protected:
-    void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
-    }
 };
 
 // The part's tone as the tone editor holds it, SuperNATURAL acoustic.

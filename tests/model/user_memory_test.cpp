@@ -4,6 +4,8 @@
 // from one place, so a wrong entry here would be wrong everywhere at once.
 #include "model/user_memory.h"
 
+#include "core/reply_rule.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -73,6 +75,30 @@ TEST(UserMemory, TheStudioSetSelectIsReadFromItsThreeBytes) {
         EXPECT_EQ(select->bankLsb, c.select->bankLsb);
         EXPECT_EQ(select->program, c.select->program);
         EXPECT_EQ(select->IsUserStudioSet(), c.userStudioSet);
+    }
+}
+
+// The select written to make a studio set current: one DT1 at the setup block's place, its three
+// values where the reader takes them from, so what is written reads back as itself.
+TEST(UserMemory, TheStudioSetSelectIsWrittenWhereItIsRead) {
+    const struct {
+        StudioSetSelect select;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {StudioSetSelect::User(0), {85, 0, 0}},
+        {StudioSetSelect::User(63), {85, 0, 63}},
+        {StudioSetSelect{84, 1, 5}, {84, 1, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        const auto message = StudioSetSelectMessage(c.select);
+        ASSERT_TRUE(message.has_value());
+        EXPECT_EQ(*message, core::SystemExclusiveDT1Message(core::Address{0x01, 0x00, 0x00, 0x04}, c.bytes));
+        const auto read = ReadStudioSetSelect(core::Dt1Data(*message));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->bankMsb, c.select.bankMsb);
+        EXPECT_EQ(read->bankLsb, c.select.bankLsb);
+        EXPECT_EQ(read->program, c.select.program);
     }
 }
 

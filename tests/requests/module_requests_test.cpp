@@ -415,7 +415,7 @@ TEST_F(Requests, StudioSetNamesAreReadOnceAndTheModuleGoesBackToItsStudioSet) {
     EXPECT_EQ(items[0], "01 Opening         ");
     EXPECT_TRUE(items[63].startsWith("64 "));
     EXPECT_EQ(RequestsTo({0x18, 0x00, 0x00, 0x00}), 64);
-    EXPECT_TRUE(requests->SetStudioSet(requests->currentStudioSetNumberAsBytes));
+    EXPECT_TRUE(requests->SetStudioSet(requests->currentStudioSetSelect));
     test::RunFor(10);
     EXPECT_EQ(module.CurrentStudioSet(), 5);
     // A further message after the last name adds nothing.
@@ -473,7 +473,7 @@ TEST_F(Requests, AStudioSetNumberAbove63IsNoReply) {
         // With the names, the scan's closing question asks once more.
         EXPECT_EQ(RequestsTo({0x01, 0x00, 0x00, 0x04}), before + (scan ? 3 : 2)) << "the retry is answered";
         EXPECT_EQ(state->CurrentStudioSet, 5);
-        EXPECT_TRUE(requests->SetStudioSet(requests->currentStudioSetNumberAsBytes));
+        EXPECT_TRUE(requests->SetStudioSet(requests->currentStudioSetSelect));
         test::RunFor(10);
         EXPECT_EQ(module.CurrentStudioSet(), 5);
     }

@@ -11,6 +11,7 @@
 #include "sim/sim_backend.h"
 #include "studioset/studio_set_page.h"
 #include "support/hooked_output.h"
+#include "support/program_frame.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
@@ -109,22 +110,23 @@ private:
     int sendsLeft = -1;
 };
 
-class StudioSetPageTest : public testing::Test {
+// The program's frame (velmora::test::ProgramFrame) over a module whose cable can be pulled, come to
+// rest on the main page.
+class StudioSetPageTest : public velmora::test::ProgramFrame<CuttableBackend> {
 protected:
     void SetUp() override {
-        frame = std::make_unique<app::Frame>(services);
-        app::RegisterPages(*frame);
-        frame->resize(1280, 800);
-        frame->show();
+        ProgramFrame::SetUp();
         dialogs.QueueAnswer(2);  // no scan of the user tones
         frame->NavigateNow(core::PageKind::MAIN_PAGE, std::monostate{});
         ASSERT_TRUE(MainPageReady());
         state = qobject_cast<librarian::MainPage*>(frame->CurrentPage())->commonState;
     }
     void TearDown() override {
-        EXPECT_TRUE(Module().rejected.empty()) << (Module().rejected.empty() ? "" : Module().rejected[0].reason);
+        ProgramFrame::TearDown();
+        // The pages go before the dialogs a test may have given them (`boxes`).
+        state.reset();
+        frame.reset();
     }
-    sim::SimulatedModule& Module() { return backend.Module(); }
 
     bool MainPageReady() {
         return RunUntil([&] {
@@ -177,13 +179,7 @@ protected:
         return !page->Reading() && page->cbStudioSetPartSelector->isEnabled() && page->cbStudioSetSelector->isEnabled();
     }
 
-    CuttableBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
     platform::QtDialogs boxes;  // the platform's own, for a test that answers real message boxes
-    platform::ScriptedFilePicker picker;
-    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
-    std::unique_ptr<app::Frame> frame;
     std::shared_ptr<core::CommonState> state;
     std::size_t from = 0;
 };

@@ -31,6 +31,7 @@ constexpr const char* kElements[] = {
     "cbStudioSetMotionalSurroundRoomSize", "tbStudioSetMotionalSurroundAmbienceLevel",
     "slStudioSetMotionalSurroundAmbienceLevel", "cbStudioSetMotionalSurroundRoomType", "cbStudioSetMotionalSurround",
     "StudioSetReverb", "StudioSetReverbGM2", "tbStudioSetReverbGM2Time", "slStudioSetReverbGM2Time",
+    "tbStudioSetReverbGM2Character", "slStudioSetReverbGM2Character",
     "tbStudioSetReverbTone", "slStudioSetReverbTone", "tbStudioSetReverbSpread", "slStudioSetReverbSpread",
     "tbStudioSetReverbHFDamp", "slStudioSetReverbHFDamp", "tbStudioSetReverbLFDamp", "slStudioSetReverbLFDamp",
     "tbStudioSetReverbDiffusion", "slStudioSetReverbDiffusion", "tbStudioSetReverbDensity", "slStudioSetReverbDensity",
@@ -89,6 +90,27 @@ bool OfItsKind(const std::string& name, QWidget* w) {
     if (kChecks.contains(name)) return qobject_cast<QCheckBox*>(w) != nullptr;
     if (name.starts_with("cb")) return qobject_cast<QComboBox*>(w) != nullptr;
     return true;  // a panel
+}
+
+// Every control of the column's tables, the chorus's and the reverb's types included, is one of the
+// names above: a control added to a panel and not to the list is named here.
+TEST(SecondColumnNames, EveryControlOfTheColumnsTablesIsListed) {
+    std::vector<const kit::Page*> pages = {&panels::SystemCommonPage(), &panels::VoiceReservePage(),
+                                           &panels::SurroundPage(),     &panels::MasterEqPage(),
+                                           &panels::StudioSetCommonPage(), &panels::ChorusPage(),
+                                           &panels::ReverbPage()};
+    for (int type = 0; type < 128; ++type) {  // every type a data byte can name
+        if (const kit::Page* chorus = panels::ChorusTypePage(type)) pages.push_back(chorus);
+        if (const kit::Page* reverb = panels::ReverbTypePage(type)) pages.push_back(reverb);
+    }
+    const std::set<std::string> listed(std::begin(kElements), std::end(kElements));
+    std::size_t controls = 0;
+    for (const kit::Page* page : pages)
+        for (const kit::Control& c : page->controls) {
+            ++controls;
+            EXPECT_TRUE(listed.contains(c.name)) << c.name << " is a control of the second column that kElements lacks";
+        }
+    EXPECT_GT(controls, 100u);
 }
 
 TEST(SecondColumnNames, EveryNamedElementIsThereOnceAndOfItsKindWhereItsTypeAndTimeSettingPlaceIt) {

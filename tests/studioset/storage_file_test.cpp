@@ -7,6 +7,7 @@
 #include "core/data_contract_xml.h"
 #include "studioset/storage/studio_set_file.h"
 #include "studioset/storage/studio_set_file_blocks.h"
+#include "studioset/storage/studio_set_file_effects.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,18 +170,16 @@ TEST(StudioSetFile, RoundTripThroughTheModuleRestoresEveryByte) {
     test::ExpectNothingRejected(reset);
 }
 
-// Without the chorus's and the reverb's objects of the types named, as older files and some of the
-// classes' files are (a file without one of them stays as it is).
-QByteArray WithoutTypeObjects(QByteArray text, const std::vector<QByteArray>& names) {
-    for (const QByteArray& name : names) {
-        const QByteArray block = name.startsWith("Reverb") || name == "GM2Reverb" ? "<CommonReverb>" : "<CommonChorus>";
-        if (const QByteArray without = test::Without(text, name, block); !without.isEmpty()) text = without;
+// Without the chorus's (`block` "<CommonChorus>") or the reverb's ("<CommonReverb>") objects of the
+// types named, as older files and some of the classes' files are (a file without one of them stays
+// as it is).
+QByteArray WithoutTypeObjects(QByteArray text, const QByteArray& block, const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names) {
+        const QByteArray element(name.data(), static_cast<qsizetype>(name.size()));
+        if (const QByteArray without = test::Without(text, element, block); !without.isEmpty()) text = without;
     }
     return text;
 }
-const std::vector<QByteArray> kChorusObjects = {"Chorus", "Delay", "Gm2Chorus", "Off"};
-const std::vector<QByteArray> kReverbObjects = {"GM2Reverb", "ReverbHall1", "ReverbHall2", "ReverbPlate", "ReverbRoom1",
-                                                "ReverbRoom2"};
 
 // The file without what the program adds to the classes' form, as the file's own table of blocks
 // declares it: the lists it adds, and each block's added members (in a list, those of every item).
@@ -225,7 +224,10 @@ QByteArray WithoutTheAddedMembers(const QByteArray& text) {
 // A file as this program wrote it before the members it adds and the chorus's and reverb's type
 // objects.
 QByteArray OlderForm(const QByteArray& text) {
-    return WithoutTypeObjects(WithoutTypeObjects(WithoutTheAddedMembers(text), kChorusObjects), kReverbObjects);
+    // The program's own lists of the objects: a type object added later is one an older file lacks.
+    const QByteArray withoutChorus =
+        WithoutTypeObjects(WithoutTheAddedMembers(text), "<CommonChorus>", effects::ChorusObjectNames());
+    return WithoutTypeObjects(withoutChorus, "<CommonReverb>", effects::ReverbObjectNames());
 }
 
 // What the module holds of the studio set once it took the messages.
@@ -286,10 +288,10 @@ TEST(StudioSetFile, ATypeWithoutItsParametersBringsItsStandardValues) {
              return type(type(OlderForm(SerializeStudioSet(GoldenSet())), "<CommonChorus>", 1), "<CommonReverb>", 5);
          },
          6},
-        {"the classes' form without its Delay object", [] { return WithoutTypeObjects(MembersOnlyFile(), {"Delay"}); },
-         200},
+        {"the classes' form without its Delay object",
+         [] { return WithoutTypeObjects(MembersOnlyFile(), "<CommonChorus>", {"Delay"}); }, 200},
         {"the classes' form without its Hall 2 object",
-         [] { return WithoutTypeObjects(MembersOnlyFile(), {"ReverbHall2"}); }, 333},
+         [] { return WithoutTypeObjects(MembersOnlyFile(), "<CommonReverb>", {"ReverbHall2"}); }, 333},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include "requests/module_requests.h"
 #include "sim/sim_backend.h"
 #include "studioset/studio_set_page.h"
+#include "support/program_window.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
 
@@ -72,19 +73,12 @@ TEST(StudioSetNavigation, MainPageOpensTheStudioSetPageAndGetsTheSameStateBack) 
 // In the program's own window at the size it opens with: entering the studio-set editor and leaving
 // it leave the window as it was, and a status line that appears there moves none of its buttons.
 TEST(StudioSetNavigation, TheWindowKeepsItsSizeAndAStatusLineMovesNoButton) {
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
-    app::App application(services);
-    dialogs.QueueAnswer(2);  // no scan of the user tones
-    application.OnLaunched(QString());
-    QMainWindow& window = application.Window();
+    test::ProgramWindow program;
+    QMainWindow& window = program.Launch();
     const QSize given = window.size();
     ASSERT_EQ(given, QSize(1200, 760));
-    app::Frame& frame = *application.RootFrame();
-    const auto mainPage = [&] { return qobject_cast<librarian::MainPage*>(frame.CurrentPage()); };
+    app::Frame& frame = program.Frame();
+    const auto mainPage = [&] { return program.Main(); };
     ASSERT_TRUE(test::RunUntil([&] {
         return mainPage() && mainPage()->requests && mainPage()->requests->initDone &&
                !mainPage()->requests->ChainRunning() && mainPage()->EditStudioSetButton->isEnabled();
@@ -92,7 +86,7 @@ TEST(StudioSetNavigation, TheWindowKeepsItsSizeAndAStatusLineMovesNoButton) {
     test::RunFor(50);
     EXPECT_EQ(window.size(), given) << "the main page fits the window";
 
-    dialogs.QueueAnswer(0);  // read the studio-set names
+    program.dialogs.QueueAnswer(0);  // read the studio-set names
     mainPage()->EditStudioSetButton->click();
     ASSERT_TRUE(test::RunUntil([&] { return qobject_cast<EditStudioSet*>(frame.CurrentPage()) != nullptr; }));
     auto* page = qobject_cast<EditStudioSet*>(frame.CurrentPage());
@@ -110,7 +104,7 @@ TEST(StudioSetNavigation, TheWindowKeepsItsSizeAndAStatusLineMovesNoButton) {
 
     // A save to a file says where on the status line.
     QTemporaryDir dir;
-    picker.paths.push_back(dir.filePath(QStringLiteral("evening")));
+    program.picker.paths.push_back(dir.filePath(QStringLiteral("evening")));
     save->click();
     ASSERT_TRUE(test::RunUntil([&] { return page->tbStudioSetStatus->isVisible(); }));
     test::RunFor(50);
@@ -137,7 +131,7 @@ TEST(StudioSetNavigation, TheWindowKeepsItsSizeAndAStatusLineMovesNoButton) {
     ASSERT_TRUE(test::RunUntil([&] { return mainPage() != nullptr && mainPage()->Settled(); }, 15000));
     test::RunFor(50);
     EXPECT_EQ(window.size(), given) << "back on the main page";
-    EXPECT_TRUE(backend.Module().rejected.empty()) << (backend.Module().rejected.empty() ? "" : backend.Module().rejected[0].reason);
+    EXPECT_TRUE(program.Module().rejected.empty()) << (program.Module().rejected.empty() ? "" : program.Module().rejected[0].reason);
 }
 
 // The main page and the studio-set editor in the program's own frame, on the simulated module.

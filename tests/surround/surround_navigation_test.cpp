@@ -8,6 +8,7 @@
 #include "librarian/main_page.h"
 #include "platform/services.h"
 #include "sim/sim_backend.h"
+#include "support/program_window.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
 #include "surround/motional_surround.h"
@@ -109,11 +110,7 @@ void ExpectNothingMoved(const std::map<const QWidget*, QRect>& before, const std
 // save puts its message on the status line; none of it moves a control, and a click where Return
 // stood before is still a click on Return.
 TEST(SurroundNavigation, PressingAPartOrAStatusLineMovesNoControlAtAnyWindowSize) {
-    sim::SimBackend backend;
-    platform::MemorySettings settings;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFilePicker picker;
-    platform::Services services{&backend, &dialogs, &picker, nullptr, &settings, 50};
+    test::ProgramWindow program;
     // Parts spread over the room, so that each can be pressed where it stands.
     QStringList records;
     for (int i = 0; i < PART_COUNT; ++i) {
@@ -125,14 +122,11 @@ TEST(SurroundNavigation, PressingAPartOrAStatusLineMovesNoControlAtAnyWindowSize
         if (i == 2) part.Instrument = QStringLiteral("Grand piano for the left hand");  // wider than the panel
         records << part.ToString();
     }
-    settings.values[QStringLiteral("PartsInSurround")] = records.join(RECORD_SEPARATOR);
-    app::App application(services);
-    dialogs.QueueAnswer(2);  // no scan of the user tones
-    application.OnLaunched(QString());
-    QMainWindow& window = application.Window();
+    program.settings.values[QStringLiteral("PartsInSurround")] = records.join(RECORD_SEPARATOR);
+    QMainWindow& window = program.Launch();
     ASSERT_EQ(window.size(), QSize(1200, 760));
-    app::Frame& frame = *application.RootFrame();
-    const auto mainPage = [&] { return qobject_cast<librarian::MainPage*>(frame.CurrentPage()); };
+    app::Frame& frame = program.Frame();
+    const auto mainPage = [&] { return program.Main(); };
     const auto surroundPage = [&] { return qobject_cast<MotionalSurround*>(frame.CurrentPage()); };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -152,7 +146,7 @@ TEST(SurroundNavigation, PressingAPartOrAStatusLineMovesNoControlAtAnyWindowSize
         const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
         const auto places = [&] { return PlacesOf(window, *page); };
         const auto at = [&](QWidget* w) { return w->mapTo(&window, w->rect().center()); };
-        const std::size_t sentBefore = backend.Module().received.size();
+        const std::size_t sentBefore = program.Module().received.size();
 
         const auto none = places();
         const QPoint returnAt = at(page->btnReturn);
@@ -174,7 +168,7 @@ TEST(SurroundNavigation, PressingAPartOrAStatusLineMovesNoControlAtAnyWindowSize
         const auto pressed = places();
 
         // A name without a space, wider than the column: the status line must wrap it, not widen the page.
-        picker.paths = {dir.filePath(
+        program.picker.paths = {dir.filePath(
             QStringLiteral("an_arrangement_for_the_evening_concert_in_the_great_hall_with_the_choir_and_the_brass_band"))};
         page->btnSave->click();
         ASSERT_TRUE(test::RunUntil([&] { return page->tbStatus->isVisible() && !page->tbStatus->text().isEmpty(); }));
@@ -189,10 +183,10 @@ TEST(SurroundNavigation, PressingAPartOrAStatusLineMovesNoControlAtAnyWindowSize
         // A click where Return stood before the first press returns, and sends the module nothing.
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, returnAt);
         ASSERT_TRUE(test::RunUntil([&] { return mainPage() != nullptr; }));
-        for (std::size_t i = sentBefore; i < backend.Module().received.size(); ++i)
-            EXPECT_NE(backend.Module().received[i].at(0) & 0xF0, 0xB0) << "a control change reached the module";
+        for (std::size_t i = sentBefore; i < program.Module().received.size(); ++i)
+            EXPECT_NE(program.Module().received[i].at(0) & 0xF0, 0xB0) << "a control change reached the module";
     }
-    EXPECT_TRUE(backend.Module().rejected.empty());
+    EXPECT_TRUE(program.Module().rejected.empty());
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ struct ReplyBlock {
     int index = 0;  // among the blocks of that id
 };
 
+// The block a reply holds, by its address and its exact size: what answers a read was judged
+// before (WholeToneRead::OnMessage), so only the block's place and length are asked here.
 std::optional<ReplyBlock> FindReplyBlock(core::SimpleToneTypes type, int part, std::span<const std::uint8_t> message) {
-    if (!core::IsIntegraDt1(message)) return std::nullopt;
     const auto address = core::MessageAddress(message);
     if (!address) return std::nullopt;
     const std::uint32_t linear = core::SevenBitValue(*address);
@@ -33,11 +34,8 @@ std::optional<ReplyBlock> FindReplyBlock(core::SimpleToneTypes type, int part, s
         if (p.address != linear) continue;
         const MapBlock* map = ParameterTable::Get().Block(p.blockId);
         if (map == nullptr) return std::nullopt;
-        // Only the whole block answers its read: one with more data answers nothing, and a short
-        // one would leave 255s in the record.
-        const auto size = static_cast<std::uint32_t>(map->size);
-        if (core::ReplyPieceOf(message, {*address, size}) != core::ReplyPiece::START || core::Dt1Data(message).size() != size)
-            return std::nullopt;
+        // Only the whole block: a short one would leave 255s in the record.
+        if (core::Dt1Data(message).size() != static_cast<std::size_t>(map->size)) return std::nullopt;
         return ReplyBlock{p.blockId, index};
     }
     return std::nullopt;

@@ -22,9 +22,10 @@ struct SNDData;
 
 // One RQ1 per block of the part's temporary tone of that type, in address order.
 std::vector<core::Bytes> WholeToneRequests(core::SimpleToneTypes type, int part);
-// Stores a block reply of part `part` into the record; false when the message is no reply to one of
-// those requests, or holds less or more than its whole block. The first partial or key also becomes
-// the container's own.
+// Stores a block reply of part `part` into the record: a message already taken by the rule as the
+// answer to one of those requests (WholeToneRead::OnMessage). False when it is at none of their
+// blocks' addresses, or holds less or more than its whole block. The first partial or key also
+// becomes the container's own.
 bool StoreWholeToneReply(PCMData& record, int part, std::span<const std::uint8_t> message);
 bool StoreWholeToneReply(PCMDData& record, int part, std::span<const std::uint8_t> message);
 bool StoreWholeToneReply(SNAData& record, int part, std::span<const std::uint8_t> message);

@@ -356,6 +356,12 @@ void TakeStandard(R& merged, const R& loaded) {
         if (!loaded.Parameters[i] && standard[i]) merged.Parameters[i] = static_cast<std::uint16_t>(*standard[i]);
 }
 
+std::vector<std::string_view> ObjectNames(std::span<const TypeObject> objects) {
+    std::vector<std::string_view> names;
+    for (const TypeObject& object : objects) names.push_back(object.element);
+    return names;
+}
+
 }  // namespace
 
 std::vector<ExtraMember> TypeObjects(const model::StudioSet_CommonChorus& chorus) { return WritersOf(chorus); }
@@ -369,6 +375,9 @@ void AddElementNames(QSet<QString>& names) {
             for (const Member& m : object.members) names.insert(Latin(m.name));
         }
 }
+
+std::vector<std::string_view> ChorusObjectNames() { return ObjectNames(kChorusObjects); }
+std::vector<std::string_view> ReverbObjectNames() { return ObjectNames(kReverbObjects); }
 
 QString ReadTypeObjects(const core::XmlNode& block, model::StudioSet_CommonChorus& chorus) { return ReadObjects(block, chorus); }
 QString ReadTypeObjects(const core::XmlNode& block, model::StudioSet_CommonReverb& reverb) { return ReadObjects(block, reverb); }

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -41,6 +42,11 @@ inline constexpr bool kHasTypeObjects =
 // Every type object of the block, for a record whose values are all known.
 std::vector<ExtraMember> TypeObjects(const model::StudioSet_CommonChorus& chorus);
 std::vector<ExtraMember> TypeObjects(const model::StudioSet_CommonReverb& reverb);
+
+// The element names of the block's type objects: the chorus's `Off` ... `Gm2Chorus`, the reverb's
+// `ReverbRoom1` ... `GM2Reverb`.
+std::vector<std::string_view> ChorusObjectNames();
+std::vector<std::string_view> ReverbObjectNames();
 
 // The names of the elements the type objects hold, for a reader that builds only what it knows.
 void AddElementNames(QSet<QString>& names);
