@@ -75,7 +75,8 @@ int StatusLine::heightForWidth(int width) const {
     const QMargins margins = contentsMargins();
     QTextLayout layout(Shown(text()), font());
     const int needed = LayOut(layout, width - margins.left() - margins.right(), lines) + margins.top() + margins.bottom();
-    return keepsRoom ? std::max(needed, RoomHeight()) : needed;
+    // A line of a taller fallback font (a name in another script) may not make the line taller.
+    return keepsRoom ? RoomHeight() : std::min(needed, RoomHeight());
 }
 
 QSize StatusLine::sizeHint() const {
