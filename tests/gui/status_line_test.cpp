@@ -3,6 +3,7 @@
 // keeps its size and every control of the page its place.
 #include "app/app.h"
 #include "app/frame.h"
+#include "core/status_line.h"
 #include "editor/edit_page.h"
 #include "librarian/favorites_page.h"
 #include "librarian/main_page.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -77,7 +77,7 @@ struct Program {
 struct PageCase {
     const char* name;
     std::function<QWidget*(Program&)> open;  // the page, settled; nullptr if it did not open
-    std::function<QLabel*(QWidget*)> status;
+    std::function<core::StatusLine*(QWidget*)> status;
     std::function<void(Program&, QWidget*)> tellLong;
 };
 
@@ -86,7 +86,7 @@ QString PathOf(Program& p, const QString& extension) { return p.dir.filePath(Lon
 const PageCase kPages[] = {
     {"main_page",
      [](Program& p) -> QWidget* { return p.Main(); },
-     [](QWidget* page) -> QLabel* { return static_cast<librarian::MainPage*>(page)->tbStatus; },
+     [](QWidget* page) -> core::StatusLine* { return static_cast<librarian::MainPage*>(page)->tbStatus; },
      [](Program&, QWidget* page) {
          // The user chooses the port with the long name: the status says it is open.
          QComboBox* selector = static_cast<librarian::MainPage*>(page)->midiOutPortComboBox;
@@ -103,7 +103,7 @@ const PageCase kPages[] = {
          test::RunUntil([&] { return p.Current<librarian::Favorites>() != nullptr; });
          return p.Current<librarian::Favorites>();
      },
-     [](QWidget* page) -> QLabel* { return static_cast<librarian::Favorites*>(page)->tbMessage; },
+     [](QWidget* page) -> core::StatusLine* { return static_cast<librarian::Favorites*>(page)->tbMessage; },
      [](Program& p, QWidget* page) {
          // An import of a file that is not there.
          p.picker.paths = {PathOf(p, QStringLiteral(".xml"))};
@@ -115,7 +115,7 @@ const PageCase kPages[] = {
          test::RunUntil([&] { return p.Current<editor::Edit>() && p.Current<editor::Edit>()->state.Ready(); }, 15000);
          return p.Current<editor::Edit>();
      },
-     [](QWidget* page) -> QLabel* { return static_cast<editor::Edit*>(page)->tbEditTone_Status; },
+     [](QWidget* page) -> core::StatusLine* { return static_cast<editor::Edit*>(page)->tbEditTone_Status; },
      [](Program&, QWidget* page) {
          static_cast<editor::Edit*>(page)->ShowStatus(
              QStringLiteral("The change could not be sent to the INTEGRA-7: %1").arg(LongName()),
@@ -131,7 +131,7 @@ const PageCase kPages[] = {
          }, 20000);
          return p.Current<studioset::EditStudioSet>();
      },
-     [](QWidget* page) -> QLabel* { return static_cast<studioset::EditStudioSet*>(page)->tbStudioSetStatus; },
+     [](QWidget* page) -> core::StatusLine* { return static_cast<studioset::EditStudioSet*>(page)->tbStudioSetStatus; },
      [](Program& p, QWidget* page) {
          p.picker.paths = {PathOf(p, QString())};
          auto* save = page->findChild<QPushButton*>(QStringLiteral("btnFileSave"));
@@ -147,7 +147,7 @@ const PageCase kPages[] = {
          });
          return p.Current<surround::MotionalSurround>();
      },
-     [](QWidget* page) -> QLabel* { return static_cast<surround::MotionalSurround*>(page)->tbStatus; },
+     [](QWidget* page) -> core::StatusLine* { return static_cast<surround::MotionalSurround*>(page)->tbStatus; },
      [](Program& p, QWidget* page) {
          p.picker.paths = {PathOf(p, QString())};
          static_cast<surround::MotionalSurround*>(page)->btnSave->click();
@@ -189,7 +189,7 @@ TEST_P(StatusLineOnEveryPage, ALongTextWithoutABlankKeepsTheWindowAndEveryContro
     window.resize(size);
     test::RunFor(100);
     ASSERT_EQ(window.size(), size) << c.name << " fits the window before its status line says anything";
-    QLabel* status = c.status(page);
+    core::StatusLine* status = c.status(page);
     ASSERT_NE(status, nullptr);
     const QString tag = QStringLiteral("%1_%2x%3").arg(QString::fromLatin1(c.name)).arg(size.width()).arg(size.height());
     test::SaveScreenshot(window, QStringLiteral("status_line_before_") + tag);
@@ -221,6 +221,7 @@ TEST_P(StatusLineOnEveryPage, ALongTextWithoutABlankKeepsTheWindowAndEveryContro
             ADD_FAILURE() << "the status line covers " << NameOf(w);
     }
     EXPECT_GE(status->height(), 2 * status->fontMetrics().height()) << "the long text is wrapped";
+    EXPECT_LE(status->height(), status->RoomHeight()) << "the status line is no taller than its room";
     EXPECT_TRUE(p.backend.Module().rejected.empty()) << "the simulated module refused a message";
 }
 
