@@ -16,7 +16,6 @@ public:
     // where they are whatever the line says.
     void KeepRoom();
 
-    int Lines() const { return lines; }
     // The height of its whole room at the label's font, margins included.
     int RoomHeight() const;
     // Whether the text needs more lines than the room holds at the label's width, so its end is not shown.

@@ -41,7 +41,7 @@ struct EditTopBar {
     QPushButton* btnEditTone_Play = nullptr;
     QPushButton* btnEditTone_Reset = nullptr;
     QPushButton* btnEditTone_Return = nullptr;
-    QLabel* tbEditTone_Instrument = nullptr;  // the heading: bank and tone name
+    QLabel* tbEditTone_Instrument = nullptr;        // the heading: bank and tone name
     core::StatusLine* tbEditTone_Status = nullptr;  // what happened last with the module, if worth a word
 
     static constexpr int PART_COUNT = 16;
