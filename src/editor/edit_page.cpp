@@ -63,9 +63,17 @@ Edit::Edit(core::PageContext context, QWidget* parent) : Page(context, parent) {
     ControlsGrid->setObjectName(QStringLiteral("ControlsGrid"));
     scroll->setWidget(ControlsGrid);
     pageRows->addWidget(scroll, 1);
-    // Under the grid: a status line that appears takes its room from the grid's bottom, so no control
-    // moves away from where the user aims at it, and the help beside it keeps its place too.
-    pageRows->addWidget(tbEditTone_Status);
+    // Under the grid, a room kept for the status line whether it says anything or not: a line that
+    // comes or goes takes nothing from the grid (whose scroll bar would come and go with it), so no
+    // control moves away from where the user aims at it, and the help beside it keeps its place too.
+    auto* statusRoom = new QWidget(pageSide);
+    statusRoom->setObjectName(QStringLiteral("EditToneStatusRoom"));
+    auto* statusRow = new QVBoxLayout(statusRoom);
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    tbEditTone_Status->setParent(statusRoom);
+    statusRow->addWidget(tbEditTone_Status);
+    statusRoom->setFixedHeight(tbEditTone_Status->RoomHeight());
+    pageRows->addWidget(statusRoom);
     HelpGrid = new help::HelpPanel(splitter);
     HelpGrid->setObjectName(QStringLiteral("HelpGrid"));
     splitter->addWidget(pageSide);

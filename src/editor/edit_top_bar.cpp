@@ -99,9 +99,8 @@ void EditTopBar::BuildTopBar(QWidget* page, QVBoxLayout* outer, QObject* focusFi
     bar2->addWidget(btnEditTone_Return);
     outer->addLayout(bar2);
 
-    tbEditTone_Status = new QLabel(page);
+    tbEditTone_Status = new core::StatusLine(2, page);
     tbEditTone_Status->setObjectName(QStringLiteral("tbEditTone_Status"));
-    tbEditTone_Status->setWordWrap(true);
     tbEditTone_Status->hide();
 }
 

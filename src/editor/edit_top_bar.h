@@ -4,6 +4,7 @@
 // line (which the page places under its controls grid). It is filled from the edit state after every
 // read with its signals blocked; what the user does with it is the page's, which connects the widgets
 // (Edit derives from this, so the widgets are the page's named members).
+#include "core/status_line.h"
 #include "editor/edit_state.h"
 #include "editor/kit/status_kind.h"
 #include "help/help_keys.h"
@@ -40,8 +41,8 @@ struct EditTopBar {
     QPushButton* btnEditTone_Play = nullptr;
     QPushButton* btnEditTone_Reset = nullptr;
     QPushButton* btnEditTone_Return = nullptr;
-    QLabel* tbEditTone_Instrument = nullptr;  // the heading: bank and tone name
-    QLabel* tbEditTone_Status = nullptr;      // what happened last with the module, if worth a word
+    QLabel* tbEditTone_Instrument = nullptr;        // the heading: bank and tone name
+    core::StatusLine* tbEditTone_Status = nullptr;  // what happened last with the module, if worth a word
 
     static constexpr int PART_COUNT = 16;
 

@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace velmora::librarian {
 namespace {
 
@@ -94,11 +96,12 @@ Favorites::Favorites(core::PageContext context, QWidget* parent) : Page(context,
                                           "those of an .xml or .fav file."),
                                        this);
     tbGeneralInstructions->setObjectName(QStringLiteral("tbGeneralInstructions"));
-    tbMessage = new QLabel(this);
+    tbMessage = new core::StatusLine(6, this);
     tbMessage->setObjectName(QStringLiteral("tbMessage"));
     tbMessage->setStyleSheet(QStringLiteral("color: #a01010;"));
     tbMessage->hide();
-    for (QLabel* label : {tbItemInstructions, tbContextInstructions, tbGeneralInstructions, tbMessage}) {
+    for (QLabel* label :
+         std::initializer_list<QLabel*>{tbItemInstructions, tbContextInstructions, tbGeneralInstructions, tbMessage}) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }

@@ -10,6 +10,7 @@
 // all is not overwritten until the user agrees.
 #include "catalogue/tone.h"
 #include "core/page.h"
+#include "core/status_line.h"
 #include "librarian/favorites_list.h"
 
 #include <QLabel>
@@ -48,7 +49,7 @@ public:
     QLabel* tbContextInstructions = nullptr;
     QLabel* tbGeneralInstructions = nullptr;
     // What could not be read or stored; empty when all is well.
-    QLabel* tbMessage = nullptr;
+    core::StatusLine* tbMessage = nullptr;
 
     void UpdateFoldersList();
     void UpdateFavoritesList(int folderIndex);

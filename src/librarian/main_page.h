@@ -7,6 +7,7 @@
 // and wires them. Building or showing the page changes nothing in the module: only what the user
 // does is sent (and the questions that read the module's state).
 #include "core/page.h"
+#include "core/status_line.h"
 #include "librarian/keyboard_model.h"
 #include "librarian/text_list.h"
 #include "requests/module_requests.h"
@@ -61,7 +62,7 @@ public:
     QComboBox* midiInPortComboBox = nullptr;
     QComboBox* cbChannel = nullptr;
     QPushButton* btnSettings = nullptr;
-    QLabel* tbStatus = nullptr;
+    core::StatusLine* tbStatus = nullptr;
     QListWidget* lvGroups = nullptr;
     QListWidget* lvCategories = nullptr;
     TextList* lvToneNames = nullptr;

@@ -72,9 +72,11 @@ void MainPage::BuildLayout() {
     bar->addWidget(cbChannel);
     bar->addWidget(btnSettings);
     page->addLayout(bar);
-    tbStatus = new QLabel(tr("Looking for the INTEGRA-7 ..."), this);
+    // Its two lines are kept while it says less, so that what it says never moves the lists below.
+    tbStatus = new core::StatusLine(2, this);
+    tbStatus->KeepRoom();
+    tbStatus->setText(tr("Looking for the INTEGRA-7 ..."));
     tbStatus->setObjectName(QStringLiteral("tbStatus"));
-    tbStatus->setWordWrap(true);
     tbStatus->setStyleSheet(QStringLiteral("color: #444;"));
     page->addWidget(tbStatus);
 

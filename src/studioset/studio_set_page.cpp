@@ -21,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora::studioset {
 namespace {
 
@@ -82,17 +84,22 @@ EditStudioSet::EditStudioSet(core::PageContext context, QWidget* parent) : core:
     main->addLayout(body, 1);
     layout->addWidget(MainStudioSet, 1);
 
-    // Between the panels and the bottom bar: a status line that appears takes its room from the
-    // panels, and the bar's buttons stay where the user aims at them.
-    auto* statusRow = new QHBoxLayout;
-    tbStudioSetStatus = new QLabel(this);
+    // Between the panels and the bottom bar, a room kept for the status line whether it says anything
+    // or not: a line that comes or goes takes nothing from the panels (whose scroll bars would come
+    // and go with it), and the bar's buttons stay where the user aims at them.
+    auto* statusRoom = new QWidget(this);
+    statusRoom->setObjectName(QStringLiteral("StudioSetStatusRoom"));
+    auto* statusRow = new QHBoxLayout(statusRoom);
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    tbStudioSetStatus = new core::StatusLine(2, statusRoom);
     tbStudioSetStatus->setObjectName(QStringLiteral("tbStudioSetStatus"));
-    tbStudioSetStatus->setWordWrap(true);
-    btnStudioSetTryAgain = new QPushButton(tr("Try again"), this);
+    btnStudioSetTryAgain = new QPushButton(tr("Try again"), statusRoom);
     btnStudioSetTryAgain->setObjectName(QStringLiteral("btnStudioSetTryAgain"));
+    btnStudioSetTryAgain->ensurePolished();
     statusRow->addWidget(tbStudioSetStatus, 1);
-    statusRow->addWidget(btnStudioSetTryAgain);
-    layout->addLayout(statusRow);
+    statusRow->addWidget(btnStudioSetTryAgain, 0, Qt::AlignTop);
+    statusRoom->setFixedHeight(std::max(tbStudioSetStatus->RoomHeight(), btnStudioSetTryAgain->sizeHint().height()));
+    layout->addWidget(statusRoom);
     tbStudioSetStatus->hide();
     btnStudioSetTryAgain->hide();
 

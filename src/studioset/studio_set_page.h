@@ -14,6 +14,7 @@
 // question left open over the loss writes nothing on its "Yes". Building or showing the page sends
 // nothing but the read's requests.
 #include "core/page.h"
+#include "core/status_line.h"
 #include "editor/kit/status_kind.h"
 #include "platform/midi_port.h"
 #include "studioset/page_model.h"
@@ -72,7 +73,7 @@ public:
     QComboBox* cbStudioSetPartSubSelector = nullptr;
     QWidget* Buttons = nullptr;
     QPushButton* btnStudioSetReturn = nullptr;
-    QLabel* tbStudioSetStatus = nullptr;
+    core::StatusLine* tbStudioSetStatus = nullptr;
     QPushButton* btnStudioSetTryAgain = nullptr;
     PartPanel* partPanel = nullptr;
     SecondColumn* secondColumn = nullptr;

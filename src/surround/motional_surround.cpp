@@ -180,7 +180,7 @@ void MotionalSurround::BuildControls() {
     side->addLayout(buttons);
 
     // Below the buttons, so that a message that appears moves none of them.
-    tbStatus = new WrappedLabel(gridMotionalSurround);
+    tbStatus = new core::StatusLine(6, gridMotionalSurround);
     tbStatus->setObjectName(QStringLiteral("tbStatus"));
     side->addWidget(tbStatus);
     side->addStretch(1);

@@ -5,6 +5,7 @@
 // lives in the setting "PartsInSurround" and in ".mss" files. The page asks the module for nothing,
 // attaches nothing to MIDI input and sends nothing unless the user moves something.
 #include "core/page.h"
+#include "core/status_line.h"
 #include "surround/room_picture.h"
 #include "surround/surround_model.h"
 
@@ -53,7 +54,7 @@ public:
     // The prompt until a part is first pressed, then the current part's level and slider.
     QStackedWidget* sendEffect = nullptr;
     QLabel* tbSendEffect = nullptr;
-    QLabel* tbStatus = nullptr;
+    core::StatusLine* tbStatus = nullptr;
 
     std::shared_ptr<core::CommonState> commonState;
     SurroundModel model;

@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -458,7 +459,11 @@ TEST_F(StudioSetPageTest, NoCaptionIsCutAtTheDefaultSizeOrAt1024Wide) {
         for (QLabel* label : page->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(page) || label->wordWrap() || label->text().isEmpty()) continue;
             ++labels;
-            // What of the label is seen: a scrolled part page may clip it.
+            // What of the label is seen: a panel that scrolls may clip it, once scrolled to as the
+            // user scrolls to it.
+            for (QWidget* up = label->parentWidget(); up != nullptr; up = up->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(up); scroll && scroll->widget()->isAncestorOf(label))
+                    scroll->ensureWidgetVisible(label, 0, 0);
             const int seen = label->visibleRegion().boundingRect().intersected(label->contentsRect()).width();
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), seen)
                 << where << ": \"" << label->text().toStdString() << "\" " << label->objectName().toStdString();
