@@ -296,9 +296,11 @@ bool QtSettings::Rewrite(const QString& key, const std::function<bool(const QVar
     // The keys that are this write's: the key (and for a removal its group), and the keys that
     // the file spells with stray slashes, which Qt looks up as it.
     const QString group = key + QLatin1Char('/');
+    const QString looked = SettingsKeyLookedUp(key);
     const auto ours = [&](const QString& k) {
-        const QString looked = SettingsKeyLookedUp(k);
-        return looked == key || (!value && looked.startsWith(group));
+        const QString kLooked = SettingsKeyLookedUp(k);
+        return k == key || kLooked == looked ||
+               (!value && (k.startsWith(group) || kLooked.startsWith(looked + QLatin1Char('/'))));
     };
     for (const QVariantMap* keys : {&*now, &read})
         for (auto it = keys->cbegin(); it != keys->cend(); ++it) {
