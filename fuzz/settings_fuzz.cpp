@@ -5,7 +5,9 @@
 // those values. A settings file can hold anything under any key, so the input also decides, key by
 // key, whether the key is there and what value of what type it holds. Nothing may crash; a value
 // out of range is not used; the stored favourites are never rewritten by reading them, and a change
-// of them stored over another copy's loses nothing of theirs.
+// of them stored over another copy's loses nothing of theirs. A value written into a settings file of
+// those bytes changes that key alone: every other key reads as before, or the write is refused with
+// the file as it was.
 #include "favorites_common.h"
 #include "fuzz_input.h"
 #include "librarian/favorites_list.h"
@@ -139,6 +141,56 @@ QByteArray WrittenByQt(const QVariantMap& values) {
     return bytes;
 }
 
+// A settings file of `bytes` given one value of a key the program writes, as the program writes it:
+// when it is stored, Qt's reader finds that key with that value and every other key as before (but
+// the keys spelled with stray slashes that Qt looks up as it); when it is not, the file is as it was.
+void RequireAWriteChangesItsKeyAlone(const QByteArray& bytes, const QVariantMap& before, Input& in) {
+    static unsigned made = 0;
+    const QString path = Folder() + QStringLiteral("/write-%1.conf").arg(made++);
+    {
+        QFile file(path);
+        Require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush(),
+                "the settings file is written");
+    }
+    const QString keys[] = {librarian::FAVORITES_SETTING, librarian::MIDI_CHANNEL_SETTING,
+                            QStringLiteral("MidiOutputPort"), QString::fromLatin1(surround::MotionalSurround::SETTING_KEY),
+                            before.isEmpty() ? librarian::TRANSPOSE_SETTING : before.lastKey()};
+    const QString key = keys[in.Byte() % 5];
+    const bool remove = (in.Byte() & 7) == 0;
+    const QString value = Text(in);
+    bool stored = false;
+    {
+        velmora::platform::QtSettings settings(path);
+        stored = remove ? settings.Remove(key) : settings.SetValue(key, value);
+    }
+    QFile file(path);
+    Require(file.open(QIODevice::ReadOnly), "the settings file can be read");
+    const QByteArray after = file.readAll();
+    file.close();
+    QFile::remove(path);
+    if (!stored) {
+        Require(after == bytes, "a refused write leaves the file as it was");
+        return;
+    }
+    const std::optional<QVariantMap> now = velmora::test::QtReadsSettings(Folder(), after);
+    Require(now.has_value(), "Qt's reader is given its file");
+    const QString looked = velmora::platform::SettingsKeyLookedUp(key);
+    const auto others = [&](QVariantMap values) {
+        for (const QString& k : values.keys()) {
+            const QString kLooked = velmora::platform::SettingsKeyLookedUp(k);
+            if (k == key || kLooked == looked ||
+                (remove && (k.startsWith(key + u'/') || kLooked.startsWith(looked + u'/'))))
+                values.remove(k);
+        }
+        return values;
+    };
+    Require(velmora::test::SameValues(others(before), others(*now)), "a write changes no other key");
+    if (remove)
+        Require(!now->contains(key), "a removed key is gone");
+    else
+        Require(now->value(key).toString() == value, "the written key holds its value");
+}
+
 }  // namespace
 
 // Qt's data stream, which both readers hand an @Variant to, reserves room for as many items as a
@@ -154,6 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireReadAsQtReadsIt(WrittenByQt(fileValues), "what Qt's writer makes of it is read as Qt reads it");
 
     Input in(data, size);
+    RequireAWriteChangesItsKeyAlone(velmora::fuzz::Bytes(data, size), fileValues, in);
     velmora::platform::MemorySettings settings;
     const QString keys[] = {librarian::MIDI_CHANNEL_SETTING, librarian::TRANSPOSE_SETTING,
                             librarian::PUT_BANK_IN_CLIPBOARD_SETTING, librarian::FAVORITES_SETTING,

@@ -573,7 +573,7 @@ bool Favorites::SaveToLocalSettings(bool replaceUnreadable) {
         return false;
     }
     if (!stored.stored) {
-        ShowMessage(UnstoredText());
+        ShowMessage(WithWriteRefusal(UnstoredText()));
         return false;
     }
     if (!stored.notMade.isEmpty()) ShowMessage(stored.notMade.join(u'\n'));
@@ -583,6 +583,11 @@ bool Favorites::SaveToLocalSettings(bool replaceUnreadable) {
         UpdateFoldersList();
     }
     return true;
+}
+
+QString Favorites::WithWriteRefusal(const QString& text) const {
+    const QString why = Services().settings->WriteRefusal();
+    return why.isEmpty() ? text : text + QLatin1Char(' ') + why;
 }
 
 QString Favorites::UnstoredText() {
@@ -691,7 +696,8 @@ void Favorites::AdoptImported(FavoritesList imported, int unread) {
         } else if (!stored.stored) {
             list = before;
             TellFailure(tr("Import failed"),
-                        tr("The imported favourites could not be stored in the settings. Your favourites are unchanged."));
+                        WithWriteRefusal(tr("The imported favourites could not be stored in the settings. Your "
+                                            "favourites are unchanged.")));
             return;
         }
     }

@@ -103,6 +103,8 @@ private:
     void AskToReplaceUnreadable();
     // Why the model holds changes that the store has not.
     QString UnstoredText();
+    // `text`, and after it which key of the settings file stood in the way of the last write, if one did.
+    QString WithWriteRefusal(const QString& text) const;
 
     Mode mode = Mode::OTHER;
     int shownFolder = -1;

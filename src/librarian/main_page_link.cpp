@@ -210,8 +210,10 @@ bool MainPage::OpenChosenPort(platform::PortDirection direction, const platform:
     if (!output) AttachReplyHandler();
     QString text = tr("The MIDI %1 port \"%2\" is open.").arg(kind, name);
     if (Services().settings != nullptr &&
-        !Services().settings->SetValue(output ? MIDI_OUTPUT_PORT_SETTING : MIDI_INPUT_PORT_SETTING, name))
+        !Services().settings->SetValue(output ? MIDI_OUTPUT_PORT_SETTING : MIDI_INPUT_PORT_SETTING, name)) {
         text += QLatin1Char(' ') + tr("The choice could not be stored; the next start looks for the INTEGRA-7 again.");
+        if (const QString why = Services().settings->WriteRefusal(); !why.isEmpty()) text += QLatin1Char(' ') + why;
+    }
     SetStatus(text);
     return true;
 }

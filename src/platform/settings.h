@@ -22,6 +22,9 @@ public:
     virtual bool Remove(const QString& key) = 0;
     // Why the settings could not be taken at the start and none is kept this run; empty when they are.
     virtual QString Refusal() const { return {}; }
+    // Why the last write was refused when the file holds a key that stands in its way: written again
+    // with it, that key would no longer read as the file holds it. Empty after any other write.
+    virtual QString WriteRefusal() const { return {}; }
     // One key changed from its value as the store holds it now, which another running copy may have
     // changed since this one read it: `change` gets that value (invalid when the key is absent) and
     // gives the value to store in its place, or nothing to store nothing. No other write of the store
@@ -47,15 +50,17 @@ public:
     // A settings file that is not a file (a named pipe, a device, a folder, or a link to one) or
     // cannot be read: the program runs on default settings and writes nothing there.
     QString Refusal() const override { return refusal; }
+    QString WriteRefusal() const override { return writeRefusal; }
     bool UpdateValue(const QString& key,
                      const std::function<std::optional<QVariant>(const QVariant& now)>& change) override;
 
 private:
     // Under the lock: when `held` says the file as it is now already has what is asked, nothing is
-    // written; otherwise the file is written anew with `edit` made to it. False, with the file as it
-    // was, when that could not be done in full.
+    // written; otherwise the file is written anew with `key` set to `value`, or with it and its group
+    // taken out when there is no value. False, with the file as it was, when that could not be done
+    // in full. (`value` is read once `held` has said.)
     bool Rewrite(const QString& key, const std::function<bool(const QVariantMap& now)>& held,
-                 const std::function<void(QSettings&)>& edit);
+                 const std::optional<QVariant>& value);
     // The file's values as they are now (none when there is no file), or nothing, with why, when it
     // cannot be read or is not a file.
     std::optional<QVariantMap> FileNow(QString* why);
@@ -67,6 +72,7 @@ private:
     bool seen = false;
     bool readable = true;
     QString refusal;
+    QString writeRefusal;
 };
 
 // Where the program's settings file is: the user's configuration folder, "Velmora/Velmora.conf".

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // Why a reader of our own, where Qt has one: Qt's settings reader takes only a file by its path. To
 // parse bytes already read it needs a copy of them on some disk, which fails on a full disk or under
@@ -30,6 +31,18 @@ namespace {
 // Skipped before a line, as blanks.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// A table of 256 flags, true for the bytes of `special`: a scan passes every other byte in one test.
+struct ByteSet {
+    explicit constexpr ByteSet(const char* special) {
+        for (; *special != '\0'; ++special) in[static_cast<unsigned char>(*special)] = true;
+    }
+    constexpr bool operator()(char c) const { return in[static_cast<unsigned char>(c)]; }
+    bool in[256] = {};
+};
+
+// The bytes that can change what a line is.
+constexpr ByteSet kLineBytes("=\n\r\\\";");
+
 // A line of the file: from `start`, `size` bytes, with its first '=' outside quotes at `equals`
 // (an index into the whole text), or -1.
 struct Line {
@@ -43,13 +56,18 @@ struct Line {
 // is skipped. A backslash takes the next byte (or a CR LF or LF CR pair) into the line.
 std::optional<Line> NextLine(QByteArrayView text, qsizetype& pos) {
     const qsizetype end = text.size();
+    const char* const data = text.data();
     Line line;
     line.start = pos;
-    while (line.start < end && IsBlank(text[line.start])) ++line.start;
+    while (line.start < end && IsBlank(data[line.start])) ++line.start;
     bool quoted = false;
     qsizetype i = line.start;
     while (i < end) {
-        const char c = text[i++];
+        if (!kLineBytes(data[i])) {
+            ++i;
+            continue;
+        }
+        const char c = data[i++];
         const bool first = i == line.start + 1;
         if (c == '=') {
             if (!quoted && line.equals < 0) line.equals = i - 1;
@@ -61,15 +79,15 @@ std::optional<Line> NextLine(QByteArrayView text, qsizetype& pos) {
             }
         } else if (c == '\\') {
             if (i < end) {
-                const char taken = text[i++];
-                if (i < end && ((taken == '\n' && text[i] == '\r') || (taken == '\r' && text[i] == '\n'))) ++i;
+                const char taken = data[i++];
+                if (i < end && ((taken == '\n' && data[i] == '\r') || (taken == '\r' && data[i] == '\n'))) ++i;
             }
         } else if (c == '"') {
             quoted = !quoted;
         } else if (c == ';') {
             if (first) {
-                while (i < end && text[i] != '\n' && text[i] != '\r') ++i;
-                while (i < end && IsBlank(text[i])) ++i;
+                while (i < end && data[i] != '\n' && data[i] != '\r') ++i;
+                while (i < end && IsBlank(data[i])) ++i;
                 line.start = i;
             } else if (!quoted) {
                 --i;
@@ -117,13 +135,6 @@ void AppendUnescapedKey(QByteArrayView spelled, QString& into) {
     }
 }
 
-// Takes the blanks (spaces and tabs) off the end of `text`, but none of its first `keep` characters.
-void ChopBlanks(QString& text, qsizetype keep) {
-    qsizetype n = text.size();
-    while (n > keep && (text[n - 1] == u' ' || text[n - 1] == u'\t')) --n;
-    text.truncate(n);
-}
-
 // The character a backslash and `c` stand for in a value, for the escapes of one letter.
 std::optional<char> SimpleEscape(char c) {
     switch (c) {
@@ -160,47 +171,60 @@ struct SpelledValue {
     std::optional<QStringList> list;
 };
 
+// The bytes that end a run of plain text in a value.
+constexpr ByteSet kValueBytes("\\\",");
+
 SpelledValue UnescapeValue(QByteArrayView spelled) {
     SpelledValue value;
-    QString& text = value.text;
+    // The text is written into a buffer of room enough (no byte gives more than one UTF-16 unit,
+    // but for what the decoder holds of a character cut before), cut to its size at each item's end.
+    QString buffer(spelled.size() + 4, Qt::Uninitialized);
+    QChar* out = buffer.data();
+    qsizetype w = 0;
+    const auto put = [&](QChar c) { out[w++] = c; };
     QStringDecoder utf8(QStringDecoder::Utf8);
+    const char* const data = spelled.data();
     const qsizetype end = spelled.size();
     qsizetype i = 0;
     bool inQuotes = false;
     bool itemQuoted = false;
     bool chopAtEnd = true;  // an escape cut by the end of the value keeps the blanks before it
     const auto skipBlanks = [&] {
-        while (i < end && (spelled[i] == ' ' || spelled[i] == '\t')) ++i;
+        while (i < end && (data[i] == ' ' || data[i] == '\t')) ++i;
+    };
+    // Takes the blanks (spaces and tabs) off the end of the item, but none before `keep`.
+    const auto chopBlanks = [&](qsizetype keep) {
+        while (w > keep && (out[w - 1] == u' ' || out[w - 1] == u'\t')) --w;
     };
     skipBlanks();
-    qsizetype keep = 0;  // blanks before this index of `text` are not chopped
+    qsizetype keep = 0;  // blanks before this index of the item are not chopped
     // Appends the code of a number escape whose first digit is at `i`, and moves past its digits.
     const auto numberEscape = [&](int base, char16_t code) {
         for (; i < end; ++i) {
-            const int digit = HexDigit(spelled[i]);
+            const int digit = HexDigit(data[i]);
             if (digit < 0 || digit >= base) break;
             code = static_cast<char16_t>(code * base + digit);
         }
-        text += QChar(code);
+        put(QChar(code));
         if (i >= end) chopAtEnd = false;
     };
     while (i < end) {
-        const char c = spelled[i];
+        const char c = data[i];
         if (c == '\\') {
             ++i;
             if (i >= end) {
                 chopAtEnd = false;
                 break;
             }
-            const char e = spelled[i++];
+            const char e = data[i++];
             if (const std::optional<char> simple = SimpleEscape(e)) {
-                text += QLatin1Char(*simple);
+                put(QLatin1Char(*simple));
             } else if (e == 'x') {
                 if (i >= end) {
                     chopAtEnd = false;
                     break;
                 }
-                if (HexDigit(spelled[i]) >= 0) {
+                if (HexDigit(data[i]) >= 0) {
                     numberEscape(16, 0);
                     if (!chopAtEnd) break;
                 }
@@ -209,36 +233,46 @@ SpelledValue UnescapeValue(QByteArrayView spelled) {
                 if (!chopAtEnd) break;
             } else if (e == '\n' || e == '\r') {
                 // An escaped line break, with the other half of a CR LF or LF CR pair, stands for nothing.
-                if (i < end && (spelled[i] == '\n' || spelled[i] == '\r') && spelled[i] != e) ++i;
+                if (i < end && (data[i] == '\n' || data[i] == '\r') && data[i] != e) ++i;
             }
             // Any other escaped byte stands for nothing.
-            keep = text.size();
+            keep = w;
         } else if (c == '"') {
             ++i;
             itemQuoted = true;
             inQuotes = !inQuotes;
             if (!inQuotes) {
                 skipBlanks();
-                keep = text.size();
+                keep = w;
             }
         } else if (c == ',' && !inQuotes) {
-            if (!itemQuoted) ChopBlanks(text, keep);
+            if (!itemQuoted) chopBlanks(keep);
             if (!value.list) value.list.emplace();
-            value.list->append(text);
-            text.clear();
+            value.list->append(QString(out, w));
+            w = 0;
             itemQuoted = false;
             ++i;
             skipBlanks();
             keep = 0;
         } else {
             qsizetype j = i + 1;
-            while (j < end && spelled[j] != '\\' && spelled[j] != '"' && spelled[j] != ',') ++j;
-            text += utf8.decode(spelled.sliced(i, j - i));
+            while (j < end && !kValueBytes(data[j])) ++j;
+            const QByteArrayView run(data + i, j - i);
+            if (w + utf8.requiredSpace(run.size()) > buffer.size()) {
+                buffer.resize(w + utf8.requiredSpace(run.size()) + (end - j));
+                out = buffer.data();
+            }
+            w = utf8.appendToBuffer(out + w, run) - out;
             i = j;
         }
     }
-    if (chopAtEnd && !itemQuoted) ChopBlanks(text, keep);
-    if (value.list) value.list->append(text);
+    if (chopAtEnd && !itemQuoted) chopBlanks(keep);
+    if (value.list) {
+        value.list->append(QString(out, w));
+    } else {
+        buffer.truncate(w);
+        value.text = std::move(buffer);
+    }
     return value;
 }
 
@@ -312,39 +346,22 @@ QVariant ValueOfList(QStringList items) {
     return items;
 }
 
-// The key with no '/' at its ends and none doubled, as Qt looks every key up.
-QString NormalizedKey(const QString& key) {
-    QString normal;
-    normal.reserve(key.size());
-    bool slash = false;
-    for (const QChar c : key) {
-        if (c == u'/') {
-            slash = !normal.isEmpty();
-            continue;
-        }
-        if (slash) normal += u'/';
-        slash = false;
-        normal += c;
-    }
-    return normal;
-}
+// Where the text of a section lies in the file: from `start` to `end`.
+struct Piece {
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
 
-}  // namespace
-
-QVariantMap ReadSettingsIni(QByteArrayView bytes) {
-    // First the text of each section, the parts of a section that comes back joined by a line
-    // break; then the sections in the order of their names, each line setting its key, a later line
-    // of one key winning. So a key set in two sections ("a/b" in [General], b in [a]) takes its value
-    // from the section whose name sorts later, wherever the lines stand.
-    QMap<QString, QByteArray> sections;
+// The pieces of each section, by the section's name as a key's prefix ("Surround/"; empty for
+// [General]), in the order of the file: a section that comes back is read as its pieces joined.
+// No line runs from one piece into the next, since each piece ends where a header line starts, so
+// each piece is read in place.
+QMap<QString, std::vector<Piece>> SectionPieces(QByteArrayView bytes) {
+    QMap<QString, std::vector<Piece>> sections;
     QString section;
     qsizetype sectionStart = 0;  // a UTF-8 BOM is not read as a line, but belongs to the first section
     qsizetype pos = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    const auto closeSection = [&](qsizetype end) {
-        QByteArray& text = sections[section];
-        if (!text.isEmpty()) text.append('\n');
-        text += bytes.sliced(sectionStart, end - sectionStart);
-    };
+    const auto closeSection = [&](qsizetype end) { sections[section].push_back({sectionStart, end}); };
     while (const std::optional<Line> line = NextLine(bytes, pos)) {
         const QByteArrayView spelled = bytes.sliced(line->start, line->size);
         if (!spelled.startsWith('[')) continue;
@@ -364,25 +381,71 @@ QVariantMap ReadSettingsIni(QByteArrayView bytes) {
         sectionStart = pos;
     }
     closeSection(bytes.size());
+    return sections;
+}
 
-    QMap<QString, QVariant> parsed;
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-        const QByteArrayView text(it.value());
-        qsizetype at = 0;
-        while (const std::optional<Line> line = NextLine(text, at)) {
-            if (line->equals < 0) continue;
-            QString key = it.key();
-            AppendUnescapedKey(text.sliced(line->start, line->equals - line->start).trimmed(), key);
-            SpelledValue value = UnescapeValue(text.sliced(line->equals + 1, line->start + line->size - line->equals - 1));
-            parsed.insert(key, value.list ? ValueOfList(std::move(*value.list)) : ValueOfText(value.text));
+// Calls `visit(section, line)` for each line that sets a key, `line` placed in the whole text, in
+// the order Qt's reader takes them: the sections in the order of their names, each line in the
+// order of the file. So a key set in two sections ("a/b" in [General], b in [a]) takes its value
+// from the section whose name sorts later, wherever the lines stand.
+template <typename Visit>
+void ForEachKeyLine(QByteArrayView bytes, Visit visit) {
+    const QMap<QString, std::vector<Piece>> sections = SectionPieces(bytes);
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
+        for (const Piece& piece : it.value()) {
+            const QByteArrayView text = bytes.sliced(piece.start, piece.end - piece.start);
+            qsizetype at = 0;
+            while (std::optional<Line> line = NextLine(text, at)) {
+                if (line->equals < 0) continue;
+                line->start += piece.start;
+                line->equals += piece.start;
+                visit(it.key(), *line);
+            }
         }
+}
+
+}  // namespace
+
+QString SettingsKeyLookedUp(const QString& key) {
+    QString normal;
+    normal.reserve(key.size());
+    bool slash = false;
+    for (const QChar c : key) {
+        if (c == u'/') {
+            slash = !normal.isEmpty();
+            continue;
+        }
+        if (slash) normal += u'/';
+        slash = false;
+        normal += c;
     }
+    return normal;
+}
+
+std::vector<SettingsIniLine> SettingsIniLines(QByteArrayView bytes) {
+    std::vector<SettingsIniLine> lines;
+    ForEachKeyLine(bytes, [&](const QString& section, const Line& line) {
+        QString key = section;
+        AppendUnescapedKey(bytes.sliced(line.start, line.equals - line.start).trimmed(), key);
+        lines.push_back({line.start, line.size, section, std::move(key)});
+    });
+    return lines;
+}
+
+QVariantMap ReadSettingsIni(QByteArrayView bytes) {
+    QMap<QString, QVariant> parsed;
+    ForEachKeyLine(bytes, [&](const QString& section, const Line& line) {
+        QString key = section;
+        AppendUnescapedKey(bytes.sliced(line.start, line.equals - line.start).trimmed(), key);
+        SpelledValue value = UnescapeValue(bytes.sliced(line.equals + 1, line.start + line.size - line.equals - 1));
+        parsed.insert(key, value.list ? ValueOfList(std::move(*value.list)) : ValueOfText(value.text));
+    });
 
     // Each key as the file spells it, with the value Qt finds when asked for it: an empty key gives
     // none, and any other is looked up without its stray slashes, maybe as another key.
     QVariantMap values;
     for (auto it = parsed.cbegin(); it != parsed.cend(); ++it)
-        values.insert(it.key(), it.key().isEmpty() ? QVariant() : parsed.value(NormalizedKey(it.key())));
+        values.insert(it.key(), it.key().isEmpty() ? QVariant() : parsed.value(SettingsKeyLookedUp(it.key())));
     return values;
 }
 

@@ -6,6 +6,7 @@
 #include "librarian/favorites_files.h"
 #include "librarian/favorites_list.h"
 #include "sim/sim_backend.h"
+#include "support/hand_edited_settings.h"
 #include "support/odd_files.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
@@ -695,6 +696,55 @@ TEST(FavoritesPageTwoCopies, EachChangeIsMadeToWhatTheFileHoldsAndThePageShowsIt
     EXPECT_EQ(Rows(b.Folders()).join(u'|').toStdString(), "*Live set|Empty") << "B shows what the file holds";
     EXPECT_EQ(Picture(FavoritesSettingsString(*b.state->favoritesList)), Picture(afterDelete));
     test::SaveScreenshot(*b.page, QStringLiteral("favorites-folder-gone"));
+}
+
+// A hand edit under a key the program does not use, which Qt's writer would write again in another
+// form, made the page say that its changes hold only until the program ends, and none was stored.
+// A favourite added is stored, and the hand-edited lines stay in the file byte for byte.
+TEST(FavoritesPageHandEditedSettings, AFavouriteAddedIsStoredAndLeavesTheOtherLinesAsTheyWere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    ASSERT_TRUE(test::WriteFile(ini, test::HandEditedSettingsFile() + "[General]\nFavorites=Pianos\\v\\fLive set\\v\n"));
+    const catalogue::ToneList catalogue;
+    const Tone piano = catalogue::ToneFromRow(catalogue.Tones[925]);
+    RunningPage page(ini, "Add", piano);
+    ASSERT_EQ(Rows(page.Folders()).join(u'|').toStdString(), "*Pianos|*Live set");
+    page.DoubleClickFolder(1);
+    EXPECT_EQ(page.Message().toStdString(), "");
+    EXPECT_EQ(Rows(page.Folders()).join(u'|').toStdString(), "*Pianos|Live set");
+    EXPECT_EQ(test::HandEditedLinesLost(test::FileBytes(ini)).join('|').toStdString(), "");
+    std::shared_ptr<FavoritesList> read;
+    const platform::QtSettings restarted(ini);
+    LoadFavoritesFromSettings(restarted, read);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->folders.size(), 2u);
+    EXPECT_TRUE(read->folders[1].Holds(piano)) << "the next start has it";
+    test::SaveScreenshot(*page.page, QStringLiteral("favorites-hand-edited-settings"));
+}
+
+// A key whose quote is never closed takes every line after it into its value, so favourites the
+// file does not hold yet, which would be written after it, cannot be stored without changing it:
+// the page says that the changes are not stored, and which key of the file stands in the way.
+TEST(FavoritesPageHandEditedSettings, AStoreThatWouldChangeAnotherKeyNamesThatKey) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    const QByteArray hand = "[General]\nMidiChannel=3\nNote=\"never closed\n";
+    ASSERT_TRUE(test::WriteFile(ini, hand));
+    const catalogue::ToneList catalogue;
+    RunningPage page(ini, "Show", catalogue::ToneFromRow(catalogue.Tones[925]));
+    auto* name = page.page->findChild<QLineEdit*>(QStringLiteral("tbNewFolder"));
+    QTest::keyClicks(name, QStringLiteral("Strings"));
+    QTest::keyClick(name, Qt::Key_Return);
+    const std::string message = page.Message().toStdString();
+    EXPECT_EQ(message.rfind("The favourites could not be stored in the settings. Your changes hold until the program "
+                            "ends; export them to a file to keep them. The key \"Note\" stands in the way: with "
+                            "this change written, it would no longer read as the settings file \"", 0),
+              0u)
+        << message;
+    EXPECT_EQ(test::FileBytes(ini), hand);
+    test::SaveScreenshot(*page.page, QStringLiteral("favorites-settings-key-in-the-way"));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "core/sysex.h"
 #include "librarian/keyboard_view.h"
 #include "librarian/main_page.h"
+#include "librarian/main_page_settings.h"
 #include "librarian/stored_favourites.h"
 #include "requests/studio_set_names_question.h"
 #include "sim/sim_backend.h"
+#include "support/hand_edited_settings.h"
 #include "support/hooked_output.h"
 #include "support/qt_test_env.h"
 #include "support/test_output.h"
@@ -1253,6 +1255,61 @@ TEST_F(MainPageTest, APortPickTheDiskDoesNotTakeIsSaidAndLeavesTheSettingsFileAs
     file.close();
     EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(favourites));
     EXPECT_FALSE(platform::QtSettings(ini).Contains(QStringLiteral("MidiOutputPort")));
+}
+
+// A hand edit under a key the program does not use, which Qt's writer would write again in another
+// form, made every port choice say "The choice could not be stored". The choice is stored, and the
+// hand-edited lines stay in the file byte for byte.
+TEST_F(MainPageTest, APortChoiceIsStoredInAHandEditedSettingsFileAndLeavesItsOtherLinesAsTheyWere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    ASSERT_TRUE(test::WriteFile(ini, test::HandEditedSettingsFile()));
+    auto real = std::make_unique<platform::QtSettings>(ini);
+    services.settings = real.get();
+    const auto leave = qScopeGuard([&] {
+        if (page) page->OnLeaving();
+        page.reset();
+        services.settings = &settings;
+    });
+    const QString interface = QStringLiteral("UM-ONE MIDI 1");
+    backend.extraOutputs = {{"um-out", interface.toStdString()}};
+    StartUp(2);
+    ChoosePort(page->midiOutPortComboBox, interface);
+    EXPECT_EQ(page->tbStatus->text().toStdString(), "The MIDI output port \"UM-ONE MIDI 1\" is open.");
+    EXPECT_EQ(test::HandEditedLinesLost(test::FileBytes(ini)).join('|').toStdString(), "");
+    const platform::QtSettings restarted(ini);
+    EXPECT_EQ(restarted.Value(QStringLiteral("MidiOutputPort")).toString(), interface);
+    EXPECT_EQ(restarted.Value(PUT_BANK_IN_CLIPBOARD_SETTING).toString().toStdString(), "false") << "the start's own write";
+}
+
+// A key whose quote is never closed takes every line after it into its value, so a port choice can
+// be stored only by changing that key: the status says that the choice was not stored, and which
+// key of the file stands in the way.
+TEST_F(MainPageTest, APortChoiceThatWouldChangeAnotherKeyOfTheSettingsFileNamesThatKey) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    const QByteArray hand = "[General]\nPutBankInClipboard=false\nNote=\"never closed\n";
+    ASSERT_TRUE(test::WriteFile(ini, hand));
+    auto real = std::make_unique<platform::QtSettings>(ini);
+    services.settings = real.get();
+    const auto leave = qScopeGuard([&] {
+        if (page) page->OnLeaving();
+        page.reset();
+        services.settings = &settings;
+    });
+    const QString interface = QStringLiteral("UM-ONE MIDI 1");
+    backend.extraOutputs = {{"um-out", interface.toStdString()}};
+    StartUp(2);
+    ChoosePort(page->midiOutPortComboBox, interface);
+    const QString status = page->tbStatus->text();
+    EXPECT_EQ(status.toStdString(), "The MIDI output port \"UM-ONE MIDI 1\" is open. The choice could not be stored; the "
+                                    "next start looks for the INTEGRA-7 again. The key \"Note\" stands in the way: with "
+                                    "this change written, it would no longer read as the settings file \"" +
+                                        QDir::toNativeSeparators(ini).toStdString() + "\" holds it.");
+    EXPECT_EQ(test::FileBytes(ini), hand);
+    Shot("main-page-settings-key-in-the-way");
 }
 
 TEST_F(MainPageTest, ARememberedPortThatIsGoneOrNoNameLeavesTheChoiceToTheNameRule) {

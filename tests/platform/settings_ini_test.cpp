@@ -24,6 +24,15 @@ void ExpectReadAsQtReadsIt(const QString& folder, const QByteArray& bytes) {
     const QVariantMap ours = ReadSettingsIni(bytes);
     EXPECT_TRUE(test::SameValues(ours, *qt)) << "ours: " << test::Described(ours).toStdString()
                                                << "\nQt's: " << test::Described(*qt).toStdString();
+    // The lines a write finds its key's lines among are the lines the keys were read from.
+    QStringList lineKeys;
+    for (const SettingsIniLine& line : SettingsIniLines(bytes)) {
+        if (!lineKeys.contains(line.key)) lineKeys.append(line.key);
+        EXPECT_TRUE(line.key.startsWith(line.section)) << line.key.toStdString();
+        EXPECT_TRUE(line.start >= 0 && line.size > 0 && line.start + line.size <= bytes.size());
+    }
+    lineKeys.sort();
+    EXPECT_EQ(lineKeys, ours.keys());
 }
 
 // Files no writer made: each line is a quirk of Qt's reader that a reader of its own could miss.

@@ -2,7 +2,9 @@
 // written anew, two copies of the program writing it, and a settings file that is not a file.
 #include "platform/settings.h"
 #include "support/full_disk.h"
+#include "support/hand_edited_settings.h"
 #include "support/odd_files.h"
+#include "support/qt_settings_reader.h"
 #include "support/write_limit.h"
 
 #include <gtest/gtest.h>
@@ -150,8 +152,8 @@ TEST(QtSettings, EachReadTakesTheFileAsItIsNowAtTheSameSizeAndTime) {
     EXPECT_EQ(QtSettings(path).Value(QStringLiteral("MidiChannel")).toInt(), 5) << "the write took the file as it is now";
 }
 
-// The file is written anew from what Qt reads of it: each value comes back as Qt read it before,
-// whatever form someone gave it, and the first write makes the settings folder.
+// A write keeps every other value of the file: each comes back as Qt read it before, whatever form
+// someone gave it, and the first write makes the settings folder.
 TEST(QtSettings, TheFirstWriteMakesItsFolderAndARewriteKeepsEachValueAsItWasRead) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -195,6 +197,88 @@ TEST(QtSettings, AValueTheFileHoldsAlreadyIsNotWrittenAgain) {
     EXPECT_EQ(Read(path), old);
     ASSERT_TRUE(settings.SetValue(QStringLiteral("MidiChannel"), 4));
     EXPECT_EQ(QtSettings(path).Value(QStringLiteral("MidiChannel")).toInt(), 4);
+}
+
+// A list holding a floating-point number in Qt's data-stream form, put in by hand under a key the
+// program does not use, made every later write refused: Qt's writer wrote it again as a list of
+// texts, so the file read back otherwise and no port choice or favourite was stored for the run.
+// Each write changes its own key and leaves every other line of the file as it was, byte for byte,
+// whatever Qt's writer would have made of it; the values Qt reads of those keys stay as they were.
+TEST(QtSettings, AWriteChangesItsOwnKeyAndLeavesEveryOtherLineOfTheFileAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    const QByteArray hand = test::HandEditedSettingsFile();
+    ASSERT_TRUE(test::WriteFile(path, hand));
+    const std::optional<QVariantMap> qtBefore = test::QtReadsSettings(dir.path(), hand);
+    ASSERT_TRUE(qtBefore.has_value());
+    ASSERT_EQ(qtBefore->value(QStringLiteral("Levels")).userType(), QMetaType::QVariantList) << "the case at hand";
+
+    QtSettings settings(path);
+    const struct {
+        const char* what;
+        std::function<bool()> write;
+        QStringList keys;  // the keys the write changes
+    } writes[] = {
+        {"a port choice", [&] { return settings.SetValue(QStringLiteral("MidiOutputPort"), QStringLiteral("UM-ONE")); },
+         {"MidiOutputPort"}},
+        {"a new key", [&] { return settings.SetValue(QStringLiteral("Transpose"), 12); }, {"Transpose"}},
+        {"a key of a new section", [&] { return settings.SetValue(QStringLiteral("Surround/Layout"), QStringLiteral("1;2")); },
+         {"Surround/Layout"}},
+        {"a key of the hand-made section", [&] { return settings.SetValue(QStringLiteral("Hand Made/Other"), 7); },
+         {"Hand Made/Other"}},
+        {"the favourites", [&] {
+             return settings.UpdateValue(QStringLiteral("Favorites"), [](const QVariant& now) {
+                 return std::optional<QVariant>(now.toString() + QStringLiteral("Piano\x0b"));
+             });
+         }, {"Favorites"}},
+        {"a key removed", [&] { return settings.Remove(QStringLiteral("MidiChannel")); }, {"MidiChannel"}},
+        {"a group removed", [&] { return settings.Remove(QStringLiteral("Surround")); }, {"Surround/Layout"}},
+    };
+    QVariantMap expected = *qtBefore;
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        EXPECT_TRUE(w.write());
+        EXPECT_EQ(settings.WriteRefusal().toStdString(), "");
+        const QByteArray now = test::FileBytes(path);
+        EXPECT_EQ(test::HandEditedLinesLost(now).join('|').toStdString(), "") << now.toStdString();
+        const std::optional<QVariantMap> qt = test::QtReadsSettings(dir.path(), now);
+        ASSERT_TRUE(qt.has_value());
+        for (const QString& key : w.keys) {
+            expected.remove(key);
+            if (qt->contains(key)) expected.insert(key, qt->value(key));
+        }
+        EXPECT_TRUE(test::SameValues(*qt, expected)) << "Qt reads: " << test::Described(*qt).toStdString()
+                                                     << "\nwhere: " << test::Described(expected).toStdString();
+    }
+    const QtSettings restarted(path);
+    EXPECT_EQ(restarted.Value(QStringLiteral("MidiOutputPort")).toString().toStdString(), "UM-ONE");
+    EXPECT_EQ(restarted.Value(QStringLiteral("Transpose")).toInt(), 12);
+    EXPECT_EQ(restarted.Value(QStringLiteral("Hand Made/Other")).toInt(), 7);
+    EXPECT_EQ(restarted.Value(QStringLiteral("Favorites")), QVariant(QStringLiteral("Piano\x0b")));
+    EXPECT_FALSE(restarted.Contains(QStringLiteral("MidiChannel")));
+    EXPECT_FALSE(restarted.Contains(QStringLiteral("Surround/Layout")));
+}
+
+// A key whose quote is never closed takes every line after it into its value: a key that has to be
+// written after it cannot be, and the write is refused with that key named and the file as it was.
+// A write that needs no line after it, of a key the file holds before it, is stored.
+TEST(QtSettings, AWriteThatWouldChangeAnotherKeyIsRefusedAndNamesIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmora.conf"));
+    const QByteArray hand = "[General]\nMidiChannel=3\nNote=\"never closed\n";
+    ASSERT_TRUE(test::WriteFile(path, hand));
+    QtSettings settings(path);
+    EXPECT_FALSE(settings.SetValue(QStringLiteral("Transpose"), 12));
+    EXPECT_TRUE(settings.WriteRefusal().startsWith(QStringLiteral("The key \"Note\" stands in the way")))
+        << settings.WriteRefusal().toStdString();
+    EXPECT_EQ(test::FileBytes(path), hand);
+    EXPECT_FALSE(settings.Contains(QStringLiteral("Transpose")));
+
+    EXPECT_TRUE(settings.SetValue(QStringLiteral("MidiChannel"), 4));
+    EXPECT_EQ(settings.WriteRefusal().toStdString(), "") << "each write says its own";
+    EXPECT_EQ(test::FileBytes(path), QByteArray("[General]\nMidiChannel=4\nNote=\"never closed\n"));
 }
 
 // Favourites as their settings text: `n` lines of one tone each.
