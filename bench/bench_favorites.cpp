@@ -53,7 +53,8 @@ BENCHMARK(BM_FavoritesXmlImport)->Arg(5)->Arg(50);
 // The program's model of the favourites stored in `settings`, as the main page reads it at the start.
 std::shared_ptr<FavoritesList> Stored(velmora::platform::Settings& settings, const FavoritesList& list) {
     std::shared_ptr<FavoritesList> model;
-    if (!velmora::librarian::SaveFavoritesToSettings(settings, list)) return model;
+    if (!settings.SetValue(velmora::librarian::FAVORITES_SETTING, velmora::librarian::FavoritesSettingsString(list)))
+        return model;
     velmora::librarian::LoadFavoritesFromSettings(settings, model);
     return model;
 }

@@ -190,10 +190,6 @@ FavoritesReadResult ReadFavoritesValue(const QVariant& stored) {
     return ReadFavoritesString(stored.toString());
 }
 
-bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& list) {
-    return settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(list));
-}
-
 FolderPlace PlaceOf(const FavoritesList& list, int folderIndex) {
     FolderPlace place;
     place.name = list.folders[static_cast<std::size_t>(folderIndex)].Name;

@@ -175,7 +175,7 @@ TEST(FavoritesSettings, LoadReplacesFoldersOnlyWhenTheKeyExists) {
     EXPECT_FALSE(LoadFavoritesFromSettings(settings, list).present);
     EXPECT_EQ(list, nullptr);
 
-    ASSERT_TRUE(SaveFavoritesToSettings(settings, Example()));
+    ASSERT_TRUE(settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(Example())));
     EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), FavoritesSettingsString(Example()));
     EXPECT_TRUE(LoadFavoritesFromSettings(settings, list).present);
     ASSERT_NE(list, nullptr);
@@ -208,14 +208,16 @@ TEST(FavoritesSettings, AnUnreadableStoredTextIsNeverRemovedOrRewrittenByReading
     EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1]");
 
     // A later change writes the readable part and keeps the unreadable record.
-    list->folders.emplace_back(QStringLiteral("New"));
-    ASSERT_TRUE(SaveFavoritesToSettings(settings, *list));
+    MakeAndKeepChange(*list, NewFolderChange(QStringLiteral("New")));
+    ASSERT_TRUE(StoreFavorites(settings, *list).stored);
     const QString rewritten = settings.Value(FAVORITES_SETTING).toString();
     EXPECT_TRUE(rewritten.contains("broken" + TAB + "record"));
     EXPECT_EQ(ReadFavoritesString(rewritten).unread, 1);
 
     settings.readOnly = true;
-    EXPECT_FALSE(SaveFavoritesToSettings(settings, Example()));
+    FavoritesList refused = *list;
+    MakeAndKeepChange(refused, ReplaceAllChange(Example()));
+    EXPECT_FALSE(StoreFavorites(settings, refused).stored);
     EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), rewritten);
 
     // A value that is no text at all: nothing is read, it is said, and the value stays.
@@ -246,7 +248,9 @@ TEST(FavoritesSettings, SurviveARestartOfTheRealSettingsStore) {
     list.folders[0].Add(T(-7, 0, 3, "SRX-02: Concert Piano", "Ac.Piano", "Grand & <Bright> \"=;#[]\\ é\U0001F3B9"));
     {
         platform::QtSettings settings(ini);
-        ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
+        FavoritesList model;
+        MakeAndKeepChange(model, ReplaceAllChange(list));
+        ASSERT_TRUE(StoreFavorites(settings, model).stored);
     }
     EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(list));
 }
@@ -262,7 +266,7 @@ TEST(FavoritesSettings, AStoreOrAPortPickTheDiskDoesNotTakeKeepsTheOldFileAndEve
     const FavoritesList list = ManyFavourites();
     {
         platform::QtSettings settings(ini);
-        ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
+        ASSERT_TRUE(settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(list)));
         ASSERT_TRUE(settings.SetValue(MIDI_OUTPUT_PORT_SETTING, QStringLiteral("INTEGRA-7")));
     }
     QFile file(ini);
@@ -271,13 +275,19 @@ TEST(FavoritesSettings, AStoreOrAPortPickTheDiskDoesNotTakeKeepsTheOldFileAndEve
     file.close();
     ASSERT_GT(old.size(), 8192);
 
-    FavoritesList more = list;
-    more.folders[0].Add(T(0, 0, 9, "SN-A", "Ac.Piano", "Upright", 9));
+    // The favourites page's add: a change to the model read at the start, stored.
+    const auto addUpright = [](platform::Settings& s) {
+        std::shared_ptr<FavoritesList> model;
+        LoadFavoritesFromSettings(s, model);
+        if (!model) return false;
+        MakeAndKeepChange(*model, AddToneChange(*model, 0, T(0, 0, 9, "SN-A", "Ac.Piano", "Upright", 9)));
+        return StoreFavorites(s, *model).stored;
+    };
     const struct {
         const char* what;
         std::function<bool(platform::Settings&)> write;
     } writes[] = {
-        {"a favourite added", [&](platform::Settings& s) { return SaveFavoritesToSettings(s, more); }},
+        {"a favourite added", addUpright},
         {"a port picked", [](platform::Settings& s) { return s.SetValue(MIDI_OUTPUT_PORT_SETTING, QStringLiteral("UM-ONE")); }},
     };
     for (const auto& w : writes) {
@@ -490,7 +500,7 @@ TEST(FavoritesSettings, TwoCopiesOnOneFileKeepEveryChangeThatSaidItWasStored) {
     start.folders.back().Add(T(0, 2, 4, "PCM", "Organ", "Drawbars"));
     {
         platform::QtSettings first(ini);
-        ASSERT_TRUE(SaveFavoritesToSettings(first, start));
+        ASSERT_TRUE(first.SetValue(FAVORITES_SETTING, FavoritesSettingsString(start)));
     }
     RunningCopy a(ini);
     RunningCopy b(ini);
