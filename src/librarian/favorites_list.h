@@ -153,6 +153,9 @@ void MakeAndKeepChange(FavoritesList& list, FavoritesChange change);
 
 // The settings string of the whole model; the empty text for a model without folders.
 QString FavoritesSettingsString(const FavoritesList& list);
+// Whether the two models have one settings string, told without writing it: a store compares the
+// favourites it made with the model's at every change.
+bool SameSettingsString(const FavoritesList& a, const FavoritesList& b);
 
 // What reading a stored text gave.
 struct FavoritesReadResult {
