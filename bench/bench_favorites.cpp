@@ -53,7 +53,8 @@ BENCHMARK(BM_FavoritesXmlImport)->Arg(5)->Arg(50);
 // The program's model of the favourites stored in `settings`, as the main page reads it at the start.
 std::shared_ptr<FavoritesList> Stored(velmora::platform::Settings& settings, const FavoritesList& list) {
     std::shared_ptr<FavoritesList> model;
-    if (!velmora::librarian::SaveFavoritesToSettings(settings, list)) return model;
+    if (!settings.SetValue(velmora::librarian::FAVORITES_SETTING, velmora::librarian::FavoritesSettingsString(list)))
+        return model;
     velmora::librarian::LoadFavoritesFromSettings(settings, model);
     return model;
 }
@@ -132,5 +133,75 @@ void BM_FavoriteAddedAt500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FavoriteAddedAt500)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The favourites of the file as another running copy of the program reads them at its start: its
+// own settings object on the same file, and its own model.
+struct OtherCopy {
+    explicit OtherCopy(const FavoritesFile& file) : settings(file.dir.filePath(QStringLiteral("Velmora.conf"))) {
+        velmora::librarian::LoadFavoritesFromSettings(settings, model);
+    }
+    velmora::platform::QtSettings settings;
+    std::shared_ptr<FavoritesList> model;
+};
+
+// One favourite added to a user's N (folders of 40) in the settings file, as the favourites page
+// stores it, by the only copy of the program running: the file is as this copy last stored it. It is
+// taken out again between the timed adds, untimed.
+void BM_FavoriteAdded(benchmark::State& state) {
+    FavoritesFile file(static_cast<int>(state.range(0)) / 40, 40);
+    if (!file.model) {
+        state.SkipWithError("the favourites were not stored");
+        return;
+    }
+    FavoritesList& model = *file.model;
+    const velmora::catalogue::Tone added = OneMore();
+    for (auto _ : state) {
+        const bool stored = StoreChange(*file.settings, model, velmora::librarian::AddToneChange(model, 4, added));
+        state.PauseTiming();
+        const bool restored = StoreChange(*file.settings, model, *velmora::librarian::RemoveToneChange(model, 4, added));
+        state.ResumeTiming();
+        if (!stored || !restored) {
+            state.SkipWithError("the favourites were not stored");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FavoriteAdded)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same add when another running copy of the program has stored a change of its own to the
+// favourites since this copy's last store (a favourite added to another folder, or taken out again):
+// this copy's add is made to the favourites as the file holds them then. The other copy's store and
+// the taking out are not timed.
+void BM_FavoriteAddedAfterAnotherCopyStored(benchmark::State& state) {
+    FavoritesFile file(static_cast<int>(state.range(0)) / 40, 40);
+    if (!file.model) {
+        state.SkipWithError("the favourites were not stored");
+        return;
+    }
+    FavoritesList& model = *file.model;
+    OtherCopy other(file);
+    FavoritesList& theirs = *other.model;
+    const velmora::catalogue::Tone added = OneMore();
+    const velmora::catalogue::Tone theirTone = velmora::librarian::FavoriteTone(
+        5, 6, 7, QStringLiteral("SN-S"), QStringLiteral("Strings"), QStringLiteral("Their Own"), 8);
+    bool theyHoldIt = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool theyStored =
+            theyHoldIt ? StoreChange(other.settings, theirs, *velmora::librarian::RemoveToneChange(theirs, 7, theirTone))
+                       : StoreChange(other.settings, theirs, velmora::librarian::AddToneChange(theirs, 7, theirTone));
+        theyHoldIt = !theyHoldIt;
+        state.ResumeTiming();
+        const bool stored = StoreChange(*file.settings, model, velmora::librarian::AddToneChange(model, 4, added));
+        state.PauseTiming();
+        const bool restored = StoreChange(*file.settings, model, *velmora::librarian::RemoveToneChange(model, 4, added));
+        state.ResumeTiming();
+        if (!theyStored || !stored || !restored || model.folders[7].Holds(theirTone) != theyHoldIt) {
+            state.SkipWithError("the favourites were not stored");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FavoriteAddedAfterAnotherCopyStored)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

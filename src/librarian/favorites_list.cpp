@@ -15,16 +15,40 @@ constexpr int FIELDS_PER_RECORD = 6;
 
 bool IsLineEnd(QChar c) { return c == QChar(0x0A) || c == QChar(0x0D); }
 
-QString WithoutOuterLineEnds(const QString& text) {
+QStringView WithoutOuterLineEnds(QStringView text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && IsLineEnd(text[first])) ++first;
     while (last > first && IsLineEnd(text[last - 1])) --last;
-    return text.mid(first, last - first);
+    return text.sliced(first, last - first);
+}
+
+// Whether WithoutControlCharacters may have to drop something of the text: a control character, a
+// surrogate (which it keeps only in a pair) or one of the two non-characters. Most names hold none,
+// and then keep their text as it is, shared.
+bool MayLoseCharacters(QStringView text) {
+    // Without a branch per character, which keeps this scan of every name cheap.
+    bool may = false;
+    for (const QChar c : text) {
+        const unsigned u = c.unicode();
+        may |= (u < 0x20) | (u - 0x7F < 0x21) | (u - 0xD800 < 0x800) | (u >= 0xFFFE);
+    }
+    return may;
 }
 
 // Signed 32-bit decimal, blanks around the digits and a sign allowed.
-bool ReadInt32(const QString& field, int& value) {
+bool ReadInt32(QStringView field, int& value) {
+    // The form the writer gives, read by hand: a minus and up to nine digits cannot leave the range.
+    const qsizetype sign = !field.isEmpty() && field[0] == u'-' ? 1 : 0;
+    if (field.size() > sign && field.size() <= sign + 9) {
+        int v = 0;
+        qsizetype i = sign;
+        for (; i < field.size() && field[i] >= u'0' && field[i] <= u'9'; ++i) v = v * 10 + (field[i].unicode() - u'0');
+        if (i == field.size()) {
+            value = sign != 0 ? -v : v;
+            return true;
+        }
+    }
     bool ok = false;
     const int v = field.trimmed().toInt(&ok, 10);
     if (!ok) return false;
@@ -32,20 +56,86 @@ bool ReadInt32(const QString& field, int& value) {
     return true;
 }
 
+// A name field as the model keeps it, without control characters.
+QString NameField(QStringView field) {
+    return MayLoseCharacters(field) ? WithoutControlCharacters(field.toString()) : field.toString();
+}
+
+// The same, for a field that records read one after the other tend to share (a group, a category):
+// one equal to the one before (`last`) shares its text.
+QString SharedNameField(QStringView field, QString& last) {
+    if (MayLoseCharacters(field)) return WithoutControlCharacters(field.toString());
+    if (field != last) last = field.toString();
+    return last;
+}
+
+// The texts that records read one after the other share.
+struct SharedNames {
+    QString group;
+    QString category;
+};
+
 // One record; false when it is not six fields with three numbers.
-bool ReadRecord(const QString& record, catalogue::Tone& tone) {
-    const QStringList fields = record.split(FIELD_SEPARATOR);
-    if (fields.size() != FIELDS_PER_RECORD) return false;
+bool ReadRecord(QStringView record, catalogue::Tone& tone, SharedNames& shared) {
+    QStringView fields[FIELDS_PER_RECORD];
+    int count = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= record.size(); ++i) {
+        if (i < record.size() && record[i] != FIELD_SEPARATOR) continue;
+        if (count == FIELDS_PER_RECORD) return false;
+        fields[count++] = record.sliced(from, i - from);
+        from = i + 1;
+    }
+    if (count != FIELDS_PER_RECORD) return false;
     int group = 0, category = 0, number = 0;
     if (!ReadInt32(fields[0], group) || !ReadInt32(fields[1], category) || !ReadInt32(fields[2], number))
         return false;
-    tone = FavoriteTone(group, category, number, fields[3], fields[4], fields[5], -1);
+    tone = catalogue::Tone{};
+    tone.GroupIndex = group;
+    tone.CategoryIndex = category;
+    tone.ToneIndex = number;
+    tone.Group = SharedNameField(fields[3], shared.group);
+    tone.Category = SharedNameField(fields[4], shared.category);
+    tone.Name = NameField(fields[5]);
+    tone.Index = -1;
     return true;
+}
+
+// The folder stored as `folderText`, its unread pieces counted into `unread`.
+FavoritesFolder ReadFolder(QStringView folderText, SharedNames& shared, int& unread) {
+    const qsizetype nameEnd = folderText.indexOf(FOLDER_NAME_END);
+    FavoritesFolder folder((nameEnd < 0 ? folderText : folderText.first(nameEnd)).toString());
+    if (nameEnd < 0) return folder;
+    const qsizetype recordsEnd = folderText.indexOf(FOLDER_NAME_END, nameEnd + 1);
+    const QStringView records =
+        folderText.sliced(nameEnd + 1, (recordsEnd < 0 ? folderText.size() : recordsEnd) - nameEnd - 1);
+    // An empty record list is a folder without tones; an empty record between separators holds
+    // nothing to keep.
+    for (qsizetype from = 0; from <= records.size();) {
+        qsizetype end = records.indexOf(RECORD_SEPARATOR, from);
+        if (end < 0) end = records.size();
+        const QStringView record = records.sliced(from, end - from);
+        from = end + 1;
+        if (record.isEmpty()) continue;
+        catalogue::Tone tone;
+        if (ReadRecord(record, tone, shared)) {
+            folder.FavoritesTones.push_back(std::move(tone));
+        } else {
+            folder.unreadRecords << record.toString();
+            ++unread;
+        }
+    }
+    if (recordsEnd >= 0) {
+        folder.unreadRest = folderText.sliced(recordsEnd).toString();
+        ++unread;
+    }
+    return folder;
 }
 
 }  // namespace
 
 QString WithoutControlCharacters(const QString& text) {
+    if (!MayLoseCharacters(text)) return text;
     QString clean;
     clean.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -140,6 +230,62 @@ QString FavoritesSettingsString(const FavoritesList& list) {
     return folderTexts.join(FOLDER_SEPARATOR);
 }
 
+namespace {
+
+// Whether the writer puts down one text for the two names.
+bool SameWrittenName(const QString& a, const QString& b) {
+    return a == b || WithoutControlCharacters(a) == WithoutControlCharacters(b);
+}
+
+// Whether the writer puts down one record for the two tones: the catalogue row is not written.
+bool SameWrittenRecord(const catalogue::Tone& a, const catalogue::Tone& b) {
+    return a.GroupIndex == b.GroupIndex && a.CategoryIndex == b.CategoryIndex && a.ToneIndex == b.ToneIndex &&
+           SameWrittenName(a.Name, b.Name) && SameWrittenName(a.Group, b.Group) &&
+           SameWrittenName(a.Category, b.Category);
+}
+
+bool SameWrittenFolder(const FavoritesFolder& a, const FavoritesFolder& b) {
+    if (a.FavoritesTones.size() != b.FavoritesTones.size() || a.unreadRecords != b.unreadRecords ||
+        a.unreadRest != b.unreadRest || !SameWrittenName(a.Name, b.Name))
+        return false;
+    for (std::size_t i = 0; i < a.FavoritesTones.size(); ++i)
+        if (!SameWrittenRecord(a.FavoritesTones[i], b.FavoritesTones[i])) return false;
+    return true;
+}
+
+// Whether the list's settings string reads back into just its folders, records and kept pieces: each
+// kept record is one the reader keeps (not empty, no separator of records or folders or a name end,
+// not readable as a tone) and each kept rest starts at a name end and holds no folder separator. The
+// reader keeps only such pieces, so this fails only for pieces put into a model by hand.
+bool ReadsBackAsItIs(const FavoritesList& list) {
+    for (const auto& folder : list.folders) {
+        for (const QString& record : folder.unreadRecords) {
+            catalogue::Tone tone;
+            SharedNames shared;
+            if (record.isEmpty() || record.contains(RECORD_SEPARATOR) || record.contains(FOLDER_NAME_END) ||
+                record.contains(FOLDER_SEPARATOR) || ReadRecord(record, tone, shared))
+                return false;
+        }
+        const QString& rest = folder.unreadRest;
+        if (!rest.isEmpty() && (rest[0] != FOLDER_NAME_END || rest.contains(FOLDER_SEPARATOR))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SameSettingsString(const FavoritesList& a, const FavoritesList& b) {
+    bool same = a.folders.size() == b.folders.size();
+    // A favourite added or taken out elsewhere shows in the counts, before any name is compared.
+    for (std::size_t i = 0; same && i < a.folders.size(); ++i)
+        same = a.folders[i].FavoritesTones.size() == b.folders[i].FavoritesTones.size();
+    for (std::size_t i = 0; same && i < a.folders.size(); ++i) same = SameWrittenFolder(a.folders[i], b.folders[i]);
+    if (same) return true;
+    // Two texts that read back into their lists as they are differ where the lists differ.
+    if (ReadsBackAsItIs(a) && ReadsBackAsItIs(b)) return false;
+    return FavoritesSettingsString(a) == FavoritesSettingsString(b);
+}
+
 QString FavoritesReadResult::Message() const {
     if (!readable) return QObject::tr("The stored favourites could not be read. They are kept as they were stored.");
     if (unread == 0) return {};
@@ -149,30 +295,14 @@ QString FavoritesReadResult::Message() const {
 
 FavoritesReadResult ReadFavoritesString(const QString& stored) {
     FavoritesReadResult result;
-    const QString text = WithoutOuterLineEnds(stored);
+    const QStringView text = WithoutOuterLineEnds(stored);
     if (text.isEmpty()) return result;
-    for (const QString& folderText : text.split(FOLDER_SEPARATOR)) {
-        const QStringList pieces = folderText.split(FOLDER_NAME_END);
-        FavoritesFolder folder(pieces[0]);
-        if (pieces.size() > 1) {
-            // An empty record list is a folder without tones; an empty record between separators
-            // holds nothing to keep.
-            for (const QString& record : pieces[1].split(RECORD_SEPARATOR, Qt::SkipEmptyParts)) {
-                catalogue::Tone tone;
-                if (ReadRecord(record, tone)) {
-                    folder.FavoritesTones.push_back(std::move(tone));
-                } else {
-                    folder.unreadRecords << record;
-                    ++result.unread;
-                }
-            }
-        }
-        if (pieces.size() > 2) {
-            const qsizetype restStart = pieces[0].size() + 1 + pieces[1].size();
-            folder.unreadRest = folderText.mid(restStart);
-            ++result.unread;
-        }
-        result.list.folders.push_back(std::move(folder));
+    SharedNames shared;
+    for (qsizetype from = 0; from <= text.size();) {
+        qsizetype end = text.indexOf(FOLDER_SEPARATOR, from);
+        if (end < 0) end = text.size();
+        result.list.folders.push_back(ReadFolder(text.sliced(from, end - from), shared, result.unread));
+        from = end + 1;
     }
     return result;
 }
@@ -188,10 +318,6 @@ FavoritesReadResult ReadFavoritesValue(const QVariant& stored) {
         return nothing;
     }
     return ReadFavoritesString(stored.toString());
-}
-
-bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& list) {
-    return settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(list));
 }
 
 FolderPlace PlaceOf(const FavoritesList& list, int folderIndex) {
@@ -362,7 +488,7 @@ FavoritesStoreResult StoreFavorites(platform::Settings& settings, FavoritesList&
     result.stored = true;
     // The model keeps what it knows beyond the stored text (each tone's catalogue row) unless the
     // store held something else.
-    if (made && written != FavoritesSettingsString(list)) {
+    if (made && !SameSettingsString(*made, list)) {
         list.folders = std::move(made->folders);
         result.othersChanged = true;
     }

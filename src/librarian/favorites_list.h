@@ -153,6 +153,9 @@ void MakeAndKeepChange(FavoritesList& list, FavoritesChange change);
 
 // The settings string of the whole model; the empty text for a model without folders.
 QString FavoritesSettingsString(const FavoritesList& list);
+// Whether the two models have one settings string, told without writing it: a store compares the
+// favourites it made with the model's at every change.
+bool SameSettingsString(const FavoritesList& a, const FavoritesList& b);
 
 // What reading a stored text gave.
 struct FavoritesReadResult {
@@ -176,11 +179,6 @@ FavoritesReadResult ReadFavoritesString(const QString& text);
 // text reads as nothing, with `readable` false.
 FavoritesReadResult ReadFavoritesValue(const QVariant& stored);
 
-// Writes the model under "Favorites" in place of whatever is stored there. Returns false when the
-// store refused it. For a model that is to be the stored favourites as a whole; a change of the
-// user's goes through StoreFavorites, which keeps what another copy stored.
-bool SaveFavoritesToSettings(platform::Settings& settings, const FavoritesList& list);
-
 // What a store of the favourites gave.
 struct FavoritesStoreResult {
     // The store took them: the pending changes are made to what it held, and the model is that.
@@ -197,7 +195,8 @@ struct FavoritesStoreResult {
 // each is made again, in order, to the favourites as the store holds them then, and the result is
 // stored and becomes the model (so with nothing pending the model takes up what the store holds).
 // A stored value that is no text is replaced, by the model, only with `replaceUnreadable`. Refused or
-// declined, the model and its pending changes stay as they are.
+// declined, the model and its pending changes stay as they are. It is the program's only writer of
+// the favourites: a whole model written over the stored value would lose what another copy stored.
 FavoritesStoreResult StoreFavorites(platform::Settings& settings, FavoritesList& list, bool replaceUnreadable = false);
 
 // Reads the stored favourites into `list` when the setting exists: the model is made when absent and

@@ -36,7 +36,7 @@ TEST(FavoritesNavigation, ChangesMadeOnThePageSurviveTheWayBackAndARestart) {
 
     librarian::FavoritesList stored;
     stored.folders.emplace_back(QStringLiteral("Live set"));
-    ASSERT_TRUE(librarian::SaveFavoritesToSettings(settings, stored));
+    ASSERT_TRUE(settings.SetValue(librarian::FAVORITES_SETTING, librarian::FavoritesSettingsString(stored)));
 
     auto state = std::make_shared<core::CommonState>();
     QComboBox outPorts, inPorts;
@@ -195,7 +195,7 @@ TEST_F(FavoritesFromTheMainPage, AStoredValueThatIsNoTextIsSaidAndKeptUntilTheUs
 TEST_F(FavoritesFromTheMainPage, ChangesTheStoreRefusedHoldOnTheWayBackAndInAgain) {
     librarian::FavoritesList stored;
     stored.folders.emplace_back(QStringLiteral("Live set"));
-    ASSERT_TRUE(librarian::SaveFavoritesToSettings(settings, stored));
+    ASSERT_TRUE(settings.SetValue(librarian::FAVORITES_SETTING, librarian::FavoritesSettingsString(stored)));
     const QVariant before = settings.Value(librarian::FAVORITES_SETTING);
     Start();
     settings.readOnly = true;

@@ -145,6 +145,114 @@ TEST(FavoritesSettingsString, NamesLoseControlCharactersSoTheyCannotBreakTheText
     EXPECT_EQ(WithoutControlCharacters(QStringLiteral("a\x01\x1F\x85z é")), QStringLiteral("az é"));
 }
 
+// Names in a stored text (a ".fav" file, a settings file edited by hand) lose what the model never
+// holds as they are read: control characters (C0, DEL, C1), lone surrogates and the two
+// non-characters; the characters just beside those ranges, and pairs of surrogates, stay. A group or
+// category read in one record does not carry over to the next.
+TEST(FavoritesSettingsString, StoredNamesLoseTheirControlCharactersAsTheyAreRead) {
+    const auto c = [](char16_t u) { return QString(QChar(u)); };
+    const QString piano = QString::fromUtf8("\xF0\x9F\x8E\xB9");  // one character, two surrogates
+    const struct {
+        const char* what;
+        QString stored;
+        QString kept;
+    } names[] = {
+        {"plain", QStringLiteral("Grand & <Bright> \"=;#[]\\ é"), QStringLiteral("Grand & <Bright> \"=;#[]\\ é")},
+        {"C0 and DEL", "a" + c(0x01) + "b" + c(0x1F) + "c" + c(0x7F) + "d", QStringLiteral("abcd")},
+        {"C1", "a" + c(0x80) + "b" + c(0x85) + "c" + c(0x9F), QStringLiteral("abc")},
+        {"beside the ranges", " " + c(0x7E) + c(0xA0) + c(0xFFFD), " " + c(0x7E) + c(0xA0) + c(0xFFFD)},
+        {"surrogates", "a" + c(0xD800) + "b" + c(0xDC00) + "c" + piano + c(0xDBFF), "abc" + piano},
+        {"non-characters", "a" + c(0xFFFE) + "b" + c(0xFFFF), QStringLiteral("ab")},
+        {"nothing left", c(0x01) + c(0x9F), QString()},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.what);
+        const QString record = "1" + TAB + "2" + TAB + "3" + TAB;
+        const QString stored = n.stored + VT + record + n.stored + TAB + "Cat" + TAB + n.stored + BS + record + "G" +
+                               TAB + "Cat" + TAB + "Plain" + BS + record + "G" + TAB + n.stored + TAB + "Other";
+        const FavoritesReadResult read = ReadFavoritesString(stored);
+        EXPECT_TRUE(read.Complete());
+        ASSERT_EQ(read.list.folders.size(), 1u);
+        const FavoritesFolder& folder = read.list.folders[0];
+        EXPECT_EQ(folder.Name, n.kept);
+        ASSERT_EQ(folder.FavoritesTones.size(), 3u);
+        EXPECT_EQ(folder.FavoritesTones[0].Group, n.kept);
+        EXPECT_EQ(folder.FavoritesTones[0].Category, QStringLiteral("Cat"));
+        EXPECT_EQ(folder.FavoritesTones[0].Name, n.kept);
+        EXPECT_EQ(folder.FavoritesTones[1].Group, QStringLiteral("G"));
+        EXPECT_EQ(folder.FavoritesTones[1].Category, QStringLiteral("Cat"));
+        EXPECT_EQ(folder.FavoritesTones[1].Name, QStringLiteral("Plain"));
+        EXPECT_EQ(folder.FavoritesTones[2].Group, QStringLiteral("G"));
+        EXPECT_EQ(folder.FavoritesTones[2].Category, n.kept);
+        EXPECT_EQ(WithoutControlCharacters(n.stored), n.kept);
+    }
+}
+
+// Two models have one settings string exactly when their texts are equal, whatever the writer drops
+// (the catalogue row, control characters in names set directly) and whatever pieces kept unread
+// could pass for.
+TEST(FavoritesSettingsString, SameSettingsStringIsEqualWrittenTexts) {
+    const FavoritesList base = Example();
+    const auto with = [&](const std::function<void(FavoritesList&)>& change) {
+        FavoritesList list = base;
+        change(list);
+        return list;
+    };
+    const QString yRecord = "0" + TAB + "1" + TAB + "5" + TAB + "G" + TAB + "C" + TAB + "Y";
+    const struct {
+        const char* what;
+        FavoritesList other;
+        bool same;
+    } cases[] = {
+        {"the same", base, true},
+        {"other catalogue rows", with([](FavoritesList& l) { l.folders[0].FavoritesTones[1].Index = 99; }), true},
+        {"a control character in a name set directly",
+         with([](FavoritesList& l) { l.folders[0].FavoritesTones[0].Name = QStringLiteral("X\x01"); }), true},
+        {"a control character in a group set directly",
+         with([](FavoritesList& l) { l.folders[0].FavoritesTones[0].Group = QStringLiteral("\x85G"); }), true},
+        {"a control character in a folder name set directly",
+         with([](FavoritesList& l) { l.folders[1].Name = QStringLiteral("B\x0C"); }), true},
+        {"another name", with([](FavoritesList& l) { l.folders[0].FavoritesTones[0].Name = QStringLiteral("x"); }), false},
+        {"another category", with([](FavoritesList& l) { l.folders[0].FavoritesTones[1].Category = QStringLiteral("D"); }),
+         false},
+        {"another group number", with([](FavoritesList& l) { l.folders[0].FavoritesTones[1].GroupIndex = 1; }), false},
+        {"another tone number", with([](FavoritesList& l) { l.folders[0].FavoritesTones[0].ToneIndex = 3; }), false},
+        {"a tone more", with([](FavoritesList& l) { l.folders[1].Add(T(0, 1, 2, "G", "C", "X")); }), false},
+        {"a tone less", with([](FavoritesList& l) { l.folders[0].FavoritesTones.pop_back(); }), false},
+        {"tones in another order",
+         with([](FavoritesList& l) { std::swap(l.folders[0].FavoritesTones[0], l.folders[0].FavoritesTones[1]); }), false},
+        {"a folder more", with([](FavoritesList& l) { l.folders.emplace_back(); }), false},
+        {"no folders", FavoritesList{}, false},
+        {"folders in another order", with([](FavoritesList& l) { std::swap(l.folders[0], l.folders[1]); }), false},
+        {"a record kept unread", with([](FavoritesList& l) { l.folders[1].unreadRecords << QStringLiteral("odd"); }), false},
+        {"a rest kept unread", with([](FavoritesList& l) { l.folders[1].unreadRest = VT + QStringLiteral("odd"); }), false},
+        {"a kept record that is the tone's text",
+         with([&](FavoritesList& l) {
+             l.folders[0].FavoritesTones.pop_back();
+             l.folders[0].unreadRecords << yRecord;
+         }),
+         true},
+        {"a kept rest that holds the next folder",
+         with([&](FavoritesList& l) {
+             l.folders.pop_back();
+             l.folders[0].unreadRest = FF + QStringLiteral("B") + VT;
+         }),
+         true},
+        {"a kept rest that holds another folder",
+         with([&](FavoritesList& l) {
+             l.folders.pop_back();
+             l.folders[0].unreadRest = FF + QStringLiteral("C") + VT;
+         }),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FavoritesSettingsString(base) == FavoritesSettingsString(c.other), c.same) << "the case at hand";
+        EXPECT_EQ(SameSettingsString(base, c.other), c.same);
+        EXPECT_EQ(SameSettingsString(c.other, base), c.same);
+    }
+}
+
 TEST(FavoritesFolder, LooksUpTonesByNameAndByIdentity) {
     FavoritesFolder folder(QStringLiteral("F"));
     folder.Add(T(0, 0, 1, "G1", "C", "Piano", 1));
@@ -175,7 +283,7 @@ TEST(FavoritesSettings, LoadReplacesFoldersOnlyWhenTheKeyExists) {
     EXPECT_FALSE(LoadFavoritesFromSettings(settings, list).present);
     EXPECT_EQ(list, nullptr);
 
-    ASSERT_TRUE(SaveFavoritesToSettings(settings, Example()));
+    ASSERT_TRUE(settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(Example())));
     EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), FavoritesSettingsString(Example()));
     EXPECT_TRUE(LoadFavoritesFromSettings(settings, list).present);
     ASSERT_NE(list, nullptr);
@@ -208,14 +316,16 @@ TEST(FavoritesSettings, AnUnreadableStoredTextIsNeverRemovedOrRewrittenByReading
     EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1]");
 
     // A later change writes the readable part and keeps the unreadable record.
-    list->folders.emplace_back(QStringLiteral("New"));
-    ASSERT_TRUE(SaveFavoritesToSettings(settings, *list));
+    MakeAndKeepChange(*list, NewFolderChange(QStringLiteral("New")));
+    ASSERT_TRUE(StoreFavorites(settings, *list).stored);
     const QString rewritten = settings.Value(FAVORITES_SETTING).toString();
     EXPECT_TRUE(rewritten.contains("broken" + TAB + "record"));
     EXPECT_EQ(ReadFavoritesString(rewritten).unread, 1);
 
     settings.readOnly = true;
-    EXPECT_FALSE(SaveFavoritesToSettings(settings, Example()));
+    FavoritesList refused = *list;
+    MakeAndKeepChange(refused, ReplaceAllChange(Example()));
+    EXPECT_FALSE(StoreFavorites(settings, refused).stored);
     EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), rewritten);
 
     // A value that is no text at all: nothing is read, it is said, and the value stays.
@@ -246,7 +356,9 @@ TEST(FavoritesSettings, SurviveARestartOfTheRealSettingsStore) {
     list.folders[0].Add(T(-7, 0, 3, "SRX-02: Concert Piano", "Ac.Piano", "Grand & <Bright> \"=;#[]\\ é\U0001F3B9"));
     {
         platform::QtSettings settings(ini);
-        ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
+        FavoritesList model;
+        MakeAndKeepChange(model, ReplaceAllChange(list));
+        ASSERT_TRUE(StoreFavorites(settings, model).stored);
     }
     EXPECT_EQ(FavouritesAtTheNextStart(ini), FavoritesSettingsString(list));
 }
@@ -262,7 +374,7 @@ TEST(FavoritesSettings, AStoreOrAPortPickTheDiskDoesNotTakeKeepsTheOldFileAndEve
     const FavoritesList list = ManyFavourites();
     {
         platform::QtSettings settings(ini);
-        ASSERT_TRUE(SaveFavoritesToSettings(settings, list));
+        ASSERT_TRUE(settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(list)));
         ASSERT_TRUE(settings.SetValue(MIDI_OUTPUT_PORT_SETTING, QStringLiteral("INTEGRA-7")));
     }
     QFile file(ini);
@@ -271,13 +383,19 @@ TEST(FavoritesSettings, AStoreOrAPortPickTheDiskDoesNotTakeKeepsTheOldFileAndEve
     file.close();
     ASSERT_GT(old.size(), 8192);
 
-    FavoritesList more = list;
-    more.folders[0].Add(T(0, 0, 9, "SN-A", "Ac.Piano", "Upright", 9));
+    // The favourites page's add: a change to the model read at the start, stored.
+    const auto addUpright = [](platform::Settings& s) {
+        std::shared_ptr<FavoritesList> model;
+        LoadFavoritesFromSettings(s, model);
+        if (!model) return false;
+        MakeAndKeepChange(*model, AddToneChange(*model, 0, T(0, 0, 9, "SN-A", "Ac.Piano", "Upright", 9)));
+        return StoreFavorites(s, *model).stored;
+    };
     const struct {
         const char* what;
         std::function<bool(platform::Settings&)> write;
     } writes[] = {
-        {"a favourite added", [&](platform::Settings& s) { return SaveFavoritesToSettings(s, more); }},
+        {"a favourite added", addUpright},
         {"a port picked", [](platform::Settings& s) { return s.SetValue(MIDI_OUTPUT_PORT_SETTING, QStringLiteral("UM-ONE")); }},
     };
     for (const auto& w : writes) {
@@ -430,6 +548,39 @@ TEST(FavoritesStore, ChangesTheStoreRefusedAreMadeLaterToWhatItHoldsThen) {
     EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1]|B[G/C/Z 0,1,7,30]|New[]|Later[]");
 }
 
+// Another copy stored the very change this one stores (both added the same favourite): the store says
+// it was there already, and the model, which holds what was stored, keeps what it knows beyond the
+// stored text (the catalogue row). A change of the other copy's besides comes into the model.
+TEST(FavoritesStore, TheSameChangeStoredElsewhereKeepsTheModelAndAnotherComesIn) {
+    platform::MemorySettings settings;
+    settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(Example()));
+    std::shared_ptr<FavoritesList> list;
+    LoadFavoritesFromSettings(settings, list);
+    const Tone z = T(0, 1, 7, "G", "C", "Z", 30);
+    FavoritesList elsewhere = Example();
+    elsewhere.folders[1].Add(z);
+    settings.values[FAVORITES_SETTING] = FavoritesSettingsString(elsewhere);
+
+    MakeAndKeepChange(*list, AddToneChange(*list, 1, z));
+    FavoritesStoreResult stored = StoreFavorites(settings, *list);
+    EXPECT_TRUE(stored.stored);
+    EXPECT_FALSE(stored.othersChanged);
+    EXPECT_EQ(stored.notMade.size(), 1);
+    EXPECT_EQ(Describe(*list), "A[G/C/X 0,1,2,-1;G/C/Y 0,1,5,-1]|B[G/C/Z 0,1,7,30]");
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), FavoritesSettingsString(*list));
+
+    elsewhere.folders[0].FavoritesTones.pop_back();
+    settings.values[FAVORITES_SETTING] = FavoritesSettingsString(elsewhere);
+    MakeAndKeepChange(*list, NewFolderChange(QStringLiteral("C")));
+    stored = StoreFavorites(settings, *list);
+    EXPECT_TRUE(stored.stored);
+    EXPECT_TRUE(stored.othersChanged);
+    EXPECT_TRUE(stored.notMade.isEmpty());
+    EXPECT_EQ(settings.Value(FAVORITES_SETTING).toString(), FavoritesSettingsString(*list));
+    EXPECT_EQ(ReadFavoritesString(FavoritesSettingsString(*list)).list.folders.size(), 3u);
+    EXPECT_FALSE(list->folders[0].Holds(T(0, 1, 5, "G", "C", "Y")));
+}
+
 // One running copy of the program on the shared settings file: its own settings object and its own
 // model, read at its start and changed as the favourites page changes it. Each change answers
 // whether it said it was stored.
@@ -490,7 +641,7 @@ TEST(FavoritesSettings, TwoCopiesOnOneFileKeepEveryChangeThatSaidItWasStored) {
     start.folders.back().Add(T(0, 2, 4, "PCM", "Organ", "Drawbars"));
     {
         platform::QtSettings first(ini);
-        ASSERT_TRUE(SaveFavoritesToSettings(first, start));
+        ASSERT_TRUE(first.SetValue(FAVORITES_SETTING, FavoritesSettingsString(start)));
     }
     RunningCopy a(ini);
     RunningCopy b(ini);

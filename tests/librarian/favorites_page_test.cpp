@@ -66,7 +66,7 @@ protected:
     // Stores folders as the main page would have left them and opens the page in a mode.
     void Open(const char* command, const FavoritesList& stored, bool storeFirst = true) {
         if (storeFirst) {
-            ASSERT_TRUE(SaveFavoritesToSettings(settings, stored));
+            ASSERT_TRUE(settings.SetValue(FAVORITES_SETTING, FavoritesSettingsString(stored)));
         }
         state->command = command;
         page = std::make_unique<Favorites>(core::PageContext{&navigator, &services});
@@ -663,7 +663,7 @@ TEST(FavoritesPageTwoCopies, EachChangeIsMadeToWhatTheFileHoldsAndThePageShowsIt
     start.folders.emplace_back(QStringLiteral("Empty"));
     {
         platform::QtSettings first(ini);
-        ASSERT_TRUE(SaveFavoritesToSettings(first, start));
+        ASSERT_TRUE(first.SetValue(FAVORITES_SETTING, FavoritesSettingsString(start)));
     }
     const auto file = [&] {
         std::shared_ptr<FavoritesList> read;

@@ -1227,7 +1227,7 @@ TEST_F(MainPageTest, APortPickTheDiskDoesNotTakeIsSaidAndLeavesTheSettingsFileAs
     const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
     const FavoritesList favourites = ManyFavourites();
     auto real = std::make_unique<platform::QtSettings>(ini);
-    ASSERT_TRUE(SaveFavoritesToSettings(*real, favourites));
+    ASSERT_TRUE(real->SetValue(FAVORITES_SETTING, FavoritesSettingsString(favourites)));
     // The page, and with it every use of the settings, is gone before they are.
     services.settings = real.get();
     const auto leave = qScopeGuard([&] {
