@@ -586,8 +586,7 @@ bool Favorites::SaveToLocalSettings(bool replaceUnreadable) {
 }
 
 QString Favorites::WithWriteRefusal(const QString& text) const {
-    const QString why = Services().settings->WriteRefusal();
-    return why.isEmpty() ? text : text + QLatin1Char(' ') + why;
+    return platform::WithWriteRefusal(*Services().settings, text);
 }
 
 QString Favorites::UnstoredText() {

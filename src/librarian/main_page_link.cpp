@@ -211,8 +211,10 @@ bool MainPage::OpenChosenPort(platform::PortDirection direction, const platform:
     QString text = tr("The MIDI %1 port \"%2\" is open.").arg(kind, name);
     if (Services().settings != nullptr &&
         !Services().settings->SetValue(output ? MIDI_OUTPUT_PORT_SETTING : MIDI_INPUT_PORT_SETTING, name)) {
-        text += QLatin1Char(' ') + tr("The choice could not be stored; the next start looks for the INTEGRA-7 again.");
-        if (const QString why = Services().settings->WriteRefusal(); !why.isEmpty()) text += QLatin1Char(' ') + why;
+        text += QLatin1Char(' ') +
+                platform::WithWriteRefusal(
+                    *Services().settings,
+                    tr("The choice could not be stored; the next start looks for the INTEGRA-7 again."));
     }
     SetStatus(text);
     return true;

@@ -177,6 +177,11 @@ QByteArray Spliced(const QByteArray& file, const QString& key, const std::option
 
 }  // namespace
 
+QString WithWriteRefusal(const Settings& settings, const QString& text) {
+    const QString why = settings.WriteRefusal();
+    return why.isEmpty() ? text : text + QLatin1Char(' ') + why;
+}
+
 QString DefaultSettingsPath() {
     // Where Qt's own settings of this organisation and application are, found without opening them:
     // a Qt settings object reads its file at once, and would wait for ever on a named pipe.

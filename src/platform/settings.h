@@ -78,6 +78,10 @@ private:
 // Where the program's settings file is: the user's configuration folder, "Velmora/Velmora.conf".
 QString DefaultSettingsPath();
 
+// `text`, which says that a write was refused, followed by the settings' word on which key of the
+// file stood in its way, where they have one.
+QString WithWriteRefusal(const Settings& settings, const QString& text);
+
 class MemorySettings : public Settings {
 public:
     bool Contains(const QString& key) const override { return values.count(key) != 0; }

@@ -2,6 +2,7 @@
 
 #include "core/read_file.h"
 #include "platform/save_file.h"
+#include "platform/settings.h"
 
 #include "core/common_state.h"
 #include "core/midi.h"
@@ -248,7 +249,9 @@ void MotionalSurround::SaveSettings() {
     // arrangement by an empty one.
     if (!model.HasRecords() || Services().settings == nullptr) return;
     if (!Services().settings->SetValue(QString::fromLatin1(SETTING_KEY), MakeSaveString()))
-        tbStatus->setText(tr("The arrangement could not be stored in the settings; save it to a file to keep it."));
+        tbStatus->setText(platform::WithWriteRefusal(
+            *Services().settings,
+            tr("The arrangement could not be stored in the settings; save it to a file to keep it.")));
 }
 
 void MotionalSurround::InitPartInSurround(int index) {
@@ -438,7 +441,8 @@ void MotionalSurround::ReadLayout(const QString& path) {
     // The page shows what was loaded even when the settings refuse it; the file still holds it.
     ApplyArrangement(firstLine);
     if (!stored)
-        tbStatus->setText(tr("The loaded layout is shown but could not be stored in the settings."));
+        tbStatus->setText(platform::WithWriteRefusal(
+            *Services().settings, tr("The loaded layout is shown but could not be stored in the settings.")));
     else if (tbStatus->text().isEmpty())
         tbStatus->setText(tr("Layout loaded from %1. Move a part to send its place to the INTEGRA-7.").arg(path));
 }

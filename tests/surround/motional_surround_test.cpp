@@ -3,6 +3,7 @@
 #include "core/common_state.h"
 #include "core/midi.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "sim/sim_backend.h"
 #include "support/qt_test_env.h"
 #include "surround/motional_surround.h"
@@ -289,6 +290,37 @@ TEST_F(SurroundPage, ReturnStoresAndHandsBackTheSameSharedState) {
     page->OnLeaving();
     EXPECT_EQ(Stored(), stored);
     EXPECT_EQ(state->reactToMidiIn, core::ReactToMidiIn::EDIT);
+}
+
+// A key of the settings file whose quote is never closed takes every line after it into its value,
+// so the arrangement can be stored only by changing that key: the status says it was not stored and
+// which key stands in the way, and the file keeps its bytes.
+TEST_F(SurroundPage, AnArrangementTheSettingsFileCannotTakeNamesTheKeyInTheWay) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    const QByteArray hand = "[General]\nNote=\"never closed\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(hand), hand.size());
+    }
+    platform::QtSettings real(ini);
+    services.settings = &real;
+    Open();
+    page->cb[6]->click();
+    const QString why = QStringLiteral(
+                            "The key \"Note\" stands in the way: with this change written, it would no longer "
+                            "read as the settings file \"%1\" holds it.")
+                            .arg(QDir::toNativeSeparators(ini));
+    EXPECT_EQ(page->tbStatus->text(),
+              QStringLiteral("The arrangement could not be stored in the settings; save it to a file to keep it. ") + why);
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), hand);
+    page.reset();
+    services.settings = &settings;
+    EXPECT_TRUE(Module().received.empty());
 }
 
 TEST(SurroundPageUnshown, LeavingBeforeTheArrangementWasReadKeepsTheStoredOne) {
