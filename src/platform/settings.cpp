@@ -3,7 +3,6 @@
 #include "platform/save_file.h"
 #include "platform/settings_ini.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,20 +85,6 @@ void TakeKey(QVariantMap& into, const QVariantMap& from, const QString& key) {
     if (from.contains(key)) into.insert(key, from.value(key));
     for (auto it = from.lowerBound(group); it != from.cend() && it.key().startsWith(group); ++it)
         into.insert(it.key(), it.value());
-}
-
-// Whether two values are the same: of one type, and equal or of the same data stream (a number
-// that is not a number is equal to nothing, itself included).
-bool SameValue(const QVariant& a, const QVariant& b) {
-    if (a.metaType() != b.metaType()) return false;
-    if (a == b) return true;
-    const auto streamed = [](const QVariant& v) {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << v;
-        return bytes;
-    };
-    return streamed(a) == streamed(b);
 }
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
@@ -311,7 +296,7 @@ bool QtSettings::Rewrite(const QString& key, const std::function<bool(const QVar
         for (auto it = keys->cbegin(); it != keys->cend(); ++it) {
             if (ours(it.key())) continue;
             if (!now->contains(it.key()) || !read.contains(it.key()) ||
-                !SameValue(now->value(it.key()), read.value(it.key()))) {
+                !SameSettingsValue(now->value(it.key()), read.value(it.key()))) {
                 writeRefusal = QObject::tr("The key \"%1\" stands in the way: with this change written, it would "
                                            "no longer read as the settings file \"%2\" holds it.")
                                    .arg(it.key(), QDir::toNativeSeparators(path));

@@ -406,6 +406,18 @@ void ForEachKeyLine(QByteArrayView bytes, Visit visit) {
 
 }  // namespace
 
+bool SameSettingsValue(const QVariant& a, const QVariant& b) {
+    if (a.metaType() != b.metaType()) return false;
+    if (a == b) return true;
+    const auto streamed = [](const QVariant& v) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << v;
+        return bytes;
+    };
+    return streamed(a) == streamed(b);
+}
+
 QString SettingsKeyLookedUp(const QString& key) {
     QString normal;
     normal.reserve(key.size());

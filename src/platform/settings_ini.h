@@ -31,6 +31,11 @@ struct SettingsIniLine {
 // later wins.
 std::vector<SettingsIniLine> SettingsIniLines(QByteArrayView bytes);
 
+// Whether two values read from a settings file are the same: of one type, and equal or of the same
+// data stream (a number that is not a number, alone or in a list, is equal to nothing, itself
+// included).
+bool SameSettingsValue(const QVariant& a, const QVariant& b);
+
 // The key Qt looks up when it is asked for `key`: with no '/' at its ends and none doubled.
 QString SettingsKeyLookedUp(const QString& key);
 

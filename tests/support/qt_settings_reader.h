@@ -1,6 +1,8 @@
 #pragma once
 // Qt's own settings reader, the reference the program's reader of the settings file is held to:
 // what it gives for a file of some bytes, and a comparison of what two readers gave.
+#include "platform/settings_ini.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QDebug>
@@ -34,24 +36,10 @@ inline std::optional<QVariantMap> QtReadsSettings(const QString& folder, const Q
     return values;
 }
 
-// Whether two values are the same: of one type, and equal or of the same data stream (a NaN, alone
-// or in a list, is not equal to itself).
-inline bool SameValue(const QVariant& a, const QVariant& b) {
-    if (a.metaType() != b.metaType()) return false;
-    if (a == b) return true;
-    const auto streamed = [](const QVariant& v) {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << v;
-        return bytes;
-    };
-    return streamed(a) == streamed(b);
-}
-
 inline bool SameValues(const QVariantMap& a, const QVariantMap& b) {
     if (a.keys() != b.keys()) return false;
     for (auto it = a.cbegin(); it != a.cend(); ++it)
-        if (!SameValue(it.value(), b.value(it.key()))) return false;
+        if (!platform::SameSettingsValue(it.value(), b.value(it.key()))) return false;
     return true;
 }
 
