@@ -3,7 +3,7 @@
 // module first (every partial or key and the MFX block) and writes the file when the last block is
 // in; a silent module or leaving the page ends it with nothing written. Load file reads a file of the
 // tone type, refuses one that does not fit before anything is sent, and sends the whole tone to the
-// part. Neither page picks a file by being shown: the user's click on its button does. The
+// part; while the module's ports are lost it sends nothing and says so. Neither page picks a file by being shown: the user's click on its button does. The
 // controller knows the page by its controls' names in the grid and the program by its services.
 #include "core/sysex.h"
 #include "editor/edit_state.h"
