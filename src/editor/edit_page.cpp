@@ -137,6 +137,10 @@ void Edit::MakeControllers() {
     file.state = &state;
     file.send = send;
     file.linkError = [this] { return commonState && commonState->midi ? Q(commonState->midi->LastError()) : QString(); };
+    file.lostText = [this] {
+        const core::MIDI* link = Link();
+        return link && link->Lost() ? link->LostText() : QString();
+    };
     file.dialogs = Services().dialogs;
     file.picker = Services().filePicker;
     file.dialogParent = this;

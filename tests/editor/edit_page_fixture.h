@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "platform/sound_devices.h"
 #include "sim/sim_backend.h"
+#include "support/cuttable_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,8 @@ protected:
     // A picture of the widget among the test screenshots, to be looked at by eye.
     static void Shot(QWidget* w, const QString& name);
 
-    sim::SimBackend backend;
+    // Its cable can be pulled in the middle of a send (UnplugAfter).
+    test::CuttableBackend backend;
     platform::MemorySettings settings;
     platform::ScriptedDialogs dialogs;
     platform::ScriptedFilePicker picker;

@@ -628,12 +628,15 @@ TEST_F(EditPageTest, ALoadThatCannotBeSentWholeIsNotShownAsLoaded) {
     const std::size_t told = dialogs.asked.size();
 
     ASSERT_TRUE(ChoosePage(edit, pageOf(PageRole::LOAD_FILE)));
-    backend.SetPluggedIn(false);
+    const std::size_t mark = Module().received.size();
+    backend.UnplugAfter(5);  // the cable is pulled after five of the tone's messages
     picker.paths.push_back(file);
     edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
     ASSERT_EQ(dialogs.asked.size(), told + 1);
+    EXPECT_EQ(Dt1sSince(mark), 5u) << "part of the tone reached the module";
     EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Load file"));
-    EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("Only part of the tone")));
+    EXPECT_TRUE(dialogs.asked.back().text.startsWith(QStringLiteral("Only part of the tone reached the INTEGRA-7:\n")))
+        << dialogs.asked.back().text.toStdString();
     EXPECT_FALSE(edit->state.initDone) << "the page reads the part again";
     EXPECT_FALSE(QApplication::overrideCursor());
 }

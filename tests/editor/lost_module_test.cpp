@@ -703,3 +703,73 @@ TEST_F(LostModuleTest, AToneFileChosenOverTheModuleSwitchedOffAndOnIsNotTakenAnd
 
 }  // namespace
 }  // namespace velmora::editor
+
+namespace velmora::editor {
+namespace {
+
+// Load file while the module is lost and not back yet: a file chosen in a picker that stood open
+// over the loss, or a click on the button while the ports are gone. Nothing of the file is sent and
+// the page keeps its tone; the status says that the file was not loaded and why, in the words of
+// the lost link, and no dialog speaks of a part of the tone that reached the module.
+TEST_F(LostModuleTest, LoadFileWhileTheModuleIsLostSendsNothingAndSaysWhy) {
+    services.filePicker = &held;
+    const struct {
+        const char* what;
+        bool pickerOpenBefore;  // the picker was open when the cable was pulled, else the click comes after
+    } cases[] = {
+        {"a file chosen in a picker left open over the loss", true},
+        {"the button clicked while the ports are gone", false},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+        Edit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        const QString file = dir.filePath(QStringLiteral("lost%1.pcm_xml").arg(++n));
+        ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_FILE)));
+        edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"))->click();
+        ASSERT_TRUE(held.Open());
+        held.Choose(file);
+        ASSERT_TRUE(RunUntil([&] { return QFile::exists(file) && edit->state.Ready(); }, 8000));
+        ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::LOAD_FILE)));
+        const QString heading = edit->tbEditTone_Instrument->text();
+        const std::size_t asked = dialogs.asked.size();
+        const std::size_t from = Module().received.size();
+        const auto click = [&] { edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click(); };
+        if (c.pickerOpenBefore) click();
+        backend.SetPluggedIn(false);
+        ASSERT_TRUE(RunUntil([&] { return state->midi->Lost(); }));
+        if (c.pickerOpenBefore) {
+            ASSERT_TRUE(held.Open());
+            held.Choose(file);
+            EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(),
+                      ("The file was not loaded. " + state->midi->LostText()).toStdString());
+        } else {
+            click();
+            EXPECT_FALSE(held.Open()) << "no picker while the ports are gone";
+            EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), state->midi->LostText().toStdString());
+        }
+        EXPECT_TRUE(edit->tbEditTone_Status->isVisibleTo(edit));
+        const QColor colour = StatusColour(edit);
+        EXPECT_GT(colour.red(), colour.green() + colour.blue()) << "shown as a failure";
+        EXPECT_EQ(dialogs.asked.size(), asked) << dialogs.asked.back().text.toStdString();
+        test::RunFor(100);
+        EXPECT_EQ(Module().received.size(), from) << "nothing sent";
+        EXPECT_TRUE(edit->state.Ready()) << "the page does not read again what nothing changed";
+        EXPECT_EQ(edit->tbEditTone_Instrument->text(), heading);
+        EXPECT_FALSE(QApplication::overrideCursor());
+        Shot(frame.get(), QStringLiteral("edit_page_load_file_while_lost_%1").arg(n));
+
+        backend.SetPluggedIn(true);
+        ASSERT_TRUE(RunUntil([&] { return state->midi->BothPortsOpen(); }, 3000));
+        ASSERT_TRUE(RunUntil([&] { return edit->state.Ready() && edit->tbEditTone_Status->text() == ReadAgainText(); }, 5000))
+            << edit->tbEditTone_Status->text().toStdString();
+        ASSERT_TRUE(Return(edit));
+    }
+    services.filePicker = &picker;
+}
+
+}  // namespace
+}  // namespace velmora::editor

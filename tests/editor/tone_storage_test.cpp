@@ -9,6 +9,7 @@
 #include "editor/edit_page_fixture.h"
 #include "editor/files/tone_file_io.h"
 #include "editor/files/tone_file_records.h"
+#include "editor/kit/elided_label.h"
 #include "editor/mfx/mfx_ranges.h"
 #include "editor/tone_pages.h"
 #include "editor/storage/tone_storage.h"
@@ -891,6 +892,59 @@ TEST_F(ToneStoragePageTest, SaveFileWritesTheWholeToneAndLoadFileRestoresItInAno
     picker.paths.push_back(file);
     edit->Control<QPushButton>(QStringLiteral("btnEditTone_LoadFile"))->click();
     ASSERT_TRUE(RunUntil([&] { return ToneBytes(Module(), 1, sim::ToneType::PCM_SYNTH_TONE) == source; }, 8000));
+}
+
+// The line beside Save file after a save: it reads from its start, "Saved to" and the file's name
+// both show, a path too long for the line is cut in the middle and told whole in its tooltip, and
+// no path, however long, widens the window or moves a control.
+TEST_F(ToneStoragePageTest, TheSavedToLineShowsItsStartAndTheFileNameWhateverThePath) {
+    ASSERT_EQ(Module().LoadTone(0, 87, 64, 0), "");
+    Edit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ChoosePage(edit, PagesOf(P::PCM_SYNTH_TONE).IndexOf(PageRole::SAVE_FILE)));
+    auto* button = edit->Control<QPushButton>(QStringLiteral("btnEditTone_SaveFile"));
+    ASSERT_NE(button, nullptr);
+    auto* line = qobject_cast<ElidedLabel*>(edit->Control<QLabel>(QStringLiteral("tbEditTone_SaveFile")));
+    ASSERT_NE(line, nullptr) << "a line that cuts a long text in its middle";
+    EXPECT_TRUE(line->alignment() & Qt::AlignLeft);
+    test::RunFor(50);
+    const QSize window = frame->size();
+    const QRect buttonAt = button->geometry();
+    const QRect lineAt = line->geometry();
+
+    QTemporaryDir dir;
+    QString deep = dir.path();
+    for (int i = 0; i < 12; ++i) deep += QStringLiteral("/a folder of the user's with a long name %1").arg(i);
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const struct {
+        const char* what;
+        QString folder;
+        bool whole;  // the line shows the whole text
+    } cases[] = {
+        {"a short path", dir.path(), true},
+        {"a path far longer than the line", deep, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = QDir(c.folder).filePath(QStringLiteral("Warm Pad.pcm_xml"));
+        picker.paths.push_back(file);
+        const std::size_t asked = dialogs.asked.size();
+        button->click();
+        ASSERT_TRUE(RunUntil([&] { return QFile::exists(file) && edit->state.Ready(); }, 8000));
+        ASSERT_EQ(dialogs.asked.size(), asked) << dialogs.asked.back().text.toStdString();
+        test::RunFor(50);
+        EXPECT_EQ(line->text().toStdString(), ("Saved to " + file).toStdString());
+        EXPECT_EQ(line->toolTip().toStdString(), file.toStdString()) << "the whole path";
+        const QString shown = line->ShownText();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Saved to "))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("Warm Pad.pcm_xml"))) << shown.toStdString();
+        EXPECT_EQ(shown == line->text(), c.whole) << shown.toStdString();
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width()) << "nothing clipped";
+        EXPECT_EQ(frame->size(), window);
+        EXPECT_EQ(button->geometry(), buttonAt);
+        EXPECT_EQ(line->geometry(), lineAt);
+        Shot(edit, QStringLiteral("edit-save-file-%1").arg(c.whole ? QStringLiteral("short-path") : QStringLiteral("long-path")));
+    }
 }
 
 // While Save file reads the tone, nothing else reads or writes it: the selectors go back and send

@@ -143,6 +143,9 @@ PageSpec ToneFileController::Page(bool load) {
     rest.name = load ? LOAD_FILE_LINE : SAVE_FILE_LINE;
     rest.text = "";
     rest.width = 3;
+    // The save's line names the file written: read from its start, cut in the middle when long.
+    rest.leftAligned = !load;
+    rest.elided = !load;
     page.rows.push_back({0, {button, rest}});
     page.note = load ? "Loads a tone file of this tone type and sends the whole tone to the part. A file that "
                        "does not fit is refused and nothing is sent."
@@ -163,13 +166,16 @@ int ToneFileController::ShownPartialOrKey() const {
 }
 
 void ToneFileController::Load() {
+    if (RefusedWhileLost(QString())) return;
     EditState& state = *services.state;
     const ProgramType type = state.currentProgramType;
     const int current = ShownPartialOrKey();
     const auto load = [this, &state, type, current](auto* kind) {
         using Record = std::remove_pointer_t<decltype(kind)>;
         const auto picked = [this, &state, type, current](const QString& path) {
-            if (leaving || path.isEmpty() || RefusedAfterPick(type, Record::kExtension, true)) return;
+            if (leaving || path.isEmpty() || RefusedAfterPick(type, Record::kExtension, true) ||
+                RefusedWhileLost(tr("The file was not loaded.")))
+                return;
             ToneFileRead<Record> read = LoadFile(path, static_cast<const Record*>(nullptr));
             QString error = read.error;
             ResendPlan plan;
@@ -234,6 +240,14 @@ bool ToneFileController::RefusedAfterPick(ProgramType chosenFor, const char* ext
     return true;
 }
 
+bool ToneFileController::RefusedWhileLost(const QString& said) {
+    const QString lost = services.lostText ? services.lostText() : QString();
+    if (lost.isEmpty()) return false;
+    if (services.showStatus)
+        services.showStatus(said.isEmpty() ? lost : said + QLatin1Char(' ') + lost, StatusKind::FAILURE);
+    return true;
+}
+
 void ToneFileController::Save() {
     EditState& state = *services.state;
     if (!state.Ready() || save) return;
@@ -252,8 +266,10 @@ void ToneFileController::Save() {
             save = std::move(read);
             state.fileSaveReading = true;
             services.waiting(true);
-            if (auto* note = grid ? grid->Control<QLabel>(QString::fromLatin1(SAVE_FILE_LINE)) : nullptr)
+            if (auto* note = grid ? grid->Control<QLabel>(QString::fromLatin1(SAVE_FILE_LINE)) : nullptr) {
                 note->setText(tr("Reading the whole tone from the INTEGRA-7..."));
+                note->setToolTip(QString());
+            }
             wait.start();
             if (!services.send(first)) FinishSave(tr("The request could not be sent; the file was not written."));
         };
@@ -290,12 +306,19 @@ void ToneFileController::FinishSave(const QString& error) {
     }
     auto* note = grid ? grid->Control<QLabel>(QString::fromLatin1(SAVE_FILE_LINE)) : nullptr;
     if (!problem.isEmpty()) {
-        if (note) note->setText(QString());
+        if (note) {
+            note->setText(QString());
+            note->setToolTip(QString());
+        }
         services.dialogs->Tell(services.dialogParent, QStringLiteral("Save file"),
                                tr("The tone file was not saved:\n%1").arg(problem), this);
         return;
     }
-    if (note) note->setText(tr("Saved to %1").arg(written));
+    if (note) {
+        // A long path is cut in the middle on the line; the tooltip holds it whole.
+        note->setText(tr("Saved to %1").arg(written));
+        note->setToolTip(written);
+    }
 }
 
 void ToneFileController::Leave() {

@@ -3,7 +3,7 @@
 // module first (every partial or key and the MFX block) and writes the file when the last block is
 // in; a silent module or leaving the page ends it with nothing written. Load file reads a file of the
 // tone type, refuses one that does not fit before anything is sent, and sends the whole tone to the
-// part. Neither page picks a file by being shown: the user's click on its button does. The
+// part; while the module's ports are lost it sends nothing and says so. Neither page picks a file by being shown: the user's click on its button does. The
 // controller knows the page by its controls' names in the grid and the program by its services.
 #include "core/sysex.h"
 #include "editor/edit_state.h"
@@ -42,6 +42,8 @@ public:
         // To the module; false when the message did not leave (the sender shows why).
         std::function<bool(const core::Bytes&)> send;
         std::function<QString()> linkError;  // why the last message did not leave
+        // While the module's ports are lost, what the link says of it; empty otherwise.
+        std::function<QString()> lostText;
         platform::Dialogs* dialogs = nullptr;
         platform::FilePicker* picker = nullptr;
         QWidget* dialogParent = nullptr;
@@ -72,6 +74,9 @@ private:
     // True, with the status that says why, when a file chosen for a tone of `chosenFor` cannot be
     // loaded or saved now: the tone is being read, or the part holds a tone of another type.
     bool RefusedAfterPick(ProgramType chosenFor, const char* extension, bool load);
+    // True, with the link's lost text after `said` as the status, while the module's ports are lost:
+    // nothing of a file would reach the module, so nothing of it is sent.
+    bool RefusedWhileLost(const QString& said);
     void FinishSave(const QString& error);
     // The partial (or a drum kit's key) the page shows, counted from 0.
     int ShownPartialOrKey() const;

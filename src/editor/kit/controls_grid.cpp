@@ -1,5 +1,7 @@
 #include "editor/kit/controls_grid.h"
 
+#include "editor/kit/elided_label.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,10 +142,10 @@ QWidget* ControlsGrid::MakeControl(const CellSpec& cell, int cellIndex) {
     QWidget* w = nullptr;
     switch (cell.kind) {
         case CellKind::LABEL: {
-            auto* label = new QLabel(Q(cell.text));
+            QLabel* label = cell.elided ? new ElidedLabel(Q(cell.text)) : new QLabel(Q(cell.text));
             label->setAlignment((cell.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             // A label whole is as wide as its text, and grows with it (its size hint follows).
-            if (!labelsWhole) label->setMinimumWidth(40);
+            if (!labelsWhole && !cell.elided) label->setMinimumWidth(40);
             w = label;
             break;
         }

@@ -41,6 +41,9 @@ struct CellSpec {
     bool visible = true;
     bool enabled = true;
     bool leftAligned = false;  // a label that reads from the left edge (labels are right-aligned)
+    // A label whose text may be longer than its share of the row (a file's path): it is drawn cut in
+    // the middle and never widens the row (elided_label.h).
+    bool elided = false;
     std::optional<Buddy> mfx;
     int width = 1;  // star share within its row
     // A combo box that shows each entry whole: no narrower than its widest entry, nor than an entry
