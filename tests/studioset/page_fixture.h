@@ -10,7 +10,7 @@
 #include "requests/module_requests.h"
 #include "sim/sim_backend.h"
 #include "studioset/studio_set_page.h"
-#include "support/hooked_output.h"
+#include "support/cuttable_backend.h"
 #include "support/program_frame.h"
 #include "support/qt_test_env.h"
 
@@ -91,24 +91,7 @@ inline std::vector<std::string> FullRead(bool systemCommon, int shown) {
     return r;
 }
 
-// The simulated module, whose cable can be pulled in the middle of a long send: the message after
-// the next `n` finds it unplugged.
-class CuttableBackend : public sim::SimBackend {
-public:
-    void UnplugAfter(int n) { sendsLeft = n; }
-    std::unique_ptr<platform::MidiOut> OpenOutput(const platform::PortInfo& port) override {
-        auto inner = sim::SimBackend::OpenOutput(port);
-        if (!inner) return inner;
-        using velmora::test::HookedOutput;
-        return std::make_unique<HookedOutput>(std::move(inner), HookedOutput::Hooks{[this](std::span<const std::uint8_t>) {
-            // The message after the next `sendsLeft` finds the cable pulled.
-            if (sendsLeft >= 0 && sendsLeft-- == 0) SetPluggedIn(false);
-        }});
-    }
-
-private:
-    int sendsLeft = -1;
-};
+using velmora::test::CuttableBackend;
 
 // The program's frame (velmora::test::ProgramFrame) over a module whose cable can be pulled, come to
 // rest on the main page.
