@@ -16,6 +16,10 @@ std::string_view PageKindName(PageKind kind) {
     return "Velmora.UnknownPage";
 }
 
+void Page::NavigateTo(PageKind kind, NavParam param) {
+    if (context.navigator != nullptr) context.navigator->Navigate(kind, std::move(param));
+}
+
 std::shared_ptr<CommonState> SharedStateOf(const NavParam& param) {
     if (const auto* state = std::get_if<std::shared_ptr<CommonState>>(&param)) return *state;
     return nullptr;

@@ -47,9 +47,11 @@ public:
     const PageContext& Context() const { return context; }
 
 protected:
-    void NavigateTo(PageKind kind, NavParam param) {
-        if (context.navigator != nullptr) context.navigator->Navigate(kind, std::move(param));
-    }
+    // Out of line on purpose: inlined into a call that makes its parameter in place
+    // (`std::monostate{}`), the move into the navigator reads as a read of the alternatives the
+    // variant does not hold, which g++ 12 reports (maybe-uninitialized) when it optimises with the
+    // sanitizers.
+    void NavigateTo(PageKind kind, NavParam param);
     platform::Services& Services() const { return *context.services; }
 
 private:

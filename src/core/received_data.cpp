@@ -35,7 +35,7 @@ std::uint8_t ReceivedData::Get2Of4Byte(int Index) const {
 
 std::uint16_t ReceivedData::Get3Of4Byte(int Index) const {
     if (!Holds(Index, 4)) return 65535;
-    return static_cast<std::uint16_t>(JoinNibbles(Span(Index + 1LL, 3)) % 65536);
+    return static_cast<std::uint16_t>(JoinNibbles(Span(Index + 4LL - k3Of4Nibbles, k3Of4Nibbles)) % 65536);
 }
 
 }  // namespace velmora::core

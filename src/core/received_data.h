@@ -33,6 +33,8 @@ public:
     // The low two / three nibbles of a four-nibble field that starts at Index.
     std::uint8_t Get2Of4Byte(int Index) const;
     std::uint16_t Get3Of4Byte(int Index) const;
+    // How many nibbles Get3Of4Byte joins, which a record that reads by it may hold its count to.
+    static constexpr int k3Of4Nibbles = 3;
 
 private:
     // Whether data bytes i .. i+count-1 all exist.

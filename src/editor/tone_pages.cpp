@@ -5,12 +5,19 @@
 #include "editor/sn_acoustic/pages.h"
 #include "editor/sn_drum/pages.h"
 #include "editor/sn_synth/pages.h"
+#include "help/help_keys.h"
+#include "model/numbered_parameters_content.h"
 
 namespace velmora::editor {
 
 namespace {
 
 using P = ProgramType;
+
+// The help numbers the MFX pages by the selector's rows and cannot see the model's table; the two
+// counts meet here, where the editor hands its pages to the help.
+static_assert(help::kMfxPageRowCount == model::NumberedParametersContent::ROW_COUNT,
+              "the help's MFX pages are the MFX page selector's rows");
 
 ToneTypePages Make(P type) {
     ToneTypePages t;

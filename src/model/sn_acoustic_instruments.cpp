@@ -80,7 +80,7 @@ SnAcousticInstruments::SnAcousticInstruments() {
             all.push_back(std::move(i));
         }
         const int n = Number(f[5]);
-        if (n < 1 || n > 32) throw std::logic_error("SN-A modify table: bad parameter number");
+        if (n < 1 || n > static_cast<int>(kSnAcousticModifyParameters.size())) throw std::logic_error("SN-A modify table: bad parameter number");
         all.back().modify[static_cast<std::size_t>(n - 1)] =
             ModifyRange{Number(f[8]), Number(f[9]), Number(f[10]), std::string(f.size() > 11 ? f[11] : f[7])};
     }

@@ -6,6 +6,7 @@
 // page's 51 optional controls an instrument offers comes from the instrument list's mask rows,
 // chosen per bank and position. No Qt here.
 #include "model/super_natural_acoustic_tone_variations.h"
+#include "model/supernatural_acoustic_tone.h"
 
 #include <array>
 #include <cstdint>
@@ -27,8 +28,8 @@ struct SnAcousticInstrument {
     std::string bank;                // "INT", "ExSN1" ...
     int position = 0;                // in its bank, from 0 (its number in the bank less 1)
     std::string name;                // as the module names it
-    // Modify parameter n (1-32) at index n - 1; none where the module's table gives it no meaning.
-    std::array<std::optional<ModifyRange>, 32> modify{};
+    // Modify parameter n (from 1) at index n - 1; none where the module's table gives it no meaning.
+    std::array<std::optional<ModifyRange>, kSnAcousticModifyParameters.size()> modify{};
     std::uint8_t maskRow = 0;  // row of the instrument list's parameter mask
 };
 

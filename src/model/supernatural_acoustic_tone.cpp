@@ -59,6 +59,23 @@ constexpr auto kCommonRows = std::to_array<Row<C>>({
     VELMORA_RECORD_ROW(C::ModifyParameter32, "SNTC_MOD_PRM32"),
 });
 
+// The rows of the modify parameters stand together in their number's order, and there are as many as
+// the list of them names: the list's count is the rows'.
+constexpr bool ModifyRowsAreTheList() {
+    std::size_t first = kCommonRows.size(), rows = 0;
+    for (std::size_t i = 0; i < kCommonRows.size(); ++i) {
+        if (!kCommonRows[i].where.parameter.starts_with("SNTC_MOD_PRM")) continue;
+        if (rows++ == 0) first = i;
+    }
+    if (rows != kSnAcousticModifyParameters.size() || first + rows > kCommonRows.size()) return false;
+    for (std::size_t n = 0; n < rows; ++n) {
+        const auto* member = std::get_if<std::uint8_t C::*>(&kCommonRows[first + n].member);
+        if (member == nullptr || *member != kSnAcousticModifyParameters[n]) return false;
+    }
+    return true;
+}
+static_assert(ModifyRowsAreTheList(), "the modify parameters' list and the record's rows differ");
+
 }  // namespace
 
 std::span<const Field<C>> SuperNATURALAcousticToneCommon::Fields() {

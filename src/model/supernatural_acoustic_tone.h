@@ -4,6 +4,7 @@
 // stored as sent; a short reply leaves 255 in every value it does not reach.
 #include "model/block_layout.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -68,6 +69,23 @@ struct SuperNATURALAcousticToneCommon {
 
     static std::span<const Field<SuperNATURALAcousticToneCommon>> Fields();
 };
+
+// The modify parameters by their number: parameter n at index n - 1, so their count is this list's
+// size. The record's rows hold them in this order, which the build checks
+// (supernatural_acoustic_tone.cpp).
+inline constexpr auto kSnAcousticModifyParameters = [] {
+    using C = SuperNATURALAcousticToneCommon;
+    return std::to_array<std::uint8_t C::*>({
+        &C::ModifyParameter1,  &C::ModifyParameter2,  &C::ModifyParameter3,  &C::ModifyParameter4,
+        &C::ModifyParameter5,  &C::ModifyParameter6,  &C::ModifyParameter7,  &C::ModifyParameter8,
+        &C::ModifyParameter9,  &C::ModifyParameter10, &C::ModifyParameter11, &C::ModifyParameter12,
+        &C::ModifyParameter13, &C::ModifyParameter14, &C::ModifyParameter15, &C::ModifyParameter16,
+        &C::ModifyParameter17, &C::ModifyParameter18, &C::ModifyParameter19, &C::ModifyParameter20,
+        &C::ModifyParameter21, &C::ModifyParameter22, &C::ModifyParameter23, &C::ModifyParameter24,
+        &C::ModifyParameter25, &C::ModifyParameter26, &C::ModifyParameter27, &C::ModifyParameter28,
+        &C::ModifyParameter29, &C::ModifyParameter30, &C::ModifyParameter31, &C::ModifyParameter32,
+    });
+}();
 
 // The SuperNATURAL acoustic tone the editor works on, complete once built from the common reply.
 struct SuperNATURALAcousticTone {

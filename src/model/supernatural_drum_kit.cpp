@@ -1,5 +1,7 @@
 #include "model/supernatural_drum_kit.h"
 
+#include "core/received_data.h"
+
 #include <stdexcept>
 
 namespace velmora::model {
@@ -77,6 +79,10 @@ std::uint16_t SuperNATURALDrumKitKey::ModuleInstrumentNumber() const {
     const std::uint8_t bank = BankNumber == 0 ? 0 : 1;
     return static_cast<std::uint16_t>(kBank0InstrumentCount * bank + InstNumber[bank]);
 }
+
+// The reader below joins as many nibbles as the tone files write and the user-tone scan joins.
+static_assert(static_cast<int>(SuperNATURALDrumKitKey::kInstrumentNibbles) == core::ReceivedData::k3Of4Nibbles,
+              "the instrument number is read by Get3Of4Byte");
 
 SuperNATURALDrumKitKey::SuperNATURALDrumKitKey(const core::ReceivedData& data) {
     // The high nibble of the field is not part of the number.

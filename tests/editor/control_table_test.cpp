@@ -23,7 +23,6 @@
 
 #include <cmath>
 #include <optional>
-#include <regex>
 #include <set>
 
 namespace velmora::editor {
@@ -50,9 +49,8 @@ struct Split {
 };
 // "+3 [dB]" -> "+3", "dB".
 Split SplitUnit(const std::string& text) {
-    static const std::regex unit(R"(^(.*) \[([^\]]+)\]$)");
-    std::smatch m;
-    if (std::regex_match(text, m, unit)) return {m[1], m[2]};
+    static const QRegularExpression unit = list_texts::Whole(R"((.*) \[([^\]]+)\])");
+    if (const auto m = list_texts::Match(unit, text)) return {(*m)[1], (*m)[2]};
     return {text, ""};
 }
 
@@ -87,12 +85,13 @@ std::optional<std::string> MapText(const MapParameter& p, int value) {
 
 // A shown number in the wordings the pages and the map use: "+12", "-3", "L64", "64R", "R63", "Center".
 std::optional<double> Number(const std::string& text) {
-    static const std::regex plain(R"(^[+-]?\d+(\.\d+)?$)");
+    static const QRegularExpression plainNumber = list_texts::Whole(R"([+-]?\d+(\.\d+)?)");
+    const auto plain = [](const std::string& t) { return list_texts::Match(plainNumber, t).has_value(); };
     if (text == "Center") return 0;
-    if (std::regex_match(text, plain)) return std::stod(text);
-    if (text.size() > 1 && text.front() == 'L' && std::regex_match(text.substr(1), plain)) return -std::stod(text.substr(1));
-    if (text.size() > 1 && text.front() == 'R' && std::regex_match(text.substr(1), plain)) return std::stod(text.substr(1));
-    if (text.size() > 1 && text.back() == 'R' && std::regex_match(text.substr(0, text.size() - 1), plain))
+    if (plain(text)) return std::stod(text);
+    if (text.size() > 1 && text.front() == 'L' && plain(text.substr(1))) return -std::stod(text.substr(1));
+    if (text.size() > 1 && text.front() == 'R' && plain(text.substr(1))) return std::stod(text.substr(1));
+    if (text.size() > 1 && text.back() == 'R' && plain(text.substr(0, text.size() - 1)))
         return std::stod(text.substr(0, text.size() - 1));
     return std::nullopt;
 }
@@ -229,11 +228,11 @@ protected:
             ASSERT_NE(p, nullptr) << "no parameter of block " << c.parameter->block << " at " << position;
             if (c.element) {
                 // The element shown of a series is the map's parameter of that number ("RFRT_WMT4_LEVEL").
-                static const std::regex first(R"(^([A-Z0-9]*?[A-Z_]+)1(_.*)$)");
+                static const QRegularExpression first = list_texts::Whole(R"(([A-Z0-9]*?[A-Z_]+)1(_.*))");
                 const std::string name(c.parameter->name);
-                std::smatch m;
-                ASSERT_TRUE(std::regex_match(name, m, first)) << name;
-                EXPECT_EQ(p->name, m[1].str() + std::to_string(c.element(state) + 1) + m[2].str());
+                const auto m = list_texts::Match(first, name);
+                ASSERT_TRUE(m.has_value()) << name;
+                EXPECT_EQ(p->name, (*m)[1] + std::to_string(c.element(state) + 1) + (*m)[2]);
             }
             const kit::Range range = kit::RangeOf(c, state);
             EXPECT_GE(range.min, p->min) << p->name;

@@ -17,17 +17,35 @@
 // - a ratio written the other way round ("1:4" for the module's "4:1").
 #include "model/parameter_table.h"
 
+#include <QRegularExpression>
+
 #include <cctype>
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace velmora::editor::list_texts {
+
+// A pattern that a whole text must match. The tests match with Qt's expressions, not <regex>, whose
+// own code g++ 12 takes for reading state it never set (maybe-uninitialized) when it optimises with
+// the sanitizers.
+inline QRegularExpression Whole(const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)));
+}
+
+// The groups of a whole match, entry 0 the whole text and an unmatched group empty; none when the
+// text does not match.
+inline std::optional<std::vector<std::string>> Match(const QRegularExpression& whole, const std::string& text) {
+    const QRegularExpressionMatch m = whole.match(QString::fromStdString(text));
+    if (!m.hasMatch()) return std::nullopt;
+    std::vector<std::string> groups;
+    for (int i = 0; i <= whole.captureCount(); ++i) groups.push_back(m.captured(i).toStdString());
+    return groups;
+}
 
 // The module's text of a stored value of a parameter whose display rule is a list (text k is value
 // min + k), or none where the rule is no list or has no text for the value. The controller lists
@@ -56,13 +74,14 @@ inline std::optional<std::string> ListText(const model::MapParameter& p, int val
 
 // A text without the unit behind it, and the unit as a page writes it ("0.5 [msec]" is "0.5", "ms").
 inline std::pair<std::string, std::string> ValueAndUnit(const std::string& text) {
-    static const std::regex bracketed(R"(^(.*?) ?\[([^\]]+)\]$)");
-    static const std::regex written(R"(^(.*\d) ?(dB|Db|db|Hz|ms|mS|msec|%|deg|cent|semi)$)");
-    std::smatch m;
+    static const QRegularExpression bracketed = Whole(R"((.*?) ?\[([^\]]+)\])");
+    static const QRegularExpression written = Whole(R"((.*\d) ?(dB|Db|db|Hz|ms|mS|msec|%|deg|cent|semi))");
     std::string value = text, unit;
-    if (std::regex_match(text, m, bracketed) || std::regex_match(text, m, written)) {
-        value = m[1];
-        unit = m[2];
+    auto m = Match(bracketed, text);
+    if (!m) m = Match(written, text);
+    if (m) {
+        value = (*m)[1];
+        unit = (*m)[2];
     }
     for (char& c : unit) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (unit == "msec") unit = "ms";
@@ -71,24 +90,23 @@ inline std::pair<std::string, std::string> ValueAndUnit(const std::string& text)
 
 // A number, "+3", "-0.5" or a fraction "3/16"; none for anything else.
 inline std::optional<double> NumberIn(const std::string& text) {
-    static const std::regex number(R"(^[+-]?\d+(\.\d+)?$)");
-    static const std::regex fraction(R"(^(\d+)/(\d+)$)");
-    std::smatch m;
-    if (std::regex_match(text, number)) return std::stod(text);
-    if (std::regex_match(text, m, fraction) && std::stod(m[2]) != 0) return std::stod(m[1]) / std::stod(m[2]);
+    static const QRegularExpression number = Whole(R"([+-]?\d+(\.\d+)?)");
+    static const QRegularExpression fraction = Whole(R"((\d+)/(\d+))");
+    if (Match(number, text)) return std::stod(text);
+    if (const auto m = Match(fraction, text); m && std::stod((*m)[2]) != 0) return std::stod((*m)[1]) / std::stod((*m)[2]);
     return std::nullopt;
 }
 
 // A key by the map's name ("Eb4", "C -" for C-1, "C 0") or a page's ("D#4", "C-1", "C" for C0).
 inline std::optional<int> KeyIn(const std::string& name) {
-    static const std::regex note(R"(^([A-G])([#b]?) ?(-1|-|\d)?$)");
-    std::smatch m;
-    if (!std::regex_match(name, m, note)) return std::nullopt;
+    static const QRegularExpression note = Whole(R"(([A-G])([#b]?) ?(-1|-|\d)?)");
+    const auto m = Match(note, name);
+    if (!m) return std::nullopt;
     static const std::string letters = "C D EF G A B";
-    int semitone = static_cast<int>(letters.find(m[1].str()[0]));
-    if (m[2] == "#") ++semitone;
-    if (m[2] == "b") --semitone;
-    const std::string octave = m[3];
+    int semitone = static_cast<int>(letters.find((*m)[1][0]));
+    if ((*m)[2] == "#") ++semitone;
+    if ((*m)[2] == "b") --semitone;
+    const std::string octave = (*m)[3];
     const int o = octave.empty() ? 0 : octave == "-" ? -1 : std::stoi(octave);
     return (o + 1) * 12 + semitone;
 }
@@ -133,11 +151,11 @@ inline bool Reads(const std::string& part, const std::string& moduleText) {
     if (a || b) return a && b && *a == *b && (unit.empty() || unit == moduleUnit);
     const auto ka = KeyIn(value), kb = KeyIn(moduleValue);
     if (ka || kb) return ka && kb && *ka == *kb;
-    static const std::regex ratio(R"(^(\w+):(\w+)$)");
-    std::smatch r, s;
-    if (std::regex_match(value, r, ratio) && std::regex_match(moduleValue, s, ratio))
-        return (Folded(r[1]) == Folded(s[1]) && Folded(r[2]) == Folded(s[2])) ||
-               (Folded(r[1]) == Folded(s[2]) && Folded(r[2]) == Folded(s[1]));
+    static const QRegularExpression ratio = Whole(R"((\w+):(\w+))");
+    const auto r = Match(ratio, value), s = Match(ratio, moduleValue);
+    if (r && s)
+        return (Folded((*r)[1]) == Folded((*s)[1]) && Folded((*r)[2]) == Folded((*s)[2])) ||
+               (Folded((*r)[1]) == Folded((*s)[2]) && Folded((*r)[2]) == Folded((*s)[1]));
     return Folded(value) == Folded(moduleValue);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/kit/tone_type.h"
 
 #include "model/parameter_table.h"
+#include "model/studio_set.h"
 
 #include <algorithm>
 #include <array>
@@ -211,7 +212,7 @@ const std::vector<TemporaryToneBlock>& TemporaryToneBlocks(core::SimpleToneTypes
     static const auto blocks = [] {
         std::map<std::pair<core::SimpleToneTypes, int>, std::vector<TemporaryToneBlock>> all;
         for (const auto& d : All())
-            for (int p = 0; p < 16; ++p) {
+            for (int p = 0; p < model::StudioSet::kParts; ++p) {
                 // "Temporary Tone (Studio Mode Part N) / Temporary PCM Synth Tone / PCM Tone Common"
                 const std::string prefix = ParameterTable::TemporaryTonePath(p) + std::string(d.area) + " / ";
                 for (const auto* placed : ParameterTable::Get().PlacementsUnder(prefix))

@@ -210,6 +210,30 @@ PageSpec BuildMfxControlPage(const EditState& state) {
 
 namespace {
 
+using MfxControlMember = std::array<std::uint8_t, model::CommonMFX::kControlCount> model::CommonMFX::*;
+
+// The change row of element k of an MFX control's member: on the MFX page, at the record's place of
+// the element, stored into it. `accepts` refuses a value the module would not take for the block as
+// it is (none refuses nothing within the control's range).
+ChangeRow MfxControlRow(MfxControlMember member, std::size_t k,
+                        bool (*accepts)(const model::CommonMFX&, int value) = nullptr) {
+    ChangeRow row;
+    row.page = ParameterPage::COMMONMFX;
+    row.position = MfxControlPosition(member, k);
+    row.store = [member, k, accepts](kit::PageState& s, int v) {
+        model::CommonMFX* mfx = CommonMFXOf(s);
+        if (!mfx || (accepts != nullptr && !accepts(*mfx, v))) return false;
+        (mfx->*member)[k] = static_cast<std::uint8_t>(v);
+        return true;
+    };
+    return row;
+}
+
+// The module's range of an assign depends on the MFX type: "off" and its destinations.
+bool AssignInRange(const model::CommonMFX& mfx, int value) {
+    return value <= static_cast<int>(MfxControlDestinations(mfx.MFXType).size());
+}
+
 // The MFX type selector and the rows of each MFX control of the tone type.
 void AddMfxChangeRows(ChangeTable& table) {
     const ProgramType type = table.Type();
@@ -221,41 +245,11 @@ void AddMfxChangeRows(ChangeTable& table) {
     for (std::size_t k = 0; k < model::CommonMFX::kControlCount; ++k) {
         const int i = static_cast<int>(k);
         const std::string digit = std::to_string(i);
-        ChangeRow source;
-        source.page = ParameterPage::COMMONMFX;
-        source.position = MfxControlPosition(&model::CommonMFX::MFXControlSource, k);
-        source.store = [k](kit::PageState& s, int v) {
-            model::CommonMFX* mfx = CommonMFXOf(s);
-            if (!mfx) return false;
-            mfx->MFXControlSource[k] = static_cast<std::uint8_t>(v);
-            return true;
-        };
-        table.Add(n.source + digit, source);
+        table.Add(n.source + digit, MfxControlRow(&model::CommonMFX::MFXControlSource, k));
+        table.Add(n.assign + digit, MfxControlRow(&model::CommonMFX::MFXControlAssign, k, AssignInRange));
 
-        ChangeRow assign;
-        assign.page = ParameterPage::COMMONMFX;
-        assign.position = MfxControlPosition(&model::CommonMFX::MFXControlAssign, k);
-        assign.store = [k](kit::PageState& s, int v) {
-            model::CommonMFX* mfx = CommonMFXOf(s);
-            if (!mfx) return false;
-            // The module's range of an assign depends on the MFX type: "off" and its destinations.
-            const int limit = static_cast<int>(MfxControlDestinations(mfx->MFXType).size());
-            if (v > limit) return false;
-            mfx->MFXControlAssign[k] = static_cast<std::uint8_t>(v);
-            return true;
-        };
-        table.Add(n.assign + digit, assign);
-
-        ChangeRow sense;
-        sense.page = ParameterPage::COMMONMFX;
-        sense.position = MfxControlPosition(&model::CommonMFX::MFXControlSens, k);
+        ChangeRow sense = MfxControlRow(&model::CommonMFX::MFXControlSens, k);
         sense.valueOffset = SENSE_CENTRE;
-        sense.store = [k](kit::PageState& s, int v) {
-            model::CommonMFX* mfx = CommonMFXOf(s);
-            if (!mfx) return false;
-            mfx->MFXControlSens[k] = static_cast<std::uint8_t>(v);
-            return true;
-        };
         sense.labelName = n.senseLabel + digit;
         sense.label = [type, i](const kit::PageState&, int stored) {
             return MfxSenseCaption(type, i) + std::to_string(stored - SENSE_CENTRE);

@@ -19,15 +19,7 @@ constexpr int VARIATION_PARAMETER = 10;
 constexpr int VARIATION_POSITION = 50;
 const std::string PREFIX = "EditTone_SuperNATURALAcousticTone_";
 
-constexpr std::uint8_t C::*MODIFY[32] = {
-    &C::ModifyParameter1,  &C::ModifyParameter2,  &C::ModifyParameter3,  &C::ModifyParameter4,  &C::ModifyParameter5,
-    &C::ModifyParameter6,  &C::ModifyParameter7,  &C::ModifyParameter8,  &C::ModifyParameter9,  &C::ModifyParameter10,
-    &C::ModifyParameter11, &C::ModifyParameter12, &C::ModifyParameter13, &C::ModifyParameter14, &C::ModifyParameter15,
-    &C::ModifyParameter16, &C::ModifyParameter17, &C::ModifyParameter18, &C::ModifyParameter19, &C::ModifyParameter20,
-    &C::ModifyParameter21, &C::ModifyParameter22, &C::ModifyParameter23, &C::ModifyParameter24, &C::ModifyParameter25,
-    &C::ModifyParameter26, &C::ModifyParameter27, &C::ModifyParameter28, &C::ModifyParameter29, &C::ModifyParameter30,
-    &C::ModifyParameter31, &C::ModifyParameter32,
-};
+using model::kSnAcousticModifyParameters;
 
 const C* CommonOf(const kit::PageState& s) { return SuperNATURALAcousticToneCommonOf(const_cast<kit::PageState&>(s)); }
 
@@ -118,7 +110,7 @@ const model::SuperNaturalAcousticInstrumentList& InstrumentList() {
 }
 
 std::optional<ModifyRange> RangeOf(const SnAcousticInstrument* instrument, int modify) {
-    if (!instrument || modify < 1 || modify > 32) return std::nullopt;
+    if (!instrument || modify < 1 || modify > static_cast<int>(instrument->modify.size())) return std::nullopt;
     return instrument->modify[static_cast<std::size_t>(modify - 1)];
 }
 
@@ -154,7 +146,7 @@ CellSpec VariationCell(const kit::PageState& s) {
     const SnAcousticInstrument* instrument = InstrumentOf(s);
     const auto* row = instrument ? SnAcousticInstruments::Get().VariationOf(*instrument) : nullptr;
     if (!row) return B::Combo(SNA_VARIATION_SELECTOR, {}, -1);
-    const int stored = CommonOf(s)->*MODIFY[VARIATION_PARAMETER - 1];
+    const int stored = CommonOf(s)->*kSnAcousticModifyParameters[VARIATION_PARAMETER - 1];
     // A value below the first variation (a row whose first variation is missing) selects nothing.
     const int index = stored == 0 ? 0 : std::max(stored - row->ComboBoxOffset + 1, -1);
     return B::Combo(SNA_VARIATION_SELECTOR, VariationItems(*instrument, *row), index == 0 && stored != 0 ? -1 : index);
@@ -163,7 +155,7 @@ CellSpec VariationCell(const kit::PageState& s) {
 // A catalogue position edits the modify parameter's row under a name of its own, which keeps its
 // help whatever the instrument makes of the parameter.
 kit::Control ControlOf(const E& e) {
-    const kit::Bound row = sna::Common(MODIFY[e.modifyParameter - 1]);
+    const kit::Bound row = sna::Common(kSnAcousticModifyParameters[static_cast<std::size_t>(e.modifyParameter - 1)]);
     const std::string_view parameter = row.parameter->name;
     const kit::Display display{e.offset, 1};
     kit::Control c;
@@ -214,9 +206,9 @@ const std::vector<std::vector<int>>& SharedRows() {
 void TakeInstrument(C& common, const SnAcousticInstrument& instrument) {
     common.InstVariation = instrument.bankSelectLsb;
     common.InstNumber = instrument.number;
-    for (int n = 1; n <= 32; ++n)
-        if (const auto& range = instrument.modify[static_cast<std::size_t>(n - 1)])
-            common.*MODIFY[n - 1] = static_cast<std::uint8_t>(range->init);
+    for (std::size_t n = 0; n < instrument.modify.size(); ++n)
+        if (const auto& range = instrument.modify[n])
+            common.*kSnAcousticModifyParameters[n] = static_cast<std::uint8_t>(range->init);
 }
 
 // A selector of the tone's instrument: the two bytes that name it go out together, and the page is
