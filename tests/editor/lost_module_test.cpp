@@ -15,15 +15,14 @@
 #include "editor/storage/tone_storage.h"
 #include "librarian/main_page.h"
 #include "platform/file_picker.h"
+#include "support/question_box.h"
 #include "support/qt_test_env.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -461,12 +460,9 @@ TEST_F(LostModuleTest, AQuestionOpenWhileTheModuleIsOffIsAnsweredByEveryKeyAndBu
         {"reset", [&] { edit->btnEditTone_Reset->click(); }, "Cancel", "Ok"},
         {"tone type", [&] { Pick(edit->cbEditTone_SynthesizerType, 3); }, "Cancel", "Ok"},
     };
-    enum class Way { ESC, CLOSED, KEEP, CHANGE };
-    const std::pair<Way, const char*> ways[] = {
-        {Way::ESC, "Esc"}, {Way::CLOSED, "the window closed"}, {Way::KEEP, "the button that keeps"},
-        {Way::CHANGE, "the button that changes"}};
+    using Way = velmora::test::AnswerWay;
     for (const auto& q : questions)
-        for (const auto& [way, how] : ways) {
+        for (const auto& [way, how] : velmora::test::kAnswerWays) {
             SCOPED_TRACE(std::string(q.what) + ", " + how);
             ASSERT_TRUE(edit->state.Ready());
             q.ask();
@@ -482,16 +478,7 @@ TEST_F(LostModuleTest, AQuestionOpenWhileTheModuleIsOffIsAnsweredByEveryKeyAndBu
             ASSERT_TRUE(box) << "the question stays open";
             EXPECT_TRUE(box->isEnabled()) << "the question takes input";
             edit->tbEditTone_Status->clear();
-            const QString button = QString::fromLatin1(way == Way::CHANGE ? q.changes : q.keeps);
-            if (way == Way::ESC) {
-                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box.data(), &esc);
-            } else if (way == Way::CLOSED) {
-                box->close();
-            } else {
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text() == button) b->click();
-            }
+            velmora::test::AnswerBox(*box, way, QString::fromLatin1(q.keeps), QString::fromLatin1(q.changes));
             EXPECT_TRUE(RunUntil([&] { return box.isNull(); }, 1000)) << "the question is closed";
             if (way == Way::CHANGE) {
                 EXPECT_EQ(edit->tbEditTone_Status->text().toStdString(), core::LostWhileAskedText().toStdString());

@@ -8,14 +8,13 @@
 #include "core/midi.h"
 #include "core/module_question.h"
 #include "studioset/storage/studio_set_store.h"
+#include "support/question_box.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -215,12 +214,9 @@ TEST_F(StudioSetLostModuleTest, AQuestionOpenWhileTheModuleIsOffIsAnsweredByEver
          },
          "No", "Yes"},
     };
-    enum class Way { ESC, CLOSED, KEEP, CHANGE };
-    const std::pair<Way, const char*> ways[] = {
-        {Way::ESC, "Esc"}, {Way::CLOSED, "the window closed"}, {Way::KEEP, "the button that keeps"},
-        {Way::CHANGE, "the button that changes"}};
+    using Way = velmora::test::AnswerWay;
     for (const auto& q : questions)
-        for (const auto& [way, how] : ways) {
+        for (const auto& [way, how] : velmora::test::kAnswerWays) {
             SCOPED_TRACE(std::string(q.what) + ", " + how);
             ASSERT_TRUE(RunUntil([&] { return Editable(page); }, 10000));
             q.ask();
@@ -237,16 +233,7 @@ TEST_F(StudioSetLostModuleTest, AQuestionOpenWhileTheModuleIsOffIsAnsweredByEver
             if (way == Way::CHANGE && std::string(q.what) == "the chorus type")
                 velmora::test::SaveScreenshot(*box, QStringLiteral("studio_set_question_while_off"));
             page->tbStudioSetStatus->clear();
-            const QString button = QString::fromLatin1(way == Way::CHANGE ? q.changes : q.keeps);
-            if (way == Way::ESC) {
-                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box.data(), &esc);
-            } else if (way == Way::CLOSED) {
-                box->close();
-            } else {
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text() == button) b->click();
-            }
+            velmora::test::AnswerBox(*box, way, QString::fromLatin1(q.keeps), QString::fromLatin1(q.changes));
             EXPECT_TRUE(RunUntil([&] { return box.isNull(); }, 1000)) << "the question is closed";
             if (way == Way::CHANGE) {
                 EXPECT_EQ(page->tbStudioSetStatus->text(), core::LostWhileAskedText());
