@@ -111,14 +111,9 @@ void BM_FavoritesStoredInSettingsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FavoritesStoredInSettingsFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One favourite added to a user's 500 (10 folders of 50) in the settings file beside the other values,
-// as the favourites page stores it. It is taken out again between the timed adds, untimed.
-void BM_FavoriteAddedAt500(benchmark::State& state) {
-    FavoritesFile file(10, 50);
-    if (!file.model) {
-        state.SkipWithError("the favourites were not stored");
-        return;
-    }
+// One favourite added to folder 5 of the file's favourites each round, as the favourites page stores
+// it, and taken out again untimed.
+void TimeAdds(benchmark::State& state, FavoritesFile& file) {
     FavoritesList& model = *file.model;
     const velmora::catalogue::Tone added = OneMore();
     for (auto _ : state) {
@@ -131,6 +126,17 @@ void BM_FavoriteAddedAt500(benchmark::State& state) {
             break;
         }
     }
+}
+
+// One favourite added to a user's 500 (10 folders of 50) in the settings file beside the other values,
+// as the favourites page stores it. It is taken out again between the timed adds, untimed.
+void BM_FavoriteAddedAt500(benchmark::State& state) {
+    FavoritesFile file(10, 50);
+    if (!file.model) {
+        state.SkipWithError("the favourites were not stored");
+        return;
+    }
+    TimeAdds(state, file);
 }
 BENCHMARK(BM_FavoriteAddedAt500)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -153,18 +159,7 @@ void BM_FavoriteAdded(benchmark::State& state) {
         state.SkipWithError("the favourites were not stored");
         return;
     }
-    FavoritesList& model = *file.model;
-    const velmora::catalogue::Tone added = OneMore();
-    for (auto _ : state) {
-        const bool stored = StoreChange(*file.settings, model, velmora::librarian::AddToneChange(model, 4, added));
-        state.PauseTiming();
-        const bool restored = StoreChange(*file.settings, model, *velmora::librarian::RemoveToneChange(model, 4, added));
-        state.ResumeTiming();
-        if (!stored || !restored) {
-            state.SkipWithError("the favourites were not stored");
-            break;
-        }
-    }
+    TimeAdds(state, file);
 }
 BENCHMARK(BM_FavoriteAdded)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
