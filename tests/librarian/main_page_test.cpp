@@ -25,7 +25,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,7 +119,25 @@ protected:
     platform::FakeSoundDevices sound;
     platform::Services services{&backend, &dialogs, nullptr, &clipboard, &settings, 50, &sound};
     RecordingNavigator navigator;
+    // A real settings file for a test that uses one (UseSettingsFile), declared before the page so
+    // that the page, and with it every use of the settings, goes first.
+    std::unique_ptr<QTemporaryDir> settingsDir;
+    std::unique_ptr<platform::QtSettings> realSettings;
     std::unique_ptr<MainPage> page;
+
+    // The page's settings become a real settings file in a folder of its own, holding `bytes` where
+    // given; its path.
+    QString UseSettingsFile(const QByteArray* bytes = nullptr) {
+        settingsDir = std::make_unique<QTemporaryDir>();
+        EXPECT_TRUE(settingsDir->isValid());
+        const QString ini = settingsDir->filePath(QStringLiteral("Velmora.conf"));
+        if (bytes) {
+            EXPECT_TRUE(test::WriteFile(ini, *bytes));
+        }
+        realSettings = std::make_unique<platform::QtSettings>(ini);
+        services.settings = realSettings.get();
+        return ini;
+    }
 
     void TearDown() override {
         if (page) page->OnLeaving();
@@ -1222,19 +1239,9 @@ TEST_F(MainPageTest, ChosenPortsAreOpenedRememberedAndOpenedAgainOnTheNextStart)
 // file over the old one and the page said the choice was stored. Now the port opens, the page says
 // the choice is not stored, and the file, with the favourites in it, is as it was.
 TEST_F(MainPageTest, APortPickTheDiskDoesNotTakeIsSaidAndLeavesTheSettingsFileAsItWas) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
+    const QString ini = UseSettingsFile();
     const FavoritesList favourites = ManyFavourites();
-    auto real = std::make_unique<platform::QtSettings>(ini);
-    ASSERT_TRUE(real->SetValue(FAVORITES_SETTING, FavoritesSettingsString(favourites)));
-    // The page, and with it every use of the settings, is gone before they are.
-    services.settings = real.get();
-    const auto leave = qScopeGuard([&] {
-        if (page) page->OnLeaving();
-        page.reset();
-        services.settings = &settings;
-    });
+    ASSERT_TRUE(realSettings->SetValue(FAVORITES_SETTING, FavoritesSettingsString(favourites)));
     const QString interface = QStringLiteral("UM-ONE MIDI 1");
     backend.extraOutputs = {{"um-out", interface.toStdString()}};
     StartUp(2);
@@ -1261,17 +1268,8 @@ TEST_F(MainPageTest, APortPickTheDiskDoesNotTakeIsSaidAndLeavesTheSettingsFileAs
 // form, made every port choice say "The choice could not be stored". The choice is stored, and the
 // hand-edited lines stay in the file byte for byte.
 TEST_F(MainPageTest, APortChoiceIsStoredInAHandEditedSettingsFileAndLeavesItsOtherLinesAsTheyWere) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
-    ASSERT_TRUE(test::WriteFile(ini, test::HandEditedSettingsFile()));
-    auto real = std::make_unique<platform::QtSettings>(ini);
-    services.settings = real.get();
-    const auto leave = qScopeGuard([&] {
-        if (page) page->OnLeaving();
-        page.reset();
-        services.settings = &settings;
-    });
+    const QByteArray hand = test::HandEditedSettingsFile();
+    const QString ini = UseSettingsFile(&hand);
     const QString interface = QStringLiteral("UM-ONE MIDI 1");
     backend.extraOutputs = {{"um-out", interface.toStdString()}};
     StartUp(2);
@@ -1287,18 +1285,8 @@ TEST_F(MainPageTest, APortChoiceIsStoredInAHandEditedSettingsFileAndLeavesItsOth
 // be stored only by changing that key: the status says that the choice was not stored, and which
 // key of the file stands in the way.
 TEST_F(MainPageTest, APortChoiceThatWouldChangeAnotherKeyOfTheSettingsFileNamesThatKey) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ini = dir.filePath(QStringLiteral("Velmora.conf"));
     const QByteArray hand = "[General]\nPutBankInClipboard=false\nNote=\"never closed\n";
-    ASSERT_TRUE(test::WriteFile(ini, hand));
-    auto real = std::make_unique<platform::QtSettings>(ini);
-    services.settings = real.get();
-    const auto leave = qScopeGuard([&] {
-        if (page) page->OnLeaving();
-        page.reset();
-        services.settings = &settings;
-    });
+    const QString ini = UseSettingsFile(&hand);
     const QString interface = QStringLiteral("UM-ONE MIDI 1");
     backend.extraOutputs = {{"um-out", interface.toStdString()}};
     StartUp(2);
