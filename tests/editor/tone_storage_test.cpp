@@ -916,13 +916,15 @@ TEST_F(ToneStoragePageTest, TheSavedToLineShowsItsStartAndTheFileNameWhateverThe
     QString deep = dir.path();
     for (int i = 0; i < 12; ++i) deep += QStringLiteral("/a folder of the user's with a long name %1").arg(i);
     ASSERT_TRUE(QDir().mkpath(deep));
+    // Where the build tree lies decides how long the temporary folder's path is, so whether the
+    // shorter one fits is measured, not assumed; the deep one never fits.
     const struct {
         const char* what;
+        const char* shot;
         QString folder;
-        bool whole;  // the line shows the whole text
     } cases[] = {
-        {"a short path", dir.path(), true},
-        {"a path far longer than the line", deep, false},
+        {"the temporary folder", "short-path", dir.path()},
+        {"a path far longer than the line", "long-path", deep},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -938,12 +940,16 @@ TEST_F(ToneStoragePageTest, TheSavedToLineShowsItsStartAndTheFileNameWhateverThe
         const QString shown = line->ShownText();
         EXPECT_TRUE(shown.startsWith(QStringLiteral("Saved to "))) << shown.toStdString();
         EXPECT_TRUE(shown.endsWith(QStringLiteral("Warm Pad.pcm_xml"))) << shown.toStdString();
-        EXPECT_EQ(shown == line->text(), c.whole) << shown.toStdString();
+        const bool fits = line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width();
+        if (c.folder == deep) {
+            EXPECT_FALSE(fits) << "the deep path must be longer than the line";
+        }
+        EXPECT_EQ(shown == line->text(), fits) << shown.toStdString();
         EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width()) << "nothing clipped";
         EXPECT_EQ(frame->size(), window);
         EXPECT_EQ(button->geometry(), buttonAt);
         EXPECT_EQ(line->geometry(), lineAt);
-        Shot(edit, QStringLiteral("edit-save-file-%1").arg(c.whole ? QStringLiteral("short-path") : QStringLiteral("long-path")));
+        Shot(edit, QStringLiteral("edit-save-file-%1").arg(QLatin1String(c.shot)));
     }
 }
 
